@@ -1,0 +1,232 @@
+// The window registry: modeless property sheets that finish are deleted
+// with no stale entry, all windows are hidden, shown, disabled and enabled
+// at once, and accelerators reach the right window.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "framework/wnd_group.h"
+#include "win_test_util.h"
+
+namespace {
+
+class Registry : public cWinTest {};
+
+// Object counts of this process as the system reports them.
+struct cGuiCounts {
+    DWORD dwGdi = 0;
+    DWORD dwUser = 0;
+    DWORD dwGdiError = 0;
+};
+cGuiCounts GuiCounts()
+{
+    cGuiCounts c;
+    SetLastError(0);
+    c.dwGdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    c.dwGdiError = GetLastError();
+    c.dwUser = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    return c;
+}
+
+// One sheet from creation to its end by OK; its group must be deleted
+// through the owner's field and leave nothing listed.
+void RunSheetOnce(cTestDlg& owner, int& nDeletedPages)
+{
+    cWndGroup* lpGroup = new cTestGroup(&owner, &g_WndList, {IDD_TEST_PAGE1, IDD_TEST_PAGE2}, &nDeletedPages);
+    cWndGroup* lpField = lpGroup;
+    g_WndList.AddGroup(lpGroup, &lpField);
+    ASSERT_TRUE(lpGroup->Run());
+    lpGroup->SetCurPage(1);  // the second page is made and set up too
+    ASSERT_EQ(lpGroup->GetCurPage(), 1);
+    ASSERT_EQ(g_WndList.WndCount(), 3u) << "the owner and both pages";
+    const int nBefore = nDeletedPages;
+    PostMessageA(lpGroup->GetSheetHwnd(), PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Pump(2000, [&] { return lpField == nullptr; });
+    ASSERT_EQ(lpField, nullptr) << "the finished sheet's group is deleted";
+    EXPECT_EQ(nDeletedPages, nBefore + 2);
+    EXPECT_EQ(g_WndList.WndCount(), 1u);
+    EXPECT_EQ(g_WndList.GroupCount(), 0u);
+}
+
+TEST_F(Registry, FinishedSheetsAreDeletedWithNoStaleEntryAndNothingLeaks)
+{
+    cTestDlg owner;
+    owner.Create(0, true);
+    int nDeletedPages = 0;
+    for (int i = 0; i < 10 && !HasFatalFailure(); ++i) RunSheetOnce(owner, nDeletedPages);  // warm-up
+    const cGuiCounts before = GuiCounts();
+    const int nWindowsBefore = CountThreadWindows();
+    for (int i = 0; i < 200 && !HasFatalFailure(); ++i) RunSheetOnce(owner, nDeletedPages);
+    const cGuiCounts after = GuiCounts();
+    EXPECT_EQ(nDeletedPages, 420);
+    EXPECT_EQ(CountThreadWindows(), nWindowsBefore);
+    EXPECT_EQ(g_WndList.WndCount(), 1u);
+    if (before.dwGdi == 0 && after.dwGdi == 0) {
+        // Wine answers GetGuiResources with 0 (not implemented).
+        RecordProperty("GetGuiResources", "not supported");
+        std::printf("GetGuiResources gives 0 here (error %lu): object counts not measurable\n", before.dwGdiError);
+    } else {
+        EXPECT_LE(after.dwGdi, before.dwGdi + 2);
+        EXPECT_LE(after.dwUser, before.dwUser + 2);
+    }
+    owner.Close(0);
+}
+
+TEST_F(Registry, SheetPagesAreScaledByTheSheetRate)
+{
+    SIZE sizes[2];
+    const double rates[2] = {1.0, 1.5};
+    for (int i = 0; i < 2; ++i) {
+        g_SheetRate.dX = rates[i];
+        g_SheetRate.dY = rates[i];
+        cWndGroup* lpField = new cTestGroup(nullptr, &g_WndList, {IDD_TEST_PAGE1});
+        g_WndList.AddGroup(lpField, &lpField);
+        ASSERT_TRUE(lpField->Run());
+        RECT rc;
+        GetWindowRect(static_cast<cTestGroup*>(lpField)->Page(0)->GetHwnd(), &rc);
+        sizes[i] = {rc.right - rc.left, rc.bottom - rc.top};
+        delete lpField;
+    }
+    g_SheetRate = cSheetRate();
+    EXPECT_GT(sizes[1].cx, sizes[0].cx * 13 / 10);
+    EXPECT_GT(sizes[1].cy, sizes[0].cy * 13 / 10);
+}
+
+TEST_F(Registry, SheetWithoutItsTemplateFailsLoudly)
+{
+    cTestDlg owner;
+    owner.Create(0, true);
+    cWndGroup* lpField = new cTestGroup(&owner, &g_WndList, {2999});
+    g_WndList.AddGroup(lpField, &lpField);
+    EXPECT_FALSE(lpField->Run());
+    ASSERT_FALSE(FakeHost().m_Messages.empty());
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "ウインドウの生成に失敗！");
+    EXPECT_TRUE(IsFatalError());
+    delete lpField;
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, owner.GetHwnd(), WM_CLOSE, WM_CLOSE, PM_REMOVE)) << "the owner is asked to close";
+    owner.Close(0);
+}
+
+TEST_F(Registry, AllAtOnceReachesEveryWindowAndSheet)
+{
+    cTestDlg a, b, c;
+    for (cTestDlg* d : {&a, &b, &c}) d->Create(0, true);
+    cWndGroup* lpField = new cTestGroup(&a, &g_WndList, {IDD_TEST_PAGE1, IDD_TEST_PAGE2});
+    g_WndList.AddGroup(lpField, &lpField);
+    ASSERT_TRUE(lpField->Run());
+    cTestGroup* lpGroup = static_cast<cTestGroup*>(lpField);
+    HWND hSheet = lpGroup->GetSheetHwnd();
+    HWND hPage = lpGroup->Page(0)->GetHwnd();
+    std::vector<HWND> tops = {a.GetHwnd(), b.GetHwnd(), c.GetHwnd(), hSheet};
+
+    g_WndList.ShowAll(false);
+    for (HWND h : tops) EXPECT_FALSE(IsWindowVisible(h));
+    EXPECT_FALSE(IsWindowVisible(hPage));
+    g_WndList.ShowAll(true);
+    for (HWND h : tops) EXPECT_TRUE(IsWindowVisible(h));
+    EXPECT_TRUE(IsWindowVisible(hPage));
+    EXPECT_FALSE(lpGroup->Page(1)->GetHwnd() && IsWindowVisible(lpGroup->Page(1)->GetHwnd()))
+        << "a page behind the current one stays hidden";
+
+    g_WndList.EnableAll(false);
+    for (HWND h : tops) EXPECT_FALSE(IsWindowEnabled(h));
+    EXPECT_FALSE(IsWindowEnabled(hPage));
+    g_WndList.EnableAll(true);
+    for (HWND h : tops) EXPECT_TRUE(IsWindowEnabled(h));
+    EXPECT_TRUE(IsWindowEnabled(hPage));
+
+    delete lpField;
+    EXPECT_EQ(g_WndList.GroupCount(), 0u);
+    for (cTestDlg* d : {&a, &b, &c}) d->Close(0);
+}
+
+// A key message as the loop would take it from the queue.
+MSG KeyDown(HWND hWnd, WPARAM vk)
+{
+    MSG msg = {};
+    msg.hwnd = hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = vk;
+    msg.lParam = 1;
+    msg.time = GetTickCount();
+    return msg;
+}
+
+TEST_F(Registry, AcceleratorsReachTheActiveWindowAndTheFocusedControl)
+{
+    cTestDlg a, b;
+    a.m_OnInit = [](cTestDlg& d) {
+        d.AddAccelerator(d.GetHwnd(), IDR_ACCEL_A);
+        d.AddAccelerator(GetDlgItem(d.GetHwnd(), IDC_T_TEXT), IDR_ACCEL_EDIT);
+    };
+    b.m_OnInit = [](cTestDlg& d) { d.AddAccelerator(d.GetHwnd(), IDR_ACCEL_B); };
+    a.Create(0, true);
+    b.Create(0, true);
+
+    // A translated key is consumed; any other key of a dialog is consumed
+    // too, by the dialog navigation that follows.
+    struct {
+        cTestDlg* lpActive;
+        int nFocus;  // control of the active dialog with the focus
+        WPARAM vk;
+        u16 wCommandA, wCommandB;
+    } cases[] = {
+        {&a, IDC_T_INT, VK_F5, ID_CMD_A, 0},
+        {&b, IDC_T_INT, VK_F5, 0, ID_CMD_B},
+        {&a, IDC_T_TEXT, VK_F6, ID_CMD_EDIT, 0},
+        {&a, IDC_T_INT, VK_F6, 0, 0},  // the edit's table needs the edit focused
+        {&b, IDC_T_TEXT, VK_F6, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Activate(c.lpActive->GetHwnd());
+        SetFocus(GetDlgItem(c.lpActive->GetHwnd(), c.nFocus));
+        ASSERT_EQ(GetActiveWindow(), c.lpActive->GetHwnd());
+        a.m_Commands.clear();
+        b.m_Commands.clear();
+        MSG msg = KeyDown(GetFocus(), c.vk);
+        EXPECT_TRUE(g_WndList.PreTranslate(&msg)) << c.vk;
+        std::vector<u16> none;
+        EXPECT_EQ(a.m_Commands, c.wCommandA ? std::vector<u16>{c.wCommandA} : none);
+        EXPECT_EQ(b.m_Commands, c.wCommandB ? std::vector<u16>{c.wCommandB} : none);
+    }
+    a.Close(0);
+    b.Close(0);
+}
+
+TEST_F(Registry, PageAcceleratorsWorkOnlyOnTheCurrentPageOfTheActiveSheet)
+{
+    cTestDlg owner;
+    owner.Create(0, true);
+    cWndGroup* lpField = new cTestGroup(&owner, &g_WndList, {IDD_TEST_PAGE1, IDD_TEST_PAGE2});
+    g_WndList.AddGroup(lpField, &lpField);
+    cTestGroup* lpGroup = static_cast<cTestGroup*>(lpField);
+    lpGroup->Page(0)->m_OnInit = [](cTestDlg& d) { d.AddAccelerator(d.GetHwnd(), IDR_ACCEL_PAGE); };
+    ASSERT_TRUE(lpGroup->Run());
+    cTestDlg* lpPage = lpGroup->Page(0);
+
+    Activate(lpGroup->GetSheetHwnd());
+    MSG msg = KeyDown(lpPage->GetHwnd(), VK_F7);
+    EXPECT_TRUE(g_WndList.PreTranslate(&msg));
+    EXPECT_EQ(lpPage->m_Commands, std::vector<u16>{ID_CMD_PAGE});
+
+    lpPage->m_Commands.clear();
+    lpGroup->SetCurPage(1);
+    g_WndList.PreTranslate(&msg);
+    EXPECT_TRUE(lpPage->m_Commands.empty()) << "not the current page";
+    lpGroup->SetCurPage(0);
+    Activate(owner.GetHwnd());
+    g_WndList.PreTranslate(&msg);
+    EXPECT_TRUE(lpPage->m_Commands.empty()) << "the sheet isn't active";
+    delete lpField;
+    owner.Close(0);
+}
+
+TEST_F(Registry, DeletingAGroupThatWasNeverListedIsReported)
+{
+    cWndGroup* lpGroup = new cTestGroup(nullptr, &g_WndList, {IDD_TEST_PAGE1});
+    delete lpGroup;
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "ウインドウの破棄に失敗！");
+}
+
+}  // namespace
