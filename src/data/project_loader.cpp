@@ -1,0 +1,67 @@
+#include "data/project_loader.h"
+
+#include <vector>
+
+#include "app/file_system.h"
+#include "app/log.h"
+#include "app/path.h"
+#include "app/str_util.h"
+#include "data/load_failure.h"
+#include "data/project_data.h"
+#include "data/project_paths.h"
+
+namespace {
+
+bool LoadDataFile(cEdData& data, ePath nPath)
+{
+    if (data.LoadFile(g_strPath[nPath])) return true;
+    ReportLoadFailure(g_strPath[nPath]);
+    return false;
+}
+
+void LogUpgradeFailure(const std::string& strName) { LogPrintfBoth("UpgradeSave : %s 失敗", strName.c_str()); }
+
+}  // namespace
+
+bool LoadProjectData()
+{
+    g_System.SetDatabase(&g_Database);
+    // (The variable info loads here.)
+    if (!g_Database.Load()) return false;
+    if (!LoadDataFile(g_System, kPathSystem)) return false;
+    // (The common palette and the project options load here.)
+    if (!LoadDataFile(g_WorldMap, kPathWorldMap)) return false;
+    CopyDefaultStage();
+    return true;
+}
+
+void CopyDefaultStage()
+{
+    std::string strFound;
+    if (FindNumberedFile(strFound, g_strPath[kPathDefaultStage], g_strExt[kExtStage])) return;
+    if (!FindNumberedFile(strFound, g_strPath[kPathDefDefaultStage], g_strExt[kExtStage])) return;
+    std::string strTarget;
+    ChangeFileExt(strTarget, g_strPath[kPathDefaultStage], g_strExt[kExtStage]);
+    strTarget = Format("%s_%s", strTarget.c_str(), strFound.substr(strFound.size() - 3).c_str());
+    cFileSystem& fs = FileSystem();
+    if (!fs.Exists(strTarget)) fs.CopyOneFile(strFound, strTarget);
+}
+
+bool UpgradeSave()
+{
+    bool bOk = true;
+    if (IsFileOlderThan(g_strPath[kPathSystem], kDataVersion) && !g_System.SaveFile(1)) {
+        LogUpgradeFailure(g_strPath[kPathSystem]);
+        bOk = false;
+    }
+    std::vector<std::string> failed;
+    if (!g_Database.Save(true, &failed)) {
+        for (const std::string& strName : failed) LogUpgradeFailure(strName);
+        bOk = false;
+    }
+    if (IsFileOlderThan(g_strPath[kPathWorldMap], kDataVersion) && !g_WorldMap.SaveFile(g_strPath[kPathWorldMap])) {
+        LogUpgradeFailure(g_strPath[kPathWorldMap]);
+        bOk = false;
+    }
+    return bOk;
+}
