@@ -6,13 +6,22 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=$1
-jobs=$(nproc)
+jobs=${TARVENOL_JOBS:-$(nproc)}
+# A compiler cache kept outside the clone: a fresh clone (CI right after a
+# session) reuses what earlier builds compiled. Paths are hashed relative to
+# the clone, so every clone and worktree shares the cache.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvenol-ccache}
+  export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 case "$kind" in
-  native) cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null ;;
-  windows) cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Debug \
+  native) cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null ;;
+  windows) cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
              -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null ;;
   fuzz) CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DTARVENOL_FUZZ=ON >/dev/null ;;
+          "${launcher[@]}" -DTARVENOL_FUZZ=ON >/dev/null ;;
   *) echo "usage: build.sh native|windows|fuzz" >&2; exit 2 ;;
 esac
 cmake --build "$root/build/$kind" -j"$jobs"

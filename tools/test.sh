@@ -11,13 +11,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 status=0
 echo "== native tests =="
-(cd "$root/build/native" && ctest --output-on-failure -j2) | tee "$root/build/native-ctest.log" || status=1
+(cd "$root/build/native" && ctest --output-on-failure -j"$(nproc)") | tee "$root/build/native-ctest.log" || status=1
 
 echo "== windows tests (Wine) =="
 export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix"
 source "$root/tools/wine-session.sh"
 wine_session_start
-(cd "$root/build/windows" && ctest --output-on-failure -j2) | tee "$root/build/windows-ctest.log" || status=1
+(cd "$root/build/windows" && ctest --output-on-failure -j"$(nproc)") | tee "$root/build/windows-ctest.log" || status=1
 wine_session_stop
 
 echo "== fuzz targets, short runs =="

@@ -25,6 +25,17 @@ public:
     u32 m_dwVisible;  // the window was shown
 };
 
+// The placement records of m_WndPos: the stage window, the six palette
+// windows, the chara group window, then the world map's three windows.
+enum ePlacement : u32 {
+    kPlaceStage = 0,
+    kPlacePalette = 1,  // 1 to 6, in the palettes' order
+    kPlaceGroup = 7,
+    kPlaceWorldMap = 8,
+    kPlaceMapChipPalette = 9,
+    kPlaceEventPalette = 10,
+};
+
 class cEditConfig : public cEdRecord<cEditConfig> {
 public:
     static constexpr size_t kWindows = 11;

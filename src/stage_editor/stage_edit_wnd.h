@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/edit_config.h"
 #include "framework/dlg_base.h"
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/stage_files.h"
@@ -27,14 +28,6 @@ class cWndPos;
 // The stage editor's dialog and its view.
 constexpr u16 kIddStageEdit = 104;
 constexpr u16 kIdcView = 1006;
-
-// The editor settings' placement records: the stage window, the six
-// palette windows, the chara group window (then the world map's).
-enum ePlacement : u32 {
-    kPlaceStage = 0,
-    kPlacePalette = 1,  // 1 to 6, in the palettes' order
-    kPlaceGroup = 7,
-};
 
 // What the stage window needs of the program around it; the top-level
 // window fills it in.
