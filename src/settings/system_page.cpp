@@ -129,6 +129,7 @@ LRESULT cSysPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     cSystemWnd* lpWnd = SystemWnd();
     if (uMsg == WM_NOTIFY && lpWnd) {
         const UINT nCode = reinterpret_cast<const NMHDR*>(lParam)->code;
+        if (nCode == static_cast<UINT>(PSN_APPLY) || nCode == static_cast<UINT>(PSN_RESET)) NudgeRegistry();
         if (nCode == static_cast<UINT>(PSN_APPLY) && (m_dwFlags & kSysPageApplies)) {
             const bool bSaved = lpWnd->ApplyFrom(this);
             SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, bSaved ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE);
@@ -140,6 +141,14 @@ LRESULT cSysPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     }
     if (m_bInitialized && m_hWnd && uMsg != WM_DESTROY && uMsg != WM_NCDESTROY) Draw();
     return lResult;
+}
+
+void cSysPage::NudgeRegistry() const
+{
+    // The registry finishes a closed sheet as messages pass; a sheet closed
+    // by a message sent from elsewhere leaves none in the queue.
+    cWndBase* lpOwner = GetParentObject();
+    if (lpOwner && lpOwner->GetHwnd()) PostMessageA(lpOwner->GetHwnd(), WM_NULL, 0, 0);
 }
 
 cSystemWnd* cSysPage::SystemWnd() const { return dynamic_cast<cSystemWnd*>(GetHostGroup()); }

@@ -64,6 +64,7 @@ protected:
     // The drawing hook, after every handled message.
     virtual void Draw() {}
     cSystemWnd* SystemWnd() const;
+    void NudgeRegistry() const;
     cCtrlText* FindText(u16 wId);
     cCtrlCombo32* FindCombo(u16 wId);
 

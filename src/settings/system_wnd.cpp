@@ -80,7 +80,11 @@ void cSystemWnd::OnPageDestroyed()
     if (m_bClosing) return;
     m_bClosing = 1;
     SoundMgr().Stop();
-    if (auto* lpStage = dynamic_cast<cStageEditWnd*>(m_lpOwner)) lpStage->RefreshAfterSettings();
+    auto* lpStage = dynamic_cast<cStageEditWnd*>(m_lpOwner);
+    if (!lpStage) return;
+    lpStage->RefreshAfterSettings();
+    // The sheet is going: the user goes on in the stage window.
+    if (lpStage->GetHwnd()) SetForegroundWindow(lpStage->GetHwnd());
 }
 
 void cSystemWnd::ForgetOwner()

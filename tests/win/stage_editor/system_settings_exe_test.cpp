@@ -21,7 +21,12 @@ HWND OpenSystemSettings(cEditorSession& s)
 
 void WaitClosed(cEditorSession& s, HWND hSheet)
 {
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hSheet); }));
+    if (!WaitFor([&] { return !IsWindow(hSheet); })) {
+        std::string strShown;
+        for (HWND hWnd : s.Process().Windows())
+            if (IsWindowVisible(hWnd)) strShown += " [" + WindowText(hWnd) + "]";
+        ADD_FAILURE() << "the sheet stays; the editor's windows:" << strShown;
+    }
     s.Settle();
 }
 

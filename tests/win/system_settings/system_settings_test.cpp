@@ -306,6 +306,17 @@ TEST_F(SystemSettings, CancelAndTheCloseBoxRestoreMemoryAndLeaveTheFile)
     EXPECT_FILE_BYTES(WriterBytes(expected), FileBytes());
 }
 
+TEST_F(SystemSettings, CancelClosesFromEveryPage)
+{
+    for (int n = 1; n <= 10; ++n) {
+        Open();
+        Page(n);
+        Finish(PSBTN_CANCEL);
+        EXPECT_FALSE(Wnd()) << "cancelled on page " << n;
+        if (Wnd()) return;
+    }
+}
+
 // Every write of the system file fails.
 class cFailingSystemFs : public cForwardingFs {
 public:
