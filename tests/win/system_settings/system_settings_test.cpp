@@ -125,6 +125,17 @@ void SetNonDefaults(cSystem& s)
     s.m_bShowOptionHelp = 1;
 }
 
+// Counts the files opened for writing the system file.
+class cCountingFs : public cForwardingFs {
+public:
+    FILE* Open(const std::string& s, const char* m) override
+    {
+        if (s.find("System") != std::string::npos && m[0] == 'w') ++m_nSystemWrites;
+        return cForwardingFs::Open(s, m);
+    }
+    int m_nSystemWrites = 0;
+};
+
 TEST_F(SystemSettings, ApplyAfterOpeningWritesTheLoadedObject)
 {
     SetNonDefaults(g_System);
@@ -144,8 +155,14 @@ TEST_F(SystemSettings, ApplyAfterOpeningWritesTheLoadedObject)
     EXPECT_EQ(g_System.m_bStoryMapAtDeath, 1u) << "page 2 was never shown";
 
     for (int n = 3; n <= 10; ++n) Page(n);
+    cCountingFs fs;
+    cFileSystem* lpPrev = SetFileSystem(&fs);
     Apply();
+    SetFileSystem(lpPrev);
+    EXPECT_EQ(fs.m_nSystemWrites, 1) << "one save although pages 1 and 7 to 10 get the Apply";
     EXPECT_FILE_BYTES(WriterBytes(loaded), FileBytes()) << "shown pages write back what they show";
+    for (u16 wId : {1028, 1029, 1030, 1033, 1034, 1035})
+        EXPECT_TRUE(GetWindowLongA(GetDlgItem(Page(4), wId), GWL_STYLE) & ES_READONLY) << wId << " is not stored";
 
     // Page 2 shown: shared lives off unchecks "back to the map at death"
     // and the lives on the map.
