@@ -122,6 +122,7 @@ TEST_F(EntryEditors, BlockWindowStepsAndOkWritesEveryEntryBack)
     EXPECT_EQ(DlgItemText(hPage, 1002), "sb4");
     EXPECT_EQ(Rows(hPage, 1268), 2) << "a stage palette entry inherits from nothing or the common palette";
     EXPECT_EQ(Rows(hPage, 1270), 3);
+    cDlgView(SheetOf(hPage)).Screenshot("block_data");
     SetDlgItemTextA(hPage, 1002, "四番");
     Click(hPage, 1022);
     EXPECT_EQ(DlgItemText(hPage, 1023), "No.1") << "forward from the last entry";
@@ -273,6 +274,7 @@ TEST_F(EntryEditors, CharaPage1GreysByFlagAndControl)
     EXPECT_TRUE(Checked(hPage, 1024));
     EXPECT_FALSE(Enabled(hPage, 1002));
     EXPECT_FALSE(Enabled(hPage, 1044));
+    cDlgView(SheetOf(hPage)).Screenshot("chara_page1");
     Choose(hPage, 1268, 0);
     for (int nId = 1024; nId <= 1032; ++nId) EXPECT_FALSE(Enabled(hPage, nId)) << nId;
     for (int nId : {1002, 1256, 1261, 1263, 1044, 1052, 1259, 1040, 1048}) EXPECT_TRUE(Enabled(hPage, nId)) << nId;
