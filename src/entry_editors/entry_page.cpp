@@ -192,6 +192,16 @@ void cEntryPage::Step(s32 nStep)
     DrawPreviews();
 }
 
+cCondEditCtx cEntryPage::CondCtx()
+{
+    cCondEditCtx ctx;
+    ctx.m_bDistanceOk = m_nDistance;
+    ctx.m_bSelfSubject = m_Host.Window() == kEntryWndChara ? 1 : 0;
+    ctx.m_lpAnchor = CondList();
+    ctx.m_lpHost = this;
+    return ctx;
+}
+
 void cEntryPage::InsertCondition()
 {
     cCtrlList<cCondItem>& list = m_CondList[0];
@@ -202,12 +212,7 @@ void cEntryPage::InsertCondition()
     }
     const int nRow = std::max(list.GetCurIndex(), 0);
     const size_t nAt = std::min(static_cast<size_t>(nRow), items.size());
-    cCondEditCtx ctx;
-    ctx.m_bDistanceOk = m_nDistance;
-    ctx.m_bSelfSubject = m_Host.Window() == kEntryWndChara ? 1 : 0;
-    ctx.m_lpAnchor = &list;
-    ctx.m_lpHost = this;
-    if (InsertCondInList(items, nAt, this, ctx)) {
+    if (InsertCondInList(items, nAt, this, CondCtx())) {
         list.FillRows();
         list.SetSingleSel(static_cast<int>(nAt) + 1, 0);
     }
@@ -235,12 +240,7 @@ bool cEntryPage::OnCondCommand(u16 wId, u16 wCode)
     if ((wId == kIdCondEdit && wCode == BN_CLICKED) || (wId == kIdCondList && wCode == LBN_DBLCLK)) {
         const int nRow = lpList->GetCurIndex();
         cCondItems& items = *static_cast<const cListBinding<cCondItem>&>(m_CondList[0]).lpSetupWork;
-        cCondEditCtx ctx;
-        ctx.m_bDistanceOk = m_nDistance;
-        ctx.m_bSelfSubject = m_Host.Window() == kEntryWndChara ? 1 : 0;
-        ctx.m_lpAnchor = lpList;
-        ctx.m_lpHost = this;
-        if (nRow >= 0 && EditCondInList(items, static_cast<size_t>(nRow), this, ctx)) lpList->FillRows();
+        if (nRow >= 0 && EditCondInList(items, static_cast<size_t>(nRow), this, CondCtx())) lpList->FillRows();
         return true;
     }
     if (wId == kIdCondDelete && wCode == BN_CLICKED) {

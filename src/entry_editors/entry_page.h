@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "command_editor/cond_dlg.h"
 #include "command_editor/edit_ctx.h"
 #include "controls/ctrl.h"
 #include "controls/ctrl_combo.h"
@@ -127,6 +128,9 @@ protected:
     std::vector<std::string> m_vInheritNames;
 
 private:
+    // What the condition chooser is told: the distance rule, the subjects
+    // ("自分" for a chara), the list it is placed on, this page.
+    cCondEditCtx CondCtx();
     void InsertCondition();
     // The list's buttons, keys and menu; true when the command was the list's.
     bool OnCondCommand(u16 wId, u16 wCode);

@@ -163,6 +163,23 @@ TEST_F(EntryEdit, StagePaletteWriteBackRefreshesPlacedInheritance)
     EXPECT_EQ(m_Stage.m_vBlockGrid[m_Stage.CellOf(1, 1)].m_strName, "源");
 }
 
+// OK after a step on another page: that page shared its copy as it was
+// left, and the first page writes back the shared copy; its own stale
+// controls never overwrite the entry stepped to.
+TEST_F(EntryEdit, ApplyAfterAStepOnAnotherPageWritesTheSharedCopy)
+{
+    Open(kEditStagePalette, &m_Stage.m_Palette.m_vBlock[2], 2);
+    cEntryEdit<cEdBlock> edit(m_State, m_Stage, m_Common, 3);
+    edit.Page(1).m_strName = "two";
+    ASSERT_TRUE(edit.Step(1, +1));
+    edit.Page(1).m_strName = "three";
+    EXPECT_EQ(edit.Page(0).m_strName, "s2") << "page 1 still shows the entry before the step";
+    edit.Share(1);
+    edit.WriteBack(edit.Page(0));
+    EXPECT_EQ(m_Stage.m_Palette.m_vBlock[2].m_strName, "two");
+    EXPECT_EQ(m_Stage.m_Palette.m_vBlock[3].m_strName, "three");
+}
+
 // Every page works on a copy with at least one flow; the source is left
 // as it is until the write-back.
 TEST(EntryEditChara, PagesHoldOneFlowAtLeastAndShareTheSourcePage)

@@ -100,6 +100,7 @@ TEST_F(EntryEditorExe, BlockFromThePaletteIsEditedSteppedAndSaved)
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode));
+    EXPECT_EQ(dwCode, 0u) << "no fatal error on the way";
 }
 
 TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
@@ -147,6 +148,7 @@ TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode));
+    EXPECT_EQ(dwCode, 0u) << "no fatal error on the way";
 }
 
 }  // namespace
