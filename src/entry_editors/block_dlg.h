@@ -15,6 +15,7 @@
 #include "entry_editors/entry_host.h"
 #include "entry_editors/entry_page.h"
 #include "entry_editors/rules/entry_edit.h"
+#include "resources/entry_editors_ids.h"
 
 class cBlockDlg;
 
@@ -34,7 +35,7 @@ private:
 
 class cBlockDlg : public cEntryPage {
 public:
-    static constexpr u16 kDlgId = 137;
+    static constexpr u16 kDlgId = IDD_BLOCK_DATA;
     enum : u16 {
         kIdGraphic = 1036,
         kIdGraphicPick = 1446,

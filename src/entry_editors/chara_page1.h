@@ -13,10 +13,11 @@
 #include "controls/ctrl_text.h"
 #include "entry_editors/chara_data_wnd.h"
 #include "entry_editors/entry_page.h"
+#include "resources/entry_editors_ids.h"
 
 class cCharaPage1 : public cEntryPage {
 public:
-    static constexpr u16 kDlgId = 140;
+    static constexpr u16 kDlgId = IDD_CHARA_PAGE1;
     enum : u16 {
         kIdControl = 1256,
         kIdPlayerNo = 1257,

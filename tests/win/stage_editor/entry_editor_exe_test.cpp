@@ -53,9 +53,6 @@ protected:
         EXPECT_FALSE(IsWindowEnabled(s.Stage()));
         EXPECT_TRUE(IsWindowEnabled(hSheet));
     }
-    // The entry's edits as the window makes them (its handlers left the
-    // sample's entries as they were).
-    static void Rename(cEdBlock& b, const char* lpName) { b.m_strName = lpName; }
 };
 
 TEST_F(EntryEditorExe, BlockFromThePaletteIsEditedSteppedAndSaved)
@@ -92,7 +89,9 @@ TEST_F(EntryEditorExe, BlockFromThePaletteIsEditedSteppedAndSaved)
     EXPECT_TRUE(IsWindowEnabled(s.Stage())) << "the windows come back after the edit";
     EXPECT_TRUE(IsWindowEnabled(hPalette));
 
-    Rename(blocks[nFirst], "赤い床");
+    // The same edits here; the window's handlers left the rest of the
+    // sample's entries as they were.
+    blocks[nFirst].m_strName = "赤い床";
     blocks[nFirst + 1].m_wGraphic = 7;
     g_Stage.RefreshStageInheritBlocks();
     Save(s);
