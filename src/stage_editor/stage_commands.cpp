@@ -18,6 +18,7 @@
 #include "stage_editor/stage_option_dlg.h"
 #include "stage_editor/stage_setting_wnd.h"
 #include "stage_editor/standin_dlg.h"
+#include "settings/system_wnd.h"
 #include "world_map/world_map_wnd.h"
 
 const cStageEditWnd::cCommand cStageEditWnd::s_aCommands[] = {
@@ -251,7 +252,20 @@ void cStageEditWnd::CmdWorldMap()
     if (lpMap->GetHwnd()) SetFocus(lpMap->GetHwnd());
 }
 
-void cStageEditWnd::CmdSystem() { RunStandIn("システム", true, [this] { RefreshAfterSettings(); }); }
+void cStageEditWnd::CmdSystem()
+{
+    g_WndList.ShowAll(false);
+    g_WndList.EnableAll(false);
+    delete static_cast<cSystemWnd*>(m_lpSystemWnd);
+    m_lpSystemWnd = nullptr;
+    auto* lpSystem = new (std::nothrow) cSystemWnd(this, GetRegistry(), &m_lpSystemWnd);
+    if (!lpSystem) {
+        ReportOutOfMemory();
+        return;
+    }
+    m_lpSystemWnd = lpSystem;
+    if (!lpSystem->Init()) RefreshAfterSettings();
+}
 
 void cStageEditWnd::CmdProjectOptions()
 {
