@@ -20,6 +20,7 @@
 #include "stage_editor/stage_setting_wnd.h"
 #include "stage_editor/standin_dlg.h"
 #include "settings/system_wnd.h"
+#include "world_map/world_map_wnd.h"
 
 const cStageEditWnd::cCommand cStageEditWnd::s_aCommands[] = {
     {kCmdNewStage, false, &cStageEditWnd::CmdNewStage},
@@ -234,7 +235,23 @@ void cStageEditWnd::CmdStageOptions()
 
 void cStageEditWnd::CmdDatabase() { RunStandIn("データベース", true, [this] { OnDatabaseClosed(); }); }
 
-void cStageEditWnd::CmdWorldMap() { RunStandIn("ワールドマップ", true, [this] { OnWorldMapClosed(); }); }
+// The world map's window takes the user; the stage editor's windows stay
+// hidden and disabled until it closes.
+void cStageEditWnd::CmdWorldMap()
+{
+    delete m_lpWorldMapWnd;
+    m_lpWorldMapWnd = nullptr;
+    g_WorldEditState.Init(g_WorldMap.m_vTemplate);
+    auto* lpMap = new (std::nothrow) cWorldMapWnd(this, GetRegistry(), [this] { OnWorldMapClosed(); });
+    if (!lpMap) {
+        ReportOutOfMemory();
+        return;
+    }
+    m_lpWorldMapWnd = lpMap;
+    if (g_ProgramHooks.lpSetCurEditor) g_ProgramHooks.lpSetCurEditor(1);
+    lpMap->Create(kDlgHideOthers | kDlgDisableOthers, true);
+    if (lpMap->GetHwnd()) SetFocus(lpMap->GetHwnd());
+}
 
 void cStageEditWnd::CmdSystem()
 {
@@ -333,8 +350,11 @@ void cStageEditWnd::OnStageSettingsClosed()
 
 void cStageEditWnd::OnWorldMapClosed()
 {
+    if (g_ProgramHooks.lpSetCurEditor) g_ProgramHooks.lpSetCurEditor(0);
     ShowLayerWindows();
+    RedrawPanes();
     g_WndList.EnableAll(true);
+    Redraw();
 }
 
 void cStageEditWnd::OnDatabaseClosed()

@@ -36,6 +36,8 @@ struct cProgramHooks {
     bool (*lpFindGame)(std::string& strPath) = nullptr;
     // The program waits for messages until it is activated again.
     void (*lpDeactivate)() = nullptr;
+    // Which editor has the user: 0 the stage editor, 1 the world map.
+    void (*lpSetCurEditor)(u32 dwEditor) = nullptr;
 };
 extern cProgramHooks g_ProgramHooks;
 

@@ -372,7 +372,10 @@ TEST_F(SampleProject, DefaultDataIsWhatTheEditorWrites)
     Same("CommonPalette.cplt4");
     ASSERT_EQ(cPrjOption().SaveFile("data\\PrjOption.dat"), 1u);
     Same("PrjOption.dat");
-    ASSERT_EQ(cWorldMap().SaveFile("data\\WorldMap.dat"), 1u);
+    // The sample map has the ten chips of files from before the chip table.
+    cWorldMap worldMap;
+    worldMap.SetOldDefaultChips();
+    ASSERT_EQ(worldMap.SaveFile("data\\WorldMap.dat"), 1u);
     Same("WorldMap.dat");
     cDatabase database;
     cSystem system;

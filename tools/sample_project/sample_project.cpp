@@ -121,6 +121,7 @@ bool WriteDefaultData()
     const cCommonPalette common;
     const cPrjOption options;
     cWorldMap worldMap;
+    worldMap.SetOldDefaultChips();
     cStage stage;
     bool bOk;
     {
