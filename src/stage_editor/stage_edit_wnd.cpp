@@ -74,6 +74,11 @@ cStageEditWnd::~cStageEditWnd()
         lpSettings->ForgetOwner();
         delete lpSettings;
     }
+    if (cDatabaseDlg* lpDatabase = DatabaseWnd()) {
+        lpDatabase->ForgetOwner();
+        delete lpDatabase;
+        m_lpDatabaseWnd = nullptr;
+    }
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
     for (int n : {kCommonBlock, kCommonChara, kCommonItem, kStageBlock, kStageChara, kStageItem}) {
