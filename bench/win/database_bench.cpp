@@ -125,6 +125,13 @@ bool Measure(const cCase& c)
         UpdateWindow(hList);
     });
 
+    // What every command of a page costs the list before its own work: the
+    // dialog base turns the list's drawing off and on again.
+    const double dRedraw = Time(nullptr, [&] {
+        SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
+    });
+
     // "データ数" from 1 to the maximum, as the page runs it after the answer.
     auto* lpPage = lpStage->DatabaseWnd()->Page(c.nPage);
     auto& list = lpPage->RecordList();
@@ -157,8 +164,9 @@ bool Measure(const cCase& c)
     printf("  bare LB_ADDSTRING fill     %8.2f ms\n", dBare);
     printf("  first show                 %8.2f ms  %5.2fx  %s\n", dShow, dShow / dBare, bShowOk ? "ok" : "over the target");
     printf("  name keystroke             %8.2f ms  %5.2fx  %s\n", dKey, dKey / dBare, bKeyOk ? "ok" : "over the target");
-    printf("  データ数 1 to %-5d         %8.2f ms  %5.2fx\n", DbPageInfo(c.nPage).nMax, dCount, dCount / dBare);
+    printf("  data count 1 to %-5d      %8.2f ms  %5.2fx\n", DbPageInfo(c.nPage).nMax, dCount, dCount / dBare);
     printf("  page-down                  %8.2f ms  %5.2fx\n", dPageDown, dPageDown / dBare);
+    printf("  drawing off and on         %8.2f ms  %5.2fx  (every command)\n", dRedraw, dRedraw / dBare);
     return bKeyOk && bShowOk;
 }
 
