@@ -1,5 +1,6 @@
 #include "stage_editor/stage_edit_wnd.h"
 #include "stage_editor/stage_setting_wnd.h"
+#include "settings/system_wnd.h"
 
 #include <windowsx.h>
 
@@ -78,6 +79,10 @@ cStageEditWnd::~cStageEditWnd()
         lpDatabase->ForgetOwner();
         delete lpDatabase;
         m_lpDatabaseWnd = nullptr;
+    }
+    if (auto* lpSystem = static_cast<cSystemWnd*>(m_lpSystemWnd)) {
+        lpSystem->ForgetOwner();
+        delete lpSystem;
     }
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
