@@ -209,6 +209,8 @@ public:
         return std::make_unique<D>(static_cast<const D&>(*this));
     }
     void TakeFrom(cEdData& src) override { static_cast<D&>(*this) = std::move(static_cast<D&>(src)); }
+    // Back to the state of a new record (the list controls' clear).
+    void Init() { static_cast<D&>(*this) = D(); }
 };
 
 // The file layer.

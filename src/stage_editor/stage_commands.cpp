@@ -9,6 +9,7 @@
 #include "app/win32/file_dialogs.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
+#include "database_editor/database_dlg.h"
 #include "entry_editors/entry_host.h"
 #include "framework/wnd_list.h"
 #include "stage_editor/chara_group_wnd.h"
@@ -233,7 +234,21 @@ void cStageEditWnd::CmdStageOptions()
     dlg.DoModal(kDlgDisableOthers);
 }
 
-void cStageEditWnd::CmdDatabase() { RunStandIn("データベース", true, [this] { OnDatabaseClosed(); }); }
+void cStageEditWnd::CmdDatabase()
+{
+    delete m_lpDatabaseWnd;
+    m_lpDatabaseWnd = nullptr;
+    g_WndList.ShowAll(false);
+    g_WndList.EnableAll(false);
+    auto* lpDatabase = new (std::nothrow) cDatabaseDlg(this, GetRegistry(), &m_lpDatabaseWnd);
+    if (!lpDatabase) {
+        ReportOutOfMemory();
+        OnDatabaseClosed();
+        return;
+    }
+    m_lpDatabaseWnd = lpDatabase;
+    if (!lpDatabase->CreatePages()) OnDatabaseClosed();
+}
 
 // The world map's window takes the user; the stage editor's windows stay
 // hidden and disabled until it closes.

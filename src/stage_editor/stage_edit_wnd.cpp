@@ -75,6 +75,11 @@ cStageEditWnd::~cStageEditWnd()
         lpSettings->ForgetOwner();
         delete lpSettings;
     }
+    if (cDatabaseDlg* lpDatabase = DatabaseWnd()) {
+        lpDatabase->ForgetOwner();
+        delete lpDatabase;
+        m_lpDatabaseWnd = nullptr;
+    }
     if (auto* lpSystem = static_cast<cSystemWnd*>(m_lpSystemWnd)) {
         lpSystem->ForgetOwner();
         delete lpSystem;
