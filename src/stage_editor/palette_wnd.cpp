@@ -99,7 +99,6 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* lpStage, cWndList* lpRegistry, u32 dwSid
         x = m_lpPlace->m_nX;
         y = m_lpPlace->m_nY;
         m_nInitialHeight = std::clamp(m_lpPlace->m_nHeight, kMinHeight, kMaxHeight);
-        PlacedOnScreen(x, y, kWidth, m_nInitialHeight);
     } else {
         // Beside the stage window; the stage palette below its common companion.
         RECT rc = {}, rcClient = {};
@@ -194,8 +193,11 @@ void cPaletteWnd::FitHeight()
 void cPaletteWnd::Relayout()
 {
     if (!m_hWnd) return;
-    if (!m_bInitialized && m_nStoredX != kNoPos)
-        SetWindowPos(m_hWnd, nullptr, m_nStoredX, m_nStoredY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!m_bInitialized && m_nStoredX != kNoPos) {
+        s32 x = m_nStoredX, y = m_nStoredY;
+        PlacedOnScreen(x, y, GetWndWidth(), GetWndHeight());
+        SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     FitHeight();
     HWND hBar = GetOwnScroll(true).GetHwnd();
     SetScrollRangeAndPage(hBar, Rows(Count()) - 1, Height(m_rcView) / kCell);

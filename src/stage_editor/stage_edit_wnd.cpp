@@ -63,13 +63,8 @@ cStageEditWnd::cStageEditWnd(cWndBase* lpParent, cWndList* lpRegistry)
     SetGeometry(0, 0, kMinViewWidth, kMinViewHeight, kViewWidth, kViewHeight, WS_CAPTION | WS_THICKFRAME, 1, 1, 1,
                 kOwnScrollH | kOwnScrollV);
     const cWndPos& place = Placement(kPlaceStage);
-    s32 x = kDefaultX, y = kDefaultY;
-    if (place.m_dwValid) {
-        x = place.m_nX;
-        y = place.m_nY;
-        PlacedOnScreen(x, y, place.m_nWidth, place.m_nHeight);
-    }
-    SetStoredPos(x, y);
+    if (place.m_dwValid) SetStoredPos(place.m_nX, place.m_nY);
+    else SetStoredPos(kDefaultX, kDefaultY);
     g_EditState.SetUi(this);
 }
 
@@ -149,7 +144,9 @@ void cStageEditWnd::PlaceInitially()
     }
     UpdateGeometry();
     SetClientSize(nWidth, nHeight);
-    SetPos(m_nStoredX, m_nStoredY);
+    s32 x = m_nStoredX, y = m_nStoredY;
+    PlacedOnScreen(x, y, GetWndWidth(), GetWndHeight());
+    SetPos(x, y);
     OnSize();
 }
 

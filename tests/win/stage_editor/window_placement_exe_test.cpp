@@ -61,17 +61,33 @@ protected:
         s.Settle();
         EXPECT_TRUE(WaitFor([&] { return TopLeft(hWnd) == Pos(to); }))
             << WindowText(hWnd) << " is at " << TopLeft(hWnd).first << ", " << TopLeft(hWnd).second;
+        // The move ends with the button's release; a click before that would
+        // go to the move.
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
+        EXPECT_TRUE(WaitFor([&] { return GetGUIThreadInfo(dwThread, &info) && !(info.flags & GUI_INMOVESIZE); }));
+        s.Settle();
+    }
+    // A layer's button clicked until the editor shows it checked.
+    static void ShowLayer(cEditorSession& s, u16 wLayer)
+    {
+        for (int nTry = 0; nTry < 3; ++nTry) {
+            s.ClickToolbar(wLayer);
+            if (WaitFor([&] { return (s.ButtonState(wLayer) & TBSTATE_CHECKED) != 0; }, 2000)) return;
+        }
+        ADD_FAILURE() << "the layer button " << wLayer << " stays unchecked";
     }
     // Every window where kPlaces puts it, each shown by its layer's button.
     static void ExpectEveryWindowInPlace(cEditorSession& s)
     {
         for (const cPlace& place : kPlaces) {
-            s.ClickToolbar(place.wLayer);
+            ShowLayer(s, place.wLayer);
             HWND hWnd = WindowOf(s, place);
             ASSERT_TRUE(hWnd) << (place.lpTitle ? place.lpTitle : "stage window");
             EXPECT_EQ(TopLeft(hWnd), Pos(place.pt)) << WindowText(hWnd);
         }
-        s.ClickToolbar(kBlocks);
+        ShowLayer(s, kBlocks);
     }
     // A palette command; the palette stays where it is.
     static void RunStaying(cEditorSession& s, HWND hPalette, const std::function<void()>& run, const char* lpWhat)
@@ -139,13 +155,13 @@ TEST_F(WindowPlacementExe, WindowsStayWhereTheyWereLeftThroughCommandsANewStageA
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
 
     for (const cPlace& place : kPlaces) {
-        s.ClickToolbar(place.wLayer);
+        ShowLayer(s, place.wLayer);
         HWND hWnd = WindowOf(s, place);
         ASSERT_TRUE(hWnd) << (place.lpTitle ? place.lpTitle : "stage window");
         SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         DragTo(s, hWnd, place.pt);
     }
-    s.ClickToolbar(kBlocks);
+    ShowLayer(s, kBlocks);
 
     // The stage block palette's commands: "データ数", "データの移動", and the
     // popup menu's append, insert and delete.
@@ -190,6 +206,35 @@ TEST_F(WindowPlacementExe, WindowsStayWhereTheyWereLeftThroughCommandsANewStageA
     HoldForScreenshot(again.Stage());
     CloseUnasked(again);
     ExpectRecordsInPlace();
+}
+
+// Places stored off every monitor (a screen that is gone): the windows come
+// back onto the screen, whole.
+TEST_F(WindowPlacementExe, WindowsStoredOffTheScreenComeBackOntoIt)
+{
+    cEditConfig config;
+    ASSERT_TRUE(config.LoadFile(g_strPath[kPathEditConfig]));
+    config.m_WndPos[kPlaceStage].m_nX = -2000;
+    config.m_WndPos[kPlaceStage].m_nY = 3000;
+    config.m_WndPos[kPlacePalette].m_nX = 4000;
+    config.m_WndPos[kPlacePalette].m_nY = 100;
+    config.m_WndPos[kPlacePalette + 1].m_nX = 700;
+    config.m_WndPos[kPlacePalette + 1].m_nY = -900;
+    ASSERT_TRUE(config.SaveFile(g_strPath[kPathEditConfig]));
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    RECT rcScreen = {};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcScreen, 0));
+    for (HWND hWnd : {s.Stage(), s.Window("[コモン]ブロックパレット"), s.Window("[ステージ]ブロックパレット")}) {
+        ASSERT_TRUE(hWnd);
+        RECT rc = {};
+        GetWindowRect(hWnd, &rc);
+        EXPECT_TRUE(rc.left >= rcScreen.left && rc.top >= rcScreen.top && rc.right <= rcScreen.right &&
+                    rc.bottom <= rcScreen.bottom)
+            << WindowText(hWnd) << " at " << rc.left << ", " << rc.top << " - " << rc.right << ", " << rc.bottom;
+    }
+    HoldForScreenshot(s.Stage());
+    CloseUnasked(s);
 }
 
 }  // namespace
