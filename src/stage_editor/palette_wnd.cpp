@@ -9,6 +9,7 @@
 #include "app/str_util.h"
 #include "data/project_data.h"
 #include "data/settings_load.h"
+#include "entry_editors/entry_host.h"
 #include "framework/input_dlg.h"
 #include "framework/wnd_list.h"
 #include "resources/resource.h"
@@ -122,6 +123,10 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* lpStage, cWndList* lpRegistry, u32 dwSid
 
 cPaletteWnd::~cPaletteWnd()
 {
+    // An entry data window held here goes first, without calling back.
+    if (auto* lpHost = dynamic_cast<cEntryHost*>(m_lpDataWnd)) lpHost->Abandon();
+    delete m_lpDataWnd;
+    m_lpDataWnd = nullptr;
     m_lpMoveDlg.reset();
     if (m_hWnd && IsWindow(m_hWnd)) Close(0);
     if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
@@ -332,6 +337,7 @@ void cPaletteWnd::OpenEntryEditor(s32 nIndex)
     cPaletteLists& lists = m_dwSide ? g_Stage.m_Palette : g_CommonPalette.m_Lists;
     const size_t i = static_cast<size_t>(nIndex);
     g_EditState.m_nEntryEditMode = m_dwSide ? kEditStagePalette : kEditCommonPalette;
+    g_EditState.m_nPaletteIndex = nIndex;
     g_EditState.m_lpEditBlock = m_dwKind == 0 ? &lists.m_vBlock[i] : nullptr;
     g_EditState.m_lpEditChara = m_dwKind == 1 ? &lists.m_vChara[i] : nullptr;
     g_EditState.m_lpEditItem = m_dwKind == 2 ? &lists.m_vItem[i] : nullptr;

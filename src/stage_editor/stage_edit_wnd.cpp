@@ -1,5 +1,6 @@
 #include "stage_editor/stage_edit_wnd.h"
 #include "stage_editor/stage_setting_wnd.h"
+#include "settings/system_wnd.h"
 
 #include <windowsx.h>
 
@@ -74,6 +75,10 @@ cStageEditWnd::~cStageEditWnd()
     if (auto* lpSettings = static_cast<cStageSettingWnd*>(m_lpSettingWnd)) {
         lpSettings->ForgetOwner();
         delete lpSettings;
+    }
+    if (auto* lpSystem = static_cast<cSystemWnd*>(m_lpSystemWnd)) {
+        lpSystem->ForgetOwner();
+        delete lpSystem;
     }
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;

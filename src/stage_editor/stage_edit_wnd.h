@@ -128,6 +128,7 @@ public:
     cWndGroup* m_lpWaitSheet = nullptr;
     // The stage settings window (a cStageSettingWnd) while its sheet is open.
     cWndGroup* m_lpSettingWnd = nullptr;
+    cWndGroup* m_lpSystemWnd = nullptr;  // "システムの設定" while open
     u32 m_bMinimized = 0;
 
 private:

@@ -296,17 +296,18 @@ void ExpectMigrations(const cMigrationRow<T> (&rows)[N], F bodyOf, const T& base
         SCOPED_TRACE(r.dwVersion);
         T stored = base;
         r.pfnStored(stored);
-        T rec;
-        if (r.pfnBefore) r.pfnBefore(rec);
+        T before;
+        if (r.pfnBefore) r.pfnBefore(before);
+        T rec = before;
         ASSERT_TRUE(LoadFromBytes(rec, DataFile(r.dwVersion, bodyOf(r.dwVersion, stored))));
 
         T expected = stored;
         for (const cFieldDesc& d : T::FieldTable().All()) {
             if (d.IsStoredIn(r.dwVersion)) continue;
             if (d.IsString())
-                *static_cast<std::string*>(d.Address(expected)) = *static_cast<const std::string*>(d.Address(rec));
+                *static_cast<std::string*>(d.Address(expected)) = *static_cast<const std::string*>(d.Address(before));
             else
-                memcpy(d.Address(expected), d.Address(rec), d.Bytes());
+                memcpy(d.Address(expected), d.Address(before), d.Bytes());
         }
         if (r.pfnExpected) r.pfnExpected(expected);
         EXPECT_TRUE(rec == expected);
