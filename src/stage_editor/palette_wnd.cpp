@@ -17,6 +17,7 @@
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/view_rules.h"
 #include "stage_editor/icon_painter.h"
+#include "stage_editor/placement.h"
 #include "stage_editor/stage_edit_wnd.h"
 
 namespace {
@@ -192,20 +193,22 @@ void cPaletteWnd::FitHeight()
     SetClientSize(kWidth, nHeight);
 }
 
+// Set up, the window goes to its stored place; laid out again after a
+// command, it stays where the user left it.
 void cPaletteWnd::Relayout()
 {
     if (!m_hWnd) return;
-    FitHeight();
-    if (m_nStoredX != kNoPos) {
-        RECT rc = {};
-        GetWindowRect(m_hWnd, &rc);
-        SetWindowPos(m_hWnd, nullptr, m_nStoredX, std::max<s32>(m_nStoredY, rc.top < 0 ? 8 : m_nStoredY), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!m_bInitialized && m_nStoredX != kNoPos) {
+        s32 x = m_nStoredX, y = m_nStoredY;
+        PlacedOnScreen(x, y, GetWndWidth(), GetWndHeight());
+        SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    FitHeight();
     HWND hBar = GetOwnScroll(true).GetHwnd();
     SetScrollRangeAndPage(hBar, Rows(Count()) - 1, Height(m_rcView) / kCell);
     m_nScrollRow = hBar ? GetScrollPos(hBar, SB_CTL) : 0;
     OnSize();
+    StorePlacement(m_hWnd, *m_lpPlace, Width(m_rcView), Height(m_rcView));
 }
 
 void cPaletteWnd::OnSize()
@@ -446,15 +449,9 @@ void cPaletteWnd::ScrollBy(s32 nRows)
     m_nScrollRow = GetOwnScroll(true).Scroll(nRows);
 }
 
-void cPaletteWnd::SavePlacement()
+void cPaletteWnd::SavePlacement(HWND hWnd)
 {
-    RECT rc = {};
-    GetWindowRect(m_hWnd, &rc);
-    m_lpPlace->m_dwValid = 1;
-    m_lpPlace->m_nX = rc.left;
-    m_lpPlace->m_nY = rc.top;
-    m_lpPlace->m_nWidth = Width(m_rcView);
-    m_lpPlace->m_nHeight = Height(m_rcView);
+    StorePlacement(hWnd, *m_lpPlace, Width(m_rcView), Height(m_rcView));
     SaveEditorSettings(g_EditConfig, g_SettingsLoad);
 }
 
@@ -468,7 +465,7 @@ LRESULT cPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         Paint();
         return TRUE;
     case WM_DESTROY:
-        SavePlacement();
+        SavePlacement(hWnd);
         return lResult;
     case WM_KEYDOWN:
         // What accelerator table 105 leaves: Space and F7 go to the stage window.

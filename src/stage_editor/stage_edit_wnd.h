@@ -150,7 +150,9 @@ private:
     void OnWheel(WPARAM wParam);
     void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
     bool OnKeyDown(WPARAM wParam);
-    void OnDestroy();
+    // The window's position and view size into its placement record.
+    void StoreOwnPlacement(HWND hWnd);
+    void OnDestroy(HWND hWnd);
     void ReadScrollPos();
     cViewport Viewport() const;
     void SetScrollOrigin(s32 x, s32 y);

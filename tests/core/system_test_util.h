@@ -129,6 +129,8 @@ inline std::vector<u8> Body(u32 v, const cSystem& s, u32 dwRetired = 0)
 {
     cVersionBody b(v);
     for (int n = cSystem::kFirstMember; n <= cSystem::kLastMember; ++n) {
+        // The transparent colour's three bytes are one row.
+        if (n == 34) b.Row(3);
         if (IsByteMember(n))
             b.U8(static_cast<u8>(Member(s, n)), kFrom[n]);
         else if (n == kRetired)
