@@ -7,22 +7,30 @@ mkdir -p "$WINEPREFIX"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 # Bump the marker when the preparation below changes.
-marker="$WINEPREFIX/.tarvenol-ready-4"
+marker="$WINEPREFIX/.tarvenol-ready-6"
 [ -f "$marker" ] && exit 0
 
 wineboot -u </dev/null >/dev/null 2>&1
 wineserver -w
 
-# The dialogs name Japanese Windows faces; map them to the IPA fonts.
+# The title bars' buttons are drawn with Marlett, from Debian's Wine fonts.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp -f /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+
+# The dialogs name Japanese Windows faces; map them to a Japanese font whose
+# underscore is drawn at the UI's small sizes (the IPA fonts' falls below
+# the line and is cut off), the IPA fonts when it is missing.
+ui_font=IPAGothic ui_pfont=IPAPGothic
+if fc-list 2>/dev/null | grep -q "VL Gothic"; then ui_font="VL Gothic" ui_pfont="VL PGothic"; fi
 reg=$(mktemp --suffix=.reg)
 {
   printf 'Windows Registry Editor Version 5.00\r\n\r\n'
   printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
   for face in "MS UI Gothic" "ＭＳ ゴシック" "MS Gothic"; do
-    printf '"%s"="IPAGothic"\r\n' "$face"
+    printf '"%s"="%s"\r\n' "$face" "$ui_font"
   done
   for face in "ＭＳ Ｐゴシック" "MS PGothic"; do
-    printf '"%s"="IPAPGothic"\r\n' "$face"
+    printf '"%s"="%s"\r\n' "$face" "$ui_pfont"
   done
   # A crashing program ends with a backtrace instead of a crash dialog that
   # would wait for ever.

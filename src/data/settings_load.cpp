@@ -18,5 +18,7 @@ eSettingsLoad LoadEditorSettings(cEdData& settings)
 u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad loaded)
 {
     if (!MaySaveEditorSettings(loaded)) return 0;
-    return settings.SaveFile(g_strPath[kPathEditConfig]);
+    const u32 bSaved = settings.SaveFile(g_strPath[kPathEditConfig]);
+    if (!bSaved) ReportSaveFailed(g_strPath[kPathEditConfig]);
+    return bSaved;
 }

@@ -1,5 +1,6 @@
 // The sound manager's choice of player and its failure paths, against fake
 // players that write every call into one journal.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -324,9 +325,12 @@ TEST_F(SoundMgr, ABadSlotOrChannelIsAProgrammingError)
     EXPECT_TRUE(IsFatalError());
     EXPECT_EQ(FakeHost().m_nCloseRequests, 1);
     EXPECT_EQ(m_Mgr.Play(1, 0, 1, 0, 1), 0u);
-    EXPECT_EQ(FakeHost().m_nCloseRequests, 2);
+    EXPECT_EQ(FakeHost().m_nCloseRequests, 1) << "the main window is asked once";
     EXPECT_EQ(Take(), tCalls{});
-    EXPECT_EQ(ReadFileText("Report_Editor.txt"), "err V[2] ( 2 , 4 )\nerr V[1] ( 1 , 4 )\n");
+    // Each line names the check and where it failed.
+    EXPECT_THAT(ReadFileText("Report_Editor.txt"),
+                ::testing::MatchesRegex("err V\\[2\\] \\( 2 , 4 \\) in src/app/sound_mgr\\.cpp:\\d+\n"
+                                        "err V\\[1\\] \\( 1 , 4 \\) in src/app/sound_mgr\\.cpp:\\d+\n"));
 }
 
 TEST(SoundGgs4, MasterVolumeFollowsTheLibraryScale)
