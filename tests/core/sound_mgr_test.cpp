@@ -1,6 +1,5 @@
 // The sound manager's choice of player and its failure paths, against fake
 // players that write every call into one journal.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -328,9 +327,19 @@ TEST_F(SoundMgr, ABadSlotOrChannelIsAProgrammingError)
     EXPECT_EQ(FakeHost().m_nCloseRequests, 1) << "the main window is asked once";
     EXPECT_EQ(Take(), tCalls{});
     // Each line names the check and where it failed.
-    EXPECT_THAT(ReadFileText("Report_Editor.txt"),
-                ::testing::MatchesRegex("err V\\[2\\] \\( 2 , 4 \\) in src/app/sound_mgr\\.cpp:\\d+\n"
-                                        "err V\\[1\\] \\( 1 , 4 \\) in src/app/sound_mgr\\.cpp:\\d+\n"));
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    const std::string kWhere = " in src/app/sound_mgr.cpp:";
+    size_t nPos = 0;
+    for (const char* lpCheck : {"err V[2] ( 2 , 4 )", "err V[1] ( 1 , 4 )"}) {
+        const std::string strStart = lpCheck + kWhere;
+        ASSERT_EQ(strLog.compare(nPos, strStart.size(), strStart), 0) << strLog;
+        nPos += strStart.size();
+        const size_t nEnd = strLog.find('\n', nPos);
+        ASSERT_NE(nEnd, std::string::npos) << strLog;
+        EXPECT_GT(std::stoi(strLog.substr(nPos, nEnd - nPos)), 0) << strLog;
+        nPos = nEnd + 1;
+    }
+    EXPECT_EQ(nPos, strLog.size()) << strLog;
 }
 
 TEST(SoundGgs4, MasterVolumeFollowsTheLibraryScale)
