@@ -18,7 +18,5 @@ eSettingsLoad LoadEditorSettings(cEdData& settings)
 u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad loaded)
 {
     if (!MaySaveEditorSettings(loaded)) return 0;
-    const u32 bSaved = settings.SaveFile(g_strPath[kPathEditConfig]);
-    if (!bSaved) ReportSaveFailed(g_strPath[kPathEditConfig]);
-    return bSaved;
+    return settings.SaveFile(g_strPath[kPathEditConfig]);
 }

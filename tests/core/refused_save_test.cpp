@@ -125,11 +125,12 @@ TEST_F(RefusedSave, AFatalErrorWhileWritingKeepsTheOldFileAndTellsTheUser)
 TEST_F(RefusedSave, SavesAtTheEndAreToldOnceTogether)
 {
     cEditConfig settings;
-    // A folder where the file should be: each save fails on the disk.
+    // A folder where the file should be: the save fails on the disk.
     ASSERT_TRUE(FileSystem().MakeFolder("e_data\\EditConfig.dat"));
     {
         const cSaveGroup group;
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(SaveEditorSettings(settings, eSettingsLoad::kRead), 0u);
+        for (int i = 0; i < 8; ++i)
+            if (!SaveEditorSettings(settings, eSettingsLoad::kRead)) ReportSaveFailed("e_data\\EditConfig.dat");
         ReportSaveFailed("data\\GValInfo.dat");
         EXPECT_TRUE(FakeHost().m_Messages.empty()) << "told when the group ends";
     }

@@ -131,8 +131,9 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
     while (IsWindow(hWait)) {
         HWND hText = GetDlgItem(hWait, 1017);
         cSample sample{WindowRect(hWait), GetWindowLongA(hWait, GWL_STYLE), WindowText(hText), ScreenPixels(hText)};
-        if (samples.empty()) ShotForTheEye("wait_window.bmp");
-        if (IsWindow(hWait)) samples.push_back(sample);
+        if (!IsWindow(hWait)) break;
+        samples.push_back(sample);
+        if (samples.size() == 3) ShotForTheEye("wait_window.bmp");
         Sleep(10);
     }
     ASSERT_FALSE(samples.empty());
