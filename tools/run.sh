@@ -17,6 +17,7 @@ else
   # On a real display the editor's windows stand on the desktop itself.
   export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix-display"
   export TARVENOL_UNMANAGED_WINDOWS=0
+  export TARVENOL_UI_FONT="VL Gothic"
 fi
 source "$root/tools/wine-session.sh"
 wine_session_start

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <mutex>
+#include <set>
 
 #include "app/host.h"
 #include "app/log.h"
@@ -9,12 +11,21 @@
 
 namespace {
 std::atomic<u32> g_bFatalError{0};
+std::mutex g_FatalMutex;
+std::set<std::string> g_FatalSites;  // the lines told
+bool g_bCloseAsked = false;
 const char* const kErrorTitle = "エラー";
 }
 
 bool IsFatalError() { return g_bFatalError.load() != 0; }
 void SetFatalError() { g_bFatalError.store(1); }
-void ClearFatalErrorForTests() { g_bFatalError.store(0); }
+void ClearFatalErrorForTests()
+{
+    g_bFatalError.store(0);
+    std::lock_guard<std::mutex> lock(g_FatalMutex);
+    g_FatalSites.clear();
+    g_bCloseAsked = false;
+}
 
 int ShowMessageBox(tWnd hOwner, const std::string& strText, const std::string& strTitle, u32 uType)
 {
@@ -56,27 +67,65 @@ int DebugMesBox(const char* lpFormat, ...)
     return ShowActiveMessageBox(str, kErrorTitle, kMbOk);
 }
 
-void ReportOutOfMemory()
+std::string SiteText(const cSite& site)
 {
-    ErrorBox("メモリが不足しています！");
-    SetFatalError();
-    Host().CloseMainWindow();
+    std::string strFile = site.lpFile ? site.lpFile : "?";
+    for (const char* lpRoot : {"/src/", "/tests/", "/tools/", "/bench/"}) {
+        const size_t n = strFile.find(lpRoot);
+        if (n != std::string::npos) {
+            strFile.erase(0, n + 1);
+            break;
+        }
+    }
+    return Format("%s:%d", strFile.c_str(), site.nLine);
 }
 
-void ReportNoResources()
+namespace {
+
+// Logs the report (each line once) and sets the flag; true the first time
+// the main window is to be asked to close.
+bool LogFatalOnce(const std::string& strWhat, const cSite& site, bool bClose)
+{
+    // A check met at every paint would fill the log.
+    const std::string strLine = strWhat + " in " + SiteText(site);
+    bool bFirst = false;
+    {
+        std::lock_guard<std::mutex> lock(g_FatalMutex);
+        if (g_FatalSites.insert(strLine).second) LogText(strLine);
+        bFirst = bClose && !g_bCloseAsked;
+        if (bClose) g_bCloseAsked = true;
+    }
+    SetFatalError();
+    return bFirst;
+}
+
+}  // namespace
+
+void LogFatal(const std::string& strWhat, const cSite& site) { LogFatalOnce(strWhat, site, false); }
+
+void ReportFatal(const std::string& strWhat, const cSite& site)
+{
+    if (LogFatalOnce(strWhat, site, true)) Host().CloseMainWindow();
+}
+
+void ReportOutOfMemory(const char* lpFile, int nLine)
+{
+    if (!IsFatalError()) ErrorBox("メモリが不足しています！");
+    ReportFatal("err memory", {lpFile, nLine});
+}
+
+void ReportNoResources(const char* lpFile, int nLine)
 {
     DebugMesBox("システムリソース不足です！");
     Host().Beep();
-    SetFatalError();
-    Host().CloseMainWindow();
+    ReportFatal("err resources", {lpFile, nLine});
 }
 
-void ReportBadIndex(char cKind, long long nIndex, size_t nCount, size_t nElemSize)
+void ReportBadIndex(char cKind, long long nIndex, size_t nCount, size_t nElemSize, const char* lpFile, int nLine)
 {
-    LogText(Format("err %c[%d] ( %d , %d )", cKind, static_cast<int>(nIndex), static_cast<int>(nCount),
-                   static_cast<int>(nElemSize)));
-    SetFatalError();
-    Host().CloseMainWindow();
+    ReportFatal(Format("err %c[%d] ( %d , %d )", cKind, static_cast<int>(nIndex), static_cast<int>(nCount),
+                       static_cast<int>(nElemSize)),
+                {lpFile, nLine});
 }
 
 bool ConfirmQuit(tWnd hOwner, bool bEnglish)

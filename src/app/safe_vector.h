@@ -18,24 +18,24 @@ T& FallbackElement()
 }
 
 template <class T, class Alloc>
-T& SafeAt(std::vector<T, Alloc>& vec, long long nIndex)
+T& SafeAt(std::vector<T, Alloc>& vec, long long nIndex, TARVENOL_SITE_ARGS)
 {
     if (nIndex >= 0 && static_cast<size_t>(nIndex) < vec.size()) return vec[static_cast<size_t>(nIndex)];
-    ReportBadIndex('V', nIndex, vec.size(), sizeof(T));
+    ReportBadIndex('V', nIndex, vec.size(), sizeof(T), lpFile, nLine);
     return vec.empty() ? FallbackElement<T>() : vec[0];
 }
 
 template <class T, class Alloc>
-const T& SafeAt(const std::vector<T, Alloc>& vec, long long nIndex)
+const T& SafeAt(const std::vector<T, Alloc>& vec, long long nIndex, TARVENOL_SITE_ARGS)
 {
-    return SafeAt(const_cast<std::vector<T, Alloc>&>(vec), nIndex);
+    return SafeAt(const_cast<std::vector<T, Alloc>&>(vec), nIndex, lpFile, nLine);
 }
 
 template <class T, class Alloc>
-T& SafeAt(std::list<T, Alloc>& lst, long long nIndex)
+T& SafeAt(std::list<T, Alloc>& lst, long long nIndex, TARVENOL_SITE_ARGS)
 {
     if (nIndex >= 0 && static_cast<size_t>(nIndex) < lst.size()) return *std::next(lst.begin(), nIndex);
-    ReportBadIndex('L', nIndex, lst.size(), sizeof(T));
+    ReportBadIndex('L', nIndex, lst.size(), sizeof(T), lpFile, nLine);
     return lst.empty() ? FallbackElement<T>() : lst.front();
 }
 
@@ -43,13 +43,22 @@ template <class T>
 class cSafeVector : public std::vector<T> {
 public:
     using std::vector<T>::vector;
-    T& At(long long nIndex) { return SafeAt(static_cast<std::vector<T>&>(*this), nIndex); }
-    const T& At(long long nIndex) const { return SafeAt(static_cast<const std::vector<T>&>(*this), nIndex); }
+    T& At(long long nIndex, TARVENOL_SITE_ARGS)
+    {
+        return SafeAt(static_cast<std::vector<T>&>(*this), nIndex, lpFile, nLine);
+    }
+    const T& At(long long nIndex, TARVENOL_SITE_ARGS) const
+    {
+        return SafeAt(static_cast<const std::vector<T>&>(*this), nIndex, lpFile, nLine);
+    }
 };
 
 template <class T>
 class cSafeList : public std::list<T> {
 public:
     using std::list<T>::list;
-    T& At(long long nIndex) { return SafeAt(static_cast<std::list<T>&>(*this), nIndex); }
+    T& At(long long nIndex, TARVENOL_SITE_ARGS)
+    {
+        return SafeAt(static_cast<std::list<T>&>(*this), nIndex, lpFile, nLine);
+    }
 };

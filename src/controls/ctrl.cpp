@@ -129,17 +129,16 @@ void cCtrl::AppendTextf(const char* lpFormat, ...)
     AppendText(str.c_str());
 }
 
-void ReportMissingCtrl(u16 wId)
+void ReportMissingCtrl(u16 wId, const char* lpFile, int nLine)
 {
     DebugMesBox("コントロールID 【%u】 が見つかりません！", static_cast<unsigned>(wId));
-    SetFatalError();
-    Host().CloseMainWindow();
+    ReportFatal(Format("err control %u missing", static_cast<unsigned>(wId)), {lpFile, nLine});
 }
 
-cCtrl* FindControlById(const std::vector<cCtrl*>& ctrls, u16 wId)
+cCtrl* FindControlById(const std::vector<cCtrl*>& ctrls, u16 wId, const char* lpFile, int nLine)
 {
     for (cCtrl* lpCtrl : ctrls)
         if (lpCtrl && lpCtrl->GetId() == wId) return lpCtrl;
-    ReportMissingCtrl(wId);
+    ReportMissingCtrl(wId, lpFile, nLine);
     return nullptr;
 }

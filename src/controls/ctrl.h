@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ctrl_rules.h"
+#include "app/fatal.h"
 #include "app/types.h"
 
 class cDlgBase;
@@ -123,32 +124,32 @@ public:
 // A control ID that a dialog's table lacks is a programming error: the
 // message (shown only while the debug flag is set), the fatal-error flag and
 // the main window closed.
-void ReportMissingCtrl(u16 wId);
+void ReportMissingCtrl(u16 wId, TARVENOL_SITE_ARGS);
 
 // The first wrapper with the control ID, in list order; null after the
 // report above when there is none.
-cCtrl* FindControlById(const std::vector<cCtrl*>& ctrls, u16 wId);
+cCtrl* FindControlById(const std::vector<cCtrl*>& ctrls, u16 wId, TARVENOL_SITE_ARGS);
 template <class D, class = std::enable_if_t<!std::is_pointer<D>::value>>
-D* FindControlById(std::vector<D>& entries, u16 wId)
+D* FindControlById(std::vector<D>& entries, u16 wId, TARVENOL_SITE_ARGS)
 {
     for (D& entry : entries)
         if (entry.GetId() == wId) return &entry;
-    ReportMissingCtrl(wId);
+    ReportMissingCtrl(wId, lpFile, nLine);
     return nullptr;
 }
 
 // The first entry of a dialog's table with the control ID.
 template <class D>
-D* FindCtrl(std::vector<D>& entries, u16 wId)
+D* FindCtrl(std::vector<D>& entries, u16 wId, TARVENOL_SITE_ARGS)
 {
-    return FindControlById(entries, wId);
+    return FindControlById(entries, wId, lpFile, nLine);
 }
 
 // Enables or disables the entry's control (and its partners); the result of
 // its Enable, 0 when the ID is missing.
 template <class D>
-int EnableCtrl(std::vector<D>& entries, u16 wId, BOOL bEnable)
+int EnableCtrl(std::vector<D>& entries, u16 wId, BOOL bEnable, TARVENOL_SITE_ARGS)
 {
-    D* lpEntry = FindCtrl(entries, wId);
+    D* lpEntry = FindCtrl(entries, wId, lpFile, nLine);
     return lpEntry ? lpEntry->Enable(bEnable) : 0;
 }

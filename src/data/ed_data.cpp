@@ -373,9 +373,24 @@ bool OpenDataFileForRead(const std::string& strName, cDataReader& file)
 
 namespace {
 
-// The files refused while a save group is open, and how many groups are.
+// The files refused or failed while a save group is open, and how many
+// groups are.
 thread_local std::vector<std::string> t_RefusedSaves;
+thread_local std::vector<std::string> t_FailedSaves;
 thread_local int t_nSaveGroups = 0;
+
+void AddOnce(std::vector<std::string>& names, const std::string& strName)
+{
+    if (std::find(names.begin(), names.end(), strName) == names.end()) names.push_back(strName);
+}
+
+std::string TakeNames(std::vector<std::string>& names)
+{
+    std::string strNames;
+    for (const std::string& strName : names) strNames += (strNames.empty() ? "" : "\n") + strName;
+    names.clear();
+    return strNames;
+}
 
 void TellSavesRefused(const std::string& strNames)
 {
@@ -390,17 +405,25 @@ cSaveGroup::cSaveGroup() { ++t_nSaveGroups; }
 
 cSaveGroup::~cSaveGroup()
 {
-    if (--t_nSaveGroups > 0 || t_RefusedSaves.empty()) return;
-    std::string strNames;
-    for (const std::string& strName : t_RefusedSaves) strNames += (strNames.empty() ? "" : "\n") + strName;
-    t_RefusedSaves.clear();
-    TellSavesRefused(strNames);
+    if (--t_nSaveGroups > 0) return;
+    if (!t_FailedSaves.empty()) ErrorBox(TakeNames(t_FailedSaves) + " の保存に失敗しました！");
+    if (!t_RefusedSaves.empty()) TellSavesRefused(TakeNames(t_RefusedSaves));
+}
+
+void ReportSaveFailed(const std::string& strName)
+{
+    // A refusal after a fatal error is told as such.
+    if (IsFatalError()) return;
+    std::string strShown = strName;
+    MakeRelativePath(strShown, 1);
+    AddOnce(t_FailedSaves, strShown);
+    if (t_nSaveGroups == 0) ErrorBox(TakeNames(t_FailedSaves) + " の保存に失敗しました！");
 }
 
 void ReportSaveRefused(const std::string& strName)
 {
     if (t_nSaveGroups > 0)
-        t_RefusedSaves.push_back(strName);
+        AddOnce(t_RefusedSaves, strName);  // a file saved again in the group is named once
     else
         TellSavesRefused(strName);
 }

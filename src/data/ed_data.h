@@ -241,9 +241,12 @@ u32 CloseDataFileForWrite(cDataWriter& file);
 // Tells the user (both logs and an error box) that a file was not saved
 // because a fatal error forbids every save.
 void ReportSaveRefused(const std::string& strName);
+// A save that failed (not refused): "<name> の保存に失敗しました！" with the
+// name relative to the project; within a save group, told with the others.
+void ReportSaveFailed(const std::string& strName);
 // One save of several files: while a group lives, the files refused under
-// the fatal-error flag are told together, in one message, when the
-// outermost group ends.
+// the fatal-error flag, and those whose save failed, are told together, one
+// message each, when the outermost group ends.
 class cSaveGroup {
 public:
     cSaveGroup();

@@ -3,10 +3,11 @@
 #include "framework/input_dlg.h"
 #include "framework/wnd_list.h"
 
-void cEditorHost::ShowWaitMessage(tWnd, const std::string& strText, const std::string& strTitle)
+void cEditorHost::ShowWaitMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle)
 {
-    // Centred on the screen: the owner may be the off-screen top-level window.
-    ShowMessageWindow(nullptr, &g_WndList, strText, strTitle, nullptr, 1, 1);
+    // Centred on the owner's window; on the screen when that is the hidden
+    // top-level window.
+    ShowMessageWindow(nullptr, &g_WndList, strText, strTitle, nullptr, 1, 1, static_cast<HWND>(hOwner));
 }
 
 void cEditorHost::CloseWaitMessage() { CloseMessageWindow(); }

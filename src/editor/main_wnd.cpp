@@ -3,6 +3,7 @@
 #include "app/fatal.h"
 #include "app/global_order.h"
 #include "app/log.h"
+#include "data/ed_data.h"
 #include "data/project_data.h"
 #include "editor/game_program.h"
 #include "editor/message_loop.h"
@@ -137,7 +138,12 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
         return 0;
     case WM_CLOSE:
-        if (ConfirmQuit(hWnd, false)) DestroyWindow(hWnd);
+        if (ConfirmQuit(hWnd, false)) {
+            // The windows save their settings as they go: saves refused
+            // after a fatal error are told once, together.
+            const cSaveGroup group;
+            DestroyWindow(hWnd);
+        }
         return 0;
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);

@@ -1,7 +1,10 @@
 #include "editor/project_load.h"
 
+#include "app/fatal.h"
 #include "app/game_palette.h"
 #include "app/log.h"
+#include "app/str_util.h"
+#include "data/file_messages.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
 #include "framework/bitmap_slots.h"
@@ -37,6 +40,10 @@ bool LoadProject()
 bool LoadLastStage(const std::string& strPath)
 {
     const bool bLoaded = OpenLastStage(g_Stage, strPath);
+    // The editor starts without a stage; the user learns which file and why.
+    if (!bLoaded && !strPath.empty())
+        ErrorBox(Format("前回編集したステージファイル %s を開けませんでした！\n%s", ProjectFileName(strPath).c_str(),
+                        FileProblemText(FileProblemOf(strPath))));
     g_EditState.m_strStagePath = bLoaded ? strPath : std::string();
     g_EditState.m_bHasPath = bLoaded ? 1 : 0;
     g_EditState.ResizeUndo(g_Stage, static_cast<s64>(GetFreePhysMemory()));

@@ -189,9 +189,11 @@ void ExitApplication()
 {
     timeEndPeriod(1);
     if (g_bStarted && !IsFatalError()) {
+        const cSaveGroup group;
         g_EditConfig.m_strLastStage = g_EditState.m_strStagePath;
-        SaveEditorSettings(g_EditConfig, g_SettingsLoad);
-        SaveGValInfo(g_GValInfo, g_strPath[kPathGValInfo]);
+        if (MaySaveEditorSettings(g_SettingsLoad) && !SaveEditorSettings(g_EditConfig, g_SettingsLoad))
+            ReportSaveFailed(g_strPath[kPathEditConfig]);
+        if (!SaveGValInfo(g_GValInfo, g_strPath[kPathGValInfo])) ReportSaveFailed(g_strPath[kPathGValInfo]);
     }
     ReleaseSoundDevice();
     Mci().Close();

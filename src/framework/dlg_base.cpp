@@ -500,7 +500,10 @@ void cApplyDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Close(0);
         return;
     default:
-        OnOtherCommand(wParam);
+        // The set-up's own filling of the controls notifies as well (an
+        // edit's EN_UPDATE as its spin sets it): the dialog's handlers run
+        // only once its whole control table is attached.
+        if (m_bInitialized) OnOtherCommand(wParam);
         return;
     }
 }

@@ -157,7 +157,8 @@ public:
 protected:
     // OK: the dialog's own work; it closes the dialog.
     virtual void Apply() = 0;
-    // Any other command, after the base's dispatch to the wrappers.
+    // Any other command, after the base's dispatch to the wrappers, once the
+    // set-up has finished (m_bInitialized).
     virtual void OnOtherCommand(WPARAM) {}
     void HidePicture();
 };

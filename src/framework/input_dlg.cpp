@@ -141,8 +141,28 @@ int InputString(cWndBase* lpOwner, cWndList* lpRegistry, std::string* lpText, u3
                     lpPlacement, bCentre);
 }
 
+namespace {
+
+// Centred on the owner's top-level window while it is shown on a screen,
+// else on the work area of the primary screen.
+void CentreOnOwner(HWND hWnd, HWND hOwner)
+{
+    RECT rcWnd = {}, rcArea = {};
+    GetWindowRect(hWnd, &rcWnd);
+    HWND hTop = hOwner ? GetAncestor(hOwner, GA_ROOT) : nullptr;
+    const bool bOwner = hTop && IsWindowVisible(hTop) && !IsIconic(hTop) && GetWindowRect(hTop, &rcArea) &&
+                        MonitorFromRect(&rcArea, MONITOR_DEFAULTTONULL);
+    if (!bOwner) SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcArea, 0);
+    const LONG x = rcArea.left + (rcArea.right - rcArea.left - (rcWnd.right - rcWnd.left)) / 2;
+    const LONG y = rcArea.top + (rcArea.bottom - rcArea.top - (rcWnd.bottom - rcWnd.top)) / 2;
+    SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::string& strText,
-                       const std::string& strCaption, cWndBase* lpAnchor, u32 bCentre, u32 bWaitCursor)
+                       const std::string& strCaption, cWndBase* lpAnchor, u32 bCentre, u32 bWaitCursor,
+                       HWND hCentreOn)
 {
     g_lpMessageWnd.reset();
     g_lpMessageWnd.reset(new (std::nothrow) cMessageWnd(lpOwner, lpRegistry, strText, strCaption, lpAnchor, bCentre));
@@ -151,7 +171,16 @@ void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::strin
         return;
     }
     if (bWaitCursor) SetWaitCursor();
-    g_lpMessageWnd->Create(kDlgDisableOthers, true);
+    // Placed before it shows, so that it never stands at the corner.
+    g_lpMessageWnd->Create(kDlgDisableOthers, false);
+    HWND hWnd = g_lpMessageWnd->GetHwnd();
+    if (!hWnd) return;
+    if (!lpAnchor || !lpAnchor->GetHwnd()) CentreOnOwner(hWnd, hCentreOn);
+    g_lpMessageWnd->Show(true);
+    // The caller's work follows at once without a message loop: the window
+    // is drawn now, or it would stay blank until the work is done.
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
 }
 
 void CloseMessageWindow()

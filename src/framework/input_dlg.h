@@ -72,9 +72,12 @@ int InputString(cWndBase* lpOwner, cWndList* lpRegistry, std::string* lpText, u3
                 const std::string& strCaption, cCtrl* lpPlacement, u32 bCentre);
 
 // One message window at a time; the other registered windows are disabled
-// while it stands.
+// while it stands. It is drawn before the call returns. Without an anchor
+// it is centred on hCentreOn's top-level window (on the screen when that
+// is hidden or null).
 void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::string& strText,
-                       const std::string& strCaption, cWndBase* lpAnchor, u32 bCentre, u32 bWaitCursor);
+                       const std::string& strCaption, cWndBase* lpAnchor, u32 bCentre, u32 bWaitCursor,
+                       HWND hCentreOn = nullptr);
 void CloseMessageWindow();
 // The open message window, or null.
 cMessageWnd* MessageWindow();

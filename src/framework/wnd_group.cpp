@@ -121,8 +121,8 @@ bool cWndGroup::Run()
 
 void cWndGroup::FailSheet()
 {
-    ErrorBox("ウインドウの生成に失敗！");
-    SetFatalError();
+    if (!IsFatalError()) ErrorBox("ウインドウの生成に失敗！");
+    LogFatal("err property sheet", {__FILE__, __LINE__});
     if (m_hOwner) PostMessageA(m_hOwner, WM_CLOSE, 0, 0);
 }
 

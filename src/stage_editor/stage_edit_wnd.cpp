@@ -9,6 +9,7 @@
 #include "app/log.h"
 #include "app/str_util.h"
 #include "app/win32/file_dialogs.h"
+#include "data/ed_data.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "data/settings_load.h"
@@ -240,6 +241,7 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
         return TRUE;
     case WM_CLOSE:
         if (AskSaveOnClose()) {
+            const cSaveGroup group;
             cWndBase* lpTop = GetParentObject();
             if (lpTop && lpTop->GetHwnd()) DestroyWindow(lpTop->GetHwnd());
         }

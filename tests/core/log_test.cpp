@@ -140,7 +140,10 @@ struct cRec16 {
     u32 a, b, c, d;
 };
 
-TEST_F(Fatal, BadIndexIsLoggedSetsTheFlagAndYieldsElementZero)
+// " in file:line" of a line of this file.
+std::string HereAt(int nLine) { return " in tests/core/log_test.cpp:" + std::to_string(nLine); }
+
+TEST_F(Fatal, BadIndexIsLoggedWithItsPlaceSetsTheFlagAndYieldsElementZero)
 {
     ASSERT_EQ(OpenReportLog("Report_Editor.txt"), 1u);
     InitErrLog(1, "EC_Editor.txt");
@@ -150,20 +153,29 @@ TEST_F(Fatal, BadIndexIsLoggedSetsTheFlagAndYieldsElementZero)
     EXPECT_EQ(vec.At(2).a, 33u);
     EXPECT_FALSE(IsFatalError());
 
-    EXPECT_EQ(vec.At(-1).a, 11u);
+    const int nLine = __LINE__; EXPECT_EQ(vec.At(-1).a, 11u);
     EXPECT_TRUE(IsFatalError());
     EXPECT_EQ(FakeHost().m_nCloseRequests, 1);
-    EXPECT_EQ(ReadFileText("Report_Editor.txt"), "err V[-1] ( 3 , 16 )\n");
-    EXPECT_EQ(ReadFileText("EC_Editor.txt"), "err V[-1] ( 3 , 16 )\n");
+    const std::string strLine = "err V[-1] ( 3 , 16 )" + HereAt(nLine) + "\n";
+    EXPECT_EQ(ReadFileText("Report_Editor.txt"), strLine);
+    EXPECT_EQ(ReadFileText("EC_Editor.txt"), strLine);
 
-    // Every further bad index repeats the report.
-    EXPECT_EQ(vec.At(3).a, 11u);
-    EXPECT_EQ(FakeHost().m_nCloseRequests, 2);
+    // A check met at every paint: one line, and the main window is asked to
+    // close once however often checks fail.
+    int nLoopLine = 0;
+    for (int i = 0; i < 40; ++i) {
+        nLoopLine = __LINE__; EXPECT_EQ(vec.At(3).a, 11u);
+    }
+    EXPECT_EQ(vec.At(-2).a, 11u);
+    EXPECT_EQ(FakeHost().m_nCloseRequests, 1);
+    EXPECT_EQ(ReadFileText("Report_Editor.txt"), strLine + "err V[3] ( 3 , 16 )" + HereAt(nLoopLine) + "\n" +
+                                                      "err V[-2] ( 3 , 16 )" + HereAt(nLoopLine + 2) + "\n");
 }
 
 TEST_F(Fatal, EmptyContainersGiveADefaultElement)
 {
     ASSERT_EQ(OpenReportLog("Report_Editor.txt"), 1u);
+    const int nFirst = __LINE__ + 2;
     cSafeVector<std::string> vec;
     vec.At(0) = "scribbled";
     EXPECT_EQ(vec.At(5), "");
@@ -173,9 +185,11 @@ TEST_F(Fatal, EmptyContainersGiveADefaultElement)
     lst.push_back(5);
     EXPECT_EQ(lst.At(1), 5);
     EXPECT_EQ(lst.At(2), 4);
-    EXPECT_EQ(ReadFileText("Report_Editor.txt"),
-              "err V[0] ( 0 , " + std::to_string(sizeof(std::string)) + " )\nerr V[5] ( 0 , " +
-                  std::to_string(sizeof(std::string)) + " )\nerr L[0] ( 0 , 4 )\nerr L[2] ( 2 , 4 )\n");
+    const std::string strSize = std::to_string(sizeof(std::string));
+    EXPECT_EQ(ReadFileText("Report_Editor.txt"), "err V[0] ( 0 , " + strSize + " )" + HereAt(nFirst) + "\nerr V[5] ( 0 , " +
+                                                      strSize + " )" + HereAt(nFirst + 1) + "\nerr L[0] ( 0 , 4 )" +
+                                                      HereAt(nFirst + 3) + "\nerr L[2] ( 2 , 4 )" + HereAt(nFirst + 7) +
+                                                      "\n");
     EXPECT_TRUE(IsFatalError());
 }
 

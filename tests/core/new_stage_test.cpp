@@ -119,8 +119,14 @@ TEST_F(NewStage, FailuresNameTheFile)
         {{"data\\stg4\\none.stg4_950", kNewPaletteKeep, ""}, eNewStage::TemplateMissing,
          "ステージファイル data\\stg4\\none.stg4_950 が見つかりません！"},
         {{"", kNewPaletteFile, "data\\plt4\\newer.plt4"}, eNewStage::PaletteFailed,
-         "ステージパレットファイル data\\plt4\\newer.plt4 の読み込みに失敗しました！\n編集中のステージはそのままです。"},
+         "ステージパレットファイル data\\plt4\\newer.plt4 の読み込みに失敗しました！\n"
+         "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。\n編集中のステージはそのままです。"},
+        {{"", kNewPaletteFile, "data\\plt4\\empty.plt4"}, eNewStage::PaletteFailed,
+         "ステージパレットファイル data\\plt4\\empty.plt4 の読み込みに失敗しました！\nファイルが空です。\n"
+         "編集中のステージはそのままです。"},
+        {{"", kNewPaletteFile, ""}, eNewStage::PaletteMissing, "ステージパレットファイルが指定されていません！"},
     };
+    ASSERT_TRUE(WriteFileBytes("data\\plt4\\empty.plt4", {}));
     for (const auto& c : kCases) {
         cStage out;
         EXPECT_EQ(BuildNewStage(out, c.choice, m_Common, m_Options), c.eResult);

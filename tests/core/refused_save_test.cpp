@@ -119,6 +119,37 @@ TEST_F(RefusedSave, AFatalErrorWhileWritingKeepsTheOldFileAndTellsTheUser)
     EXPECT_FALSE(FileSystem().Exists("kept.dat.tmp"));
 }
 
+// The windows going at the end each save the editor settings: refused after
+// a fatal error, the file is named once, in one message; a save that fails
+// on the disk (a folder where the file should be) names its file too.
+TEST_F(RefusedSave, SavesAtTheEndAreToldOnceTogether)
+{
+    cEditConfig settings;
+    // A folder where the file should be: the save fails on the disk.
+    ASSERT_TRUE(FileSystem().MakeFolder("e_data\\EditConfig.dat"));
+    {
+        const cSaveGroup group;
+        for (int i = 0; i < 8; ++i)
+            if (!SaveEditorSettings(settings, eSettingsLoad::kRead)) ReportSaveFailed("e_data\\EditConfig.dat");
+        ReportSaveFailed("data\\GValInfo.dat");
+        EXPECT_TRUE(FakeHost().m_Messages.empty()) << "told when the group ends";
+    }
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "e_data\\EditConfig.dat\ndata\\GValInfo.dat の保存に失敗しました！");
+
+    FakeHost().Reset();
+    ASSERT_TRUE(FileSystem().RemoveFolder("e_data\\EditConfig.dat"));
+    SetFatalError();
+    {
+        const cSaveGroup group;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(SaveEditorSettings(settings, eSettingsLoad::kRead), 0u);
+        EXPECT_EQ(cPrjOption().SaveFile("data\\PrjOption.dat"), 0u);
+        ReportSaveFailed("data\\GValInfo.dat");  // refused, not failed
+    }
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, RefusedText("e_data\\EditConfig.dat\ndata\\PrjOption.dat"));
+}
+
 TEST_F(RefusedSave, SavesWithoutAFatalErrorTellNothing)
 {
     cSaveGroup group;

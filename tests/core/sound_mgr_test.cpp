@@ -324,9 +324,22 @@ TEST_F(SoundMgr, ABadSlotOrChannelIsAProgrammingError)
     EXPECT_TRUE(IsFatalError());
     EXPECT_EQ(FakeHost().m_nCloseRequests, 1);
     EXPECT_EQ(m_Mgr.Play(1, 0, 1, 0, 1), 0u);
-    EXPECT_EQ(FakeHost().m_nCloseRequests, 2);
+    EXPECT_EQ(FakeHost().m_nCloseRequests, 1) << "the main window is asked once";
     EXPECT_EQ(Take(), tCalls{});
-    EXPECT_EQ(ReadFileText("Report_Editor.txt"), "err V[2] ( 2 , 4 )\nerr V[1] ( 1 , 4 )\n");
+    // Each line names the check and where it failed.
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    const std::string kWhere = " in src/app/sound_mgr.cpp:";
+    size_t nPos = 0;
+    for (const char* lpCheck : {"err V[2] ( 2 , 4 )", "err V[1] ( 1 , 4 )"}) {
+        const std::string strStart = lpCheck + kWhere;
+        ASSERT_EQ(strLog.compare(nPos, strStart.size(), strStart), 0) << strLog;
+        nPos += strStart.size();
+        const size_t nEnd = strLog.find('\n', nPos);
+        ASSERT_NE(nEnd, std::string::npos) << strLog;
+        EXPECT_GT(std::stoi(strLog.substr(nPos, nEnd - nPos)), 0) << strLog;
+        nPos = nEnd + 1;
+    }
+    EXPECT_EQ(nPos, strLog.size()) << strLog;
 }
 
 TEST(SoundGgs4, MasterVolumeFollowsTheLibraryScale)

@@ -139,32 +139,40 @@ TEST_F(StageFiles, ABadStagePaletteFileIsRefusedAndTheStageKept)
     std::vector<u8> shortFile(good.begin(), good.end() - 3);
     std::vector<u8> hugeCount = good;
     hugeCount[4] = hugeCount[5] = hugeCount[6] = 0xFF;
+    // The file dialog gives absolute paths: the message still names the file
+    // relative to the project.
+    std::string strProject;
+    ASSERT_TRUE(FileSystem().GetCurrentFolder(strProject));
     const struct {
         const char* lpName;
+        bool bWrite;
         std::vector<u8> bytes;
         const char* lpReason;
+        bool bAbsolute;
     } kCases[] = {
-        {"newer.plt4", newer, "上位のバージョン"},
-        {"short.plt4", shortFile, "壊れています"},
-        {"huge.plt4", hugeCount, "壊れています"},
-        {"missing.plt4", {}, "の読み込みに失敗しました！"},
+        {"newer.plt4", true, newer, "\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。\n", false},
+        {"short.plt4", true, shortFile, "\nファイルが壊れています。\n", true},
+        {"huge.plt4", true, hugeCount, "\nファイルが壊れています。\n", false},
+        {"missing.plt4", false, {}, "\nファイルが見つかりません。\n", false},
+        {"empty.plt4", true, {}, "\nファイルが空です。\n", true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.lpName);
         FakeHost().Reset();
         const std::string strPath = std::string("data\\plt4\\") + c.lpName;
-        if (!c.bytes.empty()) {
+        if (c.bWrite) {
             ASSERT_TRUE(WriteFileBytes(strPath, c.bytes));
         }
+        const std::string strChosen = c.bAbsolute ? strProject + "\\" + strPath : strPath;
         cStage stage;
         stage.m_Palette.m_vChara.resize(4);
         stage.m_Palette.m_vChara[3].m_strName = "そのまま";
         const cPaletteLists before = stage.m_Palette;
-        EXPECT_FALSE(LoadStagePaletteFile(stage, strPath, nullptr));
+        EXPECT_FALSE(LoadStagePaletteFile(stage, strChosen, nullptr));
         EXPECT_TRUE(stage.m_Palette == before);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-        EXPECT_NE(FakeHost().m_Messages[0].strText.find(strPath), std::string::npos);
-        EXPECT_NE(FakeHost().m_Messages[0].strText.find(c.lpReason), std::string::npos);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, "ステージパレットファイル " + strPath + " の読み込みに失敗しました！" +
+                                                         c.lpReason + "編集中のステージはそのままです。");
         EXPECT_EQ(FakeHost().m_nCloseRequests, 0) << "the editor goes on";
         EXPECT_FALSE(IsFatalError());
     }

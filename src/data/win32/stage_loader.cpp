@@ -9,6 +9,7 @@
 #include "app/log.h"
 #include "app/str_util.h"
 #include "app/win32/thread.h"
+#include "data/file_messages.h"
 #include "data/stage_recovery.h"
 
 namespace {
@@ -54,12 +55,11 @@ bool WaitForWorker(HANDLE hThread, int& nCode)
 
 void ReportFailure(const std::string& strPath, eLoadResult eResult)
 {
-    std::string strText = Format("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());
-    if (eResult == eLoadResult::Damaged)
-        strText += "\nファイルが壊れています。";
-    else if (g_bNewerFile)
-        strText += "\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
-    strText += "\n編集中のステージはそのままです。";
+    const eFileProblem eProblem = eResult == eLoadResult::Damaged && FileProblemOf(strPath) != eFileProblem::kEmpty
+                                      ? eFileProblem::kDamaged
+                                      : FileProblemOf(strPath);
+    std::string strText = Format("ステージファイル %s の読み込みに失敗しました！\n%s\n編集中のステージはそのままです。",
+                                 ProjectFileName(strPath).c_str(), FileProblemText(eProblem));
     ErrorBox(strText);
 }
 

@@ -3,6 +3,7 @@
 #include "app/file_system.h"
 #include "app/str_util.h"
 #include "data/common_palette.h"
+#include "data/file_messages.h"
 #include "data/inheritance.h"
 #include "data/palette_set.h"
 #include "data/prj_option.h"
@@ -67,12 +68,15 @@ std::string NewStageFailureText(eNewStage eResult, const cNewStageChoice& choice
 {
     switch (eResult) {
     case eNewStage::PaletteMissing:
-        return Format("ステージパレットファイル %s が見つかりません！", choice.strPaletteFile.c_str());
+        if (choice.strPaletteFile.empty()) return "ステージパレットファイルが指定されていません！";
+        return Format("ステージパレットファイル %s が見つかりません！", ProjectFileName(choice.strPaletteFile).c_str());
     case eNewStage::TemplateMissing:
-        return Format("ステージファイル %s が見つかりません！", choice.strTemplate.c_str());
+        if (choice.strTemplate.empty()) return "ステージファイルが指定されていません！";
+        return Format("ステージファイル %s が見つかりません！", ProjectFileName(choice.strTemplate).c_str());
     case eNewStage::PaletteFailed:
-        return Format("ステージパレットファイル %s の読み込みに失敗しました！\n編集中のステージはそのままです。",
-                      choice.strPaletteFile.c_str());
+        return Format("ステージパレットファイル %s の読み込みに失敗しました！\n%s\n編集中のステージはそのままです。",
+                      ProjectFileName(choice.strPaletteFile).c_str(),
+                      FileProblemText(FileProblemOf(choice.strPaletteFile)));
     default:
         return std::string();
     }

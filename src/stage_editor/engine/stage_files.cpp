@@ -6,6 +6,7 @@
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/ed_data.h"
+#include "data/file_messages.h"
 #include "data/project_paths.h"
 #include "data/stage.h"
 #include "data/stage_recovery.h"
@@ -32,7 +33,7 @@ public:
 // A refused save (fatal-error state) was told by the file layer.
 void TellSaveFailed(const std::string& strPath)
 {
-    if (!IsFatalError()) ErrorBox(Format("%s の保存に失敗しました！", strPath.c_str()));
+    if (!IsFatalError()) ErrorBox(SaveFailedText(strPath));
 }
 
 bool SamePathIgnoringCase(const std::string& a, const std::string& b)
@@ -192,12 +193,13 @@ bool LoadStagePaletteFile(cStage& stage, const std::string& strPath, tWnd hOwner
         stage.Normalize();
         return true;
     }
-    std::string strText = Format("ステージパレットファイル %s の読み込みに失敗しました！", strPath.c_str());
-    if (eResult == eLoadResult::Damaged)
-        strText += "\nファイルが壊れています。";
-    else if (g_bNewerFile)
-        strText += "\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
-    strText += "\n編集中のステージはそのままです。";
+    // The file dialog gives an absolute path: the message names it as the
+    // others do, relative to the project.
+    const eFileProblem eProblem = eResult == eLoadResult::Damaged && FileProblemOf(strPath) != eFileProblem::kEmpty
+                                      ? eFileProblem::kDamaged
+                                      : FileProblemOf(strPath);
+    std::string strText = Format("ステージパレットファイル %s の読み込みに失敗しました！\n%s\n編集中のステージはそのままです。",
+                                 ProjectFileName(strPath).c_str(), FileProblemText(eProblem));
     ShowMessageBox(hOwner, strText, "エラー", kMbOk);
     return false;
 }

@@ -446,7 +446,7 @@ TEST_F(Kit, MissingControlIdIsFatal)
     EXPECT_EQ(FindCtrl(d.m_Pictures, 9999), nullptr);
     EXPECT_EQ(EnableCtrl(d.m_Plains, 9999, FALSE), 0);
     EXPECT_EQ(EnableCtrl(d.m_Doubles, 9999, FALSE), 0);
-    EXPECT_EQ(FakeHost().m_nCloseRequests, 7);
+    EXPECT_EQ(FakeHost().m_nCloseRequests, 1) << "asked once, however many checks fail";
     InitErrLog(1, "EC_Editor.txt");
     EXPECT_EQ(EnableCtrl(d.m_Combos, 4321, TRUE), 0);
     InitErrLog(0, "EC_Editor.txt");

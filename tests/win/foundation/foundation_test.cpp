@@ -78,12 +78,13 @@ TEST_F(Win32Foundation, BadIndexAsksTheMainWindowToClose)
     ASSERT_EQ(OpenReportLog("Report_Editor.txt"), 1u);
 
     cSafeVector<int> vec(3, 5);
-    EXPECT_EQ(vec.At(7), 5);
+    const int nLine = __LINE__; EXPECT_EQ(vec.At(7), 5);
     EXPECT_TRUE(IsFatalError());
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     EXPECT_TRUE(GetPropA(hMain, "closed"));
-    EXPECT_EQ(ReadFileText("Report_Editor.txt"), "err V[7] ( 3 , 4 )\n");
+    EXPECT_EQ(ReadFileText("Report_Editor.txt"),
+              "err V[7] ( 3 , 4 ) in tests/win/foundation/foundation_test.cpp:" + std::to_string(nLine) + "\n");
     RemovePropA(hMain, "closed");
     DestroyWindow(hMain);
 }

@@ -133,7 +133,8 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
         eLoadResult eResult;
         const char* lpReason;
     } rows[] = {
-        {"missing", {}, eLoadResult::Refused, "\n編集中のステージはそのままです。"},
+        {"missing", {}, eLoadResult::Refused, "\nファイルが見つかりません。\n編集中のステージはそのままです。"},
+        {"empty", {}, eLoadResult::Refused, "\nファイルが空です。\n編集中のステージはそのままです。"},
         {"newer", cBytes().U32(951).Raw(std::vector<u8>(bytes.begin() + 4, bytes.end())), eLoadResult::Refused,
          "\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。\n編集中のステージはそのままです。"},
         {"damaged without a backup", std::vector<u8>(bytes.begin(), bytes.end() - 9), eLoadResult::Damaged,
@@ -143,7 +144,7 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
         SCOPED_TRACE(r.lpWhat);
         FakeHost().Reset();
         FileSystem().RemoveFile(m_strPath);
-        if (!r.file.empty()) {
+        if (!r.file.empty() || std::string(r.lpWhat) == "empty") {
             ASSERT_TRUE(WriteFileBytes(m_strPath, r.file));
         }
         EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath), r.eResult);

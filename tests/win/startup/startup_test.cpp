@@ -168,8 +168,9 @@ TEST_F(EditorStartup, FirstStartMakesTheDataAndTheNextReusesTheSheetRate)
     }
 
     // The next start: no question, the stored sheet rate; a last stage that
-    // is gone leaves a new stage without a path; the timed backup follows
-    // the schedule of the project options: not due yet.
+    // is gone is named with its reason and leaves a new stage without a
+    // path; the timed backup follows the schedule of the project options:
+    // not due yet.
     cEditConfig settings;
     ASSERT_EQ(settings.LoadFile(kSettings), 1u);
     settings.m_strLastStage = "data\\stg4\\Gone.stg4_950";
@@ -179,6 +180,12 @@ TEST_F(EditorStartup, FirstStartMakesTheDataAndTheNextReusesTheSheetRate)
     {
         cEditorProcess editor;
         ASSERT_TRUE(editor.Start(strProject));
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("エラー", strText);
+        ASSERT_TRUE(hBox);
+        EXPECT_EQ(strText, "前回編集したステージファイル data\\stg4\\Gone.stg4_950 を開けませんでした！\n"
+                           "ファイルが見つかりません。");
+        cEditorProcess::Answer(hBox, IDOK);
         ASSERT_TRUE(WaitForStageWindow(editor, nullptr));
         ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
         EXPECT_NE(Report().find("\nSheet Rate : OK\n"), std::string::npos) << Report();

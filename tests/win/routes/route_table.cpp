@@ -1,0 +1,260 @@
+#include "route_table.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "support/win32/dialog_driver.h"
+#include "support/win32/win_test.h"
+
+namespace {
+
+constexpr u16 kPaletteMenuMode = 40140;
+constexpr u16 kPaletteEditMode = 40139;
+constexpr u16 kStageBlockLayer = 40054;
+const char* const kReportLog = "Report_Editor.txt";
+const char* const kSaveQuestion = "保存確認";
+
+bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = 10000)
+{
+    const DWORD dwStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - dwStart >= dwTimeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+struct cFindControl {
+    u16 wId;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindVisibleControl(HWND hWnd, LPARAM lParam)
+{
+    auto* lpFind = reinterpret_cast<cFindControl*>(lParam);
+    if (GetDlgCtrlID(hWnd) != lpFind->wId || !IsWindowVisible(hWnd)) return TRUE;
+    lpFind->hFound = hWnd;
+    return FALSE;
+}
+
+std::string ClassName(HWND hWnd)
+{
+    char buf[64] = "";
+    GetClassNameA(hWnd, buf, sizeof buf);
+    return buf;
+}
+
+}  // namespace
+
+cRouteRun::cRouteRun(cEditorSession& session, const std::string& strProject, const std::vector<cRoute>& table)
+    : m_Session(session), m_strProject(strProject), m_Table(table)
+{
+    for (HWND hWnd : m_Session.Process().Windows())
+        if (IsWindowVisible(hWnd)) m_vStartWindows.push_back(hWnd);
+    m_nReportStart = ReadFileBytes(kReportLog).size();
+}
+
+const cRoute* cRouteRun::Find(const char* lpName) const
+{
+    for (const cRoute& row : m_Table)
+        if (std::string(row.lpName) == lpName) return &row;
+    return nullptr;
+}
+
+tFolderSnapshot cRouteRun::Snapshot() const
+{
+    tFolderSnapshot snapshot = SnapshotFolder(m_strProject);
+    snapshot.erase(kReportLog);
+    snapshot.erase("EC_Editor.txt");
+    return snapshot;
+}
+
+std::string cRouteRun::NewReportLines() const
+{
+    const std::vector<u8> bytes = ReadFileBytes(kReportLog);
+    if (bytes.size() <= m_nReportStart) return "";
+    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(m_nReportStart), bytes.end());
+}
+
+std::vector<std::string> cRouteRun::StrayWindows() const
+{
+    std::vector<std::string> stray;
+    for (HWND hWnd : m_Session.Process().Windows()) {
+        if (!IsWindowVisible(hWnd)) continue;
+        if (std::find(m_vStartWindows.begin(), m_vStartWindows.end(), hWnd) != m_vStartWindows.end()) continue;
+        // A stage window built anew keeps its title.
+        if (hWnd == m_Session.Stage()) continue;
+        std::string strText = WindowText(hWnd);
+        if (ClassName(hWnd) == "#32770") {
+            const std::string strMessage = DlgItemText(hWnd, 0xFFFF);
+            if (!strMessage.empty()) strText += ": " + strMessage;
+        }
+        stray.push_back(strText);
+    }
+    return stray;
+}
+
+bool cRouteRun::Answer(const char* lpTitle, int nButton, std::string* lpText)
+{
+    std::string strText;
+    HWND hBox = m_Session.Process().WaitForMessageBox(lpTitle, strText, 5000);
+    if (lpText) *lpText = strText;
+    if (!hBox) return false;
+    cEditorProcess::Answer(hBox, nButton);
+    return WaitUntil([&] { return !IsWindow(hBox); });
+}
+
+bool cRouteRun::ChooseFile(HWND hDlg, const std::string& strFile)
+{
+    HWND hName = GetDlgItem(hDlg, 0x47C);
+    HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
+    const std::string strPath = m_strProject + "\\" + strFile;
+    SendMessageA(hEdit ? hEdit : hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strPath.c_str()));
+    return hName != nullptr;
+}
+
+HWND cRouteRun::ParentControl(HWND hParent, u16 wId) const
+{
+    cFindControl find{wId, nullptr};
+    EnumChildWindows(hParent, FindVisibleControl, reinterpret_cast<LPARAM>(&find));
+    return find.hFound;
+}
+
+// The palette shown (its layer chosen), the right-click menu mode on, a
+// right click on the entry: once the menu shows, it is left with Escape and
+// its item's command sent as choosing it does.
+void cRouteRun::OpenPopup(const cOpen& open)
+{
+    HWND hPalette = m_Session.Window(open.lpWindow);
+    ASSERT_TRUE(hPalette) << open.lpWindow;
+    PostMessageA(hPalette, WM_COMMAND, kPaletteMenuMode, 0);
+    m_Session.Settle();
+    const POINT ptScreen = cEditorSession::PaletteIcon(hPalette, open.nEntry);
+    POINT pt = ptScreen;
+    ScreenToClient(hPalette, &pt);
+    PostMessageA(hPalette, WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr, 5000);
+    ASSERT_TRUE(hMenu) << "the right-click menu of " << open.lpWindow;
+    PostMessageA(hPalette, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
+    PostMessageA(hPalette, WM_COMMAND, open.wId, 0);
+    PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
+}
+
+HWND cRouteRun::Open(const cRoute& row, HWND hParent)
+{
+    const cOpen& open = row.open;
+    switch (open.eWhere) {
+    case cOpen::kCommand:
+        PostMessageA(m_Session.Stage(), WM_COMMAND, open.wId, 0);
+        break;
+    case cOpen::kControl: {
+        HWND hCtrl = ParentControl(hParent, open.wId);
+        EXPECT_TRUE(hCtrl) << "control " << open.wId << " of " << WindowText(hParent);
+        if (!hCtrl) return nullptr;
+        const bool bList = ClassName(hCtrl) == "ListBox";
+        PostMessageA(GetParent(hCtrl), WM_COMMAND, MAKEWPARAM(open.wId, bList ? LBN_DBLCLK : BN_CLICKED),
+                     reinterpret_cast<LPARAM>(hCtrl));
+        break;
+    }
+    case cOpen::kPaletteMenu:
+    case cOpen::kPopup: {
+        PostMessageA(m_Session.Stage(), WM_COMMAND, open.wLayer, 0);
+        m_Session.Settle();
+        if (open.eWhere == cOpen::kPopup) {
+            OpenPopup(open);
+            if (::testing::Test::HasFatalFailure()) return nullptr;
+        } else {
+            HWND hPalette = m_Session.Window(open.lpWindow);
+            EXPECT_TRUE(hPalette) << open.lpWindow;
+            if (!hPalette) return nullptr;
+            PostMessageA(hPalette, WM_COMMAND, open.wId, 0);
+        }
+        break;
+    }
+    }
+    // A modified stage is not dropped unasked: "いいえ" keeps its file.
+    HWND hWnd = nullptr;
+    const DWORD dwStart = GetTickCount();
+    while (!hWnd && GetTickCount() - dwStart < 8000 && !m_Session.Process().HasEnded()) {
+        hWnd = m_Session.Window(row.lpTitle, 100);
+        if (HWND hBox = m_Session.Window(kSaveQuestion, 0)) cEditorProcess::Answer(hBox, IDNO);
+    }
+    EXPECT_TRUE(hWnd) << row.lpTitle << " did not open";
+    if (hWnd) HoldForScreenshot(hWnd);
+    return hWnd;
+}
+
+bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
+{
+    if (bOk && row.nOk == 0) bOk = false;
+    if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
+    ClickButton(hWnd, bOk ? row.nOk : row.nCancel);
+    if (bOk && row.after && !row.after(*this, hWnd)) return false;
+    const bool bClosed = WaitUntil([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
+    m_Session.Settle();
+    return bClosed;
+}
+
+std::vector<const cRoute*> cRouteRun::Chain(const cRoute& row) const
+{
+    std::vector<const cRoute*> chain{&row};
+    while (chain.back()->lpParent) {
+        const cRoute* lpParent = Find(chain.back()->lpParent);
+        EXPECT_TRUE(lpParent) << "no row " << chain.back()->lpParent;
+        if (!lpParent) break;
+        chain.push_back(lpParent);
+    }
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+void cRouteRun::Run(const cRoute& row, bool bOk)
+{
+    const std::vector<const cRoute*> chain = Chain(row);
+
+    std::vector<HWND> windows;
+    HWND hParent = m_Session.Stage();
+    for (const cRoute* lpRow : chain) {
+        HWND hWnd = Open(*lpRow, hParent);
+        if (!hWnd) break;
+        windows.push_back(hWnd);
+        hParent = hWnd;
+    }
+    for (size_t i = windows.size(); i-- > 0;)
+        EXPECT_TRUE(Close(*chain[i], windows[i], bOk)) << chain[i]->lpTitle << " did not close";
+    // Back on the block layer, whose palettes were shown at the start.
+    PostMessageA(m_Session.Stage(), WM_COMMAND, kStageBlockLayer, 0);
+    m_Session.Settle();
+}
+
+void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
+{
+    tFolderSnapshot files = run.Snapshot();
+    ASSERT_FALSE(files.empty());
+    for (const cRoute& row : table) {
+        for (bool bOk : {false, true}) {
+            if (bOk && row.nOk == 0) continue;
+            SCOPED_TRACE(std::string(row.lpName) + (bOk ? ", OK" : ", Cancel"));
+            run.Run(row, bOk);
+            EXPECT_FALSE(run.Session().Process().HasEnded());
+            EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
+            EXPECT_EQ(run.NewReportLines(), "");
+            if (bOk)
+                for (const cRoute* lpRow : run.Chain(row))
+                    if (lpRow->written)
+                        for (const auto& [strName, bytes] : lpRow->written()) files[strName] = bytes;
+            const tFolderSnapshot now = run.Snapshot();
+            for (const auto& [strName, bytes] : files) {
+                const auto it = now.find(strName);
+                if (it == now.end()) ADD_FAILURE() << strName << " is gone";
+                else if (it->second != bytes) ADD_FAILURE() << strName << " changed";
+            }
+            for (const auto& entry : now)
+                if (!files.count(entry.first)) ADD_FAILURE() << entry.first << " was written";
+            files = now;
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}

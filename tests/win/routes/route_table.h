@@ -1,0 +1,100 @@
+#pragma once
+// The windows a user reaches from the stage window of the real Tarvenol.exe,
+// one row each: where it is opened from, its title and its buttons. Every
+// row is opened twice on a fresh sample project, once closed with Cancel and
+// once with OK; after each the editor must still run with no message box up,
+// no new line in its report log, and the project's files as they were
+// (Cancel) or as the core writes them (OK). A window joins the table by
+// adding its row.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor_session.h"
+#include "support/test_env.h"
+
+// Where a window is opened from.
+struct cOpen {
+    enum eKind : u8 {
+        kCommand,      // a command of the stage window's menu, toolbar or keys
+        kControl,      // a button (or a list's double click) in the parent window
+        kPaletteMenu,  // a command of a palette window's menu bar
+        kPopup,        // an item of a palette window's right-click menu on an entry
+    };
+    eKind eWhere = kCommand;
+    u16 wId = 0;
+    const char* lpWindow = nullptr;  // the palette window's title
+    u16 wLayer = 0;                  // the stage command that shows the palette
+    s32 nEntry = 0;                  // the entry the popup is opened on
+};
+inline cOpen Menu(u16 wId) { return {cOpen::kCommand, wId}; }
+inline cOpen Button(u16 wId) { return {cOpen::kControl, wId}; }
+inline cOpen PaletteMenu(const char* lpPalette, u16 wLayer, u16 wId)
+{
+    return {cOpen::kPaletteMenu, wId, lpPalette, wLayer};
+}
+inline cOpen Popup(const char* lpPalette, u16 wLayer, s32 nEntry, u16 wId)
+{
+    return {cOpen::kPopup, wId, lpPalette, wLayer, nEntry};
+}
+
+class cRouteRun;
+// A step on the open window (fills it before OK, or answers what follows
+// OK); returns false when it could not do its work.
+using tRouteStep = std::function<bool(cRouteRun&, HWND)>;
+// The files of the project that OK writes, with the bytes the core writes
+// for them (paths relative to the project folder).
+using tRouteFiles = std::function<tFolderSnapshot()>;
+
+struct cRoute {
+    const char* lpName;    // what the user does; also the key a child row names
+    const char* lpParent;  // the row whose window it is opened from; null: the stage window
+    cOpen open;
+    const char* lpTitle;  // the window's title
+    int nOk;              // its OK button; 0: it has none (only Cancel closes it)
+    int nCancel;          // its Cancel button (or the button that closes it)
+    tRouteStep fill = nullptr;    // before OK
+    tRouteStep after = nullptr;   // after OK, until the window's work is done
+    tRouteFiles written = nullptr;  // the files OK writes; null: none
+};
+
+// One editor on a project, through which the rows are run in turn.
+class cRouteRun {
+public:
+    cRouteRun(cEditorSession& session, const std::string& strProject, const std::vector<cRoute>& table);
+    cEditorSession& Session() { return m_Session; }
+    const std::string& Project() const { return m_strProject; }
+
+    // Opens the row's window (and its parents'), closes it with OK or
+    // Cancel and its parents the same way, then checks the editor's state.
+    void Run(const cRoute& row, bool bOk);
+    // The rows from the stage window's down to this one.
+    std::vector<const cRoute*> Chain(const cRoute& row) const;
+    // The project's files, the editor's logs left out.
+    tFolderSnapshot Snapshot() const;
+    // The lines written to the report log since the run started.
+    std::string NewReportLines() const;
+    // What the editor shows besides the windows it showed at the start.
+    std::vector<std::string> StrayWindows() const;
+
+    // A message box of the editor with the title, answered with the button.
+    bool Answer(const char* lpTitle, int nButton, std::string* lpText = nullptr);
+    // A file dialog of the editor: the file chosen by its name in the project.
+    bool ChooseFile(HWND hDlg, const std::string& strFile);
+
+private:
+    const cRoute* Find(const char* lpName) const;
+    HWND Open(const cRoute& row, HWND hParent);
+    bool Close(const cRoute& row, HWND hWnd, bool bOk);
+    void OpenPopup(const cOpen& open);
+    HWND ParentControl(HWND hParent, u16 wId) const;
+
+    cEditorSession& m_Session;
+    std::string m_strProject;
+    const std::vector<cRoute>& m_Table;
+    std::vector<HWND> m_vStartWindows;
+    size_t m_nReportStart = 0;
+};
+
+// Finds a row's chain of windows and runs every row both ways.
+void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table);
