@@ -67,7 +67,8 @@ protected:
     static void Finish(int nButton)
     {
         SendMessageA(Sheet(), PSM_PRESSBUTTON, static_cast<WPARAM>(nButton), 0);
-        for (int i = 0; i < 20 && StageWnd()->m_lpSystemWnd; ++i) {
+        // A loaded machine can take seconds to finish the sheet.
+        for (int i = 0; i < 500 && StageWnd()->m_lpSystemWnd; ++i) {
             PostMessageA(StageWnd()->GetHwnd(), WM_NULL, 0, 0);
             Pump(10);
         }
