@@ -34,9 +34,20 @@ public:
     // Moves a file over the target, replacing it; the write is flushed to
     // the disk before it returns.
     virtual bool MoveOver(const std::string& strFrom, const std::string& strTo) = 0;
-    // Renames a file or folder; fails when the target exists.
+    // Renames a file or folder; fails when the target exists. The new name
+    // may still be only in the system's cache: SyncFolder on the folder
+    // holding it puts it on the disk.
     virtual bool Rename(const std::string& strFrom, const std::string& strTo) = 0;
+    // The copy may still be only in the system's cache: FlushFile puts it on
+    // the disk.
     virtual bool CopyOneFile(const std::string& strFrom, const std::string& strTo) = 0;
+    // Pushes a closed file's content through the system's cache to the disk.
+    // The platforms do; a file system without a cache of its own (one in
+    // memory) has nothing to push.
+    virtual bool FlushFile(const std::string& strPath) { return Exists(strPath); }
+    // Pushes a folder's entries (names made, renamed or removed in it) to the
+    // disk.
+    virtual bool SyncFolder(const std::string& strFolder) { return IsFolder(strFolder); }
     // The entries of a folder but "." and "..", in the platform's order.
     virtual bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) = 0;
     virtual bool GetCurrentFolder(std::string& strPath) = 0;

@@ -103,7 +103,7 @@ public:
     {
         if (m_nCursor == -1 || IsExtraRow(m_nCursor) || !m_lpEdit || !IsDataRow(m_nCursor)) return 0;
         Rec(m_nCursor + First()) = *m_lpEdit;
-        return Changed();
+        return ChangedRow(m_nCursor + First());
     }
 
     int Copy() override

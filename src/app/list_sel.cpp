@@ -246,6 +246,22 @@ void cListSel::LoadCur()
     LoadEditRecord(m_nCursor + static_cast<int>(m_nFirstIndex));
 }
 
+void cListSel::FillRow(int nDataIndex)
+{
+    const int nRow = nDataIndex - static_cast<int>(m_nFirstIndex);
+    if (!IsDataRow(nRow) || m_lpPort->LbGetCount() != DataRows() + static_cast<int>(m_bExtraRow)) {
+        FillRows();
+        return;
+    }
+    std::string strText, strNumber;
+    RowText(strText, nDataIndex);
+    if (m_bNumbering) {
+        IntToStrZeroPad(strNumber, nRow + 1, DigitCount(DataRows()));
+        strText.insert(0, strNumber + " ");
+    }
+    if (!m_lpPort->LbSetRowText(nRow, strText)) FillRows();
+}
+
 void cListSel::FillRows()
 {
     const int nRows = DataRows();
@@ -355,6 +371,13 @@ int cListSel::Refuse()
 int cListSel::Changed()
 {
     FillRows();
+    RedrawList();
+    return 1;
+}
+
+int cListSel::ChangedRow(int nDataIndex)
+{
+    FillRow(nDataIndex);
     RedrawList();
     return 1;
 }

@@ -39,6 +39,13 @@ public:
     // meanwhile and show the new rows at the end.
     virtual void LbBeginFill() {}
     virtual void LbEndFill() {}
+    // Replaces the text of one row (its selection kept by the caller); false
+    // when the list box can't, and the rows are then filled anew.
+    virtual bool LbSetRowText(int nRow, const std::string& str)
+    {
+        (void)nRow, (void)str;
+        return false;
+    }
 };
 
 // The editing operations in their order; the index into the command IDs.
@@ -115,6 +122,8 @@ public:
     void LoadCur();
     // Rebuilds every row from the records.
     void FillRows();
+    // Rebuilds the row of one data index (the others are as they were).
+    void FillRow(int nDataIndex);
     // The selection applied again after the owner refreshed its controls.
     void RedrawList();
 
@@ -177,6 +186,8 @@ protected:
     int Refuse();
     // After an operation that changed something: rows and selection again.
     int Changed();
+    // After a change of one record only: its row and the selection again.
+    int ChangedRow(int nDataIndex);
     // Every flag cleared.
     void ClearFlags();
     // LB_SETSEL with every row's flag.

@@ -261,6 +261,28 @@ void DiscardFolder(const std::string& strPath)
     DeleteOrSay(strTrash);
 }
 
+// Puts a copied tree's files and folder entries on the disk, so that once
+// it is renamed into place a power cut can't leave it empty.
+bool FlushFolderTree(const std::string& strDir)
+{
+    cFileSystem& fs = FileSystem();
+    std::vector<cDirEntry> entries;
+    if (!fs.ListFolder(strDir, entries)) return false;
+    for (const cDirEntry& e : entries) {
+        const std::string strChild = strDir + "\\" + e.strName;
+        if (!(e.bFolder ? FlushFolderTree(strChild) : fs.FlushFile(strChild))) return false;
+    }
+    return fs.SyncFolder(strDir);
+}
+
+// Puts the renames in the folder holding strPath on the disk.
+bool SyncFolderOf(const std::string& strPath)
+{
+    std::string strFolder = strPath;
+    RemoveFileName(strFolder);
+    return FileSystem().SyncFolder(strFolder);
+}
+
 // CopyFolder keeps the previous copy as "<dst>.old" while it swaps in the new
 // one; a stop between the two renames leaves no destination. Puts the
 // previous copy back; false when it is missing and can't be.
@@ -269,7 +291,7 @@ bool RestorePreviousCopy(const std::string& strTo)
     cFileSystem& fs = FileSystem();
     const std::string strOld = strTo + ".old";
     if (fs.Exists(strTo) || !fs.IsFolder(strOld)) return true;
-    return fs.Rename(strOld, strTo);
+    return fs.Rename(strOld, strTo) && SyncFolderOf(strTo);
 }
 
 bool AbsoluteFolder(std::string& strPath)
@@ -297,7 +319,7 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     if (!RestorePreviousCopy(strTo)) return 0;
 
     DeleteOrSay(strNew);
-    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew)) {
+    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew) || !FlushFolderTree(strNew)) {
         DeleteOrSay(strNew);
         return 0;
     }
@@ -312,6 +334,8 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
         DeleteOrSay(strNew);
         return 0;
     }
+    // The new copy's name must be on the disk before the old copy goes.
+    if (!SyncFolderOf(strTo)) return 0;
     if (bHadOld) DiscardFolder(strOld);
     return 1;
 }

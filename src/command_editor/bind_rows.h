@@ -29,6 +29,7 @@ enum class eFieldHome : u8 {
     CondItem,  // a member of the condition a condition dialog edits
     KeyCond,   // a member of the key condition
     Local,     // a 32-bit value of the dialog itself
+    Record,    // a member of the record a record dialog edits
     Count
 };
 

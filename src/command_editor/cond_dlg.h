@@ -17,11 +17,15 @@
 #include "flow/cond_item.h"
 #include "framework/dlg_base.h"
 
+constexpr u32 kDistanceNever = 3;
+
 struct cCondEditCtx {
     cCondItem* m_pItem = nullptr;
     u32 m_bNew = 0;               // 1 when the list has just inserted the condition
-    // Not 0: the distance condition may be chosen whatever layer the stage
-    // editor shows (a chara's flow page 1, the flow operation 2).
+    // Whether "距離条件" is offered: 0 while the stage editor shows the
+    // chara layer; 1 (a chara's flow page) and 2 (the flow operation)
+    // always; kDistanceNever never (a block's or an item's conditions,
+    // whose lists refuse a distance condition).
     u32 m_bDistanceOk = 0;
     u32 m_bSelfSubject = 0;       // a chara's conditions: subjects start with "自分", else "主人公"
     cCtrl* m_lpAnchor = nullptr;  // the condition list: the dialogs are centred on it

@@ -66,8 +66,10 @@ void cCondEntryDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     CreateCtrls(m_Buttons);
     for (u32 i = 0; i < kKinds; ++i) m_Buttons[i].SetTextStr(g_CondKindNames.At(i + 1));
     // The distance is a chara's: offered from a chara's pages, or while the
-    // stage editor shows the chara layer.
-    if (!m_Ctx.m_bDistanceOk && g_EditState.m_nLayer != kLayerChara) m_Buttons[kKinds - 1].Enable(FALSE);
+    // stage editor shows the chara layer, never to a block or an item.
+    const u32 nDistance = m_Ctx.m_bDistanceOk;
+    if (nDistance == kDistanceNever || (!nDistance && g_EditState.m_nLayer != kLayerChara))
+        m_Buttons[kKinds - 1].Enable(FALSE);
     DataToCtrls();
     if (!m_Ctx.m_bNew) {
         // An existing condition opens its own kind's dialog; a kind with no

@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down list bound to an integer field: list position p stores
 // base + p, or table[p] with a conversion table; no selection stores
-// base - 1. The items come from an array of texts ending with an empty one,
+// base - 1, unless the setup asks to keep the field then (a stored value
+// beyond the items survives a commit). The items come from an array of texts ending with an empty one,
 // or from a vector of texts that must outlive the combo's use of it.
 //
 // One template over the field type, cCtrlComboT<T>; the dialogs use
@@ -40,6 +41,7 @@ public:
         const std::vector<std::string>* lpSetupItemList = nullptr;
         T setupBase = 0;
         const std::vector<T>* lpSetupTable = nullptr;
+        u32 bSetupKeepField = 0;
         void Set(u16 wId, T* lpValue, const char* const* lpItems, T base)
         {
             wSetupId = wId;
@@ -56,6 +58,8 @@ public:
         }
         // Stores table[position] instead of base + position.
         void SetTable(const std::vector<T>* lpTable) { lpSetupTable = lpTable; }
+        // With nothing selected the field keeps its value.
+        void KeepFieldWhenEmpty() { bSetupKeepField = 1; }
     };
 
     void Attach(cDlgBase* lpOwner, const cSetup& setup)
@@ -67,6 +71,7 @@ public:
         if (m_lpItems || m_lpItemList) FillList();
         m_Base = setup.setupBase;
         m_lpTable = setup.lpSetupTable;
+        m_bKeepField = setup.bSetupKeepField;
     }
 
     // A new item source, the selected value kept where the list still has it.
@@ -119,6 +124,7 @@ public:
     void CtrlToData() override
     {
         if (OwnerUpdating() || !m_lpValue || !m_hWnd) return;
+        if (m_bKeepField && GetCurSel() < 0) return;
         *m_lpValue = GetCurData();
     }
 
@@ -137,6 +143,7 @@ private:
     T* m_lpValue = nullptr;
     T m_Base = 0;
     const std::vector<T>* m_lpTable = nullptr;
+    u32 m_bKeepField = 0;
 };
 
 using cCtrlCombo = cCtrlComboT<s8>;

@@ -100,6 +100,20 @@ void cCtrlListBase::LbEndFill()
     m_bFillStopped = 0;
     LbRedraw();
 }
+bool cCtrlListBase::LbSetRowText(int nRow, const std::string& str)
+{
+    if (!m_hWnd) return false;
+    // The row's selection goes with it; the caller sets the flags again.
+    const LRESULT lTop = Send(LB_GETTOPINDEX, 0, 0);
+    const bool bStop = !m_bDrawingOff;
+    if (bStop) Send(WM_SETREDRAW, FALSE, 0);
+    Send(LB_DELETESTRING, static_cast<WPARAM>(nRow), 0);
+    const LRESULT lAt = Send(LB_INSERTSTRING, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(str.c_str()));
+    Send(LB_SETTOPINDEX, static_cast<WPARAM>(lTop), 0);
+    if (bStop) LbRedraw();
+    return lAt == nRow;
+}
+
 bool cCtrlListBase::LbHasFocus() { return m_hWnd && GetFocus() == m_hWnd; }
 
 int cCtrlListBase::GetCount() { return LbGetCount(); }

@@ -137,6 +137,7 @@ protected:
     bool LbHasFocus() override;
     void LbBeginFill() override;
     void LbEndFill() override;
+    bool LbSetRowText(int nRow, const std::string& str) override;
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);

@@ -20,7 +20,7 @@ public:
 };
 
 // Attack directions of a sword position, ended by an empty text.
-extern const char* const SwordDirectionNames[];
+extern const char* const SwordDirectionNames[5];
 
 // One step of a sword swing.
 class cEdSwordPos : public cEdRecord<cEdSwordPos> {

@@ -42,6 +42,33 @@ u32 cFieldTable::Count(u32 dwVersion, bool bStrings) const
     return n;
 }
 
+bool cFieldTable::IsGroupingOf(u32 dwVersion, u32 nEntries) const
+{
+    // The entry counts that some grouping of the rows gives, row by row.
+    std::vector<u8> reachable(1, 1);
+    std::vector<const cFieldDesc*> numbers;
+    for (const cFieldDesc& d : m_Fields)
+        if (!d.IsString()) numbers.push_back(&d);
+    for (size_t i = 0; i < numbers.size();) {
+        const size_t nRow = std::max<size_t>(1, std::min<size_t>(numbers[i]->m_nRowEntries, numbers.size() - i));
+        size_t nStored = 0, nValues = 0;
+        for (size_t k = i; k < i + nRow; ++k) {
+            if (!numbers[k]->IsStoredIn(dwVersion)) continue;
+            ++nStored;
+            nValues += numbers[k]->m_nCount;
+        }
+        i += nRow;
+        if (nStored == 0) continue;
+        const size_t nOptions[] = {1, nStored, nValues};
+        std::vector<u8> next(reachable.size() + nValues, 0);
+        for (size_t n = 0; n < reachable.size(); ++n)
+            if (reachable[n])
+                for (size_t o : nOptions) next[n + o] = 1;
+        reachable.swap(next);
+    }
+    return nEntries < reachable.size() && reachable[nEntries];
+}
+
 const cFieldTable& cEdData::Fields() const
 {
     static const cFieldTable s_Empty{};
@@ -145,9 +172,21 @@ bool LoadEntries(cEdData& rec, const cFieldTable& table, bool bStrings, cDataRea
 {
     u32 nCount = 0;
     if (!file.ReadU32(nCount)) return false;
-    // More fields than the file's version ever stored: not a file of ours.
-    const s32 nStored = static_cast<s32>(nCount);
-    if (nStored > static_cast<s32>(table.Count(g_dwReadVersion, bStrings))) {
+    const s32 nRegistered = static_cast<s32>(table.Count(g_dwReadVersion, bStrings));
+    s32 nStored = static_cast<s32>(nCount);
+    if (!bStrings && nStored != nRegistered) {
+        // Older programs stored the values of some rows as one entry, or each
+        // value as an entry of its own: the bytes are the same, only the count
+        // differs, so every value of the version follows. Any other count
+        // is not a file of ours.
+        if (!table.IsGroupingOf(g_dwReadVersion, nCount)) {
+            file.MarkDamaged();
+            return false;
+        }
+        nStored = nRegistered;
+    }
+    // More strings than the file's version ever stored: not a file of ours.
+    if (nStored > nRegistered) {
         file.MarkDamaged();
         return false;
     }

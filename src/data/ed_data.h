@@ -34,9 +34,15 @@ struct cFieldDesc {
     eFieldKind m_eKind;
     u32 m_dwFrom = 0;
     u32 m_dwUntil = UINT_MAX;
+    // On the first entry of a row of values stored as several entries: how
+    // many numeric entries (this one and those after it) make up the row.
+    u32 m_nRowEntries = 1;
 
     cFieldDesc From(u32 dwVersion) const { cFieldDesc d = *this; d.m_dwFrom = dwVersion; return d; }
     cFieldDesc Until(u32 dwVersion) const { cFieldDesc d = *this; d.m_dwUntil = dwVersion; return d; }
+    // This entry and the next nEntries - 1 numeric entries hold the values
+    // of one row, which older programs may have stored as one entry.
+    cFieldDesc Row(u32 nEntries) const { cFieldDesc d = *this; d.m_nRowEntries = nEntries; return d; }
     bool IsStoredIn(u32 dwVersion) const { return dwVersion >= m_dwFrom && dwVersion < m_dwUntil; }
     bool IsString() const { return m_eKind == eFieldKind::String; }
     void* Address(const cEdData& rec) const { return m_pfnAddress(const_cast<cEdData&>(rec)); }
@@ -51,6 +57,11 @@ public:
     // The numeric or string entries stored in a data version, in file order.
     std::vector<const cFieldDesc*> Registered(u32 dwVersion, bool bStrings) const;
     u32 Count(u32 dwVersion, bool bStrings) const;
+    // Whether nEntries is the numeric entry count of a version's values with
+    // each row grouped one of the ways programs have stored it: as
+    // registered, as one entry of all its values, or one entry per value.
+    // The values and their bytes are the same in every grouping.
+    bool IsGroupingOf(u32 dwVersion, u32 nEntries) const;
     const std::vector<cFieldDesc>& All() const { return m_Fields; }
 
     // The entries of today's version, worked out once: most files are read
@@ -209,6 +220,8 @@ public:
         return std::make_unique<D>(static_cast<const D&>(*this));
     }
     void TakeFrom(cEdData& src) override { static_cast<D&>(*this) = std::move(static_cast<D&>(src)); }
+    // Back to the state of a new record (the list controls' clear).
+    void Init() { static_cast<D&>(*this) = D(); }
 };
 
 // The file layer.

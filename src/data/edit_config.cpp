@@ -33,7 +33,7 @@ const cFieldTable& cWndPos::FieldTable()
         Field<&cWndPos::m_dwValid>().From(72),
         Field<&cWndPos::m_nX>(),
         Field<&cWndPos::m_nY>(),
-        Field<&cWndPos::m_nWidth>(),
+        Field<&cWndPos::m_nWidth>().Row(2),
         Field<&cWndPos::m_nHeight>(),
         Field<&cWndPos::m_dwVisible>().From(122),
     };
@@ -45,9 +45,14 @@ bool cWndPos::Load(cDataReader& file)
     if (!LoadBody(file)) return false;
     int nWidth = 0, nHeight = 0;
     Host().GetWorkAreaSize(nWidth, nHeight);
-    m_nX = ClampInside(m_nX, nWidth);
-    m_nY = ClampInside(m_nY, nHeight);
+    KeepOnScreen(nWidth, nHeight);
     return true;
+}
+
+void cWndPos::KeepOnScreen(int nMaxX, int nMaxY)
+{
+    m_nX = ClampInside(m_nX, nMaxX);
+    m_nY = ClampInside(m_nY, nMaxY);
 }
 
 cEditConfig::cEditConfig()
@@ -72,7 +77,7 @@ const cFieldTable& cEditConfig::FieldTable()
         Field<&cEditConfig::m_adwDataWndSetting>().From(95),
         Field<&cEditConfig::m_adwStageSetting>().From(198),
         RetiredString().From(130).Until(131),
-        ElementsField<&cEditConfig::m_adwSetting, 0, 5>(),
+        ElementsField<&cEditConfig::m_adwSetting, 0, 5>().Row(3),
         ElementsField<&cEditConfig::m_adwSetting, 5, 3>().From(87),
         ElementsField<&cEditConfig::m_adwSetting, 8>(),
         Field<&cEditConfig::m_strConverterFolder>(),

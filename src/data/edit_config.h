@@ -14,6 +14,9 @@ public:
     static const cFieldTable& FieldTable();
     // The base body, then the position brought inside the screen's work area.
     bool Load(cDataReader& file) override;
+    // Brings the position to 0 .. nMaxX and 0 .. nMaxY (a limit of 0 or
+    // less: only the lower bound, for a host that doesn't know its screen).
+    void KeepOnScreen(int nMaxX, int nMaxY);
 
     friend bool operator==(const cWndPos& a, const cWndPos& b) { return cEdData::IsEqual(a, b) != 0; }
 

@@ -19,6 +19,7 @@ cGValInfo g_GValInfo TARVENOL_GLOBAL(kGlobalGValInfo) = cGValInfo(kGValCount);
 cWorldEditState g_WorldEditState TARVENOL_GLOBAL(kGlobalWorldEditState);
 cStage g_Stage TARVENOL_GLOBAL(kGlobalStage);
 cWorldMap g_WorldMap TARVENOL_GLOBAL(kGlobalWorldMap);
+u32 g_bWorldMapModified = 0;
 cCommonPalette g_CommonPalette TARVENOL_GLOBAL(kGlobalCommonPalette);
 cSystem g_System TARVENOL_GLOBAL(kGlobalSystem);
 cDatabase g_Database TARVENOL_GLOBAL(kGlobalDatabase);

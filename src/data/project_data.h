@@ -26,6 +26,8 @@ extern cGValInfo g_GValInfo;
 extern cWorldEditState g_WorldEditState;
 extern cStage g_Stage;
 extern cWorldMap g_WorldMap;
+// The world map changed since it was loaded or saved.
+extern u32 g_bWorldMapModified;
 extern cCommonPalette g_CommonPalette;
 extern cSystem g_System;
 extern cDatabase g_Database;

@@ -251,7 +251,7 @@ const cFieldTable& cSystem::FieldTable()
         Field<&cSystem::m_bFreeRestoreVars>().From(188),
         Field<&cSystem::m_bTestRestoreVars>().From(192),
         Field<&cSystem::m_dwBitmapFormat>().From(187),
-        Field<&cSystem::m_byTransparentR>().From(187),
+        Field<&cSystem::m_byTransparentR>().From(187).Row(3),
         Field<&cSystem::m_byTransparentG>().From(187),
         Field<&cSystem::m_byTransparentB>().From(187),
         Field<&cSystem::m_bCompatAutoScrollAim>().From(214),

@@ -112,8 +112,11 @@ public:
     // pitch is 1 shifted left by it.
     static u32 CalcPitchShift(u32 dwWidth);
 
-private:
+    // The ten chips that files from before the chip table get: five not
+    // passable ("移動不可"), then five passable ("移動可"), graphic i each.
     void SetOldDefaultChips();
+
+private:
     u32& Cell(u32 x, u32 y) { return m_vCell[(static_cast<size_t>(y) << m_dwPitchShift) + x]; }
     u32 Cell(u32 x, u32 y) const { return m_vCell[(static_cast<size_t>(y) << m_dwPitchShift) + x]; }
 };

@@ -53,6 +53,7 @@ void cMainWnd::CreateStageWindow()
 {
     g_ProgramHooks.lpFindGame = FindGameProgram;
     g_ProgramHooks.lpDeactivate = [] { g_bAppActive = 0; };
+    g_ProgramHooks.lpSetCurEditor = [](u32 dwEditor) { g_MainWnd.SetCurEditor(dwEditor); };
     m_lpStageWnd.reset();
     m_lpStageWnd.reset(new cStageEditWnd(this, &g_WndList));
     m_lpStageWnd->Create(0, true);

@@ -6,6 +6,7 @@
 #include "data/project_data.h"
 #include "data/settings_load.h"
 #include "resources/resource.h"
+#include "stage_editor/placement.h"
 #include "stage_editor/stage_edit_wnd.h"
 
 cCharaGroupWnd::cCharaGroupWnd(cStageEditWnd* lpStage, cWndList* lpRegistry)
@@ -13,7 +14,9 @@ cCharaGroupWnd::cCharaGroupWnd(cStageEditWnd* lpStage, cWndList* lpRegistry)
 {
     const cWndPos& place = cStageEditWnd::Placement(kPlaceGroup);
     if (place.m_dwValid) {
-        SetStoredPos(place.m_nX, place.m_nY);
+        s32 x = place.m_nX, y = place.m_nY;
+        PlacedOnScreen(x, y, place.m_nWidth, place.m_nHeight);
+        SetStoredPos(x, y);
     } else {
         RECT rc = {};
         if (lpStage && lpStage->GetHwnd()) GetWindowRect(lpStage->GetHwnd(), &rc);
@@ -52,13 +55,8 @@ LRESULT cCharaGroupWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     if (uMsg == WM_CLOSE) return TRUE;  // the stage window's view menu shows and hides it
     if (uMsg == WM_DESTROY) {
         RECT rc = {};
-        GetWindowRect(hWnd, &rc);
-        cWndPos& place = cStageEditWnd::Placement(kPlaceGroup);
-        place.m_dwValid = 1;
-        place.m_nX = rc.left;
-        place.m_nY = rc.top;
-        place.m_nWidth = rc.right - rc.left + 1;
-        place.m_nHeight = rc.bottom - rc.top + 1;
+        GetClientRect(hWnd, &rc);
+        StorePlacement(hWnd, cStageEditWnd::Placement(kPlaceGroup), rc.right, rc.bottom);
         SaveEditorSettings(g_EditConfig, g_SettingsLoad);
     }
     return lResult;

@@ -9,6 +9,7 @@
 #include "app/str_util.h"
 #include "data/project_data.h"
 #include "data/settings_load.h"
+#include "entry_editors/entry_host.h"
 #include "framework/input_dlg.h"
 #include "framework/wnd_list.h"
 #include "resources/resource.h"
@@ -16,6 +17,7 @@
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/view_rules.h"
 #include "stage_editor/icon_painter.h"
+#include "stage_editor/placement.h"
 #include "stage_editor/stage_edit_wnd.h"
 
 namespace {
@@ -121,6 +123,10 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* lpStage, cWndList* lpRegistry, u32 dwSid
 
 cPaletteWnd::~cPaletteWnd()
 {
+    // An entry data window held here goes first, without calling back.
+    if (auto* lpHost = dynamic_cast<cEntryHost*>(m_lpDataWnd)) lpHost->Abandon();
+    delete m_lpDataWnd;
+    m_lpDataWnd = nullptr;
     m_lpMoveDlg.reset();
     if (m_hWnd && IsWindow(m_hWnd)) Close(0);
     if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
@@ -187,20 +193,22 @@ void cPaletteWnd::FitHeight()
     SetClientSize(kWidth, nHeight);
 }
 
+// Set up, the window goes to its stored place; laid out again after a
+// command, it stays where the user left it.
 void cPaletteWnd::Relayout()
 {
     if (!m_hWnd) return;
-    FitHeight();
-    if (m_nStoredX != kNoPos) {
-        RECT rc = {};
-        GetWindowRect(m_hWnd, &rc);
-        SetWindowPos(m_hWnd, nullptr, m_nStoredX, std::max<s32>(m_nStoredY, rc.top < 0 ? 8 : m_nStoredY), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!m_bInitialized && m_nStoredX != kNoPos) {
+        s32 x = m_nStoredX, y = m_nStoredY;
+        PlacedOnScreen(x, y, GetWndWidth(), GetWndHeight());
+        SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    FitHeight();
     HWND hBar = GetOwnScroll(true).GetHwnd();
     SetScrollRangeAndPage(hBar, Rows(Count()) - 1, Height(m_rcView) / kCell);
     m_nScrollRow = hBar ? GetScrollPos(hBar, SB_CTL) : 0;
     OnSize();
+    StorePlacement(m_hWnd, *m_lpPlace, Width(m_rcView), Height(m_rcView));
 }
 
 void cPaletteWnd::OnSize()
@@ -329,6 +337,7 @@ void cPaletteWnd::OpenEntryEditor(s32 nIndex)
     cPaletteLists& lists = m_dwSide ? g_Stage.m_Palette : g_CommonPalette.m_Lists;
     const size_t i = static_cast<size_t>(nIndex);
     g_EditState.m_nEntryEditMode = m_dwSide ? kEditStagePalette : kEditCommonPalette;
+    g_EditState.m_nPaletteIndex = nIndex;
     g_EditState.m_lpEditBlock = m_dwKind == 0 ? &lists.m_vBlock[i] : nullptr;
     g_EditState.m_lpEditChara = m_dwKind == 1 ? &lists.m_vChara[i] : nullptr;
     g_EditState.m_lpEditItem = m_dwKind == 2 ? &lists.m_vItem[i] : nullptr;
@@ -440,15 +449,9 @@ void cPaletteWnd::ScrollBy(s32 nRows)
     m_nScrollRow = GetOwnScroll(true).Scroll(nRows);
 }
 
-void cPaletteWnd::SavePlacement()
+void cPaletteWnd::SavePlacement(HWND hWnd)
 {
-    RECT rc = {};
-    GetWindowRect(m_hWnd, &rc);
-    m_lpPlace->m_dwValid = 1;
-    m_lpPlace->m_nX = rc.left;
-    m_lpPlace->m_nY = rc.top;
-    m_lpPlace->m_nWidth = Width(m_rcView);
-    m_lpPlace->m_nHeight = Height(m_rcView);
+    StorePlacement(hWnd, *m_lpPlace, Width(m_rcView), Height(m_rcView));
     SaveEditorSettings(g_EditConfig, g_SettingsLoad);
 }
 
@@ -462,7 +465,7 @@ LRESULT cPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         Paint();
         return TRUE;
     case WM_DESTROY:
-        SavePlacement();
+        SavePlacement(hWnd);
         return lResult;
     case WM_KEYDOWN:
         // What accelerator table 105 leaves: Space and F7 go to the stage window.

@@ -68,7 +68,8 @@ private:
     void FitHeight();
     void ScrollBy(s32 nRows);
     void OnSize();
-    void SavePlacement();
+    // The placement into its record and the editor settings to their file.
+    void SavePlacement(HWND hWnd);
     cPaletteEdit Edit() const;
 
     cStageEditWnd* m_lpStage;

@@ -9,6 +9,8 @@
 #include "app/win32/file_dialogs.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
+#include "database_editor/database_dlg.h"
+#include "entry_editors/entry_host.h"
 #include "framework/wnd_list.h"
 #include "stage_editor/chara_group_wnd.h"
 #include "stage_editor/engine/save_questions.h"
@@ -18,6 +20,8 @@
 #include "stage_editor/stage_option_dlg.h"
 #include "stage_editor/stage_setting_wnd.h"
 #include "stage_editor/standin_dlg.h"
+#include "settings/system_wnd.h"
+#include "world_map/world_map_wnd.h"
 
 const cStageEditWnd::cCommand cStageEditWnd::s_aCommands[] = {
     {kCmdNewStage, false, &cStageEditWnd::CmdNewStage},
@@ -230,11 +234,54 @@ void cStageEditWnd::CmdStageOptions()
     dlg.DoModal(kDlgDisableOthers);
 }
 
-void cStageEditWnd::CmdDatabase() { RunStandIn("データベース", true, [this] { OnDatabaseClosed(); }); }
+void cStageEditWnd::CmdDatabase()
+{
+    delete m_lpDatabaseWnd;
+    m_lpDatabaseWnd = nullptr;
+    g_WndList.ShowAll(false);
+    g_WndList.EnableAll(false);
+    auto* lpDatabase = new (std::nothrow) cDatabaseDlg(this, GetRegistry(), &m_lpDatabaseWnd);
+    if (!lpDatabase) {
+        ReportOutOfMemory();
+        OnDatabaseClosed();
+        return;
+    }
+    m_lpDatabaseWnd = lpDatabase;
+    if (!lpDatabase->CreatePages()) OnDatabaseClosed();
+}
 
-void cStageEditWnd::CmdWorldMap() { RunStandIn("ワールドマップ", true, [this] { OnWorldMapClosed(); }); }
+// The world map's window takes the user; the stage editor's windows stay
+// hidden and disabled until it closes.
+void cStageEditWnd::CmdWorldMap()
+{
+    delete m_lpWorldMapWnd;
+    m_lpWorldMapWnd = nullptr;
+    g_WorldEditState.Init(g_WorldMap.m_vTemplate);
+    auto* lpMap = new (std::nothrow) cWorldMapWnd(this, GetRegistry(), [this] { OnWorldMapClosed(); });
+    if (!lpMap) {
+        ReportOutOfMemory();
+        return;
+    }
+    m_lpWorldMapWnd = lpMap;
+    if (g_ProgramHooks.lpSetCurEditor) g_ProgramHooks.lpSetCurEditor(1);
+    lpMap->Create(kDlgHideOthers | kDlgDisableOthers, true);
+    if (lpMap->GetHwnd()) SetFocus(lpMap->GetHwnd());
+}
 
-void cStageEditWnd::CmdSystem() { RunStandIn("システム", true, [this] { RefreshAfterSettings(); }); }
+void cStageEditWnd::CmdSystem()
+{
+    g_WndList.ShowAll(false);
+    g_WndList.EnableAll(false);
+    delete static_cast<cSystemWnd*>(m_lpSystemWnd);
+    m_lpSystemWnd = nullptr;
+    auto* lpSystem = new (std::nothrow) cSystemWnd(this, GetRegistry(), &m_lpSystemWnd);
+    if (!lpSystem) {
+        ReportOutOfMemory();
+        return;
+    }
+    m_lpSystemWnd = lpSystem;
+    if (!lpSystem->Init()) RefreshAfterSettings();
+}
 
 void cStageEditWnd::CmdProjectOptions()
 {
@@ -264,14 +311,21 @@ void cStageEditWnd::OpenEntryAtCursor()
     RunEntryEditor(nLayer);
 }
 
+// The data window of the entry the edit state names, held by the palette
+// window of its side (a placed entry's by the stage palette's).
 void cStageEditWnd::RunEntryEditor(s32 nLayer)
 {
-    static const char* const kTitles[kLayers] = {"ブロックデータ", "キャラデータ", "アイテムデータ"};
     if (nLayer < 0 || nLayer >= kLayers) return;
-    RunStandIn(kTitles[nLayer], false, [this, nLayer] {
+    if (nLayer == kLayerItem) {
+        RunStandIn("アイテムデータ", false, [this] { OnItemEditorClosed(); });
+        return;
+    }
+    const u32 dwSide = g_EditState.m_nEntryEditMode == kEditCommonPalette ? 0 : 1;
+    cPaletteWnd* lpPalette = m_lpPalette[PaletteOf(dwSide, nLayer)];
+    if (!lpPalette) return;
+    OpenEntryWindow(nLayer, this, &lpPalette->m_lpDataWnd, [this, nLayer] {
         if (nLayer == kLayerBlock) OnBlockEditorClosed();
-        else if (nLayer == kLayerChara) OnCharaEditorClosed();
-        else OnItemEditorClosed();
+        else OnCharaEditorClosed();
     });
 }
 
@@ -311,8 +365,11 @@ void cStageEditWnd::OnStageSettingsClosed()
 
 void cStageEditWnd::OnWorldMapClosed()
 {
+    if (g_ProgramHooks.lpSetCurEditor) g_ProgramHooks.lpSetCurEditor(0);
     ShowLayerWindows();
+    RedrawPanes();
     g_WndList.EnableAll(true);
+    Redraw();
 }
 
 void cStageEditWnd::OnDatabaseClosed()

@@ -1,5 +1,6 @@
 #include "stage_editor/stage_edit_wnd.h"
 #include "stage_editor/stage_setting_wnd.h"
+#include "settings/system_wnd.h"
 
 #include <windowsx.h>
 
@@ -18,6 +19,7 @@
 #include "stage_editor/chara_group_wnd.h"
 #include "stage_editor/engine/view_rules.h"
 #include "stage_editor/palette_wnd.h"
+#include "stage_editor/placement.h"
 #include "world_map/world_map_wnd.h"
 
 namespace {
@@ -75,6 +77,15 @@ cStageEditWnd::~cStageEditWnd()
         lpSettings->ForgetOwner();
         delete lpSettings;
     }
+    if (cDatabaseDlg* lpDatabase = DatabaseWnd()) {
+        lpDatabase->ForgetOwner();
+        delete lpDatabase;
+        m_lpDatabaseWnd = nullptr;
+    }
+    if (auto* lpSystem = static_cast<cSystemWnd*>(m_lpSystemWnd)) {
+        lpSystem->ForgetOwner();
+        delete lpSystem;
+    }
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
     for (int n : {kCommonBlock, kCommonChara, kCommonItem, kStageBlock, kStageChara, kStageItem}) {
@@ -83,6 +94,9 @@ cStageEditWnd::~cStageEditWnd()
     }
     delete m_lpWorldMapWnd;
     m_lpWorldMapWnd = nullptr;
+    // Made anew (a stage opened, made, closed or its palette loaded): the
+    // next window takes this one's place.
+    StoreOwnPlacement(m_hWnd);
     if (m_hWnd && IsWindow(m_hWnd)) Close(0);
 }
 
@@ -141,7 +155,9 @@ void cStageEditWnd::PlaceInitially()
     }
     UpdateGeometry();
     SetClientSize(nWidth, nHeight);
-    SetPos(m_nStoredX, m_nStoredY);
+    s32 x = m_nStoredX, y = m_nStoredY;
+    PlacedOnScreen(x, y, GetWndWidth(), GetWndHeight());
+    SetPos(x, y);
     OnSize();
 }
 
@@ -231,7 +247,7 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
         }
         return TRUE;
     case WM_DESTROY:
-        OnDestroy();
+        OnDestroy(hWnd);
         return lResult;
     case WM_SIZE:
         OnSize();
@@ -327,18 +343,14 @@ void cStageEditWnd::OnFrame()
     if (bOutside || m.bLeftHeld || m.bRightHeld) Redraw();
 }
 
-void cStageEditWnd::OnDestroy()
+void cStageEditWnd::StoreOwnPlacement(HWND hWnd)
 {
-    if (m_bReady) {
-        RECT rc = {};
-        GetWindowRect(m_hWnd, &rc);
-        cWndPos& place = Placement(kPlaceStage);
-        place.m_dwValid = 1;
-        place.m_nX = rc.left;
-        place.m_nY = rc.top;
-        place.m_nWidth = Width(m_rcView);
-        place.m_nHeight = Height(m_rcView);
-    }
+    if (m_bReady) StorePlacement(hWnd, Placement(kPlaceStage), Width(m_rcView), Height(m_rcView));
+}
+
+void cStageEditWnd::OnDestroy(HWND hWnd)
+{
+    StoreOwnPlacement(hWnd);
     m_bReady = 0;
     g_PrjOption.SaveFile(g_strPath[kPathPrjOption]);
 }

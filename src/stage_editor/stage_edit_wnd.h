@@ -36,6 +36,8 @@ struct cProgramHooks {
     bool (*lpFindGame)(std::string& strPath) = nullptr;
     // The program waits for messages until it is activated again.
     void (*lpDeactivate)() = nullptr;
+    // Which editor has the user: 0 the stage editor, 1 the world map.
+    void (*lpSetCurEditor)(u32 dwEditor) = nullptr;
 };
 extern cProgramHooks g_ProgramHooks;
 
@@ -128,6 +130,7 @@ public:
     cWndGroup* m_lpWaitSheet = nullptr;
     // The stage settings window (a cStageSettingWnd) while its sheet is open.
     cWndGroup* m_lpSettingWnd = nullptr;
+    cWndGroup* m_lpSystemWnd = nullptr;  // "システムの設定" while open
     u32 m_bMinimized = 0;
 
 private:
@@ -147,7 +150,9 @@ private:
     void OnWheel(WPARAM wParam);
     void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
     bool OnKeyDown(WPARAM wParam);
-    void OnDestroy();
+    // The window's position and view size into its placement record.
+    void StoreOwnPlacement(HWND hWnd);
+    void OnDestroy(HWND hWnd);
     void ReadScrollPos();
     cViewport Viewport() const;
     void SetScrollOrigin(s32 x, s32 y);

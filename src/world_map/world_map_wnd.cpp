@@ -1,5 +1,440 @@
 #include "world_map/world_map_wnd.h"
 
-void cWorldMapWnd::ShowWindows() { Show(true); }
+#include <windowsx.h>
 
-void cWorldMapWnd::HideWindows() { Show(false); }
+#include <algorithm>
+
+#include "app/log.h"
+#include "data/project_data.h"
+#include "data/project_paths.h"
+#include "data/settings_load.h"
+#include "framework/wnd_list.h"
+#include "resources/resource.h"
+#include "resources/world_map_ids.h"
+#include "world_map/event_palette_wnd.h"
+#include "world_map/map_chip_palette_wnd.h"
+#include "world_map/world_map_setting_dlg.h"
+
+namespace {
+
+constexpr s32 kViewWidth = 640, kViewHeight = 480;
+constexpr s32 kMinViewWidth = 192, kMinViewHeight = 160;
+// Space arrives through accelerator table 105.
+constexpr u16 kKeyToggleLayer = 40163;
+constexpr u16 kKeySave = 40005, kKeyUndo = 40011, kKeyRedo = 40010;
+
+const cToolbarButton kStdButtons[] = {
+    {{STD_FILESAVE, IDM_WORLD_SAVE, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "上書き保存"},
+    {{0, 0, 0, BTNS_SEP, {}, 0, 0}, nullptr},
+    {{STD_UNDO, IDM_WORLD_UNDO, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "元に戻す"},
+    {{STD_REDOW, IDM_WORLD_REDO, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "やり直し"},
+    {{0, 0, 0, BTNS_SEP, {}, 0, 0}, nullptr},
+};
+const cToolbarButton kLayerButtons[] = {
+    {{0, IDM_WORLD_TOOL_CHIP, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "マップチップパレット"},
+    {{1, IDM_WORLD_TOOL_EVENT, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "イベントパレット"},
+};
+
+s32 Width(const RECT& rc) { return rc.right - rc.left; }
+s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
+
+s64 FreeBytes() { return static_cast<s64>(GetFreePhysMemory()); }
+
+cWndPos& Placement() { return g_EditConfig.m_WndPos[kPlaceWorldMap]; }
+
+}  // namespace
+
+const cWorldMapWnd::cCommand cWorldMapWnd::s_aCommands[] = {
+    {IDM_WORLD_SAVE, &cWorldMapWnd::CmdSave},
+    {kKeySave, &cWorldMapWnd::CmdSave},
+    {IDM_WORLD_EXIT, &cWorldMapWnd::CmdExit},
+    {IDM_WORLD_UNDO, &cWorldMapWnd::CmdUndo},
+    {kKeyUndo, &cWorldMapWnd::CmdUndo},
+    {IDM_WORLD_REDO, &cWorldMapWnd::CmdRedo},
+    {kKeyRedo, &cWorldMapWnd::CmdRedo},
+    {IDM_WORLD_LAYER_CHIP, &cWorldMapWnd::CmdLayerChip},
+    {IDM_WORLD_TOOL_CHIP, &cWorldMapWnd::CmdLayerChip},
+    {IDM_WORLD_LAYER_EVENT, &cWorldMapWnd::CmdLayerEvent},
+    {IDM_WORLD_TOOL_EVENT, &cWorldMapWnd::CmdLayerEvent},
+    {kKeyToggleLayer, &cWorldMapWnd::CmdToggleLayer},
+    {IDM_WORLD_CLEAR_CHIPS, &cWorldMapWnd::CmdClearChips},
+    {IDM_WORLD_CLEAR_EVENTS, &cWorldMapWnd::CmdClearEvents},
+    {IDM_WORLD_SETTINGS, &cWorldMapWnd::CmdSettings},
+};
+
+cWorldMapWnd::cWorldMapWnd(cWndBase* lpStage, cWndList* lpRegistry, std::function<void()> onClosed)
+    : cDlgBase(IDD_WORLD_MAP, lpStage, kModeWindow, lpRegistry),
+      m_lpStage(lpStage),
+      m_OnClosed(std::move(onClosed)),
+      m_Tools(g_WorldEditState, g_WorldMap, g_WorldCursor, g_bWorldMapModified)
+{
+    SetGeometry(0, 0, kMinViewWidth, kMinViewHeight, kViewWidth, kViewHeight, WS_CAPTION | WS_THICKFRAME, 1, 1, 1,
+                kOwnScrollH | kOwnScrollV);
+    const cWndPos& place = Placement();
+    RECT rc = {};
+    if (place.m_dwValid) SetStoredPos(place.m_nX, place.m_nY);
+    else if (lpStage && lpStage->GetHwnd() && GetWindowRect(lpStage->GetHwnd(), &rc)) SetStoredPos(rc.left, rc.top);
+    g_WorldEditState.SetUi(this);
+}
+
+cWorldMapWnd::~cWorldMapWnd()
+{
+    DeletePalettes();
+    m_OnClosed = nullptr;
+    if (m_hWnd && IsWindow(m_hWnd)) Close(0);
+    g_WorldEditState.SetUi(nullptr);
+}
+
+void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlgBase::OnInitDialog(wParam, lParam);
+    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", m_hWnd, IDC_STATUS_BAR);
+    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    m_hMenu = GetMenu(m_hWnd);
+    CreateToolbar();
+    m_Picture.Set(IDC_PICTURE, kViewWidth, kViewHeight, -1, -1);
+    AddPicture(m_Picture);
+    UpdateUndoStates();
+    PlaceInitially();
+    AddAccelerator(m_hWnd, IDR_ACCEL_MAIN1);
+    DataToCtrls();
+    m_bInitialized = 1;
+    m_bReady = 1;
+    // The layer's menu check, toolbar button and palette.
+    g_WorldEditState.SetLayer(g_WorldEditState.m_dwLayer);
+    SetFocus(m_hWnd);
+    Redraw();
+}
+
+void cWorldMapWnd::CreateToolbar()
+{
+    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
+                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_WORLD_TOOLBAR)),
+                                 ProgramInstance(), nullptr);
+    if (!m_hToolbar) return;
+    SendMessageA(m_hToolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(16, 15));
+    AddStdToolbarButtons(kStdButtons, static_cast<int>(std::size(kStdButtons)));
+    AddToolbarButtonsFromFile(kLayerButtons, static_cast<int>(std::size(kLayerButtons)),
+                              "e_bmp\\ToolBar_WorldPalette.bmp");
+    SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
+}
+
+// The stored place and client size, or the stage window's place with a
+// 640 x 480 view.
+void cWorldMapWnd::PlaceInitially()
+{
+    const cWndPos& place = Placement();
+    s32 nWidth = kViewWidth, nHeight = kViewHeight;
+    if (place.m_dwValid) {
+        nWidth = std::clamp(place.m_nWidth, kMinViewWidth, kViewWidth);
+        nHeight = std::clamp(place.m_nHeight, kMinViewHeight, kViewHeight);
+    }
+    UpdateGeometry();
+    SetClientSize(nWidth, nHeight);
+    if (m_nStoredX != kNoPos) SetPos(m_nStoredX, m_nStoredY);
+    OnSize();
+}
+
+cWorldView cWorldMapWnd::View() const
+{
+    cWorldView view;
+    view.nScrollX = m_nScrollX;
+    view.nScrollY = m_nScrollY;
+    view.nWidth = Width(m_rcView);
+    view.nHeight = Height(m_rcView);
+    return view;
+}
+
+void cWorldMapWnd::ReadScrollPos()
+{
+    for (bool bVertical : {false, true}) {
+        HWND hBar = GetOwnScroll(bVertical).GetHwnd();
+        if (hBar) (bVertical ? m_nScrollY : m_nScrollX) = GetScrollPos(hBar, SB_CTL);
+    }
+}
+
+// The scroll ranges cover the map, a page being the whole cells in view.
+void cWorldMapWnd::OnSize()
+{
+    const s32 nWidth = Width(m_rcView), nHeight = Height(m_rcView);
+    if (HWND hView = m_Picture.GetHwnd())
+        SetWindowPos(hView, nullptr, m_rcView.left, m_rcView.top, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    const struct {
+        bool bVertical;
+        s32 nCells, nPage;
+    } bars[] = {
+        {false, static_cast<s32>(g_WorldMap.m_dwWidth), nWidth / kWorldCell},
+        {true, static_cast<s32>(g_WorldMap.m_dwHeight), nHeight / kWorldCell},
+    };
+    for (const auto& b : bars) {
+        HWND hBar = GetOwnScroll(b.bVertical).GetHwnd();
+        if (!hBar) continue;
+        SCROLLINFO si = {};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_RANGE | SIF_PAGE;
+        si.nMax = std::max(b.nCells - 1, 0);
+        si.nPage = static_cast<UINT>(std::max(b.nPage, 0));
+        SetScrollInfo(hBar, SB_CTL, &si, TRUE);
+    }
+    ReadScrollPos();
+}
+
+LRESULT cWorldMapWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = DefaultProc(hWnd, uMsg, wParam, lParam);
+    bool bHandled = true;
+    switch (uMsg) {
+    case WM_DRAWITEM:
+        if (wParam == IDC_PICTURE) m_Picture.Present();
+        return TRUE;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) != SC_MINIMIZE) return lResult;
+        // The window itself never minimises: the editor goes down as a whole.
+        m_bMinimized = 1;
+        HideWindows();
+        if (m_lpStage && m_lpStage->GetParentHwnd()) ShowWindow(m_lpStage->GetParentHwnd(), SW_MINIMIZE);
+        return TRUE;
+    case WM_CLOSE:
+        OnClose();
+        return TRUE;
+    case WM_DESTROY:
+        OnDestroy(hWnd);
+        return lResult;
+    case WM_SIZE:
+        OnSize();
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        ReadScrollPos();
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        OnMouse(uMsg, wParam, lParam);
+        break;
+    case WM_KEYDOWN:
+        if (wParam != VK_SPACE) return lResult;
+        CmdToggleLayer();
+        break;
+    default:
+        bHandled = lResult != 0;
+        break;
+    }
+    if (bHandled && m_bReady && m_hWnd) Redraw();
+    return lResult;
+}
+
+void cWorldMapWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_bReady) return;
+    static const struct {
+        UINT uMsg;
+        eWorldMouse eMsg;
+    } kMessages[] = {
+        {WM_MOUSEMOVE, eWorldMouse::Move}, {WM_LBUTTONDOWN, eWorldMouse::LDown}, {WM_LBUTTONUP, eWorldMouse::LUp},
+        {WM_RBUTTONDOWN, eWorldMouse::RDown}, {WM_RBUTTONUP, eWorldMouse::RUp},
+    };
+    cWorldMouse in;
+    for (const auto& m : kMessages)
+        if (m.uMsg == uMsg) in.eMsg = m.eMsg;
+    in.nX = GET_X_LPARAM(lParam) - m_rcView.left;
+    in.nY = GET_Y_LPARAM(lParam) - m_rcView.top;
+    // The button as it was when the message arose.
+    in.bLeftHeld = (wParam & MK_LBUTTON) != 0 || uMsg == WM_LBUTTONDOWN;
+    if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
+    m_Tools.OnMouse(in, View(), FreeBytes());
+    if (uMsg != WM_MOUSEMOVE || in.bLeftHeld) RedrawPalette();
+}
+
+void cWorldMapWnd::OnFrame()
+{
+    if (!m_bReady || !m_hWnd || !IsWindowEnabled(m_hWnd)) return;
+    if (!IsKeyDownNow(VK_LBUTTON) && !IsKeyDownNow(VK_RBUTTON)) return;
+    if (GetForegroundWindow() != m_hWnd) return;
+    const s32 x0 = m_nScrollX, y0 = m_nScrollY;
+    AutoScroll(&m_nScrollX, &m_nScrollY);
+    ReadScrollPos();
+    if (x0 != m_nScrollX || y0 != m_nScrollY) Redraw();
+}
+
+void cWorldMapWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlgBase::OnCommand(wParam, lParam);
+    const u16 wId = LOWORD(wParam);
+    for (const cCommand& c : s_aCommands)
+        if (c.wId == wId) {
+            (this->*c.lpHandler)();
+            if (m_hWnd && m_bReady) Redraw();
+            return;
+        }
+}
+
+void cWorldMapWnd::CmdSave() { SaveWorldMap(g_WorldMap, g_strPath[kPathWorldMap], g_bWorldMapModified); }
+
+void cWorldMapWnd::CmdExit() { PostMessageA(m_hWnd, WM_CLOSE, 0, 0); }
+
+void cWorldMapWnd::CmdUndo()
+{
+    m_Tools.Undo(FreeBytes());
+    RedrawPalette();
+}
+
+void cWorldMapWnd::CmdRedo()
+{
+    m_Tools.Redo(FreeBytes());
+    RedrawPalette();
+}
+
+void cWorldMapWnd::CmdLayerChip()
+{
+    g_WorldEditState.SetLayer(cWorldEditState::kLayerChip);
+    SetFocus(m_hWnd);
+}
+
+void cWorldMapWnd::CmdLayerEvent()
+{
+    g_WorldEditState.SetLayer(cWorldEditState::kLayerEvent);
+    SetFocus(m_hWnd);
+}
+
+void cWorldMapWnd::CmdToggleLayer()
+{
+    g_WorldEditState.ToggleLayer();
+    SetFocus(m_hWnd);
+}
+
+void cWorldMapWnd::CmdClearChips()
+{
+    if (MessageBoxA(m_hWnd, "全てのマップチップをクリアしますか？", "データクリアの確認", MB_YESNO) != IDYES) return;
+    m_Tools.ClearChips(FreeBytes());
+}
+
+void cWorldMapWnd::CmdClearEvents()
+{
+    if (MessageBoxA(m_hWnd, "全てのイベントをクリアしますか？", "データクリアの確認", MB_YESNO) != IDYES) return;
+    g_WorldEditState.RecordUndo(g_WorldMap, FreeBytes());
+    g_WorldMap.m_vEvent.clear();
+    g_bWorldMapModified = 1;
+}
+
+void cWorldMapWnd::CmdSettings()
+{
+    HideWindows();
+    Enable(false);
+    if (RunModalDlg<cWorldMapSettingDlg>(this, GetRegistry()) == 1) {
+        m_Tools.AfterSettings();
+        SendMessageA(m_hWnd, WM_SIZE, 0, 0);
+        RedrawPalette();
+    }
+    Enable(true);
+    ShowWindows();
+    SetFocus(m_hWnd);
+}
+
+void cWorldMapWnd::OnClose()
+{
+    if (!AskSaveWorldMap(m_hWnd, g_WorldMap, g_strPath[kPathWorldMap], g_bWorldMapModified)) return;
+    DeletePalettes();
+    // The stage editor shows the windows its layer calls for itself: none
+    // is shown only to be hidden again.
+    m_dwFlags &= ~kDlgHideOthers;
+    DestroyWnd();
+}
+
+// The window's place, and its palette's, stored and saved.
+void cWorldMapWnd::OnDestroy(HWND hWnd)
+{
+    DeletePalettes();
+    RECT rc = {};
+    if (m_bReady && GetWindowRect(hWnd, &rc)) {
+        cWndPos& place = Placement();
+        place.m_dwValid = 1;
+        place.m_nX = rc.left;
+        place.m_nY = rc.top;
+        place.m_nWidth = Width(m_rcView);
+        place.m_nHeight = Height(m_rcView);
+    }
+    SaveEditorSettings(g_EditConfig, g_SettingsLoad);
+    m_bReady = 0;
+    g_WorldEditState.SetUi(nullptr);
+    g_WorldEditState.ClearHistory();
+    if (m_OnClosed) m_OnClosed();
+}
+
+void cWorldMapWnd::DeletePalettes()
+{
+    m_lpChipPalette.reset();
+    m_lpEventPalette.reset();
+}
+
+void cWorldMapWnd::ShowWindows()
+{
+    Show(true);
+    if (m_lpChipPalette) m_lpChipPalette->Show(true);
+    if (m_lpEventPalette) m_lpEventPalette->Show(true);
+}
+
+void cWorldMapWnd::HideWindows()
+{
+    Show(false);
+    if (m_lpChipPalette) m_lpChipPalette->Show(false);
+    if (m_lpEventPalette) m_lpEventPalette->Show(false);
+}
+
+void cWorldMapWnd::LayerChanged()
+{
+    UpdateLayerIndicators();
+    if (m_bReady) OpenLayerPalette();
+}
+
+// Opening one palette closes the other.
+void cWorldMapWnd::OpenLayerPalette()
+{
+    if (g_WorldEditState.m_dwLayer == cWorldEditState::kLayerChip) {
+        m_lpEventPalette.reset();
+        if (m_lpChipPalette) return;
+        m_lpChipPalette.reset(new (std::nothrow) cMapChipPaletteWnd(this, GetRegistry()));
+        if (m_lpChipPalette) m_lpChipPalette->Create(0, m_bMinimized == 0);
+    } else {
+        m_lpChipPalette.reset();
+        if (m_lpEventPalette) return;
+        m_lpEventPalette.reset(new (std::nothrow) cEventPaletteWnd(this, GetRegistry()));
+        if (m_lpEventPalette) m_lpEventPalette->Create(0, m_bMinimized == 0);
+    }
+}
+
+void cWorldMapWnd::RedrawPalette()
+{
+    if (m_lpChipPalette) m_lpChipPalette->Paint();
+}
+
+void cWorldMapWnd::UpdateLayerIndicators()
+{
+    const bool bChip = g_WorldEditState.m_dwLayer == cWorldEditState::kLayerChip;
+    if (m_hMenu) {
+        CheckMenuItem(m_hMenu, IDM_WORLD_LAYER_CHIP, MF_BYCOMMAND | (bChip ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(m_hMenu, IDM_WORLD_LAYER_EVENT, MF_BYCOMMAND | (bChip ? MF_UNCHECKED : MF_CHECKED));
+    }
+    if (m_hToolbar) {
+        SendMessageA(m_hToolbar, TB_SETSTATE, IDM_WORLD_TOOL_CHIP, TBSTATE_ENABLED | (bChip ? TBSTATE_CHECKED : 0));
+        SendMessageA(m_hToolbar, TB_SETSTATE, IDM_WORLD_TOOL_EVENT, TBSTATE_ENABLED | (bChip ? 0 : TBSTATE_CHECKED));
+    }
+}
+
+void cWorldMapWnd::UpdateUndoStates()
+{
+    const struct {
+        u16 wId;
+        bool bEnabled;
+    } items[] = {
+        {IDM_WORLD_UNDO, g_WorldEditState.UndoCount() > 0},
+        {IDM_WORLD_REDO, g_WorldEditState.RedoCount() > 0},
+    };
+    for (const auto& item : items) {
+        if (m_hToolbar) SendMessageA(m_hToolbar, TB_SETSTATE, item.wId, item.bEnabled ? TBSTATE_ENABLED : 0);
+        if (m_hMenu) EnableMenuItem(m_hMenu, item.wId, MF_BYCOMMAND | (item.bEnabled ? MF_ENABLED : MF_GRAYED));
+    }
+    if (m_hMenu && m_hWnd) DrawMenuBar(m_hWnd);
+}

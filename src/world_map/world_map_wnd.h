@@ -1,15 +1,93 @@
 #pragma once
-// The world-map window as the top-level window and the frame tick see it:
-// its minimised flag, and hiding and showing it with its sub-windows. The
-// world-map editor builds the window itself on this class.
-#include "framework/dlg_base.h"
+// The world-map editor (dialog 152 "ワールドマップ"): the world map at 32
+// pixels a cell under its menu, toolbar and status bar, with its own scroll
+// bars. The pen paints world chips, the right button picks a pattern of
+// them; the map is cleared, resized, undone and redone and saved to
+// data\WorldMap.dat from here. Beside it stands the palette of the edit
+// layer. While it is open the stage editor's windows stay hidden and
+// disabled; closing it asks to save and hands the user back to them.
+#include <functional>
+#include <memory>
 
-class cWorldMapWnd : public cDlgBase {
+#include "data/world_edit_state.h"
+#include "framework/dlg_base.h"
+#include "world_map/engine/world_tools.h"
+
+class cMapChipPaletteWnd;
+class cEventPaletteWnd;
+
+class cWorldMapWnd : public cDlgBase, public cWorldEditUi {
 public:
-    using cDlgBase::cDlgBase;
-    // Shows or hides the window with its sub-windows.
+    // lpStage places the window when no placement is stored; onClosed runs
+    // once the window is destroyed.
+    cWorldMapWnd(cWndBase* lpStage, cWndList* lpRegistry, std::function<void()> onClosed);
+    ~cWorldMapWnd() override;
+
+    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Drag scrolling with a button held and the mouse outside the view.
+    void OnFrame() override;
+    void OnDraw() override { Redraw(); }
+    void Redraw();
+
+    // Shows or hides the window with its palette.
     virtual void ShowWindows();
     virtual void HideWindows();
 
+    // What the edit state tells the window.
+    void LayerChanged() override;
+    void HistoryChanged() override { UpdateUndoStates(); }
+
+    cMapChipPaletteWnd* ChipPalette() const { return m_lpChipPalette.get(); }
+    cEventPaletteWnd* EventPalette() const { return m_lpEventPalette.get(); }
+    cWorldTools& Tools() { return m_Tools; }
+    cWorldView View() const;
+    s32 GetScrollX() const { return m_nScrollX; }
+    s32 GetScrollY() const { return m_nScrollY; }
+    // The map's content changed from outside (a palette): redraw.
+    void RedrawPalette();
+
     u32 m_bMinimized = 0;
+
+private:
+    using tCommand = void (cWorldMapWnd::*)();
+    struct cCommand {
+        u16 wId;
+        tCommand lpHandler;
+    };
+    static const cCommand s_aCommands[];
+
+    void CreateToolbar();
+    void PlaceInitially();
+    void OnSize();
+    void ReadScrollPos();
+    void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void OnClose();
+    void OnDestroy(HWND hWnd);
+    void UpdateLayerIndicators();
+    void UpdateUndoStates();
+    void OpenLayerPalette();
+    void DeletePalettes();
+
+    void CmdSave();
+    void CmdExit();
+    void CmdUndo();
+    void CmdRedo();
+    void CmdLayerChip();
+    void CmdLayerEvent();
+    void CmdToggleLayer();
+    void CmdClearChips();
+    void CmdClearEvents();
+    void CmdSettings();
+
+    cWndBase* m_lpStage;
+    std::function<void()> m_OnClosed;
+    cWorldTools m_Tools;
+    std::unique_ptr<cMapChipPaletteWnd> m_lpChipPalette;
+    std::unique_ptr<cEventPaletteWnd> m_lpEventPalette;
+    s32 m_nScrollX = 0;
+    s32 m_nScrollY = 0;
+    u32 m_bReady = 0;
+    HMENU m_hMenu = nullptr;
 };

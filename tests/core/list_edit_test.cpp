@@ -124,9 +124,17 @@ TEST_F(ListEdit, StoreCurWritesTheEditRecordBackAndBoundDataMovesBothWays)
     Make(kTable, 0, &stored);
     Pick({1});
     m_Edit.m_strName = "renamed";
+    const int nResets = m_Box.m_nResets;
+    const std::vector<std::string> rowsBefore = m_Box.m_Rows;
     EXPECT_EQ(m_List.StoreCur(), 1);
     EXPECT_EQ(m_Work[2].m_strName, "renamed");
     EXPECT_EQ(m_Box.m_Rows[1], "2 renamed");
+    EXPECT_EQ(m_Box.m_nResets, nResets) << "one row is written, the list is not filled anew";
+    for (size_t r = 0; r < rowsBefore.size(); ++r)
+        if (r != 1) {
+            EXPECT_EQ(m_Box.m_Rows[r], rowsBefore[r]);
+        }
+    EXPECT_EQ(m_Box.Selected(), std::vector<int>{1}) << "the written row stays selected";
     EXPECT_EQ(stored[2].m_strName, "r2") << "the stored data waits for the commit";
     m_List.StoreBound();
     EXPECT_EQ(stored[2].m_strName, "renamed");

@@ -14,6 +14,7 @@ public:
     int LbGetCount() override { return static_cast<int>(m_Rows.size()); }
     void LbResetContent() override
     {
+        ++m_nResets;
         m_Rows.clear();
         m_Sel.clear();
         m_nCurSel = -1;
@@ -61,6 +62,14 @@ public:
         if (InRange(nRow)) m_nTop = nRow;
     }
     void LbRedraw() override { ++m_nRedraws; }
+    // As a list box's delete and insert of the row: its selection goes.
+    bool LbSetRowText(int nRow, const std::string& str) override
+    {
+        if (!InRange(nRow)) return false;
+        m_Rows[nRow] = str;
+        m_Sel[nRow] = false;
+        return true;
+    }
     bool LbHasFocus() override { return m_bFocus; }
 
     // What the user does: a click on a row (Ctrl adds it to an extended
@@ -93,6 +102,7 @@ public:
     int m_nAnchor = -1;
     int m_nTop = 0;
     int m_nRedraws = 0;
+    int m_nResets = 0;
     bool m_bFocus = true;
 
 private:

@@ -372,7 +372,10 @@ TEST_F(SampleProject, DefaultDataIsWhatTheEditorWrites)
     Same("CommonPalette.cplt4");
     ASSERT_EQ(cPrjOption().SaveFile("data\\PrjOption.dat"), 1u);
     Same("PrjOption.dat");
-    ASSERT_EQ(cWorldMap().SaveFile("data\\WorldMap.dat"), 1u);
+    // The sample map has the ten chips of files from before the chip table.
+    cWorldMap worldMap;
+    worldMap.SetOldDefaultChips();
+    ASSERT_EQ(worldMap.SaveFile("data\\WorldMap.dat"), 1u);
     Same("WorldMap.dat");
     cDatabase database;
     cSystem system;
@@ -392,13 +395,44 @@ TEST_F(SampleProject, DefaultDataIsWhatTheEditorWrites)
     EXPECT_EQ(ReadFileBytes("again.stg4_950"), ReadFileBytes(strStage));
     ResetProjectData();
 
-    // The editor opens the default stage at its first start.
+    // The editor opens the default stage at its first start, with the
+    // palettes of the layer beside the stage window and the group window
+    // below them; none covers another, with room for frames and bars.
     ASSERT_TRUE(WriteStartSettings());
     cEditConfig settings;
     ASSERT_EQ(settings.LoadFile("e_data\\EditConfig.dat"), 1u);
     cEditConfig expected;
     expected.m_strLastStage = "data\\stg4\\Default.stg4_950";
-    EXPECT_TRUE(settings == expected);
+    for (u32 n = 0; n <= kPlaceGroup; ++n) expected.m_WndPos[n] = settings.m_WndPos[n];
+    EXPECT_TRUE(settings == expected) << "only the placements of the stage editor's windows are set";
+    constexpr s32 kFrameWidth = 40, kFrameHeight = 120;
+    struct cBox {
+        s32 nLeft, nTop, nRight, nBottom;
+    };
+    const auto Box = [&](u32 n) {
+        const cWndPos& p = settings.m_WndPos[n];
+        EXPECT_EQ(p.m_dwValid, 1u) << n;
+        EXPECT_EQ(p.m_dwVisible, 1u) << n;
+        // The group window's size is its dialog's: about 360 x 160.
+        const s32 nWidth = n == kPlaceGroup ? 360 : p.m_nWidth + kFrameWidth;
+        const s32 nHeight = n == kPlaceGroup ? 160 : p.m_nHeight + kFrameHeight;
+        return cBox{p.m_nX, p.m_nY, p.m_nX + nWidth, p.m_nY + nHeight};
+    };
+    EXPECT_EQ(settings.m_WndPos[kPlaceStage].m_nWidth, 640);
+    EXPECT_EQ(settings.m_WndPos[kPlaceStage].m_nHeight, 480);
+    for (u32 nLayer = 0; nLayer < 3; ++nLayer) {
+        const u32 shown[] = {kPlaceStage, kPlacePalette + 2 * nLayer, kPlacePalette + 2 * nLayer + 1, kPlaceGroup};
+        for (u32 a : shown)
+            for (u32 b : shown) {
+                if (a >= b) continue;
+                const cBox x = Box(a), y = Box(b);
+                EXPECT_TRUE(x.nRight <= y.nLeft || y.nRight <= x.nLeft || x.nBottom <= y.nTop || y.nBottom <= x.nTop)
+                    << "windows " << a << " and " << b << " overlap";
+            }
+    }
+    EXPECT_LE(Box(kPlaceGroup).nBottom, 1024) << "on a 1280 x 1024 screen";
+    EXPECT_LE(Box(kPlacePalette).nRight, 1024);
+    EXPECT_EQ(stage.m_dwUndoDepth, 9u);
 
     EXPECT_EQ(stage.m_strName, "サンプルステージ");
     EXPECT_EQ(stage.m_dwWidth, 40u);

@@ -1,6 +1,7 @@
 // Crash consistency of the saves: each row is one save, run again with every
-// one of its steps failing and, natively, with the process stopped at every
-// step. A later save joins as one more row.
+// one of its steps failing, with the power going off at every step and,
+// natively, with the process stopped at every step. A later save joins as
+// one more row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -247,5 +248,11 @@ TEST_F(SaveCrash, AProcessStoppedAtAnyStepLeavesOldOrNewContent)
     for (const cSaveCrashCase& c : SaveCases()) RunSaveCrashCase(c, cCrashFs::eMode::Stop);
 }
 #endif
+
+// Only what was flushed or synced outlasts a power cut.
+TEST_F(SaveCrash, APowerCutAtAnyStepLeavesOldOrNewContent)
+{
+    for (const cSaveCrashCase& c : SaveCases()) RunSaveCrashCase(c, cCrashFs::eMode::PowerCut);
+}
 
 }  // namespace

@@ -268,4 +268,12 @@ TEST_F(StageFile, AStageWithEntriesInAllLayersIsSavedAsLaidOutAndReadBackEqual)
     ExpectQuiet();
 }
 
+// Older programs stored some rows of settings ("u32 x 4", the collision
+// ranges, "f64 x 5") as one entry each.
+TEST_F(StageFile, EitherGroupingOfTheRowsOfSettingsLoads)
+{
+    ExpectEveryGroupingLoads<cStage>([] { return SampleStageFile(); }, false);
+    ExpectQuiet();
+}
+
 }  // namespace

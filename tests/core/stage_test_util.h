@@ -36,23 +36,26 @@ inline std::vector<u8> StageHead(u32 v, const cStage& s)
 {
     cVersionBody b(v);
     b.U32(s.m_dwWidth).U32(s.m_dwStride).U32(s.m_dwShift).U32(s.m_dwHeight);
+    b.Row(kScrollEdges);
     for (u32 on : s.m_adwScrollLimitOn) b.U32(on);
+    b.Row(kScrollEdges);
     for (s32 limit : s.m_anScrollLimit) b.U32(static_cast<u32>(limit));
-    b.U32(s.m_dwFrameRate).U32(s.m_dwTimeLimitOn).U32(s.m_dwTimeLimit).U32(s.m_dwWarningTime);
+    b.Row(8).U32(s.m_dwFrameRate).U32(s.m_dwTimeLimitOn).U32(s.m_dwTimeLimit).U32(s.m_dwWarningTime);
     b.U32(s.m_dwScrollTypeX).U32(s.m_dwScrollTypeY);
     b.U32(static_cast<u32>(s.m_nAutoScrollX)).U32(static_cast<u32>(s.m_nAutoScrollY));
     b.Double(s.m_dGravity);
     b.U32(static_cast<u32>(s.m_nLevel)).U32(s.m_dwShotPrecision).U32(s.m_dwBgm);
     b.U32(s.m_dwBgmLoop, 166).U32(s.m_dwKeepBgm, 199);
-    b.U32(s.m_dwUseZ).U32(s.m_dwStockTake).U32(s.m_dwStockStore);
+    b.U32(s.m_dwUseZ).Row(2).U32(s.m_dwStockTake).U32(s.m_dwStockStore);
     b.U32(s.m_dwStatusWindow, 183).U32(s.m_dwNoWaitAfterClear, 184);
-    b.U32(s.m_adwCaption[0]).U32(s.m_adwCaption[1], 225).U32(s.m_adwCaption[2]).U32(s.m_adwCaption[3]);
+    b.Row(4).U32(s.m_adwCaption[0]).U32(s.m_adwCaption[1], 225).U32(s.m_adwCaption[2]).U32(s.m_adwCaption[3]);
+    b.Row(kHitRanges);
     for (u32 i = 0; i < kHitRanges; ++i) b.U32(s.m_adwHitRange[i], kHitRangeFrom[i]);
     b.U32(s.m_dwUndoDepth);
-    b.U32(s.m_dwPixelWidth).U32(s.m_dwPixelHeight).U32(s.m_dwLevelStep);
-    b.Double(s.m_dLevelStep).Double(s.m_dLevelStep2).Double(s.m_dSpeedLimit10);
+    b.Row(2).U32(s.m_dwPixelWidth).U32(s.m_dwPixelHeight).U32(s.m_dwLevelStep);
+    b.Row(5).Double(s.m_dLevelStep).Double(s.m_dLevelStep2).Double(s.m_dSpeedLimit10);
     b.Double(s.m_dGravityPerLevel2).Double(s.m_dSpeedPerStep);
-    b.U32(s.m_dwLevelStep8).U32(s.m_dwNoDamageOffScreen);
+    b.Row(6).U32(s.m_dwLevelStep8).U32(s.m_dwNoDamageOffScreen);
     b.U32(s.m_dwPlayerSameImmunity).U32(s.m_dwPlayerImmunity).U32(s.m_dwEnemySameImmunity).U32(s.m_dwEnemyImmunity);
     b.Str(s.m_strName);
     return b.Get();
@@ -72,12 +75,12 @@ inline std::vector<u8> BackgroundBody(u32 v, const cStageBackground& g, u32 dwRe
 {
     return cVersionBody(v)
         .U32(g.m_dwShowFromStart, 62).U32(g.m_dwFillColor).U32(g.m_dwColor).U32(g.m_dwFront)
-        .Entry(cBytes().U32(dwRetired1).U32(dwRetired2), 0, 61)
+        .Entry(2, cBytes().U32(dwRetired1).U32(dwRetired2), 0, 61)
         .Double(g.m_dScrollSpeedX, 61).Double(g.m_dScrollSpeedY, 61)
         .U32(g.m_dwAutoScrollX, 61).U32(g.m_dwAutoScrollY, 61)
         .Double(g.m_dAutoSpeedX, 876).Double(g.m_dAutoSpeedY, 876)
-        .Entry(cBytes().U32(dwRetired1).U32(dwRetired2), 61, 62)
-        .Entry(cBytes().Double(g.m_adExtra[0]).Double(g.m_adExtra[1]), 62)
+        .Entry(2, cBytes().U32(dwRetired1).U32(dwRetired2), 61, 62)
+        .Entry(2, cBytes().Double(g.m_adExtra[0]).Double(g.m_adExtra[1]), 62)
         .Str(g.m_strImage)
         .Get();
 }

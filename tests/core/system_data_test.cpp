@@ -103,6 +103,8 @@ TEST_F(SystemData, NewProjectFileByteForByte)
     EXPECT_EQ(cSystem::FieldTable().Count(950, false), 93u);
     EXPECT_EQ(cSystem::FieldTable().Count(950, true), 2u);
     cSystem sys;
+    for (int n = cSystem::kFirstMember; n <= cSystem::kLastMember; ++n)
+        EXPECT_EQ(sysbytes::Member(sys, n), sysbytes::kDefault[n]) << "member " << n;
     EXPECT_BYTES(DefaultFile(), SavedBytes(sys));
     EXPECT_TRUE(sys.m_vReplaySaveKind == std::vector<std::string>({"自動保存しない", "ステージクリア時のみ", "全て保存"}));
     EXPECT_TRUE(sys.m_vReplayOrder ==
@@ -114,59 +116,40 @@ TEST_F(SystemData, NewProjectFileByteForByte)
     EXPECT_TRUE(back == sys);
 }
 
-// Distinct values in every member and list entry.
-cSystem Sample()
+using sysbytes::Sample;
+
+// The numbered members and strings of Sample() as version 950 stores them,
+// written out by number: 93 members (the retired 38 is gone), each holding
+// 1000 plus its number in 32 bits, but the transparent colour's three bytes
+// (34 to 36) holding 200 plus theirs.
+std::vector<u8> SampleBody()
 {
-    cSystem s;
-    for (int n = 1; n <= cSystem::kLastMember; ++n) s.SetMember(n, sysbytes::IsByteMember(n) ? 200 + n : 1000 + n);
-    s.m_strTitle = "マイゲーム";
-    s.m_strOptionHelp = "説明";
-    for (size_t i = 0; i < s.m_vStockTarget.size(); ++i) s.m_vStockTarget[i] = static_cast<u8>(i);
-    for (size_t i = 0; i < s.m_vResetAfterDeath.size(); ++i) s.m_vResetAfterDeath[i] = static_cast<u8>(50 + i);
-    for (size_t i = 0; i < s.m_vStatusItem.size(); ++i) {
-        cSysStatusItem& item = s.m_vStatusItem[i];
-        item.m_bShowNumber = static_cast<u32>(i);
-        item.m_dwBarThreshold = static_cast<u32>(10 * i);
-        item.m_dwBarUnit = static_cast<u32>(i % 2);
-        item.m_strLabel += "!";
-    }
-    s.m_vInitialLives = {1, 2, 3, 4};
-    s.m_vInfiniteLives = {0, 1, 0, 1};
-    s.m_vRanking[3].m_bOn = 1;
-    s.m_vRanking[3].m_vItem = {1, 0, 1, 0, 1};
-    s.m_vGameText[38] = "最後";
-    s.m_vSoundEffect[16] = "wave\\rank.wav";
-    s.m_vScreenBgm = {0, 1, 2, 3, 4, 5};
-    s.m_vScreenBgmLoop = {0, 1, 0, 1, 0, 1};
-    s.m_vTitleMenu[6].m_bShown = 0;
-    s.m_vPauseMenu[0].m_strText = "保存";
-    s.m_vOptionMenu[8].m_strText = "戻る";
-    s.m_vRankingKind[0] = "手動";
-    s.m_vIniDefault[8].m_strText = "stage01";
-    s.m_vIniDefault[10].m_dwNumber = 0;
-    return s;
+    cBytes b;
+    b.U32(93);
+    for (int n = 1; n <= 33; ++n) b.U32(1000 + n);
+    b.U8(234).U8(235).U8(236);
+    b.U32(1037);
+    for (int n = 39; n <= 94; ++n) b.U32(1000 + n);
+    b.U32(2).Str("マイゲーム").Str("説明");
+    return b;
 }
 
 TEST_F(SystemData, EveryMemberAndListRoundTripsAtItsPlace)
 {
     const cSystem s = Sample();
-    // The numbers name the members the settings pages bind.
-    EXPECT_EQ(s.m_dwFont, 1006u);
-    EXPECT_EQ(s.m_byTransparentG, 235);
-    EXPECT_EQ(s.m_bCompatAutoScrollAim, 1037u);
-    EXPECT_EQ(s.m_bCompatGiantFlyPos, 1039u);
-    EXPECT_EQ(s.m_bStoryMapFromPause, 1044u);
-    EXPECT_EQ(s.m_adwCompat[0], 1045u);
-    EXPECT_EQ(s.m_adwCompat[46], 1091u);
-    EXPECT_EQ(s.m_bFreeStageToTitle, 1094u);
+    // The settings pages reach the members by number.
+    for (int n = cSystem::kFirstMember; n <= cSystem::kLastMember; ++n)
+        EXPECT_EQ(s.GetMember(n), sysbytes::Member(s, n)) << "member " << n;
     EXPECT_EQ(s.GetMember(38), 0u);
 
-    const std::vector<u8> expected = sysbytes::File(950, s);
+    const std::vector<u8> expected = DataFile(950, cBytes().Raw(SampleBody()).Raw(sysbytes::Tail(950, s)));
     EXPECT_BYTES(expected, SavedBytes(s));
     cSystem back;
     ASSERT_TRUE(LoadFromBytes(back, expected));
     EXPECT_TRUE(back == s);
     EXPECT_FALSE(back == cSystem());
+    for (int n = cSystem::kFirstMember; n <= cSystem::kLastMember; ++n)
+        EXPECT_EQ(sysbytes::Member(back, n), sysbytes::Member(s, n)) << "member " << n;
 }
 
 TEST_F(SystemData, DamagedFileIsRefusedAndChangesNothing)

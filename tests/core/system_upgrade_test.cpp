@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 
 #include "data/system_data.h"
+#include "support/forwarding_fs.h"
 #include "system_test_util.h"
 
 namespace {
@@ -57,8 +61,8 @@ TEST_F(SystemUpgrade, OldestFileWalksTheWholeLadder)
         {1, 1},  {3, 1},  {7, 0},   {8, 0},  {9, 1},  {11, 1}, {13, 1}, {14, 0}, {15, 0}, {16, 0}, {18, 0},
         {19, 0}, {26, 0}, {30, 0},  {32, 1}, {35, 177}, {37, 1}, {39, 1}, {43, 1}, {44, 0}, {92, 0}, {93, 2},
     };
-    for (const auto& c : changed) expected.SetMember(c.nMember, c.dwValue);
-    for (int n = 45; n <= 91; ++n) expected.SetMember(n, n == 75 || n == 82 || n == 85 || n == 87 ? 0 : 1);
+    for (const auto& c : changed) sysbytes::SetMember(expected, c.nMember, c.dwValue);
+    for (int n = 45; n <= 91; ++n) sysbytes::SetMember(expected, n, n == 75 || n == 82 || n == 85 || n == 87 ? 0 : 1);
     expected.m_vStockTarget = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0};
     expected.m_vResetAfterDeath.assign(25, 0);
     for (cSysStatusItem& item : expected.m_vStatusItem) item.m_bShowNumber = 1;
@@ -107,33 +111,33 @@ TEST_F(SystemUpgrade, StepsByVersion)
         {280, [](cSystem& s) { s.m_vIniDefault[2].SetNumber("VSync", 1); },
          [](const cSystem& s) { EXPECT_EQ(s.m_vIniDefault[3].m_dwNumber, 1u); }},
         {288, [](cSystem& s) { s.m_dwBitmapFormat = 1; },
-         [](const cSystem& s) { EXPECT_EQ(s.GetMember(43), 0u) << "24-bit bitmaps: no colour animation"; }},
-        {288, [](cSystem& s) { s.m_dwBitmapFormat = 0; }, [](const cSystem& s) { EXPECT_EQ(s.GetMember(43), 1u); }},
-        {616, nullptr, [](const cSystem& s) { EXPECT_EQ(s.GetMember(47), 1u); }},
-        {620, nullptr, [](const cSystem& s) { EXPECT_EQ(s.GetMember(47), 0u); }},
-        {655, nullptr, [](const cSystem& s) { EXPECT_EQ(s.GetMember(82), 0u); }},
-        {656, nullptr, [](const cSystem& s) { EXPECT_EQ(s.GetMember(82), 1u); }},
-        {816, nullptr, [](const cSystem& s) { EXPECT_EQ(s.GetMember(75), 0u); }},
-        {817, nullptr, [](const cSystem& s) { EXPECT_EQ(s.GetMember(75), 1u); }},
-        {832, nullptr, [](const cSystem& s) { EXPECT_EQ(s.GetMember(75), 1u); }},
+         [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 43), 0u) << "24-bit bitmaps: no colour animation"; }},
+        {288, [](cSystem& s) { s.m_dwBitmapFormat = 0; }, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 43), 1u); }},
+        {616, nullptr, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 47), 1u); }},
+        {620, nullptr, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 47), 0u); }},
+        {655, nullptr, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 82), 0u); }},
+        {656, nullptr, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 82), 1u); }},
+        {816, nullptr, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 75), 0u); }},
+        {817, nullptr, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 75), 1u); }},
+        {832, nullptr, [](const cSystem& s) { EXPECT_EQ(sysbytes::Member(s, 75), 1u); }},
         {840, nullptr,
          [](const cSystem& s) {
-             EXPECT_EQ(s.GetMember(75), 0u) << "stored, outside 817 to 832";
-             EXPECT_EQ(s.GetMember(85), 1u);
+             EXPECT_EQ(sysbytes::Member(s, 75), 0u) << "stored, outside 817 to 832";
+             EXPECT_EQ(sysbytes::Member(s, 85), 1u);
          }},
         {889, nullptr,
          [](const cSystem& s) {
-             EXPECT_EQ(s.GetMember(85), 1u);
-             EXPECT_EQ(s.GetMember(87), 0u);
+             EXPECT_EQ(sysbytes::Member(s, 85), 1u);
+             EXPECT_EQ(sysbytes::Member(s, 87), 0u);
          }},
         {891, nullptr,
          [](const cSystem& s) {
-             EXPECT_EQ(s.GetMember(85), 1u);
-             EXPECT_EQ(s.GetMember(87), 1u);
+             EXPECT_EQ(sysbytes::Member(s, 85), 1u);
+             EXPECT_EQ(sysbytes::Member(s, 87), 1u);
          }},
         {931, [](cSystem& s) { s.m_vOptionMenu = Menu({"カラー", "BGM", "SE", "ランキング登録", "ランキング登録名", "もどる"}); },
          [](const cSystem& s) {
-             EXPECT_EQ(s.GetMember(16), 0u);
+             EXPECT_EQ(sysbytes::Member(s, 16), 0u);
              EXPECT_EQ(s.m_vOptionMenu[5].m_strText, "リプレイ自動保存");
              EXPECT_EQ(s.m_vOptionMenu[5].m_bShown, 0u);
              EXPECT_EQ(s.m_vOptionMenu[7].m_strText, "リプレイのメッセージ自動進行秒数");
@@ -159,6 +163,114 @@ TEST_F(SystemUpgrade, StepsByVersion)
         cSystem sys;
         ASSERT_TRUE(LoadFromBytes(sys, sysbytes::File(r.dwVersion, stored)));
         r.check(sys);
+    }
+}
+
+// What loading gives a member that a file of version v did not store: the
+// upgrade step below the member's first version sets it, or else the
+// default stands. Members 10 and 33 as loaded feed two of the steps.
+u32 UnstoredValue(int n, u32 v, u32 dwMember10, u32 dwMember33)
+{
+    switch (n) {
+    case 11: return dwMember10;
+    case 43: return dwMember33 == 0 ? 1 : 0;
+    case 47: return v <= 616 ? 1 : 0;
+    case 75: return v >= 817 ? 1 : 0;
+    case 82: return v >= 656 ? 1 : 0;
+    case 85: return v >= 822 ? 1 : 0;
+    case 87: return v >= 890 ? 1 : 0;
+    case 12: case 20: case 94: return sysbytes::kDefault[n];
+    }
+    if (sysbytes::IsSwitch(n)) return 1;
+    const struct {
+        int nMember;
+        u32 dwValue;
+    } steps[] = {
+        {1, 1},   {3, 1},   {6, 60},  {7, 0},   {8, 0},   {9, 1},   {10, 1},  {13, 1},  {14, 0},
+        {15, 0},  {16, 0},  {18, 0},  {19, 0},  {23, 1},  {24, 1},  {25, 1},  {26, 0},  {27, 1},
+        {28, 1},  {29, 1},  {30, 0},  {31, 1},  {32, 1},  {33, 0},  {34, 0},  {35, 177}, {36, 0},
+        {37, 1},  {39, 1},  {40, 0},  {41, 0},  {42, 16}, {44, 0},  {92, 0},  {93, 2},
+    };
+    for (const auto& s : steps)
+        if (s.nMember == n) return s.dwValue;
+    ADD_FAILURE() << "member " << n << " has no step";
+    return 0;
+}
+
+// The numbered members and strings that saving gives after loading a file
+// of version v written from Sample(), built by member number.
+std::vector<u8> UpgradedBody(u32 v)
+{
+    u32 dwValue[cSystem::kLastMember + 1] = {};
+    for (int n = cSystem::kFirstMember; n <= cSystem::kLastMember; ++n) {
+        if (n == sysbytes::kRetired) continue;
+        const u32 dwStored = sysbytes::IsByteMember(n) ? 200 + n : 1000 + n;
+        dwValue[n] = v >= sysbytes::kFrom[n] ? dwStored : UnstoredValue(n, v, dwValue[10], dwValue[33]);
+    }
+    cBytes b;
+    b.U32(93);
+    for (int n = cSystem::kFirstMember; n <= cSystem::kLastMember; ++n) {
+        if (n == sysbytes::kRetired) continue;
+        if (sysbytes::IsByteMember(n)) b.U8(static_cast<u8>(dwValue[n]));
+        else b.U32(dwValue[n]);
+    }
+    b.U32(2).Str("マイゲーム").Str(v >= 932 ? "説明" : cSystem::Defaults().m_strOptionHelp);
+    return b;
+}
+
+// Versions at which the lists after the members change: a list first
+// stored, or an upgrade step on the lists.
+bool ListsChangeAt(u32 v)
+{
+    for (u32 w : {168, 169, 181, 186, 191, 193, 201, 202, 204, 210, 286, 501, 567, 568, 587, 672, 674, 756, 842,
+                  932, 934, 942, 943})
+        if (v == w) return true;
+    return false;
+}
+
+// Hundreds of saves in a scratch folder: their files needn't reach the disk.
+class cCachedFs : public cForwardingFs {
+public:
+    cCachedFs() { SetFileSystem(this); }
+    ~cCachedFs() override { SetFileSystem(nullptr); }
+    bool Flush(FILE* fp) override { return fflush(fp) == 0; }
+    bool MoveOver(const std::string& a, const std::string& b) override
+    {
+        m_Real.RemoveFile(b);
+        return m_Real.Rename(a, b);
+    }
+};
+
+// Files of both sides of every first version, of the retired member's span
+// and of every upgrade step: the members each side stored come back at their
+// places, the others as the upgrade sets them, and the lists change only
+// where a list was first stored or a step edits them.
+TEST_F(SystemUpgrade, BothSidesOfEveryFirstVersionAndStep)
+{
+    std::vector<u32> versions(std::begin(sysbytes::kFrom), std::end(sysbytes::kFrom));
+    for (u32 v : {221, 260, 617, 656, 817, 822, 890, 950}) versions.push_back(v);
+    for (u32 v = 113; v <= 950; ++v)
+        if (ListsChangeAt(v)) versions.push_back(v);
+    std::sort(versions.begin(), versions.end());
+    versions.erase(std::unique(versions.begin(), versions.end()), versions.end());
+    versions.erase(std::remove(versions.begin(), versions.end(), 0u), versions.end());
+
+    const cCachedFs fs;
+    const cSystem stored = sysbytes::Sample();
+    std::map<u32, std::vector<u8>> tails;
+    for (u32 v : versions) {
+        for (u32 side : {v - 1, v}) {
+            if (tails.count(side)) continue;
+            SCOPED_TRACE(side);
+            cSystem sys;
+            ASSERT_TRUE(LoadFromBytes(sys, sysbytes::File(side, stored, 0xDEADBEEF)));
+            const std::vector<u8> file = SavedBytes(sys);
+            const std::vector<u8> body = DataFile(950, UpgradedBody(side));
+            ASSERT_GE(file.size(), body.size());
+            EXPECT_BYTES(body, std::vector<u8>(file.begin(), file.begin() + body.size()));
+            tails[side].assign(file.begin() + body.size(), file.end());
+        }
+        EXPECT_EQ(tails[v - 1] != tails[v], ListsChangeAt(v)) << "the lists of " << v - 1 << " and " << v;
     }
 }
 

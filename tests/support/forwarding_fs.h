@@ -17,6 +17,8 @@ public:
     bool MoveOver(const std::string& a, const std::string& b) override { return m_Real.MoveOver(a, b); }
     bool Rename(const std::string& a, const std::string& b) override { return m_Real.Rename(a, b); }
     bool CopyOneFile(const std::string& a, const std::string& b) override { return m_Real.CopyOneFile(a, b); }
+    bool FlushFile(const std::string& s) override { return m_Real.FlushFile(s); }
+    bool SyncFolder(const std::string& s) override { return m_Real.SyncFolder(s); }
     bool ListFolder(const std::string& s, std::vector<cDirEntry>& e) override { return m_Real.ListFolder(s, e); }
     bool GetCurrentFolder(std::string& s) override { return m_Real.GetCurrentFolder(s); }
     bool SetCurrentFolder(const std::string& s) override { return m_Real.SetCurrentFolder(s); }

@@ -109,8 +109,18 @@ std::string Describe(const tContent& content)
     return "{" + str + "}";
 }
 
-// Runs the save with step k failing or stopping; true when it reported
-// success (a stopped save never does).
+const char* ModeName(cCrashFs::eMode eMode)
+{
+    switch (eMode) {
+    case cCrashFs::eMode::Stop: return "stopped";
+    case cCrashFs::eMode::PowerCut: return "cut off";
+    default: return "failed";
+    }
+}
+
+// Runs the save with step k failing, stopping or cutting the power; true
+// when it reported success (a stopped save never does). The power also goes
+// off once the save has returned (at once, when k is past its last step).
 bool SaveWithStep(const cSaveCrashCase& c, cCrashFs::eMode eMode, u32 k)
 {
     cCrashFs fs;
@@ -119,6 +129,7 @@ bool SaveWithStep(const cSaveCrashCase& c, cCrashFs::eMode eMode, u32 k)
         SetFileSystem(&fs);
         bool bOk = c.fnSave();
         SetFileSystem(nullptr);
+        if (eMode == cCrashFs::eMode::PowerCut) fs.CutPower();
         return bOk;
     }
 #ifdef _WIN32
@@ -158,7 +169,11 @@ u32 RunSaveCrashCase(const cSaveCrashCase& c, cCrashFs::eMode eMode)
     });
     EXPECT_NE(before, after) << c.lpName << ": the save changed nothing";
 
-    for (u32 k = 1; k <= steps.size(); ++k) {
+    const bool bPowerCut = eMode == cCrashFs::eMode::PowerCut;
+    const u32 nLast = static_cast<u32>(steps.size()) + (bPowerCut ? 1 : 0);
+    for (u32 k = 1; k <= nLast; ++k) {
+        // A power cut leaves the disk as the last step that reached it did.
+        if (bPowerCut && k > 1 && k <= steps.size() && !cCrashFs::ReachesTheDisk(steps[k - 2])) continue;
         copies.InCopy([&] {
             const bool bSaved = SaveWithStep(c, eMode, k);
             if (c.fnRecover) c.fnRecover();
@@ -166,9 +181,9 @@ u32 RunSaveCrashCase(const cSaveCrashCase& c, cCrashFs::eMode eMode)
             for (size_t i = 0; i < c.watched.size(); ++i) {
                 const bool bOld = now[i] == before[i], bNew = now[i] == after[i];
                 EXPECT_TRUE(bNew || (bOld && !bSaved))
-                    << c.lpName << ", step " << k << " (" << steps[k - 1] << ") "
-                    << (eMode == cCrashFs::eMode::Stop ? "stopped" : "failed") << ": " << c.watched[i] << " holds "
-                    << Describe(now[i]) << (bSaved ? " after a save that reported success" : "");
+                    << c.lpName << ", step " << k << " (" << (k > steps.size() ? "after the save" : steps[k - 1])
+                    << ") " << ModeName(eMode) << ": " << c.watched[i] << " holds " << Describe(now[i])
+                    << (bSaved ? " after a save that reported success" : "");
             }
             // Nothing that the interrupted save left behind stands in the
             // way of the next one.

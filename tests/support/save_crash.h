@@ -1,10 +1,10 @@
 #pragma once
 // The crash-consistency runner: for every step k of a save, the save runs
 // again from the same project with step k failing (or the process stopping
-// there); afterwards, and after what the next start does to recover, every
-// file and folder the save writes must hold either its old or its new
-// content, never a mix and never nothing, and the save must then succeed
-// when run again.
+// there, or the power going off); afterwards, and after what the next start
+// does to recover, every file and folder the save writes must hold either
+// its old or its new content, never a mix and never nothing, and the save
+// must then succeed when run again.
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ struct cSaveCrashCase {
 };
 
 // Runs a case for every step in the given mode (eMode::Stop needs fork: not
-// on Windows). Reports failures through the test framework; returns the
-// number of steps the save takes.
+// on Windows); a power cut also comes once the save has returned, when
+// everything it wrote must stay. Reports failures through the test
+// framework; returns the number of steps the save takes.
 u32 RunSaveCrashCase(const cSaveCrashCase& c, cCrashFs::eMode eMode);

@@ -121,6 +121,7 @@ bool WriteDefaultData()
     const cCommonPalette common;
     const cPrjOption options;
     cWorldMap worldMap;
+    worldMap.SetOldDefaultChips();
     cStage stage;
     bool bOk;
     {
@@ -151,10 +152,47 @@ bool WriteSampleMedia()
     return true;
 }
 
+// The first screen: the stage window at the top left, the common palette of
+// the layer beside it and the stage palette below that, the chara group
+// window below the palettes; all of them shown. Room is left for the frames,
+// menus, toolbars and status bars around the views.
+constexpr s32 kMargin = 8;
+constexpr s32 kStageView[2] = {640, 480};
+constexpr s32 kStageFrame[2] = {48, 140};  // scroll bars, frame, caption, menu, toolbar, status bar
+constexpr s32 kPaletteView[2] = {256, 32};  // one row: every sample palette has at most eight entries
+constexpr s32 kPaletteFrame = 136;          // frame, caption, menu, toolbar, status bar
+
+void PlaceWindow(cWndPos& place, s32 x, s32 y, s32 nWidth, s32 nHeight)
+{
+    place.m_dwValid = 1;
+    place.m_nX = x;
+    place.m_nY = y;
+    place.m_nWidth = nWidth;
+    place.m_nHeight = nHeight;
+    place.m_dwVisible = 1;
+}
+
+void LayOutWindows(cEditConfig& settings)
+{
+    PlaceWindow(settings.m_WndPos[kPlaceStage], kMargin, kMargin, kStageView[0], kStageView[1]);
+    const s32 xPalette = kMargin + kStageView[0] + kStageFrame[0];
+    const s32 yStagePalette = kMargin + kPaletteView[1] + kPaletteFrame;
+    // The records of each layer's common and stage palettes take turns.
+    for (u32 nLayer = 0; nLayer < 3; ++nLayer) {
+        PlaceWindow(settings.m_WndPos[kPlacePalette + 2 * nLayer], xPalette, kMargin, kPaletteView[0],
+                    kPaletteView[1]);
+        PlaceWindow(settings.m_WndPos[kPlacePalette + 2 * nLayer + 1], xPalette, yStagePalette, kPaletteView[0],
+                    kPaletteView[1]);
+    }
+    // The group window's size is its dialog's own.
+    PlaceWindow(settings.m_WndPos[kPlaceGroup], xPalette, yStagePalette + kPaletteView[1] + kPaletteFrame, 0, 0);
+}
+
 bool WriteStartSettings()
 {
     cEditConfig settings;
     settings.m_strLastStage = DefaultStageFile();
+    LayOutWindows(settings);
     const std::string strFolder = g_strPath[kPathEData];
     return FileSystem().MakeFolder(strFolder.substr(0, strFolder.size() - 1)) &&
            settings.SaveFile(g_strPath[kPathEditConfig]);

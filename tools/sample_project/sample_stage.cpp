@@ -12,6 +12,7 @@ enum : u16 { kCoin = 1, kGem, kHeart };
 constexpr u32 kWidth = 40, kHeight = 15;
 constexpr u32 kGroundRow = 13;  // the top row of the ground
 constexpr u32 kSkyColor = 141;  // a light blue of the sample palette
+constexpr u32 kSampleUndoDepth = 9;
 
 template <class D>
 D Entry(const char* lpName, u16 wGraphic)
@@ -90,6 +91,8 @@ void BuildSampleStage(cStage& stage)
     stage.m_strName = "サンプルステージ";
     stage.SetSize(kWidth, kHeight, 0, 0);
     stage.m_vBackground[0].m_dwColor = kSkyColor;
+    // As many edits undone as the stage options allow.
+    stage.m_dwUndoDepth = kSampleUndoDepth;
     FillPalette(stage);
     LayOut(stage);
 }

@@ -98,6 +98,8 @@ public:
         if (fclose(out) != 0) bOk = false;
         return bOk;
     }
+    bool FlushFile(const std::string& strPath) override { return SyncPath(HostPath(strPath)); }
+    bool SyncFolder(const std::string& strFolder) override { return SyncPath(HostPath(strFolder)); }
     bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) override
     {
         std::string strHost = HostPath(strFolder);
@@ -133,15 +135,18 @@ public:
     }
 
 private:
+    static bool SyncPath(const std::string& strHost)
+    {
+        int fd = open(strHost.c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        const bool bOk = fsync(fd) == 0;
+        close(fd);
+        return bOk;
+    }
     static void SyncFolderOf(const std::string& strHostFile)
     {
         size_t n = strHostFile.rfind('/');
-        std::string strDir = n == std::string::npos ? "." : strHostFile.substr(0, n ? n : 1);
-        int fd = open(strDir.c_str(), O_RDONLY);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
-        }
+        SyncPath(n == std::string::npos ? "." : strHostFile.substr(0, n ? n : 1));
     }
 };
 

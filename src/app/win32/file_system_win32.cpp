@@ -48,6 +48,23 @@ public:
     {
         return CopyFileA(strFrom.c_str(), strTo.c_str(), TRUE) != 0;
     }
+    // A read-only file can't be opened to be flushed; it is left to the
+    // system's own writing.
+    bool FlushFile(const std::string& strPath) override
+    {
+        HANDLE h = CreateFileA(strPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD dwAttr = GetFileAttributesA(strPath.c_str());
+            return dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_READONLY);
+        }
+        const bool bOk = FlushFileBuffers(h) != 0;
+        CloseHandle(h);
+        return bOk;
+    }
+    // The renames are written through; the file system keeps its folder
+    // entries in its journal.
+    bool SyncFolder(const std::string&) override { return true; }
     bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) override
     {
         std::string strPattern = strFolder;

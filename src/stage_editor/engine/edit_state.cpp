@@ -43,6 +43,7 @@ void cEditState::InitKeepingStage()
     m_lpEditChara = nullptr;
     m_lpEditItem = nullptr;
     m_nEntryEditMode = kEditPlaced;
+    m_nPaletteIndex = 0;
     m_nSelSide = 0;
     m_nSelIndex = -1;
     m_PickStart = cCellPoint();

@@ -13,9 +13,15 @@
 #include "data/ed_block.h"
 #include "data/ed_chara.h"
 #include "data/ed_item.h"
+#include "flow/cond_item.h"
+#include "flow/ed_flow.h"
+#include "flow/key_cond.h"
 #include "stage_editor/engine/undo.h"
 
 class cStage;
+class cBlockHost;
+class cCharaDataWnd;
+class cItemDataWnd;
 
 enum eEditLayer : s32 {
     kLayerBlock,
@@ -47,7 +53,15 @@ enum eEntryEditMode : s32 {
     kEditPlaced = 0,         // a placed entry
     kEditStagePalette = 1,   // a stage palette entry
     kEditCommonPalette = 2,  // a common palette entry
-    kEditKeepWindows = 3,    // closing it leaves the windows as they are
+    kEditKeepWindows = 3,    // a project default: closing it leaves the windows as they are
+};
+
+// The entry data windows, each with its remembered page.
+enum eEntryWindow : s32 {
+    kEntryWndBlock,
+    kEntryWndChara,
+    kEntryWndItem,
+    kEntryWindows,
 };
 
 template <class D> constexpr s32 LayerOf();
@@ -158,6 +172,26 @@ public:
     cEdChara* m_lpEditChara = nullptr;
     cEdItem* m_lpEditItem = nullptr;
     s32 m_nEntryEditMode = kEditPlaced;
+    // The edited entry's index in its palette list (stage and common
+    // palette entries); stepping moves it.
+    s32 m_nPaletteIndex = 0;
+    // The entry data window open now: at most one of the three.
+    cBlockHost* m_pBlockHost = nullptr;
+    cCharaDataWnd* m_pCharaDataWnd = nullptr;
+    cItemDataWnd* m_pItemDataWnd = nullptr;
+    // The flows of the flow change whose flow page runs, or null.
+    cFlows* m_pSubFlows = nullptr;
+    // The page each entry data window shows when it opens again.
+    std::array<s32, kEntryWindows> m_anEntryPage = {};
+    // The entry pages' list clipboards, kept from one window to the next:
+    // the appearance conditions, the flow page's four lists and the item
+    // effects.
+    cCondItems m_vecCondClip;
+    cFlows m_vecFlowClip;
+    cCondItems m_vecFlowCondClip;
+    std::vector<cEdKeyCond> m_vecKeyCondClip;
+    std::vector<cCommand> m_vecCmdClip;
+    std::vector<cCommand> m_vecItemCmdClip;
     // The picked entries, one per kind (block, chara, item): the palette
     // windows' clipboard, with their valid flags, source side, source
     // palette index (-1: taken from a placed cell) and cut flags.

@@ -154,6 +154,7 @@ TEST_F(Parts, AComboBaseMovedWhileOpenWritesItsFieldOnlyOnOk)
             else view.Cancel();
         });
         EXPECT_EQ(dlg.DoModal(0), bOk ? 1 : 0);
+        EXPECT_TRUE(script.Done());
         EXPECT_EQ(cmd.m_bMuteOffScreen, bOk ? 3 : 1);
     }
 }
@@ -195,6 +196,7 @@ TEST_F(Parts, AMissingSubRecordIsHeldByTheDialogAndStoredOnlyOnOk)
             else view.Ok();
         });
         EXPECT_EQ(dlg.DoModal(0), nWay == 0 ? 0 : 1);
+        EXPECT_TRUE(script.Done());
         if (nWay == 0) {
             EXPECT_FALSE(cmd.m_pMove) << "Cancel stores nothing";
         } else {

@@ -391,9 +391,11 @@ TEST_F(Dialogs, KeysReachTheWrappersOfModalDialogsOnly)
     for (u32 dwMode : {kModeModal, kModeWindow}) {
         cTestDlg dlg(IDD_TEST_DLG, dwMode);
         cProbeCtrl probe;
+        bool bAttached = false;
         dlg.m_OnInit = [&](cTestDlg& d) {
             probe.cCtrl::Attach(&d, IDC_T_LIST);
             d.AddCtrl(&probe);
+            bAttached = true;
         };
         if (dwMode == kModeModal) {
             cModalDriver driver("テストダイアログ", [&](HWND hDlg) {
@@ -405,6 +407,7 @@ TEST_F(Dialogs, KeysReachTheWrappersOfModalDialogsOnly)
         } else {
             dlg.Create(0, true);
             SendMessageA(dlg.GetHwnd(), WM_KEYDOWN, 'Q', 0);
+            EXPECT_TRUE(bAttached);
             EXPECT_TRUE(probe.m_Keys.empty());
             dlg.Close(0);
         }

@@ -41,6 +41,7 @@ TEST_F(KeyboardHook, NavigationKeysReachTheActiveDialogAndStillWorkInTheEdit)
     TapKeys({VK_TAB});
     TapKeys({'L'});
     Pump(1000, [&] { return Has(dlg.m_KeyDowns, 'L'); });
+    EXPECT_TRUE(Has(dlg.m_KeyDowns, 'L')) << "the key after Tab arrived";
     EXPECT_FALSE(Has(dlg.m_KeyDowns, VK_TAB));
 
     // A modeless dialog hears nothing of Ctrl combinations.
@@ -48,6 +49,7 @@ TEST_F(KeyboardHook, NavigationKeysReachTheActiveDialogAndStillWorkInTheEdit)
     TapKeys({VK_CONTROL, 'C'});
     TapKeys({'M'});
     Pump(1000, [&] { return Has(dlg.m_KeyDowns, 'M'); });
+    EXPECT_TRUE(Has(dlg.m_KeyDowns, 'M')) << "the key after Ctrl+C arrived";
     EXPECT_FALSE(Has(dlg.m_KeyDowns, 'C'));
     EXPECT_EQ(IsCtrlHeld(), 0u);
     dlg.Close(0);
@@ -80,7 +82,7 @@ TEST_F(KeyboardHook, EscapeIsKeptFromWindowsThatAreNotDialogs)
     TapKeys({VK_ESCAPE});
     TapKeys({'E'});
     Pump(1000, [&] { return Has(keys, 'E'); });
-    EXPECT_TRUE(Has(keys, 'E'));
+    EXPECT_TRUE(Has(keys, 'E')) << "the key after Escape arrived";
     EXPECT_FALSE(Has(keys, VK_ESCAPE));
     DestroyWindow(hPlain);
     dlg.Close(0);

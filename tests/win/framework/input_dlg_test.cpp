@@ -62,6 +62,7 @@ TEST_F(InputDialogs, ValueDialogClosedByTheSystemMenuKeepsTheValue)
         SendMessageA(hDlg, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(InputValueAt(nullptr, &g_WndList, &nValue, 0, 100, "値", 30, 40), 0);
+    EXPECT_TRUE(driver.Ran()) << "the dialog opened and was closed";
     EXPECT_EQ(nValue, 8);
 }
 

@@ -69,6 +69,7 @@ TEST_F(Picker, AClickStoresItsCellAndTheCloseBoxNothing)
     cDlgScript script;
     script.On(kPicker, [](cDlgView& picker) { picker.CloseBox(); });
     EXPECT_EQ(RunGraphicPicker(&wTarget, 0, nullptr, nullptr), 0);
+    EXPECT_TRUE(script.Done()) << "the picker opened and its close box was pressed";
     EXPECT_EQ(wTarget, 77);
 
     // "専用bmp" opens nothing.

@@ -369,6 +369,7 @@ TEST_F(StageSettings, BackgroundListEditsThroughTheDialog)
     {
         cModalDriver cancel("背景", [](HWND hDlg) { ClickButton(hDlg, 1001); });
         Click(Basic(), 1219);
+        EXPECT_TRUE(cancel.Ran());
     }
     EXPECT_EQ(ListCount(), 2);
     // Insert with a colour: its enable rules, then OK.

@@ -1,0 +1,39 @@
+// Resource IDs of the world-map editor: its window with menu and toolbar,
+// the settings dialog and the two palettes.
+#pragma once
+
+#define IDD_WORLD_MAP 152
+#define IDD_WORLD_MAP_SETTING 153
+#define IDD_MAP_CHIP_PALETTE 154
+#define IDR_MENU_WORLD_MAP 155
+#define IDD_EVENT_PALETTE 158
+#define IDC_WORLD_TOOLBAR 132
+
+// The settings dialog's controls.
+#define IDC_WORLD_WIDTH 11210
+#define IDC_WORLD_WIDTH_SPIN 11212
+#define IDC_WORLD_HEIGHT 11211
+#define IDC_WORLD_HEIGHT_SPIN 11166
+#define IDC_WORLD_INIT_X 1213
+#define IDC_WORLD_INIT_X_SPIN 1214
+#define IDC_WORLD_INIT_Y 1215
+#define IDC_WORLD_INIT_Y_SPIN 1216
+#define IDC_WORLD_BACK_COLOR 1257
+#define IDC_WORLD_BACK_COLOR_SPIN 1258
+#define IDC_WORLD_SWATCH 1259
+#define IDC_WORLD_USE_IMAGE 1035
+#define IDC_WORLD_IMAGE 1255
+#define IDC_WORLD_IMAGE_BROWSE 1256
+
+// The menu's and the toolbar's commands.
+#define IDM_WORLD_SAVE 40015
+#define IDM_WORLD_EXIT 40055
+#define IDM_WORLD_UNDO 40052
+#define IDM_WORLD_REDO 40053
+#define IDM_WORLD_LAYER_CHIP 40073
+#define IDM_WORLD_LAYER_EVENT 40050
+#define IDM_WORLD_CLEAR_CHIPS 40066
+#define IDM_WORLD_CLEAR_EVENTS 40068
+#define IDM_WORLD_SETTINGS 40056
+#define IDM_WORLD_TOOL_CHIP 40071
+#define IDM_WORLD_TOOL_EVENT 40072

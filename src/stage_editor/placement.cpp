@@ -1,0 +1,38 @@
+#include "stage_editor/placement.h"
+
+#include <algorithm>
+
+#include "data/edit_config.h"
+
+void StorePlacement(HWND hWnd, cWndPos& place, s32 nViewWidth, s32 nViewHeight)
+{
+    if (!hWnd || !IsWindow(hWnd)) return;
+    RECT rc = {};
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof wp;
+    if (IsIconic(hWnd) && GetWindowPlacement(hWnd, &wp))
+        rc = wp.rcNormalPosition;
+    else if (!GetWindowRect(hWnd, &rc))
+        return;
+    place.m_dwValid = 1;
+    place.m_nX = rc.left;
+    place.m_nY = rc.top;
+    place.m_nWidth = nViewWidth;
+    place.m_nHeight = nViewHeight;
+}
+
+void PlacedOnScreen(s32& x, s32& y, s32 nOuterWidth, s32 nOuterHeight)
+{
+    const RECT rc = {x, y, x + std::max<s32>(nOuterWidth, 1), y + std::max<s32>(nOuterHeight, 1)};
+    if (MonitorFromRect(&rc, MONITOR_DEFAULTTONULL)) return;
+    RECT rcWork = {};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0)) return;
+    // The rule of loading, with room for the whole window.
+    cWndPos place;
+    place.m_nX = x - rcWork.left;
+    place.m_nY = y - rcWork.top;
+    place.KeepOnScreen(std::max<s32>(rcWork.right - rcWork.left - nOuterWidth, 1),
+                       std::max<s32>(rcWork.bottom - rcWork.top - nOuterHeight, 1));
+    x = rcWork.left + place.m_nX;
+    y = rcWork.top + place.m_nY;
+}

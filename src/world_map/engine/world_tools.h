@@ -1,0 +1,113 @@
+#pragma once
+// The world-map editor's work on the map without its windows: the cell under
+// the mouse, the pen stamping the chip pattern, the right-button pick of a
+// pattern, the map-chip palette's choice, undo and redo, the settings
+// dialog's values, and the save and close questions. The window feeds it
+// the mouse and the commands; the tests feed it the same input.
+#include <string>
+#include <vector>
+
+#include "data/world_edit_state.h"
+#include "data/world_map.h"
+
+constexpr s32 kWorldCell = 32;
+// The map-chip palette's chips to a row.
+constexpr s32 kChipColumns = 5;
+
+// The part of the map the window shows: the scroll position in cells and
+// the client size in pixels.
+struct cWorldView {
+    s32 nScrollX = 0;
+    s32 nScrollY = 0;
+    s32 nWidth = 640;
+    s32 nHeight = 480;
+};
+
+enum class eWorldMouse { Move, LDown, LUp, RDown, RUp };
+
+struct cWorldMouse {
+    eWorldMouse eMsg = eWorldMouse::Move;
+    s32 nX = 0;  // client pixels
+    s32 nY = 0;
+    bool bLeftHeld = false;
+};
+
+struct cWorldCell {
+    s32 nX = 0;
+    s32 nY = 0;
+};
+
+// The values of the settings dialog: a copy of the map's, written back only
+// when the user confirms.
+struct cWorldMapSettings {
+    static constexpr u32 kMinWidth = 20, kMaxWidth = cWorldEditState::kPatternWidth;
+    static constexpr u32 kMinHeight = 15, kMaxHeight = cWorldEditState::kPatternHeight;
+    static constexpr u32 kMinColor = 16, kMaxColor = 207;
+    // Paths stay under 260 bytes.
+    static constexpr u32 kMaxImageBytes = 259;
+
+    // Held as the dialog's edits and check box hold them.
+    s32 nWidth = 0;
+    s32 nHeight = 0;
+    s32 nInitX = 0;
+    s32 nInitY = 0;
+    s32 nBackColor = 0;
+    int bUseBackImage = 0;
+    std::string strBackImage;
+
+    static cWorldMapSettings Of(const cWorldMap& map);
+    // The values into the map and its new size; the map is not validated.
+    void ApplyTo(cWorldMap& map) const;
+};
+
+class cWorldTools {
+public:
+    cWorldTools(cWorldEditState& state, cWorldMap& map, cWorldCursor& cursor, u32& bModified);
+
+    // The cell under a client point, the point first kept inside the view;
+    // it becomes the cursor's cell.
+    cWorldCell CellAt(const cWorldView& view, s32 x, s32 y);
+    bool IsInMap(s32 x, s32 y) const;
+    const cWorldCell& Cursor() const { return m_Cursor; }
+
+    // A mouse message: the cursor cell, then the current tool; the right
+    // button picks a pattern on layer 0. True when the map changed.
+    bool OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 nFreeBytes);
+
+    // The chip palette's click at a client point, scrolled by rows: the pen
+    // becomes that one chip (an index past the table paints nothing).
+    void SelectChip(s32 nScrollRow, s32 x, s32 y);
+    // The palette's rows: 5 chips to a row, at least one row.
+    static s32 ChipRows(size_t nChips);
+
+    bool Undo(s64 nFreeBytes);
+    bool Redo(s64 nFreeBytes);
+    void ClearChips(s64 nFreeBytes);
+    // After the settings dialog's OK: the map validated, the history gone,
+    // the map modified.
+    void AfterSettings();
+
+    // The rectangle a pick from the start cell to the cursor covers.
+    void PickRect(s32& x0, s32& y0, s32& nWidth, s32& nHeight) const;
+
+private:
+    bool Pen(const cWorldMouse& mouse, s64 nFreeBytes);
+    bool Stamp(s32 x, s32 y);
+    void BeginPick();
+    void EndPick();
+
+    cWorldEditState& m_State;
+    cWorldMap& m_Map;
+    cWorldCursor& m_WorldCursor;
+    u32& m_bModified;
+    cWorldCell m_Cursor;
+};
+
+// Saves the map; the modified flag clears only when the save succeeded,
+// and a failed save is told. True when saved.
+bool SaveWorldMap(const cWorldMap& map, const std::string& strPath, u32& bModified);
+
+// The question before the window closes when the map is modified: Yes
+// saves (a failed save keeps the window), No loads the file again, Cancel
+// keeps the window. True when the window may close.
+bool AskSaveWorldMap(tWnd hOwner, cWorldMap& map, const std::string& strPath, u32& bModified);

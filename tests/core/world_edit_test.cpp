@@ -1,0 +1,456 @@
+// The world-map editor's edit state and its work on the map without
+// windows: history, layers, the pen and the pick, the chip palette, the
+// settings and the save and close questions.
+#include <gtest/gtest.h>
+
+#include "app/file_system.h"
+#include "data/world_edit_state.h"
+#include "data/world_map.h"
+#include "support/fake_host.h"
+#include "support/forwarding_fs.h"
+#include "support/test_env.h"
+#include "world_map/engine/world_tools.h"
+
+cFakeHost& FakeHost();
+
+namespace {
+
+constexpr s64 kPlenty = s64(1) << 40;
+constexpr u32 kPW = cWorldEditState::kPatternWidth;
+
+// Records what the state tells the windows.
+struct cUiLog : cWorldEditUi {
+    int nLayer = 0, nHistory = 0;
+    void LayerChanged() override { ++nLayer; }
+    void HistoryChanged() override { ++nHistory; }
+};
+
+cWorldMap MapWithChips(u32 dwChips, u32 dwWidth = 20, u32 dwHeight = 15)
+{
+    cWorldMap map;
+    map.m_vChip.resize(dwChips);
+    map.SetSize(dwWidth, dwHeight);
+    return map;
+}
+
+u32 CellOf(const cWorldMap& map, u32 x, u32 y) { return map.m_vCell[(size_t(y) << map.m_dwPitchShift) + x]; }
+
+TEST(WorldEditState, InitWithAndWithoutTemplates)
+{
+    const struct {
+        std::vector<cWorldEvent> templates;
+        s32 nSel, nListPos;
+        u32 dwPen;
+    } cases[] = {
+        {{}, -1, -1, 0},
+        {{cWorldEvent("デフォルト"), cWorldEvent("b")}, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        cWorldEditState s;
+        s.m_dwLayer = 1;
+        s.m_nSelIndex = 7;
+        s.m_dwPenWidth = 9;
+        s.m_bClipValid = 1;
+        s.m_vUndoGrid.assign(2, {1});
+        s.m_vUndoEvents.assign(2, {});
+        s.Init(c.templates);
+        EXPECT_EQ(s.m_dwLayer, 0u);
+        EXPECT_EQ(s.m_nSelIndex, 0);
+        EXPECT_EQ(s.m_dwPenWidth, 1u);
+        EXPECT_EQ(s.m_bClipValid, 0u);
+        EXPECT_EQ(s.UndoCount(), 0u);
+        EXPECT_EQ(s.m_Saved[1].nSelIndex, c.nSel);
+        EXPECT_EQ(s.m_Saved[1].nListPos, c.nListPos);
+        EXPECT_EQ(s.m_Saved[1].dwPenWidth, c.dwPen);
+        EXPECT_EQ(s.m_Saved[1].dwPenHeight, c.dwPen);
+        if (!c.templates.empty()) {
+            EXPECT_EQ(s.m_PenEvent.m_strName, "デフォルト");
+        }
+    }
+}
+
+TEST(WorldEditState, LayersKeepTheirPenAndChoice)
+{
+    cWorldEditState s;
+    cUiLog ui;
+    s.SetUi(&ui);
+    s.Init({cWorldEvent("t")});
+    s.m_nSelIndex = 12;
+    s.m_dwPenWidth = 3;
+    s.m_dwPenHeight = 2;
+    s.ToggleLayer();
+    EXPECT_EQ(s.m_dwLayer, 1u);
+    EXPECT_EQ(s.m_nSelIndex, 0) << "the event layer's own choice";
+    EXPECT_EQ(s.m_dwPenWidth, 1u);
+    s.SetLayer(1);  // the same layer: nothing swapped, the windows told again
+    EXPECT_EQ(s.m_nSelIndex, 0);
+    s.ToggleLayer();
+    EXPECT_EQ(s.m_dwLayer, 0u);
+    EXPECT_EQ(s.m_nSelIndex, 12);
+    EXPECT_EQ(s.m_dwPenWidth, 3u);
+    EXPECT_EQ(s.m_dwPenHeight, 2u);
+    EXPECT_EQ(ui.nLayer, 3);
+    s.SetLayer(7);
+    EXPECT_EQ(s.m_dwLayer, 0u) << "an unknown layer is the chip layer";
+    s.m_dwPickMode = 1;
+    s.m_bPicking = 1;
+    s.SetTool(0);
+    EXPECT_EQ(s.m_dwPickMode, 0u);
+    s.SetUi(nullptr);
+}
+
+TEST(WorldEditState, HistoryKeepsThreeStepsASide)
+{
+    cWorldEditState s;
+    cUiLog ui;
+    s.SetUi(&ui);
+    std::vector<u32> grid = {0};
+    std::vector<cWorldEvent> events;
+    // Four edits: grid values 1..4; the first can no longer be undone.
+    for (u32 n = 1; n <= 4; ++n) {
+        cWorldMap map;
+        map.m_vCell = grid;
+        map.m_vEvent = events;
+        EXPECT_EQ(s.RecordUndo(map, kPlenty), 1u);
+        grid = {n};
+        events.assign(n, cWorldEvent());
+    }
+    EXPECT_EQ(s.UndoCount(), 3u);
+    for (u32 n : {3u, 2u, 1u}) {
+        EXPECT_TRUE(s.Undo(grid, events, kPlenty));
+        EXPECT_EQ(grid, std::vector<u32>{n});
+        EXPECT_EQ(events.size(), n);
+    }
+    EXPECT_FALSE(s.Undo(grid, events, kPlenty)) << "the oldest step is gone";
+    EXPECT_EQ(grid, std::vector<u32>{1});
+    EXPECT_EQ(s.RedoCount(), 3u);
+    EXPECT_TRUE(s.Redo(grid, events, kPlenty));
+    EXPECT_EQ(grid, std::vector<u32>{2});
+    // A new edit empties the redo side.
+    cWorldMap map;
+    map.m_vCell = grid;
+    s.RecordUndo(map, kPlenty);
+    EXPECT_EQ(s.RedoCount(), 0u);
+    EXPECT_GT(ui.nHistory, 0);
+    s.SetUi(nullptr);
+}
+
+TEST(WorldEditState, ShortMemoryDropsTheHistory)
+{
+    std::vector<cWorldEvent> events(2);
+    events[1].m_vPage.resize(3);
+    const std::vector<u32> grid(640, 0);
+    const u64 nSize = cWorldEditState::EstimateSize(grid, events);
+    EXPECT_EQ(nSize, 640u * 4 + 2 * 76 + 4 * 16);
+    const struct {
+        s64 nFree;
+        u32 dwRecorded;
+    } cases[] = {{s64(nSize), 0}, {s64(nSize) + 1, 1}, {0, 0}, {-5, 0}};
+    for (const auto& c : cases) {
+        cWorldEditState s;
+        s.Record(cWorldEditState::kUndoSide, grid, events, kPlenty);
+        s.Record(cWorldEditState::kRedoSide, grid, events, kPlenty);
+        EXPECT_EQ(s.Record(cWorldEditState::kUndoSide, grid, events, c.nFree), c.dwRecorded) << c.nFree;
+        EXPECT_EQ(s.UndoCount(), c.dwRecorded ? 2u : 0u);
+        EXPECT_EQ(s.RedoCount(), c.dwRecorded ? 1u : 0u);
+    }
+    // An undo that can't keep the current map changes nothing.
+    cWorldEditState s;
+    s.Record(cWorldEditState::kUndoSide, {5}, {}, kPlenty);
+    std::vector<u32> now = {6};
+    std::vector<cWorldEvent> nowEvents;
+    EXPECT_FALSE(s.Undo(now, nowEvents, 1));
+    EXPECT_EQ(now, std::vector<u32>{6});
+    EXPECT_EQ(s.UndoCount(), 0u);
+}
+
+// Painting: each case sets up the pen, then sends mouse messages at client
+// points of a 640 x 480 view and checks the cells written.
+struct cPaintCase {
+    const char* lpName;
+    u32 dwChips, dwWidth, dwHeight;
+    std::function<void(cWorldTools&, cWorldEditState&)> script;
+    std::vector<std::array<u32, 3>> cells;  // x, y, chip expected
+    size_t nUndo;
+};
+
+cWorldMouse Mouse(eWorldMouse e, s32 x, s32 y, bool bLeft = false) { return {e, x, y, bLeft}; }
+
+void Click(cWorldTools& t, s32 x, s32 y, const cWorldView& v = {})
+{
+    t.OnMouse(Mouse(eWorldMouse::LDown, x, y, true), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::LUp, x, y), v, kPlenty);
+}
+
+void Pick(cWorldTools& t, s32 x0, s32 y0, s32 x1, s32 y1, const cWorldView& v = {})
+{
+    t.OnMouse(Mouse(eWorldMouse::RDown, x0, y0), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::Move, x1, y1), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::RUp, x1, y1), v, kPlenty);
+}
+
+TEST(WorldTools, PaintingCases)
+{
+    const cPaintCase cases[] = {
+        {"palette click after scrolling a row", 76, 20, 15,
+         [](cWorldTools& t, cWorldEditState&) {
+             t.SelectChip(1, 32 * 2 + 5, 3);  // top row, third column: chip 7
+             Click(t, 40, 40);
+         },
+         {{1, 1, 7}},
+         1},
+        {"press and drag", 10, 20, 15,
+         [](cWorldTools& t, cWorldEditState&) {
+             t.SelectChip(0, 100, 40);  // chip 8
+             const cWorldView v;
+             t.OnMouse(Mouse(eWorldMouse::LDown, 10, 10, true), v, kPlenty);
+             t.OnMouse(Mouse(eWorldMouse::Move, 45, 10, true), v, kPlenty);
+             t.OnMouse(Mouse(eWorldMouse::Move, 80, 45, true), v, kPlenty);
+             t.OnMouse(Mouse(eWorldMouse::Move, 200, 200, false), v, kPlenty);  // button up: nothing
+             t.OnMouse(Mouse(eWorldMouse::LUp, 200, 200), v, kPlenty);
+         },
+         {{0, 0, 8}, {1, 0, 8}, {2, 1, 8}, {6, 6, 0}},
+         1},
+        {"index past the chip count paints nothing", 3, 20, 15,
+         [](cWorldTools& t, cWorldEditState&) {
+             t.SelectChip(0, 150, 0);  // chip 4 of 3
+             Click(t, 0, 0);
+         },
+         {{0, 0, 0}},
+         1},
+        {"pick at the bottom right keeps to the map, stamp at the top left", 10, 20, 15,
+         [](cWorldTools& t, cWorldEditState& s) {
+             t.SelectChip(0, 32, 0);  // chip 1
+             Click(t, 19 * 32, 14 * 32);
+             t.SelectChip(0, 64, 0);  // chip 2
+             Click(t, 18 * 32, 14 * 32);
+             // From (18, 14) to beyond the view's corner: the map's last 2 x 1.
+             Pick(t, 18 * 32 + 3, 14 * 32 + 3, 5000, 5000);
+             EXPECT_EQ(s.m_dwPenWidth, 2u);
+             EXPECT_EQ(s.m_dwPenHeight, 1u);
+             EXPECT_EQ(s.m_nSelIndex, -1);
+             EXPECT_EQ(s.m_dwPickMode, 0u);
+             Click(t, 0, 0);
+         },
+         {{0, 0, 2}, {1, 0, 1}, {19, 14, 1}},
+         3},
+        {"stamp at the right edge writes only the cells inside", 10, 20, 15,
+         [](cWorldTools& t, cWorldEditState& s) {
+             s.m_vPattern[0] = 3, s.m_vPattern[1] = 4, s.m_vPattern[kPW] = 5, s.m_vPattern[kPW + 1] = 6;
+             s.m_dwPenWidth = s.m_dwPenHeight = 2;
+             Click(t, 19 * 32, 14 * 32);
+         },
+         {{19, 14, 3}, {18, 14, 0}},
+         1},
+        {"clicks outside a small map", 10, 4, 3,
+         [](cWorldTools& t, cWorldEditState& s) {
+             t.SelectChip(0, 32, 0);
+             Click(t, 0, 0);
+             Click(t, 5 * 32, 1 * 32);  // column 5 of 4
+             Click(t, 1 * 32, 7 * 32);  // row 7 of 3
+             Pick(t, 10 * 32, 10 * 32, 12 * 32, 11 * 32);  // held to the map's last cell
+             EXPECT_EQ(s.m_dwPenWidth, 1u);
+             EXPECT_EQ(s.m_dwPenHeight, 1u);
+         },
+         {{0, 0, 1}, {3, 2, 0}},
+         1},
+    };
+    for (const cPaintCase& c : cases) {
+        SCOPED_TRACE(c.lpName);
+        cWorldEditState s;
+        cWorldCursor cursor;
+        cWorldMap map = MapWithChips(c.dwChips, c.dwWidth, c.dwHeight);
+        u32 bModified = 0;
+        cWorldTools tools(s, map, cursor, bModified);
+        c.script(tools, s);
+        for (const auto& cell : c.cells) EXPECT_EQ(CellOf(map, cell[0], cell[1]), cell[2]) << cell[0] << "," << cell[1];
+        EXPECT_EQ(s.UndoCount(), c.nUndo);
+        EXPECT_EQ(bModified, 1u);
+        for (u32 i = c.dwWidth; i < map.m_dwPitch; ++i) EXPECT_EQ(map.m_vCell[i], 0u) << "padding stays 0";
+    }
+}
+
+TEST(WorldTools, CursorCellFollowsTheScrollAndIsRecorded)
+{
+    cWorldEditState s;
+    cWorldCursor cursor;
+    cWorldMap map = MapWithChips(2, 60, 40);
+    u32 bModified = 0;
+    cWorldTools tools(s, map, cursor, bModified);
+    cWorldView v;
+    v.nScrollX = 10, v.nScrollY = 5;
+    const cWorldCell c = tools.CellAt(v, 33, -20);
+    EXPECT_EQ(c.nX, 11);
+    EXPECT_EQ(c.nY, 5);
+    EXPECT_EQ(*cursor.m_lpCurrent, (cWorldCursor::tRecord{11, 5, 32, 0}));
+    EXPECT_EQ(tools.CellAt(v, 9999, 9999).nX, 10 + 19);
+    tools.OnMouse(Mouse(eWorldMouse::Move, 0, 0), v, kPlenty);
+    EXPECT_EQ(bModified, 0u) << "a move alone changes nothing";
+    // On the events layer the pen places nothing yet.
+    s.SetLayer(1);
+    Click(tools, 0, 0, v);
+    EXPECT_EQ(s.UndoCount(), 0u);
+}
+
+TEST(WorldTools, PaletteRows)
+{
+    EXPECT_EQ(cWorldTools::ChipRows(0), 1) << "no chips: one empty row, not four billion";
+    EXPECT_EQ(cWorldTools::ChipRows(1), 1);
+    EXPECT_EQ(cWorldTools::ChipRows(5), 1);
+    EXPECT_EQ(cWorldTools::ChipRows(6), 2);
+    EXPECT_EQ(cWorldTools::ChipRows(76), 16);
+}
+
+TEST(WorldTools, UndoRedoAndClearOnTheMap)
+{
+    cWorldEditState s;
+    cWorldCursor cursor;
+    cWorldMap map = MapWithChips(10);
+    u32 bModified = 0;
+    cWorldTools tools(s, map, cursor, bModified);
+    for (s32 n = 1; n <= 4; ++n) {
+        tools.SelectChip(0, n * 32, 0);
+        Click(tools, 0, 0);
+    }
+    EXPECT_EQ(CellOf(map, 0, 0), 4u);
+    EXPECT_EQ(s.UndoCount(), 3u);
+    EXPECT_TRUE(tools.Undo(kPlenty));
+    EXPECT_EQ(CellOf(map, 0, 0), 3u);
+    tools.ClearChips(kPlenty);
+    EXPECT_EQ(CellOf(map, 0, 0), 0u);
+    EXPECT_EQ(s.RedoCount(), 0u);
+    EXPECT_TRUE(tools.Undo(kPlenty));
+    EXPECT_EQ(CellOf(map, 0, 0), 3u);
+    EXPECT_TRUE(tools.Redo(kPlenty));
+    EXPECT_EQ(CellOf(map, 0, 0), 0u);
+}
+
+TEST(WorldTools, SettingsWriteOnApplyOnly)
+{
+    cWorldEditState s;
+    cWorldCursor cursor;
+    cWorldMap map = MapWithChips(10);
+    map.m_vCell[(3u << map.m_dwPitchShift) + 19] = 6;
+    map.m_vEvent.resize(2);
+    map.m_vEvent[0].m_dwX = 19, map.m_vEvent[0].m_dwY = 3;
+    map.m_vEvent[1].m_dwX = 2, map.m_vEvent[1].m_dwY = 2;
+    u32 bModified = 0;
+    cWorldTools tools(s, map, cursor, bModified);
+    Click(tools, 0, 0);
+    ASSERT_EQ(s.UndoCount(), 1u);
+
+    // Typed values stay in the copy.
+    cWorldMapSettings set = cWorldMapSettings::Of(map);
+    set.nWidth = 40;
+    set.nInitX = 30;
+    EXPECT_EQ(map.m_dwWidth, 20u);
+    EXPECT_EQ(map.m_dwInitX, 9u);
+
+    set.ApplyTo(map);
+    tools.AfterSettings();
+    EXPECT_EQ(map.m_dwPitch, 64u);
+    EXPECT_EQ(CellOf(map, 19, 3), 6u) << "cells kept";
+    EXPECT_EQ(map.m_dwInitX, 30u);
+    EXPECT_EQ(s.UndoCount(), 0u);
+    EXPECT_EQ(bModified, 1u);
+
+    set = cWorldMapSettings::Of(map);
+    set.nWidth = 25;
+    set.ApplyTo(map);
+    tools.AfterSettings();
+    EXPECT_EQ(map.m_dwInitX, 24u);
+
+    set.nWidth = 5;  // held to the dialog's minimum
+    set.nHeight = 1000;
+    set.strBackImage.assign(300, 'a');
+    set.ApplyTo(map);
+    tools.AfterSettings();
+    EXPECT_EQ(map.m_dwWidth, 20u);
+    EXPECT_EQ(map.m_dwHeight, 150u);
+    EXPECT_EQ(map.m_strBackImage.size(), 259u);
+    ASSERT_EQ(map.m_vEvent.size(), 2u);
+
+    set.nWidth = 20, set.nHeight = 15;
+    set.nInitX = 0;
+    set.ApplyTo(map);
+    map.m_vEvent[0].m_dwX = 20;  // outside once shrunk
+    tools.AfterSettings();
+    ASSERT_EQ(map.m_vEvent.size(), 1u);
+    EXPECT_EQ(map.m_vEvent[0].m_dwX, 2u);
+}
+
+// A file system whose replacing step fails.
+class cRefusingFs : public cForwardingFs {
+public:
+    bool MoveOver(const std::string&, const std::string&) override { return false; }
+    bool Rename(const std::string&, const std::string&) override { return false; }
+};
+
+class WorldSave : public cCoreTest {};
+
+TEST_F(WorldSave, FailedSaveKeepsTheFlagAndTheFile)
+{
+    const std::string strPath = "WorldMap.dat";
+    cWorldMap map = MapWithChips(3);
+    ASSERT_TRUE(map.SaveFile(strPath));
+    const std::vector<u8> before = ReadFileBytes(strPath);
+    map.m_vCell[0] = 2;
+    u32 bModified = 1;
+    cRefusingFs refusing;
+    cFileSystem* lpOld = SetFileSystem(&refusing);
+    FakeHost().m_Messages.clear();
+    EXPECT_FALSE(SaveWorldMap(map, strPath, bModified));
+    SetFileSystem(lpOld);
+    EXPECT_EQ(bModified, 1u);
+    EXPECT_EQ(ReadFileBytes(strPath), before);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "WorldMap.dat の保存に失敗しました！");
+
+    EXPECT_TRUE(SaveWorldMap(map, strPath, bModified));
+    EXPECT_EQ(bModified, 0u);
+}
+
+TEST_F(WorldSave, CloseQuestion)
+{
+    const std::string strPath = "WorldMap.dat";
+    cWorldMap saved = MapWithChips(3);
+    ASSERT_TRUE(saved.SaveFile(strPath));
+    const struct {
+        u32 bModified;
+        int nAnswer;
+        bool bRefuse;
+        bool bCloses;
+        u32 dwCellAfter;  // in memory
+        u32 dwCellInFile;
+        size_t nMessages;
+    } cases[] = {
+        {0, kIdYes, false, true, 2, 0, 0},   // unmodified: no question
+        {1, kIdYes, false, true, 2, 2, 1},   // saved
+        {1, kIdYes, true, false, 2, 0, 2},   // the save failed: stays open, told
+        {1, kIdNo, false, true, 0, 0, 1},    // loaded again
+        {1, kIdCancel, false, false, 2, 0, 1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(saved.SaveFile(strPath));
+        cWorldMap map = saved;
+        map.m_vCell[0] = 2;
+        u32 bModified = c.bModified;
+        FakeHost().m_Messages.clear();
+        FakeHost().m_Answers = {c.nAnswer};
+        cRefusingFs refusing;
+        cFileSystem* lpOld = c.bRefuse ? SetFileSystem(&refusing) : nullptr;
+        EXPECT_EQ(AskSaveWorldMap(nullptr, map, strPath, bModified), c.bCloses);
+        if (c.bRefuse) SetFileSystem(lpOld);
+        EXPECT_EQ(map.m_vCell[0], c.dwCellAfter);
+        cWorldMap inFile;
+        ASSERT_TRUE(inFile.LoadFile(strPath));
+        EXPECT_EQ(inFile.m_vCell[0], c.dwCellInFile);
+        EXPECT_EQ(FakeHost().m_Messages.size(), c.nMessages);
+        if (c.nMessages) {
+            EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "保存確認");
+        }
+        EXPECT_EQ(bModified, c.bRefuse || c.nAnswer == kIdCancel ? c.bModified : 0u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The world-map window in the real Tarvenol.exe, opened from the stage
+// window's menu: chips painted with the mouse, a pattern picked and stamped,
+// an undo and Ctrl+S write data\WorldMap.dat as the core writes the map
+// after the same input; closing with "No" keeps the saved file and hands
+// the user back to the stage window.
+#include "editor_exe_fixture.h"
+#include "world_map/engine/world_tools.h"
+
+namespace {
+
+const char* const kWorldMapFile = "data\\WorldMap.dat";
+
+// The world-map window and its chip palette, driven by real input, and the
+// same input applied by the core to this process's copy of the map.
+class cWorldDriver {
+public:
+    cWorldDriver(cEditorSession& s, HWND hMap, HWND hPalette)
+        : m_s(s), m_hMap(hMap), m_hView(GetDlgItem(hMap, 1006)), m_hPalette(hPalette)
+    {
+        m_State.Init(g_WorldMap.m_vTemplate);
+    }
+
+    POINT CellPoint(s32 x, s32 y) const
+    {
+        RECT rc = {};
+        GetWindowRect(m_hView, &rc);
+        return {rc.left + x * kWorldCell + kWorldCell / 2, rc.top + y * kWorldCell + kWorldCell / 2};
+    }
+    void Move(s32 x, s32 y, bool bLeft)
+    {
+        SetCursorPos(CellPoint(x, y).x, CellPoint(x, y).y);
+        m_s.Settle();
+        Mirror(eWorldMouse::Move, x, y, bLeft);
+    }
+    void Button(DWORD dwFlag, eWorldMouse e, s32 x, s32 y, bool bLeft)
+    {
+        SendMouse(dwFlag);
+        m_s.Settle();
+        Mirror(e, x, y, bLeft);
+    }
+    void Click(s32 x, s32 y)
+    {
+        Move(x, y, false);
+        Button(MOUSEEVENTF_LEFTDOWN, eWorldMouse::LDown, x, y, true);
+        Button(MOUSEEVENTF_LEFTUP, eWorldMouse::LUp, x, y, false);
+    }
+    void Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight)
+    {
+        Move(x0, y0, false);
+        Button(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, bRight ? eWorldMouse::RDown : eWorldMouse::LDown,
+               x0, y0, !bRight);
+        Move(x1, y1, !bRight);
+        Button(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, bRight ? eWorldMouse::RUp : eWorldMouse::LUp, x1, y1,
+               false);
+    }
+    // A chip of the palette, five to a row.
+    void PickChip(s32 nIndex)
+    {
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(m_hPalette, 1006), &rc);
+        const s32 x = (nIndex % kChipColumns) * kWorldCell + 10, y = (nIndex / kChipColumns) * kWorldCell + 10;
+        m_s.ClickAt({rc.left + x, rc.top + y});
+        m_Tools.SelectChip(0, x, y);
+    }
+    void Undo()
+    {
+        m_s.Keys({VK_CONTROL, 'Z'});
+        m_Tools.Undo(kPlenty);
+    }
+    LRESULT ButtonState(u16 wId) const { return SendDlgItemMessageA(m_hMap, 132, TB_GETSTATE, wId, 0); }
+    cWorldEditState& State() { return m_State; }
+
+private:
+    static constexpr s64 kPlenty = s64(1) << 40;
+    void Mirror(eWorldMouse e, s32 x, s32 y, bool bLeft)
+    {
+        m_Tools.OnMouse({e, x * kWorldCell + kWorldCell / 2, y * kWorldCell + kWorldCell / 2, bLeft}, cWorldView(),
+                        kPlenty);
+    }
+
+    cEditorSession& m_s;
+    HWND m_hMap, m_hView, m_hPalette;
+    cWorldEditState m_State;
+    cWorldCursor m_Cursor;
+    u32 m_bModified = 0;
+    cWorldTools m_Tools{m_State, g_WorldMap, m_Cursor, m_bModified};
+};
+
+std::vector<u8> ExpectedMap()
+{
+    EXPECT_TRUE(g_WorldMap.SaveFile("expected_world.dat"));
+    return ReadFileBytes("expected_world.dat");
+}
+
+TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
+{
+    ASSERT_EQ(g_WorldMap.m_vChip.size(), 10u) << "the sample map has the ten chips";
+    const std::vector<u8> original = ReadFileBytes(kWorldMapFile);
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    s.Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
+    HWND hMap = s.Window("ワールドマップ");
+    ASSERT_TRUE(hMap);
+    HWND hPalette = s.Window("マップチップパレット");
+    ASSERT_TRUE(hPalette);
+    s.Settle();
+    EXPECT_FALSE(IsWindowVisible(s.Stage())) << "the stage windows hide";
+    EXPECT_FALSE(IsWindowEnabled(s.Stage()));
+    EXPECT_FALSE(IsWindowVisible(s.Window("[ステージ]ブロックパレット", 200)));
+    EXPECT_TRUE(IsWindowVisible(hMap));
+    EXPECT_TRUE(IsWindowVisible(hPalette));
+    SetForegroundWindow(hMap);
+    s.Settle();
+
+    cWorldDriver w(s, hMap, hPalette);
+    EXPECT_EQ(w.ButtonState(40052) & TBSTATE_ENABLED, 0) << "nothing to undo yet";
+    EXPECT_NE(w.ButtonState(40071) & TBSTATE_CHECKED, 0) << "the chip layer's button is down";
+    w.PickChip(3);
+    w.Click(2, 2);
+    w.PickChip(7);
+    w.Drag(4, 1, 6, 1, false);
+    w.Drag(5, 3, 5, 3, false);
+    // The pattern of (2, 2) to (4, 1) stamped at the map's bottom right.
+    w.Drag(2, 2, 4, 1, true);
+    EXPECT_EQ(w.State().m_dwPenWidth, 3u);
+    w.Click(18, 13);
+    EXPECT_NE(w.ButtonState(40052) & TBSTATE_ENABLED, 0);
+    w.Undo();  // the stamp
+    EXPECT_NE(w.ButtonState(40053) & TBSTATE_ENABLED, 0) << "a step to redo";
+    w.Click(0, 14);
+
+    s.Keys({VK_CONTROL, 'S'});
+    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kWorldMapFile) != original; }));
+    s.Settle();
+    const std::vector<u8> saved = ReadFileBytes(kWorldMapFile);
+    EXPECT_EQ(saved, ExpectedMap());
+
+    HoldForScreenshot(hMap);
+
+    // The settings dialog from the menu: Cancel changes nothing, OK resizes
+    // the map; with the edit below, all of it is dropped by "No".
+    for (int nButton : {IDC_CANCEL, IDC_OK}) {
+        s.Menu({VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
+        HWND hDlg = s.Window("ワールドマップの設定");
+        ASSERT_TRUE(hDlg);
+        EXPECT_EQ(RemoteText(hDlg, 11210), "20");
+        SetDlgItemTextA(hDlg, 11210, "25");
+        SetDlgItemTextA(hDlg, 1213, "30");
+        s.Settle();
+        if (nButton == IDC_OK) HoldForScreenshot(hDlg);
+        ClickButton(hDlg, nButton);
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
+        s.Settle();
+        SCROLLINFO si = {sizeof si, SIF_RANGE};
+        GetScrollInfo(GetDlgItem(hMap, 1008), SB_CTL, &si);
+        EXPECT_EQ(si.nMax, nButton == IDC_OK ? 24 : 19) << "the scroll range follows the width";
+        EXPECT_TRUE(IsWindowVisible(hMap));
+    }
+    w.Click(10, 10);
+    RECT rcMap = {};
+    GetWindowRect(hMap, &rcMap);
+    PostMessageA(hMap, WM_SYSCOMMAND, SC_CLOSE, 0);
+    std::string strText;
+    HWND hBox = s.Process().WaitForMessageBox("保存確認", strText);
+    ASSERT_TRUE(hBox);
+    EXPECT_EQ(strText, "ワールドマップが変更された可能性があります。\n保存しますか？");
+    cEditorProcess::Answer(hBox, IDNO);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); }));
+    s.Settle();
+    EXPECT_EQ(ReadFileBytes(kWorldMapFile), saved);
+    EXPECT_TRUE(IsWindowVisible(s.Stage())) << "the stage window is back";
+    EXPECT_TRUE(IsWindowEnabled(s.Stage()));
+    EXPECT_FALSE(IsWindow(hPalette));
+
+    // The placements of the window and its palette are stored.
+    cEditConfig config;
+    ASSERT_TRUE(config.LoadFile(g_strPath[kPathEditConfig]));
+    EXPECT_EQ(config.m_WndPos[kPlaceWorldMap].m_dwValid, 1u);
+    EXPECT_EQ(config.m_WndPos[kPlaceWorldMap].m_nX, rcMap.left);
+    EXPECT_EQ(config.m_WndPos[kPlaceWorldMap].m_nY, rcMap.top);
+    EXPECT_EQ(config.m_WndPos[kPlaceMapChipPalette].m_dwValid, 1u);
+
+    // Nothing else is left to save: the editor ends cleanly.
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    EXPECT_TRUE(s.Process().WaitForExit(dwCode));
+    EXPECT_EQ(dwCode, 0u);
+}
+
+}  // namespace
