@@ -181,6 +181,10 @@ void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::strin
     // is drawn now, or it would stay blank until the work is done.
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     GdiFlush();
+    // Its own messages taken in: a window system that draws to the screen
+    // only between messages (Wine) shows what was painted.
+    MSG msg;
+    while (PeekMessageA(&msg, hWnd, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 void CloseMessageWindow()

@@ -30,15 +30,16 @@ constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrows
 const std::vector<cRoute>& StageWindowRoutes()
 {
     static const std::vector<cRoute> table = {
-        // name, opened from, how, title, OK, Cancel
+        // name, opened from, how, title, OK, Cancel. The database (40063),
+        // the world map (40064) and the system settings (40122) join with
+        // their own windows' rows, and so do the block, chara and item
+        // editors that the palettes' right-click "編集" opens
+        // (Popup(palette, layer command, entry, kPltEdit)).
         {"ステージの設定", nullptr, Menu(kCmdStageSettings), "ステージの設定", IDOK, IDCANCEL},
         {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL},
         {"背景の編集", "ステージの設定", Button(kBackgroundEdit), "背景", IDC_OK, IDC_CANCEL},
         {"背景画像の参照", "背景の挿入", Button(kBackgroundBrowse), "ビットマップの選択", 0, IDCANCEL},
         {"ステージオプション", nullptr, Menu(kCmdStageOptions), "ステージオプション", IDC_OK, IDC_CANCEL},
-        {"データベース", nullptr, Menu(kCmdDatabase), "データベース", 0, IDC_CANCEL},
-        {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", 0, IDC_CANCEL},
-        {"システム", nullptr, Menu(kCmdSystem), "システム", 0, IDC_CANCEL},
         {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", 0, IDC_CANCEL},
         {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", 0, IDC_CANCEL},
         {"ステージを開く", nullptr, Menu(kCmdOpenStage), kChooseToRead, 0, IDCANCEL},
@@ -46,11 +47,6 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ステージパレットの読み込み", nullptr, Menu(kCmdLoadPalette), kChooseToRead, 0, IDCANCEL},
         {"ステージパレットの保存", nullptr, Menu(kCmdSavePalette), kChooseToSave, 0, IDCANCEL},
         {"ステージの新規作成", nullptr, Menu(kCmdNewStage), "ステージの新規作成", 0, IDC_CANCEL},
-        {"ブロックの編集", nullptr, Popup(kCommonBlocks, kCmdLayerBlock, 1, kPltEdit), "ブロックデータ", 0,
-         IDC_CANCEL},
-        {"キャラの編集", nullptr, Popup(kStageCharas, kCmdLayerChara, 1, kPltEdit), "キャラデータ", 0, IDC_CANCEL},
-        {"アイテムの編集", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", 0,
-         IDC_CANCEL},
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
          IDC_CANCEL},

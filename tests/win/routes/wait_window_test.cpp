@@ -131,7 +131,7 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
     while (IsWindow(hWait)) {
         HWND hText = GetDlgItem(hWait, 1017);
         cSample sample{WindowRect(hWait), GetWindowLongA(hWait, GWL_STYLE), WindowText(hText), ScreenPixels(hText)};
-        if (!IsWindow(hWait)) break;
+        if (!IsWindow(hWait) || !IsWindow(hText)) break;  // going: what was read may be gone
         samples.push_back(sample);
         if (samples.size() == 3) ShotForTheEye("wait_window.bmp");
         Sleep(10);
