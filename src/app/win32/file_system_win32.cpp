@@ -35,11 +35,23 @@ public:
     {
         return RemoveDirectoryA(strPath.c_str()) != 0;
     }
+    // Another program reading the old file (the game, a backup or virus
+    // scanner) holds it for a moment: the replace waits for it a little
+    // before it counts as failed.
     bool MoveOver(const std::string& strFrom, const std::string& strTo) override
     {
-        return MoveFileExA(strFrom.c_str(), strTo.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        for (int nTry = 0;; ++nTry) {
+            if (MoveFileExA(strFrom.c_str(), strTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                return true;
+            const DWORD dwError = GetLastError();
+            const bool bHeld = dwError == ERROR_SHARING_VIOLATION || dwError == ERROR_LOCK_VIOLATION ||
+                               dwError == ERROR_ACCESS_DENIED;
+            if (!bHeld || nTry >= kMoveTries) return false;
+            Sleep(kMoveWaitMs);
+        }
     }
+    static constexpr int kMoveTries = 40;
+    static constexpr DWORD kMoveWaitMs = 50;
     bool Rename(const std::string& strFrom, const std::string& strTo) override
     {
         return MoveFileExA(strFrom.c_str(), strTo.c_str(), MOVEFILE_WRITE_THROUGH) != 0;

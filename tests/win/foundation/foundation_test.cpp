@@ -166,4 +166,41 @@ TEST_F(Win32Foundation, OpenFileDialogReturnsTheChosenFile)
     EXPECT_EQ(strChosen, "bmp\\pic.bmp");
 }
 
+// The replace of a save over a file that another program is reading: a short
+// hold is waited out, one that outlasts the wait fails and leaves the file.
+TEST_F(Win32Foundation, ReplaceWaitsForAReaderThatLetsGo)
+{
+    struct cCase {
+        DWORD dwHoldMs;
+        bool bReplaced;
+    };
+    const cCase cases[] = {{300, true}, {5000, false}};
+    for (const cCase& c : cases) {
+        ASSERT_TRUE(WriteFileBytes("target.dat", {'o', 'l', 'd'}));
+        ASSERT_TRUE(WriteFileBytes("target.tmp", {'n', 'e', 'w'}));
+        HANDLE hReader = CreateFileA("target.dat", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(hReader, INVALID_HANDLE_VALUE);
+        ASSERT_FALSE(MoveFileExA("target.tmp", "target.dat", MOVEFILE_REPLACE_EXISTING))
+            << "the reader's handle holds the file";
+        HANDLE hRelease = CreateThread(
+            nullptr, 0,
+            [](LPVOID lpArg) -> DWORD {
+                const auto* lpCase = static_cast<const std::pair<HANDLE, DWORD>*>(lpArg);
+                Sleep(lpCase->second);
+                CloseHandle(lpCase->first);
+                delete lpCase;
+                return 0;
+            },
+            new std::pair<HANDLE, DWORD>(hReader, c.dwHoldMs), 0, nullptr);
+        ASSERT_TRUE(hRelease);
+        EXPECT_EQ(FileSystem().MoveOver("target.tmp", "target.dat"), c.bReplaced) << c.dwHoldMs;
+        WaitForSingleObject(hRelease, INFINITE);
+        CloseHandle(hRelease);
+        const std::vector<u8> expected = c.bReplaced ? std::vector<u8>{'n', 'e', 'w'} : std::vector<u8>{'o', 'l', 'd'};
+        EXPECT_EQ(ReadFileBytes("target.dat"), expected) << c.dwHoldMs;
+        FileSystem().RemoveFile("target.tmp");
+    }
+}
+
 }  // namespace
