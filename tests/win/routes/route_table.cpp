@@ -147,7 +147,7 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     const cOpen& open = row.open;
     switch (open.eWhere) {
     case cOpen::kCommand:
-        PostMessageA(m_Session.Stage(), WM_COMMAND, open.wId, 0);
+        PostMessageA(hParent, WM_COMMAND, open.wId, 0);
         break;
     case cOpen::kControl: {
         HWND hCtrl = ParentControl(hParent, open.wId);
@@ -192,7 +192,12 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
     if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
     ClickButton(hWnd, bOk ? row.nOk : row.nCancel);
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
-    const bool bClosed = WaitUntil([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
+    // The editor ends a finished property sheet as the next message passes
+    // its loop (a user's mouse gives it one at once).
+    const bool bClosed = WaitUntil([&] {
+        PostMessageA(m_Session.Stage(), WM_NULL, 0, 0);
+        return !IsWindow(hWnd) || !IsWindowVisible(hWnd);
+    });
     m_Session.Settle();
     return bClosed;
 }

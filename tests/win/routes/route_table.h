@@ -16,7 +16,7 @@
 // Where a window is opened from.
 struct cOpen {
     enum eKind : u8 {
-        kCommand,      // a command of the stage window's menu, toolbar or keys
+        kCommand,      // a command of the menu, toolbar or keys of the window it is opened from
         kControl,      // a button (or a list's double click) in the parent window
         kPaletteMenu,  // a command of a palette window's menu bar
         kPopup,        // an item of a palette window's right-click menu on an entry
@@ -52,7 +52,7 @@ struct cRoute {
     cOpen open;
     const char* lpTitle;  // the window's title
     int nOk;              // its OK button; 0: it has none (only Cancel closes it)
-    int nCancel;          // its Cancel button (or the button that closes it)
+    int nCancel;          // its Cancel button (or the button or command that closes it)
     tRouteStep fill = nullptr;    // before OK
     tRouteStep after = nullptr;   // after OK, until the window's work is done
     tRouteFiles written = nullptr;  // the files OK writes; null: none
