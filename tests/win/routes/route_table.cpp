@@ -246,10 +246,11 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
             EXPECT_FALSE(run.Session().Process().HasEnded());
             EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
             EXPECT_EQ(run.NewReportLines(), "");
-            if (bOk)
-                for (const cRoute* lpRow : run.Chain(row))
-                    if (lpRow->written)
-                        for (const auto& [strName, bytes] : lpRow->written()) files[strName] = bytes;
+            const tFolderSnapshot before = files;
+            for (const cRoute* lpRow : run.Chain(row))
+                for (const tRouteFiles& written : {bOk ? lpRow->written : nullptr, lpRow->closing})
+                    if (written)
+                        for (const auto& [strName, bytes] : written(before)) files[strName] = bytes;
             const tFolderSnapshot now = run.Snapshot();
             for (const auto& [strName, bytes] : files) {
                 const auto it = now.find(strName);

@@ -42,9 +42,10 @@ class cRouteRun;
 // A step on the open window (fills it before OK, or answers what follows
 // OK); returns false when it could not do its work.
 using tRouteStep = std::function<bool(cRouteRun&, HWND)>;
-// The files of the project that OK writes, with the bytes the core writes
-// for them (paths relative to the project folder).
-using tRouteFiles = std::function<tFolderSnapshot()>;
+// The files of the project that closing a window writes, with the bytes
+// the core writes for them (paths relative to the project folder), from
+// the project's files as they were before.
+using tRouteFiles = std::function<tFolderSnapshot(const tFolderSnapshot& before)>;
 
 struct cRoute {
     const char* lpName;    // what the user does; also the key a child row names
@@ -56,6 +57,7 @@ struct cRoute {
     tRouteStep fill = nullptr;    // before OK
     tRouteStep after = nullptr;   // after OK, until the window's work is done
     tRouteFiles written = nullptr;  // the files OK writes; null: none
+    tRouteFiles closing = nullptr;  // the files closing it writes, with OK or Cancel
 };
 
 // One editor on a project, through which the rows are run in turn.

@@ -39,7 +39,26 @@ bool SaveTheWorldMap(cRouteRun& run, HWND hMap)
 
 // The database files and the world map as the core writes them from the
 // sample's tables, padded as the window pads them (made by the fixture).
-tFolderSnapshot DatabaseWritten() { return SnapshotFolder(kExpectedDatabase); }
+tFolderSnapshot DatabaseWritten(const tFolderSnapshot&) { return SnapshotFolder(kExpectedDatabase); }
+
+// Closing the world map stores its place and its palette's in the editor
+// settings, and changes nothing else there.
+tFolderSnapshot WorldMapPlaced(const tFolderSnapshot& before)
+{
+    const std::string strFile = g_strPath[kPathEditConfig];
+    const auto it = before.find(strFile);
+    if (it == before.end()) return {};
+    cEditConfig was, now;
+    EXPECT_TRUE(WriteFileBytes("..\\config_before.dat", it->second));
+    EXPECT_TRUE(was.LoadFile("..\\config_before.dat"));
+    EXPECT_TRUE(now.LoadFile(strFile));
+    for (ePlacement ePlace : {kPlaceWorldMap, kPlaceMapChipPalette}) {
+        EXPECT_EQ(now.m_WndPos[ePlace].m_dwValid, 1u) << ePlace;
+        was.m_WndPos[ePlace] = now.m_WndPos[ePlace];
+    }
+    EXPECT_TRUE(was.SaveFile("..\\config_expected.dat"));
+    return {{strFile, ReadFileBytes("..\\config_expected.dat")}};
+}
 
 const std::vector<cRoute>& StageWindowRoutes()
 {
@@ -57,7 +76,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"データベースのデータ数", "データベース", Button(IDC_DB_COUNT), "データ数", IDC_OK, IDC_CANCEL},
         // The world map closes by its menu's "終了"; a change is saved.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
-         SaveTheWorldMap},
+         SaveTheWorldMap, nullptr, WorldMapPlaced},
         {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
         {"システムの設定", nullptr, Menu(kCmdSystem), "システムの設定", IDOK, IDCANCEL},
