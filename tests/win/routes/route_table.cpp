@@ -150,6 +150,10 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         PostMessageA(hParent, WM_COMMAND, open.wId, 0);
         break;
     case cOpen::kControl: {
+        if (open.nPage >= 0) {
+            SendMessageA(hParent, PSM_SETCURSEL, static_cast<WPARAM>(open.nPage), 0);
+            m_Session.Settle();
+        }
         HWND hCtrl = ParentControl(hParent, open.wId);
         EXPECT_TRUE(hCtrl) << "control " << open.wId << " of " << WindowText(hParent);
         if (!hCtrl) return nullptr;
@@ -190,7 +194,9 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
 {
     if (bOk && row.nOk == 0) bOk = false;
     if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
-    ClickButton(hWnd, bOk ? row.nOk : row.nCancel);
+    const int nButton = bOk ? row.nOk : row.nCancel;
+    if (nButton) ClickButton(hWnd, nButton);
+    else PostMessageA(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
     // The editor ends a finished property sheet as the next message passes
     // its loop (a user's mouse gives it one at once).

@@ -26,9 +26,10 @@ struct cOpen {
     const char* lpWindow = nullptr;  // the palette window's title
     u16 wLayer = 0;                  // the stage command that shows the palette
     s32 nEntry = 0;                  // the entry the popup is opened on
+    s32 nPage = -1;                  // a control's page of the property sheet it is opened from
 };
 inline cOpen Menu(u16 wId) { return {cOpen::kCommand, wId}; }
-inline cOpen Button(u16 wId) { return {cOpen::kControl, wId}; }
+inline cOpen Button(u16 wId, s32 nPage = -1) { return {cOpen::kControl, wId, nullptr, 0, 0, nPage}; }
 inline cOpen PaletteMenu(const char* lpPalette, u16 wLayer, u16 wId)
 {
     return {cOpen::kPaletteMenu, wId, lpPalette, wLayer};
@@ -53,7 +54,7 @@ struct cRoute {
     cOpen open;
     const char* lpTitle;  // the window's title
     int nOk;              // its OK button; 0: it has none (only Cancel closes it)
-    int nCancel;          // its Cancel button (or the button or command that closes it)
+    int nCancel;          // its Cancel button (or the button or command that closes it); 0: its close box
     tRouteStep fill = nullptr;    // before OK
     tRouteStep after = nullptr;   // after OK, until the window's work is done
     tRouteFiles written = nullptr;  // the files OK writes; null: none

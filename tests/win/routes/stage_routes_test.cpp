@@ -3,6 +3,7 @@
 // buttons open, in the real Tarvenol.exe on a fresh sample project.
 #include <algorithm>
 
+#include "app/system_page_rules.h"
 #include "database_tables.h"
 #include "editor_exe_fixture.h"
 #include "resources/database_ids.h"
@@ -21,6 +22,8 @@ const char* const kChooseToRead = "読み込むファイルの選択";
 const char* const kChooseToSave = "保存先のファイルの選択";
 const char* const kExpectedDatabase = "..\\expected";
 constexpr u16 kDataCount = 40088, kDataMove = 40089;
+constexpr s32 kSysStatusMenuPage = 3;
+constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
 
 // Closing the world map after a change asks whether to save it: "はい".
@@ -80,6 +83,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
         {"システムの設定", nullptr, Menu(kCmdSystem), "システムの設定", IDOK, IDCANCEL},
+        {"オプションの説明", "システムの設定", Button(kIdcSysEditHelp, kSysStatusMenuPage), "オプションの説明", IDC_OK,
+         IDC_CANCEL},
         {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", 0, IDC_CANCEL},
         {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", 0, IDC_CANCEL},
         {"ステージを開く", nullptr, Menu(kCmdOpenStage), kChooseToRead, 0, IDCANCEL},
@@ -89,6 +94,11 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ステージの新規作成", nullptr, Menu(kCmdNewStage), "ステージの新規作成", 0, IDC_CANCEL},
         {"ブロックの編集", nullptr, Popup(kCommonBlocks, kCmdLayerBlock, 1, kPltEdit), "ブロックデータ", IDOK,
          IDCANCEL},
+        // A click on the sheet picks; the close box leaves it.
+        {"ブロックのグラフィックの選択", "ブロックの編集", Button(kBlockGraphicPick), "グラフィック", 0, 0},
+        // A condition chosen here is added to the block: the chooser is left
+        // by its close box.
+        {"ブロックの出現条件の挿入", "ブロックの編集", Button(kCondInsert), "条件", 0, 0},
         {"キャラの編集", nullptr, Popup(kStageCharas, kCmdLayerChara, 1, kPltEdit), "キャラデータ", IDOK, IDCANCEL},
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
