@@ -5,6 +5,7 @@
 
 #include "app/system_page_rules.h"
 #include "database_tables.h"
+#include "database_editor/db_page.h"
 #include "editor_exe_fixture.h"
 #include "resources/database_ids.h"
 #include "resources/world_map_ids.h"
@@ -77,6 +78,12 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"データベース", nullptr, Menu(kCmdDatabase), "データベース", IDOK, IDCANCEL, nullptr, nullptr,
          DatabaseWritten},
         {"データベースのデータ数", "データベース", Button(IDC_DB_COUNT), "データ数", IDC_OK, IDC_CANCEL},
+        // What these dialogs' OK adds to a record is the database pages' own
+        // tests': here they open and close with Cancel.
+        {"ピクチャーのファイルの参照", "データベース", Button(IDC_DB_BROWSE, kDbPicture), "ビットマップの選択", 0,
+         IDCANCEL},
+        {"エフェクトのフレームの挿入", "データベース", Button(IDC_DB_FRAME_INSERT, kDbEffect), "アニメ", 0, IDC_CANCEL},
+        {"ソードの位置の挿入", "データベース", Button(IDC_DB_POS_INSERT, kDbSwordType), "ソードの位置", 0, IDC_CANCEL},
         // The world map closes by its menu's "終了"; a change is saved.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
          SaveTheWorldMap, nullptr, WorldMapPlaced},
