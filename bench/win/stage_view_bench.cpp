@@ -4,23 +4,15 @@
 // into the view's back surface and copied to a window, as the stage window
 // redraws after every message. 200 redraws at places across the stage; the
 // median and the worst, against half a frame at 60 frames a second (8 ms).
-#include <windows.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "bench_clock.h"
-#include "bench_project.h"
+#include "app/str_util.h"
 #include "data/project_data.h"
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/stage_view.h"
+#include "view_bench.h"
 
 namespace {
 
 constexpr u32 kSize = 512;
-constexpr int kRuns = 200;
 constexpr double kTargetMs = 8.0;
 
 template <class D>
@@ -52,39 +44,18 @@ void FillStage()
 
 int main()
 {
-    std::string strFolder;
-    char szStart[MAX_PATH] = "";
-    GetCurrentDirectoryA(sizeof szStart, szStart);
-    if (!OpenBenchProject("stage_view_bench", strFolder)) return 1;
-    FillStage();
-    g_EditState.m_bHasPath = 1;
-
-    HWND hWnd = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-    cSurface front, back;
-    if (!hWnd || !front.AttachWindow(hWnd) || !back.Create(640, 480, 32, 0)) {
-        printf("the view could not be made\n");
-        return 1;
-    }
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
+    const cViewBench bench = {"stage_view_bench",
+                              Format("stage view redraw, %u x %u stage, three full layers", kSize, kSize), kTargetMs,
+                              static_cast<s32>(kSize), static_cast<s32>(kSize)};
+    const auto fill = [] {
+        FillStage();
+        g_EditState.m_bHasPath = 1;
+    };
+    return RunViewBench(bench, fill, [](cSurface& back, s32 nScrollX, s32 nScrollY) {
         cViewport view;
-        view.nScrollX = (i * 37) % static_cast<int>(kSize - 20);
-        view.nScrollY = (i * 53) % static_cast<int>(kSize - 15);
+        view.nScrollX = nScrollX;
+        view.nScrollY = nScrollY;
         g_EditState.m_Cursor = {view.nScrollX + 3, view.nScrollY + 4, 96, 128};
-        const double dStart = NowMs();
         DrawStageView(back, view, false);
-        front.Blt(0, 0, 640, 480, back, 0, 0, 1);
-        GdiFlush();
-        times.push_back(NowMs() - dStart);
-    }
-    std::sort(times.begin(), times.end());
-    const double dMedian = times[times.size() / 2], dWorst = times.back();
-    printf("stage view redraw, %u x %u stage, three full layers, %d redraws\n", kSize, kSize, kRuns);
-    printf("median %8.2f ms  worst %8.2f ms  (target at most %.0f ms): %s\n", dMedian, dWorst, kTargetMs,
-           dWorst <= kTargetMs ? "ok" : "over the target");
-    DestroyWindow(hWnd);
-    SetCurrentDirectoryA(szStart);
-    DeleteFolderTree(strFolder);
-    return 0;
+    });
 }

@@ -54,9 +54,7 @@ const cCtrlHandler<cBlockDlg::tHandler> cBlockDlg::s_aHandlers[14] = {
 };
 
 cBlockDlg::cBlockDlg(cBlockHost& host)
-    : cEntryPage(kDlgId, host, 0),
-      m_Host(host),
-      m_Work(host.Edit().Page(0)),
+    : tBase(kDlgId, host, 0),
       m_PrevAction(g_EditState.m_nPaletteIndex)
 {
     const std::vector<std::string> sources = g_ItemSourceNames.List();
@@ -144,11 +142,6 @@ void cBlockDlg::ApplyInheritance()
     m_Work.ApplyInheritance();
 }
 
-int cBlockDlg::ComboPos(u16 wId) const
-{
-    return static_cast<int>(SendDlgItemMessageA(m_hWnd, wId, CB_GETCURSEL, 0, 0));
-}
-
 bool cBlockDlg::IsEnabled(u16 wId) const { return IsWindowEnabled(GetDlgItem(m_hWnd, wId)) != FALSE; }
 
 void cBlockDlg::FillInheritNames(int nPos)
@@ -165,21 +158,6 @@ void cBlockDlg::FillItemNames(int nPos)
     else if (nPos == 2) MakeItemNameList(m_vItemNames, g_Stage.m_Palette.m_vItem);
     else m_vItemNames.clear();
     if (m_hWnd) m_IndexCombos[1].SetItems(&m_vItemNames);
-}
-
-void cBlockDlg::RunHandlersExcept(u16 wSkip)
-{
-    for (const auto& h : s_aHandlers)
-        if (h.dwKind != kCtrlPlain && h.wId != wSkip) (this->*h.handler)();
-}
-
-void cBlockDlg::OnPageCommand(WPARAM wParam)
-{
-    for (const auto& h : s_aHandlers)
-        if (cCtrlCmdMatch(h, static_cast<u32>(wParam))) {
-            (this->*h.handler)();
-            return;
-        }
 }
 
 void cBlockDlg::StepBy(s32 nStep)

@@ -13,7 +13,7 @@
 #include "controls/ctrl_edit_val.h"
 #include "controls/ctrl_text.h"
 #include "entry_editors/entry_host.h"
-#include "entry_editors/entry_page.h"
+#include "entry_editors/entry_page_of.h"
 #include "entry_editors/rules/entry_edit.h"
 #include "resources/entry_editors_ids.h"
 
@@ -33,7 +33,10 @@ private:
     cBlockDlg* m_lpPage = nullptr;
 };
 
-class cBlockDlg : public cEntryPage {
+class cBlockDlg : public cEntryPageOf<cBlockDlg, cBlockHost, cEdBlock> {
+    using tBase = cEntryPageOf<cBlockDlg, cBlockHost, cEdBlock>;
+    friend tBase;
+
 public:
     static constexpr u16 kDlgId = IDD_BLOCK_DATA;
     enum : u16 {
@@ -62,24 +65,16 @@ public:
 protected:
     std::vector<u8>& Flags() override;
     void SetUpCtrls() override;
-    void RunHandlers() override { RunHandlersExcept(0); }
-    void OnPageCommand(WPARAM wParam) override;
     void ApplyInheritance() override;
-    bool StepEntry(s32 nStep) override { return m_Host.Edit().Step(0, nStep); }
-    void Share() override { m_Host.Edit().Share(0); }
-    void WriteBack() override { m_Host.Edit().WriteBack(m_Work); }
     void DrawPreviews() override;
     void AfterStep() override { m_PrevAction.Forget(); }
     void FillInheritNames(int nPos) override;
 
 private:
-    using tHandler = void (cBlockDlg::*)();
     static const cCtrlHandler<tHandler> s_aHandlers[14];
 
     void BindCtrls();
-    void RunHandlersExcept(u16 wSkip);
     void FillItemNames(int nPos);
-    int ComboPos(u16 wId) const;
     bool IsEnabled(u16 wId) const;
 
     // The handlers of the table.
@@ -97,8 +92,6 @@ private:
     void OnPreviewValue() { DrawPreviews(); }
     void OnNothing() {}
 
-    cBlockHost& m_Host;
-    cEdBlock& m_Work;
     cPrevAction m_PrevAction;
     std::vector<std::string> m_vItemNames;
     std::vector<std::string> m_vItemSourceRows;

@@ -27,7 +27,7 @@ const cCtrlHandler<cCharaPage1::tHandler> cCharaPage1::s_aHandlers[6] = {
 };
 
 cCharaPage1::cCharaPage1(cCharaDataWnd& host)
-    : cEntryPage(kDlgId, host, 0), m_Host(host), m_Work(host.Edit().Page(0))
+    : tBase(kDlgId, host, 0)
 {
     SetInheritRows(g_aCharaPage1InheritRows, kCharaPage1InheritRows, 0);
     BindCondList(&m_Work.m_vCond, kCharaDistance, false);
@@ -96,32 +96,12 @@ void cCharaPage1::ApplyInheritance()
     m_Work.ApplyInheritance();
 }
 
-int cCharaPage1::ComboPos(u16 wId) const
-{
-    return static_cast<int>(SendDlgItemMessageA(m_hWnd, wId, CB_GETCURSEL, 0, 0));
-}
-
 void cCharaPage1::FillInheritNames(int nPos)
 {
     if (nPos == 1) MakeCharaNameList(m_vInheritNames, g_CommonPalette.m_Lists.m_vChara);
     else if (nPos == 2) MakeCharaNameList(m_vInheritNames, g_Stage.m_Palette.m_vChara);
     else m_vInheritNames.clear();
     if (m_hWnd) m_IndexCombos[0].SetItems(&m_vInheritNames);
-}
-
-void cCharaPage1::RunHandlersExcept(u16 wSkip)
-{
-    for (const auto& h : s_aHandlers)
-        if (h.dwKind != kCtrlPlain && h.wId != wSkip) (this->*h.handler)();
-}
-
-void cCharaPage1::OnPageCommand(WPARAM wParam)
-{
-    for (const auto& h : s_aHandlers)
-        if (cCtrlCmdMatch(h, static_cast<u32>(wParam))) {
-            (this->*h.handler)();
-            return;
-        }
 }
 
 void cCharaPage1::OnInheritKindChange()

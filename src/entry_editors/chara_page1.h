@@ -12,10 +12,13 @@
 #include "controls/ctrl_edit_val.h"
 #include "controls/ctrl_text.h"
 #include "entry_editors/chara_data_wnd.h"
-#include "entry_editors/entry_page.h"
+#include "entry_editors/entry_page_of.h"
 #include "resources/entry_editors_ids.h"
 
-class cCharaPage1 : public cEntryPage {
+class cCharaPage1 : public cEntryPageOf<cCharaPage1, cCharaDataWnd, cEdChara> {
+    using tBase = cEntryPageOf<cCharaPage1, cCharaDataWnd, cEdChara>;
+    friend tBase;
+
 public:
     static constexpr u16 kDlgId = IDD_CHARA_PAGE1;
     enum : u16 {
@@ -33,22 +36,14 @@ public:
 protected:
     std::vector<u8>& Flags() override;
     void SetUpCtrls() override;
-    void RunHandlers() override { RunHandlersExcept(0); }
-    void OnPageCommand(WPARAM wParam) override;
     void ApplyInheritance() override;
-    bool StepEntry(s32 nStep) override { return m_Host.Edit().Step(0, nStep); }
-    void Share() override { m_Host.ShareChara(0); }
-    void WriteBack() override { m_Host.Edit().WriteBack(m_Work); }
     void DrawPreviews() override;
     void FillInheritNames(int nPos) override;
 
 private:
-    using tHandler = void (cCharaPage1::*)();
     static const cCtrlHandler<tHandler> s_aHandlers[6];
 
     void BindCtrls();
-    void RunHandlersExcept(u16 wSkip);
-    int ComboPos(u16 wId) const;
 
     void OnPrev() { Step(-1); }
     void OnNext() { Step(+1); }
@@ -59,8 +54,6 @@ private:
     void OnControlKind();
     void OnFaceRight() { DrawPreviews(); }
 
-    cCharaDataWnd& m_Host;
-    cEdChara& m_Work;
     std::vector<cCtrlDesc<cCtrlText>> m_Texts;
     std::vector<cCtrlDesc<cCtrlCheckByte>> m_Checks;
     std::vector<cCtrlDesc<cCtrlEditByte>> m_Bytes;

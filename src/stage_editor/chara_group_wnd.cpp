@@ -6,7 +6,7 @@
 #include "data/project_data.h"
 #include "data/settings_load.h"
 #include "resources/resource.h"
-#include "stage_editor/placement.h"
+#include "framework/placement.h"
 #include "stage_editor/stage_edit_wnd.h"
 
 cCharaGroupWnd::cCharaGroupWnd(cStageEditWnd* lpStage, cWndList* lpRegistry)

@@ -17,7 +17,7 @@
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/view_rules.h"
 #include "stage_editor/icon_painter.h"
-#include "stage_editor/placement.h"
+#include "framework/placement.h"
 #include "stage_editor/stage_edit_wnd.h"
 
 namespace {
@@ -179,17 +179,7 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cPaletteWnd::FitHeight()
 {
     const s32 nRows = std::min(Rows(Count()), kMaxRows);
-    s32 nHeight = nRows * kCell;
-    RECT rcWork = {}, rcWnd = {};
-    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0) && GetWindowRect(m_hWnd, &rcWnd)) {
-        if (rcWnd.top < 0) {
-            SetWindowPos(m_hWnd, nullptr, rcWnd.left, 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            GetWindowRect(m_hWnd, &rcWnd);
-        }
-        const s32 nNonClient = GetWndHeight() - Height(m_rcView);
-        if (rcWnd.top + nHeight + nNonClient > rcWork.bottom)
-            nHeight = std::max<s32>(kMinHeight, rcWork.bottom - rcWnd.top - nNonClient);
-    }
+    const s32 nHeight = FitHeightToWorkArea(m_hWnd, nRows * kCell, kMinHeight, GetWndHeight() - Height(m_rcView));
     SetClientSize(kWidth, nHeight);
 }
 

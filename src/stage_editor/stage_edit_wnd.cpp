@@ -19,12 +19,10 @@
 #include "stage_editor/chara_group_wnd.h"
 #include "stage_editor/engine/view_rules.h"
 #include "stage_editor/palette_wnd.h"
-#include "stage_editor/placement.h"
 #include "world_map/world_map_wnd.h"
 
 namespace {
 
-constexpr s32 kViewWidth = 640, kViewHeight = 480;
 constexpr s32 kMinViewWidth = 384, kMinViewHeight = 160;
 constexpr s32 kDefaultX = 50, kDefaultY = 50;
 
@@ -50,20 +48,14 @@ const cToolbarButton kTestPlayButtons[] = {
     {{1, kToolTestPlayGame, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "ゲーム全体のテストプレイ"},
 };
 
-s32 Width(const RECT& rc) { return rc.right - rc.left; }
-s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
-
 }  // namespace
 
 cWndPos& cStageEditWnd::Placement(u32 dwRecord) { return g_EditConfig.m_WndPos[std::min<u32>(dwRecord, cEditConfig::kWindows - 1)]; }
 
 cStageEditWnd::cStageEditWnd(cWndBase* lpParent, cWndList* lpRegistry)
-    : cDlgBase(kIddStageEdit, lpParent, kModeWindow, lpRegistry)
+    : cCellViewWnd(kIddStageEdit, lpParent, lpRegistry, kMinViewWidth, kMinViewHeight)
 {
     m_lpTools.reset(new cStageTools(g_EditState, g_Stage));
-    // The geometry follows once the toolbar and the status bar exist.
-    SetGeometry(0, 0, kMinViewWidth, kMinViewHeight, kViewWidth, kViewHeight, WS_CAPTION | WS_THICKFRAME, 1, 1, 1,
-                kOwnScrollH | kOwnScrollV);
     const cWndPos& place = Placement(kPlaceStage);
     if (place.m_dwValid) SetStoredPos(place.m_nX, place.m_nY);
     else SetStoredPos(kDefaultX, kDefaultY);
@@ -106,9 +98,7 @@ void cStageEditWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     HICON hIcon = static_cast<HICON>(
         LoadImageA(ProgramInstance(), MAKEINTRESOURCEA(IDI_STAGE_EDIT), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
     if (hIcon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", m_hWnd, IDC_STATUS_BAR);
-    // Text on part 255 shows only in simple mode.
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    CreateStatusBar();
     m_hMenu = GetMenu(m_hWnd);
     if (!m_hMenu) {
         m_hMenu = LoadMenuA(ProgramInstance(), MAKEINTRESOURCEA(IDR_MENU_STAGE));
@@ -131,11 +121,7 @@ void cStageEditWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cStageEditWnd::CreateToolbar()
 {
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
-                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STAGE_TOOLBAR)),
-                                 ProgramInstance(), nullptr);
-    if (!m_hToolbar) return;
-    SendMessageA(m_hToolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(16, 15));
+    if (!CreateToolbarCtrl(IDC_STAGE_TOOLBAR)) return;
     AddStdToolbarButtons(kStdButtons, static_cast<int>(std::size(kStdButtons)));
     AddToolbarButtonsFromFile(kLayerButtons, static_cast<int>(std::size(kLayerButtons)), "e_bmp\\ToolBar_Palette.bmp");
     AddStdToolbarButtons(kSeparator, 1);
@@ -144,20 +130,9 @@ void cStageEditWnd::CreateToolbar()
     SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
 }
 
-// The view and the scroll bars at the stored client size, or 640 x 480.
 void cStageEditWnd::PlaceInitially()
 {
-    const cWndPos& place = Placement(kPlaceStage);
-    s32 nWidth = kViewWidth, nHeight = kViewHeight;
-    if (place.m_dwValid) {
-        nWidth = std::clamp(place.m_nWidth, kMinViewWidth, kViewWidth);
-        nHeight = std::clamp(place.m_nHeight, kMinViewHeight, kViewHeight);
-    }
-    UpdateGeometry();
-    SetClientSize(nWidth, nHeight);
-    s32 x = m_nStoredX, y = m_nStoredY;
-    PlacedOnScreen(x, y, GetWndWidth(), GetWndHeight());
-    SetPos(x, y);
+    PlaceView(Placement(kPlaceStage));
     OnSize();
 }
 
@@ -179,53 +154,7 @@ void cStageEditWnd::SetScrollOrigin(s32 x, s32 y)
     ReadScrollPos();
 }
 
-void cStageEditWnd::ReadScrollPos()
-{
-    for (bool bVertical : {false, true}) {
-        HWND hBar = GetOwnScroll(bVertical).GetHwnd();
-        if (!hBar) continue;
-        (bVertical ? m_nScrollY : m_nScrollX) = GetScrollPos(hBar, SB_CTL);
-    }
-}
-
-cViewport cStageEditWnd::Viewport() const
-{
-    cViewport view;
-    view.nScrollX = m_nScrollX;
-    view.nScrollY = m_nScrollY;
-    view.nWidth = Width(m_rcView);
-    view.nHeight = Height(m_rcView);
-    return view;
-}
-
-// The view and the scroll bars follow the client size: the scroll ranges
-// cover the stage with a page of the whole cells the view shows.
-void cStageEditWnd::OnSize()
-{
-    const s32 nWidth = Width(m_rcView), nHeight = Height(m_rcView);
-    if (HWND hView = m_Picture.GetHwnd())
-        SetWindowPos(hView, nullptr, m_rcView.left, m_rcView.top, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    const struct {
-        bool bVertical;
-        s32 nCells;
-        s32 nPage;
-    } bars[] = {
-        {false, static_cast<s32>(g_Stage.m_dwWidth), nWidth / kCellPixels},
-        {true, static_cast<s32>(g_Stage.m_dwHeight), nHeight / kCellPixels},
-    };
-    for (const auto& b : bars) {
-        HWND hBar = GetOwnScroll(b.bVertical).GetHwnd();
-        if (!hBar) continue;
-        SCROLLINFO si = {};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_RANGE | SIF_PAGE;
-        si.nMin = 0;
-        si.nMax = std::max(b.nCells - 1, 0);
-        si.nPage = static_cast<UINT>(std::max(b.nPage, 0));
-        SetScrollInfo(hBar, SB_CTL, &si, TRUE);
-    }
-    ReadScrollPos();
-}
+void cStageEditWnd::OnSize() { LayOutView(g_Stage.m_dwWidth, g_Stage.m_dwHeight, kCellPixels); }
 
 LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
@@ -345,7 +274,7 @@ void cStageEditWnd::OnFrame()
 
 void cStageEditWnd::StoreOwnPlacement(HWND hWnd)
 {
-    if (m_bReady) StorePlacement(hWnd, Placement(kPlaceStage), Width(m_rcView), Height(m_rcView));
+    StoreViewPlacement(hWnd, Placement(kPlaceStage));
 }
 
 void cStageEditWnd::OnDestroy(HWND hWnd)

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "data/edit_config.h"
-#include "framework/dlg_base.h"
+#include "framework/cell_view_wnd.h"
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/stage_files.h"
 #include "stage_editor/engine/stage_tools.h"
@@ -41,7 +41,7 @@ struct cProgramHooks {
 };
 extern cProgramHooks g_ProgramHooks;
 
-class cStageEditWnd : public cDlgBase, public cEditUi {
+class cStageEditWnd : public cCellViewWnd, public cEditUi {
 public:
     // The six palette windows, in the order they are made and their
     // placement records.
@@ -117,8 +117,6 @@ public:
     cDatabaseDlg* DatabaseWnd() const;
     cPaletteWnd* Palette(int n) const { return m_lpPalette[n]; }
     cCharaGroupWnd* GroupWnd() const { return m_lpGroupWnd; }
-    s32 GetScrollX() const { return m_nScrollX; }
-    s32 GetScrollY() const { return m_nScrollY; }
     // The placement record of a window of the editor settings.
     static cWndPos& Placement(u32 dwRecord);
 
@@ -153,8 +151,7 @@ private:
     // The window's position and view size into its placement record.
     void StoreOwnPlacement(HWND hWnd);
     void OnDestroy(HWND hWnd);
-    void ReadScrollPos();
-    cViewport Viewport() const;
+    cViewport Viewport() const { return ViewOf<cViewport>(); }
     void SetScrollOrigin(s32 x, s32 y);
     void OnEntryEditorClosed();
 
@@ -208,8 +205,4 @@ private:
 
     std::unique_ptr<cStageTools> m_lpTools;
     cCharaGroupWnd* m_lpGroupWnd = nullptr;
-    s32 m_nScrollX = 0;
-    s32 m_nScrollY = 0;
-    u32 m_bReady = 0;
-    HMENU m_hMenu = nullptr;
 };

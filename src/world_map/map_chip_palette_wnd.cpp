@@ -7,6 +7,7 @@
 #include "app/str_util.h"
 #include "data/project_data.h"
 #include "framework/bitmap_slots.h"
+#include "framework/placement.h"
 #include "resources/resource.h"
 #include "resources/world_map_ids.h"
 #include "world_map/world_map_wnd.h"
@@ -55,17 +56,8 @@ void cMapChipPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cMapChipPaletteWnd::Relayout()
 {
     const s32 nRows = cWorldTools::ChipRows(g_WorldMap.m_vChip.size());
-    s32 nHeight = std::clamp(nRows * kCell, kMinHeight, m_nHeight);
-    RECT rcWork = {}, rcWnd = {};
-    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0) && GetWindowRect(m_hWnd, &rcWnd)) {
-        if (rcWnd.top < 0) {
-            SetWindowPos(m_hWnd, nullptr, rcWnd.left, 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            GetWindowRect(m_hWnd, &rcWnd);
-        }
-        const s32 nNonClient = GetWndHeight() - Height(m_rcView);
-        if (rcWnd.top + nHeight + nNonClient > rcWork.bottom)
-            nHeight = std::max<s32>(kMinHeight, rcWork.bottom - rcWnd.top - nNonClient);
-    }
+    const s32 nHeight = FitHeightToWorkArea(m_hWnd, std::clamp(nRows * kCell, kMinHeight, m_nHeight), kMinHeight,
+                                            GetWndHeight() - Height(m_rcView));
     SetClientSize(kWidth, nHeight);
     OnSize();
 }

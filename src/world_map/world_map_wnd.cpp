@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr s32 kViewWidth = 640, kViewHeight = 480;
 constexpr s32 kMinViewWidth = 192, kMinViewHeight = 160;
 // Space arrives through accelerator table 105.
 constexpr u16 kKeyToggleLayer = 40163;
@@ -34,9 +33,6 @@ const cToolbarButton kLayerButtons[] = {
     {{0, IDM_WORLD_TOOL_CHIP, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "マップチップパレット"},
     {{1, IDM_WORLD_TOOL_EVENT, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "イベントパレット"},
 };
-
-s32 Width(const RECT& rc) { return rc.right - rc.left; }
-s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
 
 s64 FreeBytes() { return static_cast<s64>(GetFreePhysMemory()); }
 
@@ -63,13 +59,11 @@ const cWorldMapWnd::cCommand cWorldMapWnd::s_aCommands[] = {
 };
 
 cWorldMapWnd::cWorldMapWnd(cWndBase* lpStage, cWndList* lpRegistry, std::function<void()> onClosed)
-    : cDlgBase(IDD_WORLD_MAP, lpStage, kModeWindow, lpRegistry),
+    : cCellViewWnd(IDD_WORLD_MAP, lpStage, lpRegistry, kMinViewWidth, kMinViewHeight),
       m_lpStage(lpStage),
       m_OnClosed(std::move(onClosed)),
       m_Tools(g_WorldEditState, g_WorldMap, g_WorldCursor, g_bWorldMapModified)
 {
-    SetGeometry(0, 0, kMinViewWidth, kMinViewHeight, kViewWidth, kViewHeight, WS_CAPTION | WS_THICKFRAME, 1, 1, 1,
-                kOwnScrollH | kOwnScrollV);
     const cWndPos& place = Placement();
     RECT rc = {};
     if (place.m_dwValid) SetStoredPos(place.m_nX, place.m_nY);
@@ -88,8 +82,7 @@ cWorldMapWnd::~cWorldMapWnd()
 void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlgBase::OnInitDialog(wParam, lParam);
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", m_hWnd, IDC_STATUS_BAR);
-    if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    CreateStatusBar();
     m_hMenu = GetMenu(m_hWnd);
     CreateToolbar();
     m_Picture.Set(IDC_PICTURE, kViewWidth, kViewHeight, -1, -1);
@@ -108,76 +101,22 @@ void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cWorldMapWnd::CreateToolbar()
 {
-    m_hToolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
-                                 m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_WORLD_TOOLBAR)),
-                                 ProgramInstance(), nullptr);
-    if (!m_hToolbar) return;
-    SendMessageA(m_hToolbar, TB_SETBITMAPSIZE, 0, MAKELPARAM(16, 15));
+    if (!CreateToolbarCtrl(IDC_WORLD_TOOLBAR)) return;
     AddStdToolbarButtons(kStdButtons, static_cast<int>(std::size(kStdButtons)));
     AddToolbarButtonsFromFile(kLayerButtons, static_cast<int>(std::size(kLayerButtons)),
                               "e_bmp\\ToolBar_WorldPalette.bmp");
     SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
 }
 
-// The stored place and client size, or the stage window's place with a
+// The stored place and view size, or the stage window's place with a
 // 640 x 480 view.
 void cWorldMapWnd::PlaceInitially()
 {
-    const cWndPos& place = Placement();
-    s32 nWidth = kViewWidth, nHeight = kViewHeight;
-    if (place.m_dwValid) {
-        nWidth = std::clamp(place.m_nWidth, kMinViewWidth, kViewWidth);
-        nHeight = std::clamp(place.m_nHeight, kMinViewHeight, kViewHeight);
-    }
-    UpdateGeometry();
-    SetClientSize(nWidth, nHeight);
-    if (m_nStoredX != kNoPos) SetPos(m_nStoredX, m_nStoredY);
+    PlaceView(Placement());
     OnSize();
 }
 
-cWorldView cWorldMapWnd::View() const
-{
-    cWorldView view;
-    view.nScrollX = m_nScrollX;
-    view.nScrollY = m_nScrollY;
-    view.nWidth = Width(m_rcView);
-    view.nHeight = Height(m_rcView);
-    return view;
-}
-
-void cWorldMapWnd::ReadScrollPos()
-{
-    for (bool bVertical : {false, true}) {
-        HWND hBar = GetOwnScroll(bVertical).GetHwnd();
-        if (hBar) (bVertical ? m_nScrollY : m_nScrollX) = GetScrollPos(hBar, SB_CTL);
-    }
-}
-
-// The scroll ranges cover the map, a page being the whole cells in view.
-void cWorldMapWnd::OnSize()
-{
-    const s32 nWidth = Width(m_rcView), nHeight = Height(m_rcView);
-    if (HWND hView = m_Picture.GetHwnd())
-        SetWindowPos(hView, nullptr, m_rcView.left, m_rcView.top, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    const struct {
-        bool bVertical;
-        s32 nCells, nPage;
-    } bars[] = {
-        {false, static_cast<s32>(g_WorldMap.m_dwWidth), nWidth / kWorldCell},
-        {true, static_cast<s32>(g_WorldMap.m_dwHeight), nHeight / kWorldCell},
-    };
-    for (const auto& b : bars) {
-        HWND hBar = GetOwnScroll(b.bVertical).GetHwnd();
-        if (!hBar) continue;
-        SCROLLINFO si = {};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_RANGE | SIF_PAGE;
-        si.nMax = std::max(b.nCells - 1, 0);
-        si.nPage = static_cast<UINT>(std::max(b.nPage, 0));
-        SetScrollInfo(hBar, SB_CTL, &si, TRUE);
-    }
-    ReadScrollPos();
-}
+void cWorldMapWnd::OnSize() { LayOutView(g_WorldMap.m_dwWidth, g_WorldMap.m_dwHeight, kWorldCell); }
 
 LRESULT cWorldMapWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
@@ -347,15 +286,7 @@ void cWorldMapWnd::OnClose()
 void cWorldMapWnd::OnDestroy(HWND hWnd)
 {
     DeletePalettes();
-    RECT rc = {};
-    if (m_bReady && GetWindowRect(hWnd, &rc)) {
-        cWndPos& place = Placement();
-        place.m_dwValid = 1;
-        place.m_nX = rc.left;
-        place.m_nY = rc.top;
-        place.m_nWidth = Width(m_rcView);
-        place.m_nHeight = Height(m_rcView);
-    }
+    StoreViewPlacement(hWnd, Placement());
     SaveEditorSettings(g_EditConfig, g_SettingsLoad);
     m_bReady = 0;
     g_WorldEditState.SetUi(nullptr);

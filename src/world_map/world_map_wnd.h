@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "data/world_edit_state.h"
-#include "framework/dlg_base.h"
+#include "framework/cell_view_wnd.h"
 #include "world_map/engine/world_tools.h"
 
 class cMapChipPaletteWnd;
 class cEventPaletteWnd;
 
-class cWorldMapWnd : public cDlgBase, public cWorldEditUi {
+class cWorldMapWnd : public cCellViewWnd, public cWorldEditUi {
 public:
     // lpStage places the window when no placement is stored; onClosed runs
     // once the window is destroyed.
@@ -42,9 +42,7 @@ public:
     cMapChipPaletteWnd* ChipPalette() const { return m_lpChipPalette.get(); }
     cEventPaletteWnd* EventPalette() const { return m_lpEventPalette.get(); }
     cWorldTools& Tools() { return m_Tools; }
-    cWorldView View() const;
-    s32 GetScrollX() const { return m_nScrollX; }
-    s32 GetScrollY() const { return m_nScrollY; }
+    cWorldView View() const { return ViewOf<cWorldView>(); }
     // The map's content changed from outside (a palette): redraw.
     void RedrawPalette();
 
@@ -61,7 +59,6 @@ private:
     void CreateToolbar();
     void PlaceInitially();
     void OnSize();
-    void ReadScrollPos();
     void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
     void OnClose();
     void OnDestroy(HWND hWnd);
@@ -86,8 +83,4 @@ private:
     cWorldTools m_Tools;
     std::unique_ptr<cMapChipPaletteWnd> m_lpChipPalette;
     std::unique_ptr<cEventPaletteWnd> m_lpEventPalette;
-    s32 m_nScrollX = 0;
-    s32 m_nScrollY = 0;
-    u32 m_bReady = 0;
-    HMENU m_hMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "world_map/world_palette_wnd.h"
 
 #include "data/project_data.h"
+#include "framework/placement.h"
 #include "world_map/world_map_wnd.h"
 
 cWorldPaletteWnd::cWorldPaletteWnd(u16 wDlgId, cWorldMapWnd* lpMap, cWndList* lpRegistry, ePlacement ePlace)
@@ -33,14 +34,7 @@ void cWorldPaletteWnd::PlaceBeside(cWndBase* lpAnchor)
 // The world-map window saves the settings once its palettes are gone.
 void cWorldPaletteWnd::StorePlacement(HWND hWnd)
 {
-    RECT rc = {};
-    if (!hWnd || !GetWindowRect(hWnd, &rc)) return;
-    cWndPos& place = Placement();
-    place.m_dwValid = 1;
-    place.m_nX = rc.left;
-    place.m_nY = rc.top;
-    place.m_nWidth = m_rcView.right - m_rcView.left;
-    place.m_nHeight = m_rcView.bottom - m_rcView.top;
+    ::StorePlacement(hWnd, Placement(), m_rcView.right - m_rcView.left, m_rcView.bottom - m_rcView.top);
 }
 
 LRESULT cWorldPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -147,9 +147,13 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     const cOpen& open = row.open;
     switch (open.eWhere) {
     case cOpen::kCommand:
-        PostMessageA(m_Session.Stage(), WM_COMMAND, open.wId, 0);
+        PostMessageA(hParent, WM_COMMAND, open.wId, 0);
         break;
     case cOpen::kControl: {
+        if (open.nPage >= 0) {
+            SendMessageA(hParent, PSM_SETCURSEL, static_cast<WPARAM>(open.nPage), 0);
+            m_Session.Settle();
+        }
         HWND hCtrl = ParentControl(hParent, open.wId);
         EXPECT_TRUE(hCtrl) << "control " << open.wId << " of " << WindowText(hParent);
         if (!hCtrl) return nullptr;
@@ -190,9 +194,16 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
 {
     if (bOk && row.nOk == 0) bOk = false;
     if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
-    ClickButton(hWnd, bOk ? row.nOk : row.nCancel);
+    const int nButton = bOk ? row.nOk : row.nCancel;
+    if (nButton) ClickButton(hWnd, nButton);
+    else PostMessageA(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
-    const bool bClosed = WaitUntil([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
+    // The editor ends a finished property sheet as the next message passes
+    // its loop (a user's mouse gives it one at once).
+    const bool bClosed = WaitUntil([&] {
+        PostMessageA(m_Session.Stage(), WM_NULL, 0, 0);
+        return !IsWindow(hWnd) || !IsWindowVisible(hWnd);
+    });
     m_Session.Settle();
     return bClosed;
 }
@@ -241,10 +252,11 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
             EXPECT_FALSE(run.Session().Process().HasEnded());
             EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
             EXPECT_EQ(run.NewReportLines(), "");
-            if (bOk)
-                for (const cRoute* lpRow : run.Chain(row))
-                    if (lpRow->written)
-                        for (const auto& [strName, bytes] : lpRow->written()) files[strName] = bytes;
+            const tFolderSnapshot before = files;
+            for (const cRoute* lpRow : run.Chain(row))
+                for (const tRouteFiles& written : {bOk ? lpRow->written : nullptr, lpRow->closing})
+                    if (written)
+                        for (const auto& [strName, bytes] : written(before)) files[strName] = bytes;
             const tFolderSnapshot now = run.Snapshot();
             for (const auto& [strName, bytes] : files) {
                 const auto it = now.find(strName);

@@ -16,7 +16,7 @@
 // Where a window is opened from.
 struct cOpen {
     enum eKind : u8 {
-        kCommand,      // a command of the stage window's menu, toolbar or keys
+        kCommand,      // a command of the menu, toolbar or keys of the window it is opened from
         kControl,      // a button (or a list's double click) in the parent window
         kPaletteMenu,  // a command of a palette window's menu bar
         kPopup,        // an item of a palette window's right-click menu on an entry
@@ -26,9 +26,10 @@ struct cOpen {
     const char* lpWindow = nullptr;  // the palette window's title
     u16 wLayer = 0;                  // the stage command that shows the palette
     s32 nEntry = 0;                  // the entry the popup is opened on
+    s32 nPage = -1;                  // a control's page of the property sheet it is opened from
 };
 inline cOpen Menu(u16 wId) { return {cOpen::kCommand, wId}; }
-inline cOpen Button(u16 wId) { return {cOpen::kControl, wId}; }
+inline cOpen Button(u16 wId, s32 nPage = -1) { return {cOpen::kControl, wId, nullptr, 0, 0, nPage}; }
 inline cOpen PaletteMenu(const char* lpPalette, u16 wLayer, u16 wId)
 {
     return {cOpen::kPaletteMenu, wId, lpPalette, wLayer};
@@ -42,9 +43,10 @@ class cRouteRun;
 // A step on the open window (fills it before OK, or answers what follows
 // OK); returns false when it could not do its work.
 using tRouteStep = std::function<bool(cRouteRun&, HWND)>;
-// The files of the project that OK writes, with the bytes the core writes
-// for them (paths relative to the project folder).
-using tRouteFiles = std::function<tFolderSnapshot()>;
+// The files of the project that closing a window writes, with the bytes
+// the core writes for them (paths relative to the project folder), from
+// the project's files as they were before.
+using tRouteFiles = std::function<tFolderSnapshot(const tFolderSnapshot& before)>;
 
 struct cRoute {
     const char* lpName;    // what the user does; also the key a child row names
@@ -52,10 +54,11 @@ struct cRoute {
     cOpen open;
     const char* lpTitle;  // the window's title
     int nOk;              // its OK button; 0: it has none (only Cancel closes it)
-    int nCancel;          // its Cancel button (or the button that closes it)
+    int nCancel;          // its Cancel button (or the button or command that closes it); 0: its close box
     tRouteStep fill = nullptr;    // before OK
     tRouteStep after = nullptr;   // after OK, until the window's work is done
     tRouteFiles written = nullptr;  // the files OK writes; null: none
+    tRouteFiles closing = nullptr;  // the files closing it writes, with OK or Cancel
 };
 
 // One editor on a project, through which the rows are run in turn.

@@ -3,17 +3,14 @@
 // buttons open, in the real Tarvenol.exe on a fresh sample project.
 #include <algorithm>
 
-#include "app/file_system.h"
-#include "data/project_data.h"
-#include "data/project_loader.h"
-#include "data/project_paths.h"
-#include "resource.h"
+#include "app/system_page_rules.h"
+#include "database_tables.h"
+#include "database_editor/db_page.h"
+#include "editor_exe_fixture.h"
+#include "resources/database_ids.h"
+#include "resources/world_map_ids.h"
 #include "route_table.h"
-#include "sample_project.h"
 #include "stage_editor/engine/palette_edit.h"
-#include "stage_editor/engine/view_rules.h"
-#include "support/win32/dialog_driver.h"
-#include "support/win32/win_test.h"
 
 namespace {
 
@@ -24,22 +21,77 @@ const char* const kStageCharas = "[ステージ]キャラパレット";
 const char* const kStageItems = "[ステージ]アイテムパレット";
 const char* const kChooseToRead = "読み込むファイルの選択";
 const char* const kChooseToSave = "保存先のファイルの選択";
+const char* const kExpectedDatabase = "..\\expected";
 constexpr u16 kDataCount = 40088, kDataMove = 40089;
+constexpr s32 kSysStatusMenuPage = 3;
+constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
+
+// Closing the world map after a change asks whether to save it: "はい".
+bool SaveTheWorldMap(cRouteRun& run, HWND hMap)
+{
+    const DWORD dwStart = GetTickCount();
+    while (IsWindow(hMap) && GetTickCount() - dwStart < 5000) {
+        if (HWND hBox = run.Session().Window("保存確認", 0)) {
+            cEditorProcess::Answer(hBox, IDYES);
+            return true;
+        }
+        Sleep(20);
+    }
+    return !IsWindow(hMap);
+}
+
+// The database files and the world map as the core writes them from the
+// sample's tables, padded as the window pads them (made by the fixture).
+tFolderSnapshot DatabaseWritten(const tFolderSnapshot&) { return SnapshotFolder(kExpectedDatabase); }
+
+// Closing the world map stores its place and its palette's in the editor
+// settings, and changes nothing else there.
+tFolderSnapshot WorldMapPlaced(const tFolderSnapshot& before)
+{
+    const std::string strFile = g_strPath[kPathEditConfig];
+    const auto it = before.find(strFile);
+    if (it == before.end()) return {};
+    cEditConfig was, now;
+    EXPECT_TRUE(WriteFileBytes("..\\config_before.dat", it->second));
+    EXPECT_TRUE(was.LoadFile("..\\config_before.dat"));
+    EXPECT_TRUE(now.LoadFile(strFile));
+    for (ePlacement ePlace : {kPlaceWorldMap, kPlaceMapChipPalette}) {
+        EXPECT_EQ(now.m_WndPos[ePlace].m_dwValid, 1u) << ePlace;
+        was.m_WndPos[ePlace] = now.m_WndPos[ePlace];
+    }
+    EXPECT_TRUE(was.SaveFile("..\\config_expected.dat"));
+    return {{strFile, ReadFileBytes("..\\config_expected.dat")}};
+}
 
 const std::vector<cRoute>& StageWindowRoutes()
 {
     static const std::vector<cRoute> table = {
-        // name, opened from, how, title, OK, Cancel. The database (40063),
-        // the world map (40064) and the system settings (40122) join with
-        // their own windows' rows, and so do the block, chara and item
-        // editors that the palettes' right-click "編集" opens
+        // name, opened from, how, title, OK, Cancel. The item window that
+        // the item palettes' "編集" opens joins once it is built
         // (Popup(palette, layer command, entry, kPltEdit)).
         {"ステージの設定", nullptr, Menu(kCmdStageSettings), "ステージの設定", IDOK, IDCANCEL},
         {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL},
         {"背景の編集", "ステージの設定", Button(kBackgroundEdit), "背景", IDC_OK, IDC_CANCEL},
         {"背景画像の参照", "背景の挿入", Button(kBackgroundBrowse), "ビットマップの選択", 0, IDCANCEL},
         {"ステージオプション", nullptr, Menu(kCmdStageOptions), "ステージオプション", IDC_OK, IDC_CANCEL},
+        {"データベース", nullptr, Menu(kCmdDatabase), "データベース", IDOK, IDCANCEL, nullptr, nullptr,
+         DatabaseWritten},
+        {"データベースのデータ数", "データベース", Button(IDC_DB_COUNT), "データ数", IDC_OK, IDC_CANCEL},
+        // What these dialogs' OK adds to a record is the database pages' own
+        // tests': here they open and close with Cancel.
+        {"ピクチャーのファイルの参照", "データベース", Button(IDC_DB_BROWSE, kDbPicture), "ビットマップの選択", 0,
+         IDCANCEL},
+        {"エフェクトのフレームの挿入", "データベース", Button(IDC_DB_FRAME_INSERT, kDbEffect), "アニメ", 0, IDC_CANCEL},
+        {"ソードの位置の挿入", "データベース", Button(IDC_DB_POS_INSERT, kDbSwordType), "ソードの位置", 0, IDC_CANCEL},
+        // The world map closes by its menu's "終了"; a change is saved.
+        {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
+         SaveTheWorldMap, nullptr, WorldMapPlaced},
+        {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL},
+        {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
+        {"システムの設定", nullptr, Menu(kCmdSystem), "システムの設定", IDOK, IDCANCEL},
+        {"オプションの説明", "システムの設定", Button(kIdcSysEditHelp, kSysStatusMenuPage), "オプションの説明", IDC_OK,
+         IDC_CANCEL},
         {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", 0, IDC_CANCEL},
         {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", 0, IDC_CANCEL},
         {"ステージを開く", nullptr, Menu(kCmdOpenStage), kChooseToRead, 0, IDCANCEL},
@@ -47,6 +99,14 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ステージパレットの読み込み", nullptr, Menu(kCmdLoadPalette), kChooseToRead, 0, IDCANCEL},
         {"ステージパレットの保存", nullptr, Menu(kCmdSavePalette), kChooseToSave, 0, IDCANCEL},
         {"ステージの新規作成", nullptr, Menu(kCmdNewStage), "ステージの新規作成", 0, IDC_CANCEL},
+        {"ブロックの編集", nullptr, Popup(kCommonBlocks, kCmdLayerBlock, 1, kPltEdit), "ブロックデータ", IDOK,
+         IDCANCEL},
+        // A click on the sheet picks; the close box leaves it.
+        {"ブロックのグラフィックの選択", "ブロックの編集", Button(kBlockGraphicPick), "グラフィック", 0, 0},
+        // A condition chosen here is added to the block: the chooser is left
+        // by its close box.
+        {"ブロックの出現条件の挿入", "ブロックの編集", Button(kCondInsert), "条件", 0, 0},
+        {"キャラの編集", nullptr, Popup(kStageCharas, kCmdLayerChara, 1, kPltEdit), "キャラデータ", IDOK, IDCANCEL},
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
          IDC_CANCEL},
@@ -54,34 +114,23 @@ const std::vector<cRoute>& StageWindowRoutes()
     return table;
 }
 
-class StageRoutes : public cCoreTest {
+class StageRoutes : public cSampleProjectExe {
 protected:
     void SetUp() override
     {
-        cCoreTest::SetUp();
-        std::string strError;
-        ASSERT_TRUE(MakeSampleProject("project", strError, true)) << strError;
-        ASSERT_TRUE(FileSystem().SetCurrentFolder("project"));
-        ASSERT_TRUE(FileSystem().GetCurrentFolder(m_strProject));
+        cSampleProjectExe::SetUp();
+        if (HasFatalFailure()) return;
+        // What the database window's OK writes: the sample's tables padded.
+        ASSERT_TRUE(LoadProjectData());
+        PadDatabaseTables();
+        for (const char* lpFolder : {"", "\\data", "\\data\\database"})
+            ASSERT_TRUE(FileSystem().MakeFolder(std::string(kExpectedDatabase) + lpFolder));
+        ASSERT_TRUE(FileSystem().SetCurrentFolder(kExpectedDatabase));
+        ASSERT_TRUE(g_Database.Save(false));
+        ASSERT_TRUE(g_WorldMap.SaveFile(g_strPath[kPathWorldMap]));
+        ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strProject));
     }
-    void TearDown() override
-    {
-        RemoveProjectContext();
-        g_Stage.New();
-        cCoreTest::TearDown();
-    }
-    std::string m_strProject;
 };
-
-bool WaitFor(const std::function<bool()>& done)
-{
-    const DWORD dwStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - dwStart >= 10000) return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
 {

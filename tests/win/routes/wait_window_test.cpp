@@ -7,24 +7,7 @@ namespace {
 
 const char* const kBig = "data\\stg4\\Big.stg4_950";
 
-class EditorEnd : public cCoreTest {
-protected:
-    void SetUp() override
-    {
-        cCoreTest::SetUp();
-        std::string strError;
-        ASSERT_TRUE(MakeSampleProject("project", strError, true)) << strError;
-        ASSERT_TRUE(FileSystem().SetCurrentFolder("project"));
-        ASSERT_TRUE(FileSystem().GetCurrentFolder(m_strProject));
-    }
-    void TearDown() override
-    {
-        RemoveProjectContext();
-        g_Stage.New();
-        cCoreTest::TearDown();
-    }
-    std::string m_strProject;
-};
+using EditorEnd = cSampleProjectExe;
 
 RECT WindowRect(HWND hWnd)
 {

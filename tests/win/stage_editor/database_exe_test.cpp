@@ -6,6 +6,7 @@
 // work, closing bringing the stage windows back.
 #include "data/database.h"
 #include "database_editor/db_page.h"
+#include "database_tables.h"
 #include "editor_exe_fixture.h"
 #include "resources/database_ids.h"
 
@@ -101,26 +102,6 @@ protected:
     }
 };
 
-// Every table as the pages pad it when the window opens.
-void PadTables()
-{
-    auto pad = [](auto& table, size_t nMin) {
-        if (table.size() < nMin) table.resize(nMin);
-    };
-    cDatabase& db = g_Database;
-    pad(db.m_vAnimeSet, 1);
-    pad(db.m_vAnime, 2);
-    pad(db.m_vCharaExcBmp, 2);
-    pad(db.m_vSwordType, 1);
-    pad(db.m_vEffect, 2);
-    pad(db.m_vCharaEffect, 2);
-    pad(db.m_vScrEffect, 2);
-    pad(db.m_vPicture, 2);
-    pad(db.m_vSound, 2);
-    pad(db.m_vBgm, 2);
-    pad(g_WorldMap.m_vChip, 1);
-}
-
 TEST_F(DatabaseExe, ApplyWritesTheEditsCancelKeepsTheFiles)
 {
     cEditorSession s;
@@ -128,7 +109,7 @@ TEST_F(DatabaseExe, ApplyWritesTheEditsCancelKeepsTheFiles)
     HWND hSheet = Open(s);
     ASSERT_TRUE(hSheet);
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(s.Stage()); })) << "the stage windows are hidden";
-    PadTables();
+    PadDatabaseTables();
     // Enough records for the edits.
     g_Database.m_vPicture.resize(std::max<size_t>(g_Database.m_vPicture.size(), 4));
     g_Database.m_vSwordType.resize(std::max<size_t>(g_Database.m_vSwordType.size(), 3));

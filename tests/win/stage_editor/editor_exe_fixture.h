@@ -53,7 +53,8 @@ inline std::string RemoteText(HWND hDlg, int nId)
     return buf;
 }
 
-class StageEditorExe : public cCoreTest {
+// A fresh sample project, made current, for the real editor to start in.
+class cSampleProjectExe : public cCoreTest {
 protected:
     void SetUp() override
     {
@@ -62,15 +63,26 @@ protected:
         ASSERT_TRUE(MakeSampleProject("project", strError, true)) << strError;
         ASSERT_TRUE(FileSystem().SetCurrentFolder("project"));
         ASSERT_TRUE(FileSystem().GetCurrentFolder(m_strProject));
-        ASSERT_TRUE(LoadProjectData());
-        MakeFixtureStage();
-        WriteSettings();
     }
     void TearDown() override
     {
         RemoveProjectContext();
         g_Stage.New();
         cCoreTest::TearDown();
+    }
+
+    std::string m_strProject;
+};
+
+class StageEditorExe : public cSampleProjectExe {
+protected:
+    void SetUp() override
+    {
+        cSampleProjectExe::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(LoadProjectData());
+        MakeFixtureStage();
+        WriteSettings();
     }
 
     // The sample's default stage, 15 rows higher at the top, with its slimes
@@ -169,6 +181,4 @@ protected:
         cEditorProcess::Answer(hBox, nAnswer);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
     }
-
-    std::string m_strProject;
 };

@@ -220,20 +220,33 @@ TEST_F(WindowPlacementExe, WindowsStoredOffTheScreenComeBackOntoIt)
     config.m_WndPos[kPlacePalette].m_nY = 100;
     config.m_WndPos[kPlacePalette + 1].m_nX = 700;
     config.m_WndPos[kPlacePalette + 1].m_nY = -900;
+    config.m_WndPos[kPlaceWorldMap] = config.m_WndPos[kPlaceStage];
+    config.m_WndPos[kPlaceWorldMap].m_nX = 5000;
+    config.m_WndPos[kPlaceWorldMap].m_nY = -3000;
     ASSERT_TRUE(config.SaveFile(g_strPath[kPathEditConfig]));
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     RECT rcScreen = {};
     ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcScreen, 0));
-    for (HWND hWnd : {s.Stage(), s.Window("[コモン]ブロックパレット"), s.Window("[ステージ]ブロックパレット")}) {
+    const auto expectOnScreen = [&](HWND hWnd) {
         ASSERT_TRUE(hWnd);
         RECT rc = {};
         GetWindowRect(hWnd, &rc);
         EXPECT_TRUE(rc.left >= rcScreen.left && rc.top >= rcScreen.top && rc.right <= rcScreen.right &&
                     rc.bottom <= rcScreen.bottom)
             << WindowText(hWnd) << " at " << rc.left << ", " << rc.top << " - " << rc.right << ", " << rc.bottom;
-    }
+    };
+    for (HWND hWnd : {s.Stage(), s.Window("[コモン]ブロックパレット"), s.Window("[ステージ]ブロックパレット")})
+        expectOnScreen(hWnd);
     HoldForScreenshot(s.Stage());
+    // The world map, opened from its command, too.
+    PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
+    HWND hMap = s.Window("ワールドマップ");
+    s.Settle();
+    expectOnScreen(hMap);
+    PostMessageA(hMap, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); }));
+    s.Settle();
     CloseUnasked(s);
 }
 

@@ -1,4 +1,4 @@
-#include "stage_editor/placement.h"
+#include "framework/placement.h"
 
 #include <algorithm>
 
@@ -35,4 +35,17 @@ void PlacedOnScreen(s32& x, s32& y, s32 nOuterWidth, s32 nOuterHeight)
                        std::max<s32>(rcWork.bottom - rcWork.top - nOuterHeight, 1));
     x = rcWork.left + place.m_nX;
     y = rcWork.top + place.m_nY;
+}
+
+s32 FitHeightToWorkArea(HWND hWnd, s32 nHeight, s32 nMinHeight, s32 nNonClient)
+{
+    RECT rcWork = {}, rcWnd = {};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0) || !GetWindowRect(hWnd, &rcWnd)) return nHeight;
+    if (rcWnd.top < 0) {
+        SetWindowPos(hWnd, nullptr, rcWnd.left, 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetWindowRect(hWnd, &rcWnd);
+    }
+    if (rcWnd.top + nHeight + nNonClient > rcWork.bottom)
+        nHeight = std::max<s32>(nMinHeight, rcWork.bottom - rcWnd.top - nNonClient);
+    return nHeight;
 }

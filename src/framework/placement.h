@@ -1,5 +1,5 @@
 #pragma once
-// Where the stage editor's windows were left. Each window writes its screen
+// Where the editor's windows were left. Each window writes its screen
 // position and view size into its placement record when it is laid out
 // again and when it is destroyed, and is placed from the record the next
 // time it is made.
@@ -18,3 +18,8 @@ void StorePlacement(HWND hWnd, cWndPos& place, s32 nViewWidth, s32 nViewHeight);
 // A stored position for a window of about this outer size, brought back
 // onto the work area when the window would lie off every monitor.
 void PlacedOnScreen(s32& x, s32& y, s32 nOuterWidth, s32 nOuterHeight);
+
+// A client height for rows of a palette window, cut to what the work area
+// holds below the window's top (nNonClient: the window's height beyond its
+// view); a window above the screen comes down to y 8 first.
+s32 FitHeightToWorkArea(HWND hWnd, s32 nHeight, s32 nMinHeight, s32 nNonClient);
