@@ -17,7 +17,7 @@ cWorldEditUi& cWorldEditState::Ui() const
 
 void cWorldEditState::Init(const std::vector<cWorldEvent>& templates)
 {
-    m_lpCurEvent = nullptr;
+    m_nCurEvent = -1;
     m_dwLayer = 0;
     m_dwTool = 0;
     m_dwPickMode = 0;
@@ -134,7 +134,7 @@ bool cWorldEditState::Step(u32 dwFrom, std::vector<u32>& grid, std::vector<cWorl
     const bool bDone = Record(dwFrom == kRedoSide ? kUndoSide : kRedoSide, grid, events, nFreeBytes) != 0;
     if (bDone) {
         // The event under the popup menu may no longer exist.
-        m_lpCurEvent = nullptr;
+        m_nCurEvent = -1;
         grid.swap(grids.back());
         events.swap(lists.back());
         grids.pop_back();

@@ -80,6 +80,17 @@ private:
     void CmdClearChips();
     void CmdClearEvents();
     void CmdSettings();
+    void CmdEditEvent();
+    void CmdCutEvent();
+    void CmdCopyEvent();
+    void CmdPasteEvent();
+    void CmdNewEvent();
+    void CmdDeleteEvent();
+    // Popup menu 163 at the cursor on the event layer.
+    void PopupEventMenu(POINT ptScreen);
+    // The event just cut or copied goes to the event palette's list too.
+    void ShareClip();
+    int RunEventDlg(cWorldEvent& ev, bool bNew);
 
     cWndBase* m_lpStage;
     std::function<void()> m_OnClosed;
@@ -90,4 +101,5 @@ private:
     s32 m_nScrollY = 0;
     u32 m_bReady = 0;
     HMENU m_hMenu = nullptr;
+    HMENU m_hEventMenu = nullptr;  // menu 163; its first submenu pops up
 };
