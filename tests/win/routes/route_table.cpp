@@ -149,6 +149,9 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     case cOpen::kCommand:
         PostMessageA(m_Session.Stage(), WM_COMMAND, open.wId, 0);
         break;
+    case cOpen::kParentCommand:
+        PostMessageA(hParent, WM_COMMAND, open.wId, 0);
+        break;
     case cOpen::kControl: {
         HWND hCtrl = ParentControl(hParent, open.wId);
         EXPECT_TRUE(hCtrl) << "control " << open.wId << " of " << WindowText(hParent);
@@ -192,6 +195,7 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
     if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
     ClickButton(hWnd, bOk ? row.nOk : row.nCancel);
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
+    if (!bOk && row.closing && !row.closing(*this, hWnd)) return false;
     const bool bClosed = WaitUntil([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
     m_Session.Settle();
     return bClosed;
@@ -241,10 +245,9 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
             EXPECT_FALSE(run.Session().Process().HasEnded());
             EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
             EXPECT_EQ(run.NewReportLines(), "");
-            if (bOk)
-                for (const cRoute* lpRow : run.Chain(row))
-                    if (lpRow->written)
-                        for (const auto& [strName, bytes] : lpRow->written()) files[strName] = bytes;
+            for (const cRoute* lpRow : run.Chain(row))
+                if (lpRow->written && (bOk || lpRow->nOk == 0))
+                    for (const auto& [strName, bytes] : lpRow->written()) files[strName] = bytes;
             const tFolderSnapshot now = run.Snapshot();
             for (const auto& [strName, bytes] : files) {
                 const auto it = now.find(strName);

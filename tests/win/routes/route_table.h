@@ -20,6 +20,7 @@ struct cOpen {
         kControl,      // a button (or a list's double click) in the parent window
         kPaletteMenu,  // a command of a palette window's menu bar
         kPopup,        // an item of a palette window's right-click menu on an entry
+        kParentCommand,  // a command of the parent row's window (its menu, keys or popup menu)
     };
     eKind eWhere = kCommand;
     u16 wId = 0;
@@ -33,6 +34,7 @@ inline cOpen PaletteMenu(const char* lpPalette, u16 wLayer, u16 wId)
 {
     return {cOpen::kPaletteMenu, wId, lpPalette, wLayer};
 }
+inline cOpen ParentCommand(u16 wId) { return {cOpen::kParentCommand, wId}; }
 inline cOpen Popup(const char* lpPalette, u16 wLayer, s32 nEntry, u16 wId)
 {
     return {cOpen::kPopup, wId, lpPalette, wLayer, nEntry};
@@ -55,7 +57,10 @@ struct cRoute {
     int nCancel;          // its Cancel button (or the button that closes it)
     tRouteStep fill = nullptr;    // before OK
     tRouteStep after = nullptr;   // after OK, until the window's work is done
-    tRouteFiles written = nullptr;  // the files OK writes; null: none
+    tRouteFiles written = nullptr;  // the files OK writes (a window without OK: its closing); null: none
+    // After the Cancel button (or the closing button of a window without
+    // OK), until the window is gone: the questions its closing asks.
+    tRouteStep closing = nullptr;
 };
 
 // One editor on a project, through which the rows are run in turn.

@@ -14,6 +14,8 @@
 #include "stage_editor/engine/view_rules.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
+#include "world_events_ids.h"
+#include "world_map_ids.h"
 
 namespace {
 
@@ -26,6 +28,33 @@ const char* const kChooseToRead = "読み込むファイルの選択";
 const char* const kChooseToSave = "保存先のファイルの選択";
 constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
+const char* const kSaveQuestion = "保存確認";
+
+// The world map keeps its changes only when told: "いいえ" loads its file
+// again.
+bool DropWorldMapChanges(cRouteRun& run, HWND)
+{
+    if (!run.Session().Window(kSaveQuestion, 1500)) return true;
+    return run.Answer(kSaveQuestion, IDNO);
+}
+
+// Closing the world map stores its windows' places in the editor settings:
+// what the core writes for the settings read back.
+tFolderSnapshot WorldMapSettingsWritten()
+{
+    cEditConfig settings;
+    EXPECT_TRUE(settings.LoadFile(g_strPath[kPathEditConfig]));
+    EXPECT_EQ(settings.m_WndPos[kPlaceWorldMap].m_dwValid, 1u);
+    EXPECT_TRUE(settings.SaveFile("..\\expected_settings.dat"));
+    return {{g_strPath[kPathEditConfig], ReadFileBytes("..\\expected_settings.dat")}};
+}
+
+// The event palette goes with the chip layer.
+bool BackToChipLayer(cRouteRun&, HWND hPalette)
+{
+    PostMessageA(GetWindow(hPalette, GW_OWNER), WM_COMMAND, IDM_WORLD_LAYER_CHIP, 0);
+    return true;
+}
 
 const std::vector<cRoute>& StageWindowRoutes()
 {
@@ -50,6 +79,13 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
          IDC_CANCEL},
+        {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", 0, IDM_WORLD_EXIT, nullptr, nullptr,
+         WorldMapSettingsWritten, DropWorldMapChanges},
+        {"イベントパレット", "ワールドマップ", ParentCommand(IDM_WORLD_LAYER_EVENT), "イベントパレット", 0,
+         IDM_WORLD_LAYER_CHIP, nullptr, nullptr, nullptr, BackToChipLayer},
+        {"テンプレートの編集", "イベントパレット", Button(IDC_EVPAL_EDIT), "イベント", IDC_OK, IDC_CANCEL},
+        {"イベントの新規作成", "ワールドマップ", ParentCommand(IDM_WORLD_EVENT_NEW), "イベント", IDC_OK, IDC_CANCEL},
+        {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "data/project_var_names.h"
+#include "editor/main_wnd.h"
 #include "framework/bitmap_slots.h"
 #include "framework/wnd_list.h"
 #include "stage_editor/stage_edit_wnd.h"
@@ -326,7 +327,9 @@ TEST_F(WorldEvents, PenPlacementByOptions)
         if (c.bPlaced) {
             Command(IDM_WORLD_UNDO);
             EXPECT_EQ(g_WorldMap.m_vEvent.size(), c.bOccupied ? 1u : 0u);
-            if (c.bOccupied) EXPECT_EQ(g_WorldMap.m_vEvent[0].m_strName, "old");
+            if (c.bOccupied) {
+                EXPECT_EQ(g_WorldMap.m_vEvent[0].m_strName, "old");
+            }
         }
     }
 
