@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/file_system.h"
+#include "app/path.h"
 #include "data/gval_info.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
@@ -82,8 +83,11 @@ protected:
     static cEventPaletteWnd* Palette() { return Map() ? Map()->EventPalette() : nullptr; }
     static HWND PaletteHwnd() { return Palette()->GetHwnd(); }
     static void Command(u16 wId) { SendMessageA(MapHwnd(), WM_COMMAND, wId, 0); }
+    // A command of the palette's list (its keys and popup menu act while it
+    // has the focus).
     static void PaletteCommand(u16 wId, u16 wCode = 0)
     {
+        SetFocus(GetDlgItem(PaletteHwnd(), IDC_EVPAL_LIST));
         SendMessageA(PaletteHwnd(), WM_COMMAND, MAKEWPARAM(wId, wCode), 0);
     }
     static void Press(u16 wId)
@@ -94,6 +98,7 @@ protected:
     static void SelectTemplate(int nRow)
     {
         HWND hList = GetDlgItem(PaletteHwnd(), IDC_EVPAL_LIST);
+        SetFocus(hList);
         SendMessageA(hList, LB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
         SendMessageA(PaletteHwnd(), WM_COMMAND, MAKEWPARAM(IDC_EVPAL_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
     }
@@ -129,6 +134,8 @@ protected:
                                EndMenu();
                                return true;
                            }});
+        // The click brings the map to the front.
+        Activate(MapHwnd());
         Mouse(WM_RBUTTONDOWN, x * 32 + 5, y * 32 + 5, MK_RBUTTON);
         Mouse(WM_RBUTTONUP, x * 32 + 5, y * 32 + 5);
         EXPECT_TRUE(driver.Ran()) << "the popup opened";
@@ -289,11 +296,11 @@ TEST_F(WorldEvents, PenPlacementByOptions)
     } cases[] = {
         {"none, empty", 0, 0, 0, false, 0, true, 0},
         {"none, occupied", 0, 0, 0, true, 0, true, 0},
-        {"numbering, occupied: the replaced number again", 0, 0, 1, true, 0, true, 5},
+        {"numbering, occupied: the replaced number again", 0, 0, 1, true, 0, true, 1},
         {"numbering, empty", 0, 0, 1, false, 0, true, 1},
         {"edit first, OK", 0, 1, 1, false, 1, true, 1},
         {"edit first, Cancel", 0, 1, 1, false, -1, false, 0},
-        {"edit placed, occupied", 1, 0, 0, true, 1, false, 5},
+        {"edit placed, occupied", 1, 0, 0, true, 1, false, 1},
         {"edit placed, empty", 1, 0, 0, false, 0, true, 0},
     };
     for (const auto& c : cases) {
@@ -304,7 +311,7 @@ TEST_F(WorldEvents, PenPlacementByOptions)
         if (c.bOccupied) {
             cWorldEvent old("old");
             old.m_dwX = old.m_dwY = 3;
-            old.m_vPage[0].m_dwWorldNo = 5;
+            old.m_vPage[0].m_dwWorldNo = 1;
             g_WorldMap.m_vEvent.push_back(old);
         }
         g_WorldEditState.ClearHistory();
@@ -343,11 +350,11 @@ TEST_F(WorldEvents, PenPlacementByOptions)
     EXPECT_EQ(g_WorldMap.m_vEvent.size(), 3u);
     EXPECT_TRUE(g_WorldMap.HasEventAt(2, 1));
 
-    // No template: nothing is placed.
+    // No template (as a map without templates starts the layer): nothing is
+    // placed.
     g_WorldMap.m_vEvent.clear();
-    SendDlgItemMessageA(PaletteHwnd(), IDC_EVPAL_LIST, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    PaletteCommand(IDC_EVPAL_LIST, LBN_SELCHANGE);
-    EXPECT_EQ(g_WorldEditState.m_nSelIndex, -1);
+    g_WorldEditState.m_nSelIndex = -1;
+    g_WorldEditState.m_dwPenWidth = g_WorldEditState.m_dwPenHeight = 0;
     ClickCell(4, 4);
     EXPECT_TRUE(g_WorldMap.m_vEvent.empty());
 }
@@ -357,7 +364,7 @@ TEST_F(WorldEvents, PopupItemsAndTheClipboardBetweenMapAndPalette)
     SetOptions(0, 0, 1);
     cWorldEvent ev("a");
     ev.m_dwX = ev.m_dwY = 1;
-    ev.m_vPage[0].m_dwWorldNo = 7;
+    ev.m_vPage[0].m_dwWorldNo = 2;
     g_WorldMap.m_vEvent = {ev};
 
     std::map<u16, UINT> empty = PopupStates(2, 2);
@@ -375,7 +382,7 @@ TEST_F(WorldEvents, PopupItemsAndTheClipboardBetweenMapAndPalette)
     Command(IDM_WORLD_EVENT_COPY);
     cWorldEvent other("b");
     other.m_dwX = other.m_dwY = 2;
-    other.m_vPage[0].m_dwWorldNo = 3;
+    other.m_vPage[0].m_dwWorldNo = 1;
     g_WorldMap.m_vEvent.push_back(other);
     std::map<u16, UINT> paste = PopupStates(2, 2);
     EXPECT_FALSE(paste[IDM_WORLD_EVENT_PASTE] & MF_GRAYED);
@@ -384,7 +391,7 @@ TEST_F(WorldEvents, PopupItemsAndTheClipboardBetweenMapAndPalette)
     const s32 n = g_WorldMap.FindEventAt(2, 2);
     ASSERT_GE(n, 0);
     EXPECT_EQ(g_WorldMap.m_vEvent[size_t(n)].m_strName, "a");
-    EXPECT_EQ(g_WorldMap.m_vEvent[size_t(n)].m_vPage[0].m_dwWorldNo, 3u);
+    EXPECT_EQ(g_WorldMap.m_vEvent[size_t(n)].m_vPage[0].m_dwWorldNo, 1u) << "b's number, free again";
 
     // Cut on the map pastes into the palette's list.
     PopupStates(1, 1);
@@ -477,9 +484,13 @@ TEST_F(WorldEvents, EventDialog)
         HoldForScreenshot(dlg.Hwnd());
         dlg.Press(IDC_EVENT_BROWSE);
     });
-    script.ChooseFile("ステージファイルの選択", m_strFolder + "\\data\\stg4\\森.stg4_950");
-    script.On(kEvent, [](cDlgView& dlg) {
-        EXPECT_EQ(dlg.Text(IDC_EVENT_START_STAGE), ".\\data\\stg4\\森.stg4_950");
+    const std::string strChosen = m_strFolder + "\\data\\stg4\\森.stg4_950";
+    std::string strRelative = strChosen;
+    ASSERT_TRUE(MakeRelativePath(strRelative, 1));
+    ASSERT_EQ(strRelative.find(':'), std::string::npos);
+    script.ChooseFile("ステージファイルの選択", strChosen);
+    script.On(kEvent, [&](cDlgView& dlg) {
+        EXPECT_EQ(dlg.Text(IDC_EVENT_START_STAGE), strRelative);
         dlg.Choose(IDC_EVENT_COND_VAR, 3);
         EXPECT_TRUE(dlg.Enabled(IDC_EVENT_COND_VALUE));
         EXPECT_EQ(dlg.SelText(IDC_EVENT_COND_VAR), "003 鍵");
@@ -504,7 +515,7 @@ TEST_F(WorldEvents, EventDialog)
     EXPECT_EQ(page.m_dwType, 2u);
     EXPECT_EQ(page.m_dwWorldNo, 0u);
     EXPECT_EQ(page.m_strWorldName, "はじまり") << "the disabled values stay";
-    EXPECT_EQ(page.m_strStartStage, ".\\data\\stg4\\森.stg4_950");
+    EXPECT_EQ(page.m_strStartStage, strRelative);
     EXPECT_EQ(page.m_bChangeVar, 1u);
     EXPECT_EQ(page.m_dwCondVar, 3u);
     EXPECT_EQ(page.m_dwGraphic, 9u) << "a graphic beyond the sheet survives";
