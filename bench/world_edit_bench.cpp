@@ -89,8 +89,10 @@ void Run(size_t nEvents, size_t nPages)
 }
 
 // Placements on a map of nEvents numbered events, each onto a cell that
-// holds one of them (it is replaced, its number given again).
-double PlacementMs(size_t nEvents)
+// holds one of them (it is replaced, its number given again); dCopy gets
+// the time of one copy of the grid and the events, which the undo step
+// makes.
+double PlacementMs(size_t nEvents, double& dCopy)
 {
     cWorldMap map;
     map.m_vChip.resize(10);
@@ -104,6 +106,10 @@ double PlacementMs(size_t nEvents)
         map.m_vEvent.push_back(ev);
     }
     map.m_vTemplate = {ev};
+    dCopy = Millis([&] {
+        std::vector<u32> grid = map.m_vCell;
+        std::vector<cWorldEvent> events = map.m_vEvent;
+    });
     cWorldEditState state;
     state.Init(map.m_vTemplate);
     state.SetLayer(cWorldEditState::kLayerEvent);
@@ -124,12 +130,14 @@ double PlacementMs(size_t nEvents)
 void RunPlacements()
 {
     std::printf("event pen with numbering, 3 pages an event\n");
-    const double dBase = PlacementMs(1000);
+    double dBaseCopy = 0;
+    const double dBase = PlacementMs(1000, dBaseCopy);
     for (size_t nEvents : {1000, 2000, 4000}) {
-        const double dMs = nEvents == 1000 ? dBase : PlacementMs(nEvents);
+        double dCopy = dBaseCopy;
+        const double dMs = nEvents == 1000 ? dBase : PlacementMs(nEvents, dCopy);
         const double dGrowth = (dMs / dBase) / (static_cast<double>(nEvents) / 1000.0);
-        std::printf("  %5zu events  %8.3f ms a placement  growth per event %4.2f  %s\n", nEvents, dMs, dGrowth,
-                    dGrowth <= 1.25 ? "ok" : "OVER");
+        std::printf("  %5zu events  %8.3f ms a placement (%5.2f copies)  growth per event %4.2f  %s\n", nEvents, dMs,
+                    dMs / dCopy, dGrowth, dGrowth <= 1.25 ? "ok" : "OVER");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "data/world_edit_state.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr u64 kEventBytes = 76;
@@ -109,8 +111,13 @@ u32 cWorldEditState::Record(u32 dwSide, const std::vector<u32>& grid, const std:
     auto& grids = dwSide == kRedoSide ? m_vRedoGrid : m_vUndoGrid;
     auto& lists = dwSide == kRedoSide ? m_vRedoEvents : m_vUndoEvents;
     if (grids.size() >= kHistorySteps) {
-        grids.erase(grids.begin());
-        lists.erase(lists.begin());
+        // The oldest step goes; its storage takes the new one, which spares
+        // freeing and allocating a copy of the whole map on every edit.
+        std::rotate(grids.begin(), grids.begin() + 1, grids.end());
+        std::rotate(lists.begin(), lists.begin() + 1, lists.end());
+        grids.back() = grid;
+        lists.back() = events;
+        return 1;
     }
     grids.push_back(grid);
     lists.push_back(events);
