@@ -56,16 +56,16 @@ TEST_F(StageEditorExe, WorldEventsPlacedEditedSavedAndDropped)
     PostMessageA(s.Stage(), WM_COMMAND, 40064, 0);
     HWND hMap = s.Window("ワールドマップ");
     ASSERT_TRUE(hMap);
-    SetForegroundWindow(hMap);
-    s.Settle();
-    s.Keys({VK_SPACE});
+    PostMessageA(hMap, WM_KEYDOWN, VK_SPACE, 0);
     HWND hPalette = s.Window("イベントパレット");
     ASSERT_TRUE(hPalette);
     s.Settle();
 
-    // Ctrl+I in the template list: a template named in the dialog.
-    SetForegroundWindow(hPalette);
-    SendMessageA(hPalette, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hPalette, IDC_EVPAL_LIST)), TRUE);
+    // Ctrl+I in the template list (clicked first): a template named in the
+    // dialog.
+    RECT rcList = {};
+    GetWindowRect(GetDlgItem(hPalette, IDC_EVPAL_LIST), &rcList);
+    s.ClickAt({rcList.left + 20, rcList.top + 6});
     s.Settle();
     s.Keys({VK_CONTROL, 'I'});
     AnswerEventDialog(s, [](HWND hDlg) { SetDlgItemTextA(hDlg, IDC_EVENT_NAME, "森"); });
@@ -74,8 +74,6 @@ TEST_F(StageEditorExe, WorldEventsPlacedEditedSavedAndDropped)
     HoldForScreenshot(hPalette);
 
     // Two events by clicks, numbered 1 and 2.
-    SetForegroundWindow(hMap);
-    s.Settle();
     PlaceAt(s, hMap, 3, 3);
     PlaceAt(s, hMap, 6, 4);
     MirrorPlace(expected, tmpl, 3, 3);
