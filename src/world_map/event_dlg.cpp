@@ -128,6 +128,7 @@ void cEventDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     DataToCtrls();
     ApplyEnabling();
     m_bInitialized = 1;
+    Refresh();
     OnDraw();
 }
 
@@ -139,6 +140,12 @@ LRESULT cEventDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return cApplyDlg::WndProc(hWnd, uMsg, wParam, lParam);
+}
+
+void cEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cApplyDlg::OnCommand(wParam, lParam);
+    if (m_bInitialized && m_hWnd && IsWindow(m_hWnd)) Refresh();
 }
 
 void cEventDlg::OnOtherCommand(WPARAM wParam)

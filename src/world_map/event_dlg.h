@@ -23,6 +23,8 @@ public:
 
     LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    // The page list drawn again after every command.
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The preview of the page's graphic.
     void OnDraw() override;
 
