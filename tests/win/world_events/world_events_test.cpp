@@ -3,6 +3,8 @@
 // limits and options), the pen with the three options, the map's popup
 // menu with the event clipboard, and the event dialog.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include "app/file_system.h"
 #include "app/path.h"
@@ -27,6 +29,33 @@
 cFakeHost& FakeHost();
 
 namespace {
+
+// The names a file dialog shows in its list.
+std::vector<std::string> FileDialogRows(HWND hDlg)
+{
+    HWND hView = nullptr;
+    EnumChildWindows(
+        hDlg,
+        [](HWND h, LPARAM lParam) -> BOOL {
+            char szClass[32] = "";
+            GetClassNameA(h, szClass, sizeof szClass);
+            if (lstrcmpiA(szClass, "SysListView32") != 0) return TRUE;
+            *reinterpret_cast<HWND*>(lParam) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&hView));
+    std::vector<std::string> rows;
+    const int n = hView ? static_cast<int>(SendMessageA(hView, LVM_GETITEMCOUNT, 0, 0)) : 0;
+    for (int i = 0; i < n; ++i) {
+        char buf[MAX_PATH] = "";
+        LVITEMA item = {};
+        item.pszText = buf;
+        item.cchTextMax = sizeof buf;
+        SendMessageA(hView, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        rows.push_back(buf);
+    }
+    return rows;
+}
 
 std::vector<std::string> ListRows(HWND hList)
 {
@@ -466,6 +495,7 @@ TEST_F(WorldEvents, EventDialog)
     // "壁", the page row, "_" on no variable, a rename, browse, OK.
     ASSERT_TRUE(FileSystem().MakeFolder("data\\stg4"));
     ASSERT_TRUE(WriteFileBytes("data\\stg4\\森.stg4_950", {1}));
+    ASSERT_TRUE(WriteFileBytes("data\\stg4\\memo.txt", {1}));
     g_bWorldMapModified = 0;
     FakeHost().m_nBeeps = 0;
     PopupStates(2, 2);
@@ -488,7 +518,17 @@ TEST_F(WorldEvents, EventDialog)
     std::string strRelative = strChosen;
     ASSERT_TRUE(MakeRelativePath(strRelative, 1));
     ASSERT_EQ(strRelative.find(':'), std::string::npos);
-    script.ChooseFile("ステージファイルの選択", strChosen);
+    // The dialog lists the stage files of data\stg4 only.
+    std::vector<std::string> listed;
+    script.On("ステージファイルの選択", [&](cDlgView& dlg) {
+        // The dialog fills its list after it shows; then the name typed.
+        Pump(300);
+        listed = FileDialogRows(dlg.Hwnd());
+        HWND hName = GetDlgItem(dlg.Hwnd(), 0x47C);
+        HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
+        SetWindowTextA(hEdit ? hEdit : hName, strChosen.c_str());
+        PostMessageA(dlg.Hwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
     script.On(kEvent, [&](cDlgView& dlg) {
         EXPECT_EQ(dlg.Text(IDC_EVENT_START_STAGE), strRelative);
         dlg.Choose(IDC_EVENT_COND_VAR, 3);
@@ -511,6 +551,8 @@ TEST_F(WorldEvents, EventDialog)
     Command(IDM_WORLD_EVENT_EDIT);
     ASSERT_TRUE(RunScript(script, 20000));
     EXPECT_EQ(FakeHost().m_nBeeps, 1);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].rfind("森.stg4_950", 0), 0u) << listed[0];
     const cWorldPage& page = g_WorldMap.m_vEvent[0].m_vPage[0];
     EXPECT_EQ(page.m_dwType, 2u);
     EXPECT_EQ(page.m_dwWorldNo, 0u);
