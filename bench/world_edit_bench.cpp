@@ -4,6 +4,10 @@
 // pattern), clearing every chip (with its step), an undo and a redo. Each
 // is shown as its time and as its ratio to one copy of the grid and the
 // events, which every step makes. Target: within 3 copies and under 16.7 ms.
+// Then the event pen with automatic numbering on maps of 1,000, 2,000 and
+// 4,000 events of 3 "ワールド" pages: the time of one placement with its undo
+// step, and its ratio to the 1,000-event time over the events' ratio.
+// Target: at most linear growth (ratio per event at most 1.25).
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -84,11 +88,65 @@ void Run(size_t nEvents, size_t nPages)
            dCopy);
 }
 
+// Placements on a map of nEvents numbered events, each onto a cell that
+// holds one of them (it is replaced, its number given again); dCopy gets
+// the time of one copy of the grid and the events, which the undo step
+// makes.
+double PlacementMs(size_t nEvents, double& dCopy)
+{
+    cWorldMap map;
+    map.m_vChip.resize(10);
+    map.SetSize(200, 150);
+    cWorldEvent ev("イベント");
+    ev.m_vPage.resize(3);
+    for (size_t i = 0; i < nEvents; ++i) {
+        ev.m_dwX = static_cast<u32>(i % 200);
+        ev.m_dwY = static_cast<u32>(i / 200);
+        for (cWorldPage& page : ev.m_vPage) page.m_dwWorldNo = static_cast<u32>(i % 999) + 1;
+        map.m_vEvent.push_back(ev);
+    }
+    map.m_vTemplate = {ev};
+    dCopy = Millis([&] {
+        std::vector<u32> grid = map.m_vCell;
+        std::vector<cWorldEvent> events = map.m_vEvent;
+    });
+    cWorldEditState state;
+    state.Init(map.m_vTemplate);
+    state.SetLayer(cWorldEditState::kLayerEvent);
+    cWorldCursor cursor;
+    u32 bModified = 0;
+    const u32 adwOptions[kEventOptions] = {0, 0, 1};
+    cWorldTools tools(state, map, cursor, bModified);
+    tools.SetEventOptions(adwOptions);
+    const cWorldView view;
+    int n = 0;
+    return Millis([&] {
+        const s32 x = (n++ % 10) * kWorldCell + 4;
+        tools.OnMouse({eWorldMouse::LDown, x, 4, true}, view, kPlenty);
+        tools.OnMouse({eWorldMouse::LUp, x, 4, false}, view, kPlenty);
+    });
+}
+
+void RunPlacements()
+{
+    std::printf("event pen with numbering, 3 pages an event\n");
+    double dBaseCopy = 0;
+    const double dBase = PlacementMs(1000, dBaseCopy);
+    for (size_t nEvents : {1000, 2000, 4000}) {
+        double dCopy = dBaseCopy;
+        const double dMs = nEvents == 1000 ? dBase : PlacementMs(nEvents, dCopy);
+        const double dGrowth = (dMs / dBase) / (static_cast<double>(nEvents) / 1000.0);
+        std::printf("  %5zu events  %8.3f ms a placement (%5.2f copies)  growth per event %4.2f  %s\n", nEvents, dMs,
+                    dMs / dCopy, dGrowth, dGrowth <= 1.25 ? "ok" : "OVER");
+    }
+}
+
 }  // namespace
 
 int main()
 {
     Run(3000, 3);
     Run(30000, 1);
+    RunPlacements();
     return 0;
 }

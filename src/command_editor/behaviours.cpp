@@ -84,26 +84,31 @@ bool cVarRename::OnCommand(cBoundDlg& dlg, u16 wId, u16 wCode) const
         eScope = nKind == 0 ? eVarScope::Common : eVarScope::Stage;
     }
     s64 nNumber = 0;
-    cVarNames& names = VarNames();
-    if (!dlg.ReadCtrl(m_wCombo, nNumber) || nNumber < 1 || nNumber >= names.Count(eScope)) {
-        Host().Beep();
-        return true;
-    }
-    const u32 nVar = static_cast<u32>(nNumber);
-    std::string strName = names.Name(eScope, nVar);
+    if (!dlg.ReadCtrl(m_wCombo, nNumber)) nNumber = -1;
     cBinding* lpButton = dlg.FindBindingQuiet(m_wButton);
-    if (!InputString(&dlg, &g_WndList, &strName, kVarNameLimit, 1, "変数名の入力", lpButton ? &lpButton->Ctrl() : nullptr,
-                     1))
-        return true;
-    names.SetName(eScope, nVar, strName);
+    if (!RenameVariable(&dlg, eScope, nNumber, lpButton ? &lpButton->Ctrl() : nullptr, m_bSaveCommon)) return true;
     if (cBinding* lpCombo = dlg.FindBinding(m_wCombo)) {
         lpCombo->m_bHasItems = false;  // the same source, new names: rebuild
         cRefreshOut out;
         out.Items(m_wCombo, lpCombo->m_ItemSource);
         dlg.Apply(out);
     }
+    return true;
+}
+
+bool RenameVariable(cWndBase* lpOwner, eVarScope eScope, s64 nVar, cCtrl* lpAnchor, bool bSaveCommon)
+{
+    cVarNames& names = VarNames();
+    if (nVar < 1 || nVar >= names.Count(eScope)) {
+        Host().Beep();
+        return false;
+    }
+    const u32 nNumber = static_cast<u32>(nVar);
+    std::string strName = names.Name(eScope, nNumber);
+    if (!InputString(lpOwner, &g_WndList, &strName, kVarNameLimit, 1, "変数名の入力", lpAnchor, 1)) return false;
+    names.SetName(eScope, nNumber, strName);
     // A save refused after a fatal error has already been told by the file layer.
-    if (m_bSaveCommon && eScope == eVarScope::Common && !names.SaveCommon() && !IsFatalError())
+    if (bSaveCommon && eScope == eVarScope::Common && !names.SaveCommon() && !IsFatalError())
         MesBox("%s の保存に失敗しました！", "data\\GValInfo.dat");
     return true;
 }

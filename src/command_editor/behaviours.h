@@ -11,7 +11,16 @@
 #include "flow/project_vars.h"
 
 class cBoundDlg;
+class cCtrl;
 class cCtrlPicture;
+class cWndBase;
+
+// Renames variable nVar of the scope through the string input
+// "変数名の入力" (12 bytes) placed at the anchor; a number outside the list
+// beeps. With bSaveCommon a renamed common variable is saved to
+// data\GValInfo.dat at once, and a save that fails says so. True when the
+// name was changed.
+bool RenameVariable(cWndBase* lpOwner, eVarScope eScope, s64 nVar, cCtrl* lpAnchor, bool bSaveCommon);
 
 class cBehaviour {
 public:

@@ -1,5 +1,7 @@
 #include "data/world_edit_state.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr u64 kEventBytes = 76;
@@ -17,7 +19,7 @@ cWorldEditUi& cWorldEditState::Ui() const
 
 void cWorldEditState::Init(const std::vector<cWorldEvent>& templates)
 {
-    m_lpCurEvent = nullptr;
+    m_nCurEvent = -1;
     m_dwLayer = 0;
     m_dwTool = 0;
     m_dwPickMode = 0;
@@ -109,8 +111,13 @@ u32 cWorldEditState::Record(u32 dwSide, const std::vector<u32>& grid, const std:
     auto& grids = dwSide == kRedoSide ? m_vRedoGrid : m_vUndoGrid;
     auto& lists = dwSide == kRedoSide ? m_vRedoEvents : m_vUndoEvents;
     if (grids.size() >= kHistorySteps) {
-        grids.erase(grids.begin());
-        lists.erase(lists.begin());
+        // The oldest step goes; its storage takes the new one, which spares
+        // freeing and allocating a copy of the whole map on every edit.
+        std::rotate(grids.begin(), grids.begin() + 1, grids.end());
+        std::rotate(lists.begin(), lists.begin() + 1, lists.end());
+        grids.back() = grid;
+        lists.back() = events;
+        return 1;
     }
     grids.push_back(grid);
     lists.push_back(events);
@@ -134,7 +141,7 @@ bool cWorldEditState::Step(u32 dwFrom, std::vector<u32>& grid, std::vector<cWorl
     const bool bDone = Record(dwFrom == kRedoSide ? kUndoSide : kRedoSide, grid, events, nFreeBytes) != 0;
     if (bDone) {
         // The event under the popup menu may no longer exist.
-        m_lpCurEvent = nullptr;
+        m_nCurEvent = -1;
         grid.swap(grids.back());
         events.swap(lists.back());
         grids.pop_back();

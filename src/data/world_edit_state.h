@@ -82,7 +82,7 @@ public:
     u32 m_dwPickMode = 0;
     std::vector<u32> m_vPattern;     // kPatternHeight rows of kPatternWidth chips
     cWorldEvent m_PenEvent;          // the template copy that the pen places
-    const cWorldEvent* m_lpCurEvent = nullptr;  // the event under the popup menu
+    s32 m_nCurEvent = -1;            // index of the event under the popup menu, -1: none
     u32 m_bClipValid = 0;
     cWorldEvent m_ClipEvent;
     s32 m_nSelIndex = 0;

@@ -220,6 +220,66 @@ void cWorldMap::Validate()
 
 void cWorldMap::ClearChips() { std::fill(m_vCell.begin(), m_vCell.end(), 0u); }
 
+s32 cWorldMap::FindEventAt(u32 x, u32 y) const
+{
+    for (size_t i = 0; i < m_vEvent.size(); ++i)
+        if (m_vEvent[i].m_dwX == x && m_vEvent[i].m_dwY == y) return static_cast<s32>(i);
+    return -1;
+}
+
+size_t cWorldMap::PlaceEvent(const cWorldEvent& ev, u32 x, u32 y)
+{
+    // A copy first: the event may be one of those the cell loses.
+    cWorldEvent placed = ev;
+    placed.m_dwX = x;
+    placed.m_dwY = y;
+    RemoveEventsAt(x, y);
+    m_vEvent.push_back(std::move(placed));
+    return m_vEvent.size() - 1;
+}
+
+bool cWorldMap::RemoveEventsAt(u32 x, u32 y)
+{
+    const size_t nBefore = m_vEvent.size();
+    m_vEvent.erase(std::remove_if(m_vEvent.begin(), m_vEvent.end(),
+                                  [&](const cWorldEvent& ev) { return ev.m_dwX == x && ev.m_dwY == y; }),
+                   m_vEvent.end());
+    return m_vEvent.size() != nBefore;
+}
+
+bool cWorldMap::RemoveEvent(s32 nIndex)
+{
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_vEvent.size()) return false;
+    m_vEvent.erase(m_vEvent.begin() + nIndex);
+    return true;
+}
+
+u32 cWorldMap::NextWorldNumber(s32 nExcluded) const
+{
+    std::vector<u8> taken(cWorldPage::kMaxWorldNo + 1, 0);
+    for (size_t i = 0; i < m_vEvent.size(); ++i) {
+        if (static_cast<s32>(i) == nExcluded) continue;
+        for (const cWorldPage& page : m_vEvent[i].m_vPage)
+            if (page.m_dwType == cWorldPage::kTypeWorld && page.m_dwWorldNo <= cWorldPage::kMaxWorldNo)
+                taken[page.m_dwWorldNo] = 1;
+    }
+    for (u32 n = 1; n <= cWorldPage::kMaxWorldNo; ++n)
+        if (!taken[n]) return n;
+    return 0;
+}
+
+void cWorldMap::AssignWorldNumbers(cWorldEvent& ev, s32 nExcluded) const
+{
+    bool bFound = false;
+    u32 dwNumber = 0;
+    for (cWorldPage& page : ev.m_vPage) {
+        if (page.m_dwType != cWorldPage::kTypeWorld) continue;
+        if (!bFound) dwNumber = NextWorldNumber(nExcluded);
+        bFound = true;
+        page.m_dwWorldNo = dwNumber;
+    }
+}
+
 void cWorldCursor::Reset()
 {
     m_vRecord.assign(1, tRecord{0, 0, 0, 0});

@@ -29,6 +29,7 @@ public:
 class cWorldPage : public cEdRecord<cWorldPage> {
 public:
     enum : u32 { kTypeWorld = 0, kTypeRoad = 1, kTypeWall = 2 };  // "ワールド", "道", "壁"
+    static constexpr u32 kMaxWorldNo = 999;
 
     u32 m_dwType = kTypeWorld;
     u32 m_dwGraphic = 0;           // 32-pixel row of bmp\WorldEvent.bmp
@@ -108,6 +109,24 @@ public:
     // The size, the pitch, its shift and the grid's length agree.
     bool HasConsistentGrid() const;
 
+    // The events, found by cell. An event is named by its index in the
+    // event vector, -1 for none: placing and undo move the vector.
+    bool HasEventAt(u32 x, u32 y) const { return FindEventAt(x, y) >= 0; }
+    // The first event on the cell in vector order, or -1.
+    s32 FindEventAt(u32 x, u32 y) const;
+    // Every event on the cell removed, then a copy of the event appended
+    // there; its index.
+    size_t PlaceEvent(const cWorldEvent& ev, u32 x, u32 y);
+    // True when an event was removed.
+    bool RemoveEventsAt(u32 x, u32 y);
+    bool RemoveEvent(s32 nIndex);
+    // The smallest world number 1 to 999 that no "ワールド" page of another
+    // event than the excluded one holds; 0 when all are taken.
+    u32 NextWorldNumber(s32 nExcluded) const;
+    // Every "ワールド" page of the event gets NextWorldNumber: several such
+    // pages of one event share the number.
+    void AssignWorldNumbers(cWorldEvent& ev, s32 nExcluded) const;
+
     // The number of times (width - 1) can be halved before it reaches 0; the
     // pitch is 1 shifted left by it.
     static u32 CalcPitchShift(u32 dwWidth);
@@ -134,6 +153,11 @@ public:
 
     // One record of zeros, which becomes the current one.
     void Reset();
+    // The popup menu's command: step 1 before the menu opens, 2 once its
+    // command has run.
+    void EndCommand(u32 dwStep) { m_dwCommandStep = dwStep; }
+
+    u32 m_dwCommandStep = 0;
 
     tRecord* m_lpCurrent = nullptr;
     u32 m_dwIndex = 0;

@@ -6,7 +6,6 @@
 #define IDD_WORLD_MAP_SETTING 153
 #define IDD_MAP_CHIP_PALETTE 154
 #define IDR_MENU_WORLD_MAP 155
-#define IDD_EVENT_PALETTE 158
 #define IDC_WORLD_TOOLBAR 132
 
 // The settings dialog's controls.

@@ -10,7 +10,9 @@
 #include "data/settings_load.h"
 #include "framework/wnd_list.h"
 #include "resources/resource.h"
+#include "resources/world_events_ids.h"
 #include "resources/world_map_ids.h"
+#include "world_map/event_dlg.h"
 #include "world_map/event_palette_wnd.h"
 #include "world_map/map_chip_palette_wnd.h"
 #include "world_map/world_map_setting_dlg.h"
@@ -56,6 +58,12 @@ const cWorldMapWnd::cCommand cWorldMapWnd::s_aCommands[] = {
     {IDM_WORLD_CLEAR_CHIPS, &cWorldMapWnd::CmdClearChips},
     {IDM_WORLD_CLEAR_EVENTS, &cWorldMapWnd::CmdClearEvents},
     {IDM_WORLD_SETTINGS, &cWorldMapWnd::CmdSettings},
+    {IDM_WORLD_EVENT_EDIT, &cWorldMapWnd::CmdEditEvent},
+    {IDM_WORLD_EVENT_CUT, &cWorldMapWnd::CmdCutEvent},
+    {IDM_WORLD_EVENT_COPY, &cWorldMapWnd::CmdCopyEvent},
+    {IDM_WORLD_EVENT_PASTE, &cWorldMapWnd::CmdPasteEvent},
+    {IDM_WORLD_EVENT_NEW, &cWorldMapWnd::CmdNewEvent},
+    {IDM_WORLD_EVENT_DELETE, &cWorldMapWnd::CmdDeleteEvent},
 };
 
 cWorldMapWnd::cWorldMapWnd(cWndBase* lpStage, cWndList* lpRegistry, std::function<void()> onClosed)
@@ -69,11 +77,14 @@ cWorldMapWnd::cWorldMapWnd(cWndBase* lpStage, cWndList* lpRegistry, std::functio
     if (place.m_dwValid) SetStoredPos(place.m_nX, place.m_nY);
     else if (lpStage && lpStage->GetHwnd() && GetWindowRect(lpStage->GetHwnd(), &rc)) SetStoredPos(rc.left, rc.top);
     g_WorldEditState.SetUi(this);
+    m_Tools.SetEventOptions(g_EditConfig.m_adwSetting);
+    m_Tools.SetEventDialog([this](cWorldEvent& ev, bool bNew) { return RunEventDlg(ev, bNew); });
 }
 
 cWorldMapWnd::~cWorldMapWnd()
 {
     DeletePalettes();
+    if (m_hEventMenu) DestroyMenu(m_hEventMenu);
     m_OnClosed = nullptr;
     if (m_hWnd && IsWindow(m_hWnd)) Close(0);
     g_WorldEditState.SetUi(nullptr);
@@ -90,6 +101,7 @@ void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateUndoStates();
     PlaceInitially();
     AddAccelerator(m_hWnd, IDR_ACCEL_MAIN1);
+    if (!m_hEventMenu) m_hEventMenu = LoadMenuA(ProgramInstance(), MAKEINTRESOURCEA(IDR_MENU_WORLD_EVENT));
     DataToCtrls();
     m_bInitialized = 1;
     m_bReady = 1;
@@ -185,7 +197,60 @@ void cWorldMapWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
     if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
     m_Tools.OnMouse(in, View(), FreeBytes());
     if (uMsg != WM_MOUSEMOVE || in.bLeftHeld) RedrawPalette();
+    // A right click on the event layer: the popup menu of the cell.
+    if (uMsg == WM_RBUTTONUP && g_WorldEditState.m_dwLayer == cWorldEditState::kLayerEvent && m_hWnd) {
+        POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(m_hWnd, &pt);
+        PopupEventMenu(pt);
+    }
 }
+
+void cWorldMapWnd::PopupEventMenu(POINT ptScreen)
+{
+    HMENU hPopup = m_hEventMenu ? GetSubMenu(m_hEventMenu, 0) : nullptr;
+    if (!hPopup) return;
+    const cEventPopup popup = m_Tools.OpenEventPopup();
+    const struct {
+        u16 wId;
+        bool bEnabled;
+    } items[] = {
+        {IDM_WORLD_EVENT_EDIT, popup.bHasEvent},   {IDM_WORLD_EVENT_CUT, popup.bHasEvent},
+        {IDM_WORLD_EVENT_COPY, popup.bHasEvent},   {IDM_WORLD_EVENT_PASTE, popup.bCanPaste},
+        {IDM_WORLD_EVENT_DELETE, popup.bHasEvent},
+    };
+    for (const auto& item : items)
+        EnableMenuItem(hPopup, item.wId, MF_BYCOMMAND | (item.bEnabled ? MF_ENABLED : MF_GRAYED));
+    Redraw();
+    TrackPopupMenu(hPopup, TPM_RIGHTBUTTON, ptScreen.x, ptScreen.y, 0, m_hWnd, nullptr);
+}
+
+int cWorldMapWnd::RunEventDlg(cWorldEvent& ev, bool bNew)
+{
+    return RunModalDlg<cEventDlg>(&ev, bNew, this, GetRegistry());
+}
+
+void cWorldMapWnd::ShareClip()
+{
+    if (m_lpEventPalette && g_WorldEditState.m_bClipValid) m_lpEventPalette->SetClip(g_WorldEditState.m_ClipEvent);
+}
+
+void cWorldMapWnd::CmdEditEvent() { m_Tools.EditEvent(); }
+
+void cWorldMapWnd::CmdCutEvent()
+{
+    if (m_Tools.CutEvent(FreeBytes())) ShareClip();
+}
+
+void cWorldMapWnd::CmdCopyEvent()
+{
+    if (m_Tools.CopyEvent()) ShareClip();
+}
+
+void cWorldMapWnd::CmdPasteEvent() { m_Tools.PasteEvent(FreeBytes()); }
+
+void cWorldMapWnd::CmdNewEvent() { m_Tools.NewEvent(); }
+
+void cWorldMapWnd::CmdDeleteEvent() { m_Tools.DeleteEvent(FreeBytes()); }
 
 void cWorldMapWnd::OnFrame()
 {

@@ -77,10 +77,22 @@ private:
     void CmdClearChips();
     void CmdClearEvents();
     void CmdSettings();
+    void CmdEditEvent();
+    void CmdCutEvent();
+    void CmdCopyEvent();
+    void CmdPasteEvent();
+    void CmdNewEvent();
+    void CmdDeleteEvent();
+    // Popup menu 163 at the cursor on the event layer.
+    void PopupEventMenu(POINT ptScreen);
+    // The event just cut or copied goes to the event palette's list too.
+    void ShareClip();
+    int RunEventDlg(cWorldEvent& ev, bool bNew);
 
     cWndBase* m_lpStage;
     std::function<void()> m_OnClosed;
     cWorldTools m_Tools;
     std::unique_ptr<cMapChipPaletteWnd> m_lpChipPalette;
     std::unique_ptr<cEventPaletteWnd> m_lpEventPalette;
+    HMENU m_hEventMenu = nullptr;  // menu 163; its first submenu pops up
 };

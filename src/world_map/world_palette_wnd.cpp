@@ -46,6 +46,7 @@ LRESULT cWorldPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
         return TRUE;
     case WM_DESTROY:
         StorePlacement(hWnd);
+        OnMessage(uMsg, wParam, lParam);
         return lResult;
     case WM_KEYDOWN:
         // Space switches the layer in the world-map window.

@@ -73,7 +73,8 @@ bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::RDown) m_bModified = 1;
     bool bChanged = false;
     // The pen is the only tool.
-    if (m_State.m_dwTool == 0) bChanged = Pen(mouse, nFreeBytes);
+    if (m_State.m_dwTool == 0)
+        bChanged = m_State.m_dwLayer == cWorldEditState::kLayerEvent ? EventPen(mouse, nFreeBytes) : Pen(mouse, nFreeBytes);
     if (m_State.m_dwLayer == cWorldEditState::kLayerChip) {
         if (mouse.eMsg == eWorldMouse::RDown) BeginPick();
         else if (mouse.eMsg == eWorldMouse::RUp && m_State.m_bPicking) EndPick();
@@ -82,8 +83,7 @@ bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 
 }
 
 // The pen paints on a press and on every move with the left button held.
-// Cells outside the map are left alone; the events layer places nothing
-// until its palette exists.
+// Cells outside the map are left alone.
 bool cWorldTools::Pen(const cWorldMouse& mouse, s64 nFreeBytes)
 {
     const bool bPress = mouse.eMsg == eWorldMouse::LDown;
@@ -92,6 +92,147 @@ bool cWorldTools::Pen(const cWorldMouse& mouse, s64 nFreeBytes)
     if (!IsInMap(m_Cursor.nX, m_Cursor.nY)) return false;
     if (bPress) m_State.RecordUndo(m_Map, nFreeBytes);
     return Stamp(m_Cursor.nX, m_Cursor.nY);
+}
+
+// The pen on the event layer places the chosen template on a press and on
+// every cell a drag passes; the dialog may come first or instead.
+bool cWorldTools::EventPen(const cWorldMouse& mouse, s64 nFreeBytes)
+{
+    const bool bPress = mouse.eMsg == eWorldMouse::LDown;
+    if (!bPress && !(mouse.eMsg == eWorldMouse::Move && mouse.bLeftHeld)) return false;
+    if (!CursorInMap() || m_State.m_nSelIndex < 0 || m_State.m_dwPenWidth == 0) return false;
+    const u32 x = static_cast<u32>(m_Cursor.nX), y = static_cast<u32>(m_Cursor.nY);
+    const s32 nOnCell = m_Map.FindEventAt(x, y);
+    const bool bEditPlaced = Option(kOptEditPlaced) && nOnCell >= 0;
+    const bool bEditFirst = Option(kOptEditBeforePlace);
+    // The dialog's OK records the step itself.
+    if (bPress && !bEditPlaced && !bEditFirst) m_State.RecordUndo(m_Map, nFreeBytes);
+    if (bEditPlaced) return RunEventDialog(m_Map.m_vEvent[static_cast<size_t>(nOnCell)], false);
+    m_WorkEvent = m_State.m_PenEvent;
+    m_WorkEvent.m_dwX = x;
+    m_WorkEvent.m_dwY = y;
+    if (Option(kOptAutoNumber)) m_Map.AssignWorldNumbers(m_WorkEvent, nOnCell);
+    if (bEditFirst && !RunEventDialog(m_WorkEvent, true)) return false;
+    m_Map.PlaceEvent(m_WorkEvent, x, y);
+    m_bModified = 1;
+    return true;
+}
+
+bool cWorldTools::RunEventDialog(cWorldEvent& ev, bool bNew)
+{
+    if (!m_EventDialog || m_EventDialog(ev, bNew) != 1) return false;
+    m_bModified = 1;
+    return true;
+}
+
+cEventPopup cWorldTools::OpenEventPopup()
+{
+    m_WorldCursor.EndCommand(1);
+    m_State.m_nCurEvent =
+        CursorInMap() ? m_Map.FindEventAt(static_cast<u32>(m_Cursor.nX), static_cast<u32>(m_Cursor.nY)) : -1;
+    cEventPopup popup;
+    popup.bHasEvent = m_State.m_nCurEvent >= 0;
+    popup.bCanPaste = m_State.m_bClipValid != 0;
+    return popup;
+}
+
+s32 cWorldTools::CurrentEvent() const
+{
+    const s32 n = m_State.m_nCurEvent;
+    if (n < 0) return -1;
+    if (static_cast<size_t>(n) < m_Map.m_vEvent.size()) {
+        const cWorldEvent& ev = m_Map.m_vEvent[static_cast<size_t>(n)];
+        if (static_cast<s32>(ev.m_dwX) == m_Cursor.nX && static_cast<s32>(ev.m_dwY) == m_Cursor.nY) return n;
+    }
+    return CursorInMap() ? m_Map.FindEventAt(static_cast<u32>(m_Cursor.nX), static_cast<u32>(m_Cursor.nY)) : -1;
+}
+
+bool cWorldTools::CutEvent(s64 nFreeBytes)
+{
+    const s32 n = CurrentEvent();
+    bool bDone = false;
+    if (n >= 0) {
+        m_State.m_bClipValid = 1;
+        m_State.RecordUndo(m_Map, nFreeBytes);
+        m_State.m_ClipEvent = m_Map.m_vEvent[static_cast<size_t>(n)];
+        m_Map.RemoveEvent(n);
+        m_State.m_nCurEvent = -1;
+        m_bModified = 1;
+        bDone = true;
+    }
+    m_WorldCursor.EndCommand(2);
+    return bDone;
+}
+
+bool cWorldTools::CopyEvent()
+{
+    const s32 n = CurrentEvent();
+    if (n >= 0) {
+        m_State.m_bClipValid = 1;
+        m_State.m_ClipEvent = m_Map.m_vEvent[static_cast<size_t>(n)];
+        m_bModified = 1;
+    }
+    m_WorldCursor.EndCommand(2);
+    return n >= 0;
+}
+
+void cWorldTools::NumberWorkEvent()
+{
+    const u32 x = static_cast<u32>(m_Cursor.nX), y = static_cast<u32>(m_Cursor.nY);
+    if (Option(kOptAutoNumber)) m_Map.AssignWorldNumbers(m_WorkEvent, m_Map.FindEventAt(x, y));
+}
+
+bool cWorldTools::PasteEvent(s64 nFreeBytes)
+{
+    bool bDone = false;
+    if (m_State.m_bClipValid && CursorInMap()) {
+        const u32 x = static_cast<u32>(m_Cursor.nX), y = static_cast<u32>(m_Cursor.nY);
+        m_State.RecordUndo(m_Map, nFreeBytes);
+        m_WorkEvent = m_State.m_ClipEvent;
+        NumberWorkEvent();
+        m_Map.PlaceEvent(m_WorkEvent, x, y);
+        m_State.m_nCurEvent = -1;
+        m_bModified = 1;
+        bDone = true;
+    }
+    m_WorldCursor.EndCommand(2);
+    return bDone;
+}
+
+bool cWorldTools::NewEvent()
+{
+    m_bModified = 1;
+    if (!CursorInMap()) return false;
+    const u32 x = static_cast<u32>(m_Cursor.nX), y = static_cast<u32>(m_Cursor.nY);
+    m_WorkEvent = cWorldEvent();
+    m_WorkEvent.m_dwX = x;
+    m_WorkEvent.m_dwY = y;
+    NumberWorkEvent();
+    if (!RunEventDialog(m_WorkEvent, true)) return false;
+    m_Map.PlaceEvent(m_WorkEvent, x, y);
+    m_State.m_nCurEvent = -1;
+    return true;
+}
+
+bool cWorldTools::DeleteEvent(s64 nFreeBytes)
+{
+    bool bDone = false;
+    if (CurrentEvent() >= 0) {
+        m_State.RecordUndo(m_Map, nFreeBytes);
+        bDone = m_Map.RemoveEventsAt(static_cast<u32>(m_Cursor.nX), static_cast<u32>(m_Cursor.nY));
+        m_State.m_nCurEvent = -1;
+        m_bModified = 1;
+    }
+    m_WorldCursor.EndCommand(2);
+    return bDone;
+}
+
+bool cWorldTools::EditEvent()
+{
+    const s32 n = CurrentEvent();
+    const bool bDone = n >= 0 && RunEventDialog(m_Map.m_vEvent[static_cast<size_t>(n)], false);
+    m_WorldCursor.EndCommand(2);
+    return bDone;
 }
 
 bool cWorldTools::Stamp(s32 x, s32 y)

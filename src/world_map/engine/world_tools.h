@@ -4,6 +4,7 @@
 // pattern, the map-chip palette's choice, undo and redo, the settings
 // dialog's values, and the save and close questions. The window feeds it
 // the mouse and the commands; the tests feed it the same input.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,25 @@ struct cWorldMapSettings {
     void ApplyTo(cWorldMap& map) const;
 };
 
+// The event palette's options: the first three editor settings.
+enum eEventOption : u32 {
+    kOptEditPlaced = 0,       // "配置済みなら編集"
+    kOptEditBeforePlace = 1,  // "配置直前に編集"
+    kOptAutoNumber = 2,       // "ワールド番号を自動で振り分け"
+    kEventOptions = 3,
+};
+
+// Runs the event dialog on an event (bNew: the event is not on the map yet);
+// 1 when it ended with OK, having recorded the map's undo step and written
+// the event back itself.
+using tEventDialog = std::function<int(cWorldEvent& ev, bool bNew)>;
+
+// What the popup menu of the event layer offers.
+struct cEventPopup {
+    bool bHasEvent = false;  // "編集", "切り取り", "コピー", "削除"
+    bool bCanPaste = false;  // "貼り付け"
+};
+
 class cWorldTools {
 public:
     cWorldTools(cWorldEditState& state, cWorldMap& map, cWorldCursor& cursor, u32& bModified);
@@ -90,7 +110,36 @@ public:
     // The rectangle a pick from the start cell to the cursor covers.
     void PickRect(s32& x0, s32& y0, s32& nWidth, s32& nHeight) const;
 
+    // The event layer. The options are read where they live (three u32,
+    // see eEventOption); without a dialog every dialog counts as Cancel.
+    void SetEventOptions(const u32* lpOptions) { m_lpOptions = lpOptions; }
+    void SetEventDialog(tEventDialog dialog) { m_EventDialog = std::move(dialog); }
+    bool Option(eEventOption eOption) const { return m_lpOptions && m_lpOptions[eOption] != 0; }
+
+    // The popup menu opens on the cursor cell: the event there becomes the
+    // current one.
+    cEventPopup OpenEventPopup();
+    // The popup's commands at the cursor cell. True when the map or the
+    // clipboard changed; cut and copy leave the event in the state's
+    // clipboard.
+    bool CutEvent(s64 nFreeBytes);
+    bool CopyEvent();
+    bool PasteEvent(s64 nFreeBytes);
+    bool NewEvent();
+    bool DeleteEvent(s64 nFreeBytes);
+    bool EditEvent();
+    // The current event, found again on its cell when the vector moved; -1.
+    s32 CurrentEvent() const;
+    const cWorldEvent& WorkEvent() const { return m_WorkEvent; }
+
 private:
+    bool EventPen(const cWorldMouse& mouse, s64 nFreeBytes);
+    bool CursorInMap() const { return IsInMap(m_Cursor.nX, m_Cursor.nY); }
+    bool RunEventDialog(cWorldEvent& ev, bool bNew);
+    // The working event numbered when asked, the event on the cursor cell
+    // not counting.
+    void NumberWorkEvent();
+
     bool Pen(const cWorldMouse& mouse, s64 nFreeBytes);
     bool Stamp(s32 x, s32 y);
     void BeginPick();
@@ -101,6 +150,9 @@ private:
     cWorldCursor& m_WorldCursor;
     u32& m_bModified;
     cWorldCell m_Cursor;
+    const u32* m_lpOptions = nullptr;
+    tEventDialog m_EventDialog;
+    cWorldEvent m_WorkEvent;
 };
 
 // Saves the map; the modified flag clears only when the save succeeded,

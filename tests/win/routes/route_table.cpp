@@ -149,6 +149,9 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     case cOpen::kCommand:
         PostMessageA(hParent, WM_COMMAND, open.wId, 0);
         break;
+    case cOpen::kParentCommand:
+        PostMessageA(hParent, WM_COMMAND, open.wId, 0);
+        break;
     case cOpen::kControl: {
         if (open.nPage >= 0) {
             SendMessageA(hParent, PSM_SETCURSEL, static_cast<WPARAM>(open.nPage), 0);
@@ -198,6 +201,7 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
     if (nButton) ClickButton(hWnd, nButton);
     else PostMessageA(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
+    if (!bOk && row.answer && !row.answer(*this, hWnd)) return false;
     // The editor ends a finished property sheet as the next message passes
     // its loop (a user's mouse gives it one at once).
     const bool bClosed = WaitUntil([&] {

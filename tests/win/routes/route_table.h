@@ -20,6 +20,7 @@ struct cOpen {
         kControl,      // a button (or a list's double click) in the parent window
         kPaletteMenu,  // a command of a palette window's menu bar
         kPopup,        // an item of a palette window's right-click menu on an entry
+        kParentCommand,  // a command of the parent row's window (its menu, keys or popup menu)
     };
     eKind eWhere = kCommand;
     u16 wId = 0;
@@ -34,6 +35,7 @@ inline cOpen PaletteMenu(const char* lpPalette, u16 wLayer, u16 wId)
 {
     return {cOpen::kPaletteMenu, wId, lpPalette, wLayer};
 }
+inline cOpen ParentCommand(u16 wId) { return {cOpen::kParentCommand, wId}; }
 inline cOpen Popup(const char* lpPalette, u16 wLayer, s32 nEntry, u16 wId)
 {
     return {cOpen::kPopup, wId, lpPalette, wLayer, nEntry};
@@ -59,6 +61,9 @@ struct cRoute {
     tRouteStep after = nullptr;   // after OK, until the window's work is done
     tRouteFiles written = nullptr;  // the files OK writes; null: none
     tRouteFiles closing = nullptr;  // the files closing it writes, with OK or Cancel
+    // After the Cancel button (or the closing command), until the window is
+    // gone: the questions its closing asks.
+    tRouteStep answer = nullptr;
 };
 
 // One editor on a project, through which the rows are run in turn.

@@ -11,6 +11,10 @@
 #include "resources/world_map_ids.h"
 #include "route_table.h"
 #include "stage_editor/engine/palette_edit.h"
+#include "stage_editor/engine/view_rules.h"
+#include "support/win32/dialog_driver.h"
+#include "support/win32/win_test.h"
+#include "world_events_ids.h"
 
 namespace {
 
@@ -26,6 +30,22 @@ constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr s32 kSysStatusMenuPage = 3;
 constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
+const char* const kSaveQuestion = "保存確認";
+
+// The world map keeps its changes only when told: "いいえ" loads its file
+// again.
+bool DropWorldMapChanges(cRouteRun& run, HWND)
+{
+    if (!run.Session().Window(kSaveQuestion, 1500)) return true;
+    return run.Answer(kSaveQuestion, IDNO);
+}
+
+// The event palette goes with the chip layer.
+bool BackToChipLayer(cRouteRun&, HWND hPalette)
+{
+    PostMessageA(GetWindow(hPalette, GW_OWNER), WM_COMMAND, IDM_WORLD_LAYER_CHIP, 0);
+    return true;
+}
 
 // Closing the world map after a change asks whether to save it: "はい".
 bool SaveTheWorldMap(cRouteRun& run, HWND hMap)
@@ -60,6 +80,10 @@ tFolderSnapshot WorldMapPlaced(const tFolderSnapshot& before)
         EXPECT_EQ(now.m_WndPos[ePlace].m_dwValid, 1u) << ePlace;
         was.m_WndPos[ePlace] = now.m_WndPos[ePlace];
     }
+    // The event palette's place, once it was shown.
+    was.m_WndPos[kPlaceEventPalette] = now.m_WndPos[kPlaceEventPalette];
+    // Its options are stored as they are set.
+    for (int i = 0; i < 3; ++i) was.m_adwSetting[i] = now.m_adwSetting[i];
     EXPECT_TRUE(was.SaveFile("..\\config_expected.dat"));
     return {{strFile, ReadFileBytes("..\\config_expected.dat")}};
 }
@@ -86,7 +110,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ソードの位置の挿入", "データベース", Button(IDC_DB_POS_INSERT, kDbSwordType), "ソードの位置", 0, IDC_CANCEL},
         // The world map closes by its menu's "終了"; a change is saved.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
-         SaveTheWorldMap, nullptr, WorldMapPlaced},
+         SaveTheWorldMap, nullptr, WorldMapPlaced, DropWorldMapChanges},
         {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
         {"システムの設定", nullptr, Menu(kCmdSystem), "システムの設定", IDOK, IDCANCEL},
@@ -110,6 +134,11 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
          IDC_CANCEL},
+        {"イベントパレット", "ワールドマップ", ParentCommand(IDM_WORLD_LAYER_EVENT), "イベントパレット", 0,
+         IDM_WORLD_LAYER_CHIP, nullptr, nullptr, nullptr, nullptr, BackToChipLayer},
+        {"テンプレートの編集", "イベントパレット", Button(IDC_EVPAL_EDIT), "イベント", IDC_OK, IDC_CANCEL},
+        {"イベントの新規作成", "ワールドマップ", ParentCommand(IDM_WORLD_EVENT_NEW), "イベント", IDC_OK, IDC_CANCEL},
+        {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
     };
     return table;
 }

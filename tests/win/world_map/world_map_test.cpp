@@ -191,9 +191,12 @@ TEST_F(WorldMapWindow, HistoryAndLayersWithTheirMenuAndToolbar)
         EXPECT_FALSE(Map()->ChipPalette());
         ASSERT_TRUE(Map()->EventPalette());
         EXPECT_TRUE(IsWindowVisible(Map()->EventPalette()->GetHwnd()));
-        // The events layer places nothing yet.
+        // The pen of the events layer asks first ("配置直前に編集" is on by
+        // default): Cancel places nothing and leaves the chips alone.
         const std::vector<u32> before = g_WorldMap.m_vCell;
+        cModalDriver cancel("イベント", [](HWND hDlg) { ClickButton(hDlg, IDC_CANCEL); });
         ClickCell(6, 6);
+        EXPECT_TRUE(cancel.Ran());
         EXPECT_EQ(g_WorldMap.m_vCell, before);
         EXPECT_TRUE(g_WorldMap.m_vEvent.empty());
         Command(wId == kKeyToggle ? kKeyToggle : wId == IDM_WORLD_LAYER_EVENT ? IDM_WORLD_LAYER_CHIP : IDM_WORLD_TOOL_CHIP);
@@ -335,6 +338,9 @@ TEST_F(WorldMapWindow, TwoHundredOpeningsLeaveNothingBehind)
     for (int i = 0; i < 200; ++i) {
         Open();
         if (i % 2) Command(kKeyToggle);
+        // The event palette's choice of a template marks the map modified:
+        // "いいえ" drops it.
+        FakeHost().m_Answers = {kIdNo};
         Close();
         ASSERT_FALSE(MapHwnd()) << i;
     }
