@@ -44,6 +44,13 @@ void RowText(std::string& strText, int, const cBmpInputRow* lpRow)
     if (lpRow) strText = lpRow->strPath;
 }
 
+// The text after the last "." is "bmp", as written: "X.BMP" is not taken.
+bool IsBmpName(const std::string& strPath)
+{
+    const size_t nDot = strPath.rfind('.');
+    return nDot != std::string::npos && strPath.compare(nDot + 1, std::string::npos, "bmp") == 0;
+}
+
 bool SamePath(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 }  // namespace
@@ -196,8 +203,7 @@ void cBmpConvertDlg::DropFiles(HDROP hDrop)
             AddFolder(strPath);
             continue;
         }
-        const size_t nDot = strPath.rfind('.');
-        if (nDot != std::string::npos && strPath.compare(nDot + 1, std::string::npos, "bmp") == 0) AddInput(strPath);
+        if (IsBmpName(strPath)) AddInput(strPath);
     }
     DragFinish(hDrop);
     ShowInputs();
@@ -212,7 +218,7 @@ void cBmpConvertDlg::AddFolder(const std::string& strFolder)
     HANDLE hFind = FindFirstFileA((strBase + "*.bmp").c_str(), &fd);
     if (hFind == INVALID_HANDLE_VALUE) return;
     do {
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !IsBmpName(fd.cFileName)) continue;
         if (!AddInput(strBase + fd.cFileName)) break;
     } while (FindNextFileA(hFind, &fd));
     FindClose(hFind);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/file_system.h"
+#include "app/prj_page_rules.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
 #include "data/project_paths.h"
@@ -40,8 +41,14 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"背景の編集", "ステージの設定", Button(kBackgroundEdit), "背景", IDC_OK, IDC_CANCEL},
         {"背景画像の参照", "背景の挿入", Button(kBackgroundBrowse), "ビットマップの選択", 0, IDCANCEL},
         {"ステージオプション", nullptr, Menu(kCmdStageOptions), "ステージオプション", IDC_OK, IDC_CANCEL},
-        {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", 0, IDC_CANCEL},
-        {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", 0, IDC_CANCEL},
+        {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", IDOK, IDCANCEL},
+        {"デフォルトのブロック", "プロジェクトオプション", Button(kIdcPrjDefBlock), "ブロックデータ", IDOK, IDCANCEL},
+        {"デフォルトのキャラ", "プロジェクトオプション", Button(kIdcPrjDefChara), "キャラデータ", IDOK, IDCANCEL},
+        {"デフォルトのアイテム", "プロジェクトオプション", Button(kIdcPrjDefItem), "アイテムデータ", 0, IDC_CANCEL},
+        {"ゲームプログラムの選択", "プロジェクトオプション", Button(kIdcPrjBrowse), "ゲームプログラムの選択", 0, IDCANCEL},
+        {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", IDC_OK, IDCANCEL},
+        {"bmpの選択", "ビットマップ変換ツール", Button(1008), "bmpの選択", 0, IDCANCEL},
+        {"エディットオプション", nullptr, Menu(kCmdEditOptions), "エディットオプション", IDC_OK, IDC_CANCEL},
         {"ステージを開く", nullptr, Menu(kCmdOpenStage), kChooseToRead, 0, IDCANCEL},
         {"新規保存", nullptr, Menu(kCmdSaveAs), kChooseToSave, 0, IDCANCEL},
         {"ステージパレットの読み込み", nullptr, Menu(kCmdLoadPalette), kChooseToRead, 0, IDCANCEL},
