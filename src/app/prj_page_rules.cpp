@@ -63,7 +63,7 @@ const std::vector<cEnableRule>& PrjGeneralRules()
 {
     static const std::vector<cEnableRule> kRules = {
         {kIdcPrjFindGame, cEnableRule::kCheckOff, {kIdcPrjGameFile, 0}},
-        {kIdcPrjBackupOn, cEnableRule::kCheckOn, {kIdcPrjBackupHours, kIdcPrjBackupSpin, 0}},
+        {kIdcPrjBackupOn, cEnableRule::kCheckOn, {kIdcPrjBackupHours, 0}},
     };
     return kRules;
 }

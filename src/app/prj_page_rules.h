@@ -44,5 +44,5 @@ enum : u16 {
 // The longest game program path the page takes, in bytes.
 constexpr s32 kPrjGameFileMax = 259;
 constexpr s32 kPrjBackupHoursMax = 999;
-// 1372 only while 1373 is off; 1503 only while 1502 is on.
+// 1372 only while 1373 is off; 1503 (with its spin) only while 1502 is on.
 const std::vector<cEnableRule>& PrjGeneralRules();

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/fatal.h"
 #include "app/path.h"
 #include "app/prj_page_rules.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
+#include "editor/main_wnd.h"
 #include "framework/wnd_list.h"
 #include "settings/bmp_convert_dlg.h"
 #include "settings/prj_option_wnd.h"
@@ -41,6 +43,7 @@ protected:
     void TearDown() override
     {
         if (Wnd()) Finish(PSBTN_CANCEL);
+        EXPECT_FALSE(IsFatalError());
         cEditorWindowsTest::TearDown();
     }
     void Open()
@@ -213,7 +216,8 @@ TEST_F(ProjectOptions, DefaultEntriesReachTheFileOnlyWithApplyAndCancelPutsMemor
     EXPECT_EQ(g_PrjOption.m_DefChara.m_strName, "消える");
     Finish(PSBTN_CANCEL);
     EXPECT_FALSE(Wnd());
-    EXPECT_TRUE(g_PrjOption == expected);
+    EXPECT_EQ(g_PrjOption.m_DefChara.m_strName, "新しい既定");
+    EXPECT_FILE_BYTES(applied, WriterBytes(g_PrjOption));
     EXPECT_EQ(FileBytes(), applied);
     EXPECT_TRUE(IsWindowVisible(StageWnd()->GetHwnd())) << "the stage window is shown again";
     EXPECT_TRUE(IsWindowEnabled(StageWnd()->GetHwnd()));
