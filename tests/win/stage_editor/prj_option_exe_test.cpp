@@ -66,6 +66,7 @@ TEST_F(StageEditorExe, ProjectOptionsApplyThenCancelAndClose)
     ASSERT_TRUE(hInherit);
     SendDlgItemMessageA(hInherit, kFlippedCheck, BM_CLICK, 0, 0);
     s.Settle();
+    HoldForScreenshot(hSheet);
     RenameDefaultChara(s, SheetPage(hSheet, 0), "ひな形キャラ");
     EXPECT_EQ(ReadFileBytes(strFile), original) << "the chara's OK alone writes nothing";
     SendMessageA(hSheet, PSM_APPLY, 0, 0);
