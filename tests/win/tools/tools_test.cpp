@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/bmp_convert.h"
 #include "app/fatal.h"
+#include "app/game_palette.h"
 #include "app/path.h"
 #include "app/prj_page_rules.h"
 #include "data/project_data.h"
@@ -23,6 +25,7 @@
 #include "settings/prj_option_wnd.h"
 #include "stage_editor/engine/view_rules.h"
 #include "stage_editor/stage_edit_wnd.h"
+#include "support/bmp_builder.h"
 #include "support/forwarding_fs.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/main_window.h"
@@ -315,6 +318,68 @@ TEST_F(BmpTool, DroppedFoldersGiveTheirBmpFilesAndDroppedFilesTheirOwn)
     for (const std::string& strRow : rows) EXPECT_TRUE(FileSystem().Exists(strRow)) << strRow;
     DeleteFileA(strOutsideFile.c_str());
     RemoveDirectoryA(strOutside.c_str());
+}
+
+// The tool run on the dropped paths; "変換！！" pressed, then closed.
+std::vector<std::string> ConvertDropped(const std::vector<std::string>& paths)
+{
+    cModalDriver driver("ビットマップ変換ツール", [&](HWND hDlg) {
+        SendMessageA(hDlg, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(1007, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, 1007)));
+        ClickButton(hDlg, 1000);
+    });
+    SendMessageA(StageWnd()->GetHwnd(), WM_COMMAND, kCmdBitmapTool, 0);
+    EXPECT_TRUE(driver.Ran());
+    std::vector<std::string> texts;
+    for (const auto& m : FakeHost().m_Messages) texts.push_back(m.strText);
+    return texts;
+}
+
+TEST_F(BmpTool, OneOutputFileTakesOnlyTheFirstInputAndTheEndTellsWhatFailed)
+{
+    cTestBmp bmp;
+    bmp.nBits = 8;
+    bmp.nWidth = 2;
+    bmp.nHeight = 1;
+    bmp.pixels = {0, 255};
+    for (const char* lpFolder : {"bmp", "bmp\\a", "bmp\\b", "out"}) FileSystem().MakeFolder(lpFolder);
+    ASSERT_TRUE(WriteFileBytes("bmp\\a\\same.bmp", BuildBmp(bmp)));
+    bmp.pixels = {255, 0};
+    ASSERT_TRUE(WriteFileBytes("bmp\\b\\same.bmp", BuildBmp(bmp)));
+    const std::vector<u8> second = ReadFileBytes("bmp\\b\\same.bmp");
+    ASSERT_TRUE(WriteFileBytes("bmp\\bad.bmp", {'B', 'M', 0}));
+    g_EditConfig.m_strConverterFolder = "out";
+    const std::string strAt = m_strFolder + "\\";
+    const std::vector<std::string> texts =
+        ConvertDropped({strAt + "bmp\\a\\same.bmp", strAt + "bmp\\b\\same.bmp", strAt + "bmp\\bad.bmp"});
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "bmp\\a\\same.bmp と bmp\\b\\same.bmp は同じファイル out\\same.bmp に出力されるため、"
+                         "bmp\\b\\same.bmp は変換しません。",
+                         "bmp\\bad.bmp のロードに失敗！",
+                         "変換完了！\n3 個中 1 個のファイルを変換しました。\n変換できなかったファイル:\nbmp\\b\\same.bmp\n"
+                         "bmp\\bad.bmp",
+                     }));
+    std::vector<u8> expected;
+    const cConvertPalettes palettes = {MatchingPaletteColors(), GamePaletteColors()};
+    ASSERT_EQ(kBmpOk, ConvertBmpBytes(ReadFileBytes("bmp\\a\\same.bmp"), palettes, {}, expected));
+    EXPECT_FILE_BYTES(expected, ReadFileBytes("out\\same.bmp")) << "the first input's output";
+    EXPECT_EQ(second, ReadFileBytes("bmp\\b\\same.bmp"));
+    EXPECT_FALSE(FileSystem().Exists("out\\bad.bmp"));
+}
+
+TEST_F(BmpTool, AnEmptyOutputFolderIsRefused)
+{
+    FileSystem().MakeFolder("bmp");
+    cTestBmp bmp;
+    bmp.nBits = 8;
+    bmp.nWidth = 1;
+    bmp.nHeight = 1;
+    bmp.pixels = {3};
+    ASSERT_TRUE(WriteFileBytes("bmp\\one.bmp", BuildBmp(bmp)));
+    g_EditConfig.m_strConverterFolder.clear();
+    EXPECT_EQ(ConvertDropped({m_strFolder + "\\bmp\\one.bmp"}),
+              (std::vector<std::string>{"出力先のパスを指定してください。"}));
+    EXPECT_FALSE(FileSystem().Exists("\\one.bmp"));
 }
 
 }  // namespace
