@@ -7,6 +7,7 @@
 namespace {
 
 u8 g_aPalette[kPaletteEntries][4];
+u8 g_aMatching[kPaletteEntries][4];
 cTransparency g_Transparency;
 
 // The first palette index of the colour, or -1.
@@ -32,6 +33,17 @@ u32 LoadPalette(u8 (*lpTable)[4], const std::string& strPath)
 bool LoadGamePalette(const std::string& strPath) { return LoadPalette(g_aPalette, strPath) != 0; }
 
 const u8 (*GamePaletteColors())[4] { return g_aPalette; }
+
+bool LoadMatchingPalette(const std::string& strPath)
+{
+    // A failed load leaves the table in use as it was.
+    u8 table[kPaletteEntries][4] = {};
+    if (!LoadPalette(table, strPath)) return false;
+    memcpy(g_aMatching, table, sizeof table);
+    return true;
+}
+
+const u8 (*MatchingPaletteColors())[4] { return g_aMatching; }
 
 void SetTransparentColor(u32 dwColor)
 {

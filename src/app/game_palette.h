@@ -15,6 +15,10 @@ u32 LoadPalette(u8 (*lpTable)[4], const std::string& strPath);
 bool LoadGamePalette(const std::string& strPath);
 // The game palette's entries (blue, green, red, reserved).
 const u8 (*GamePaletteColors())[4];
+// The matching palette (bmp\plt\Palette2.bmp) that the bitmap conversion
+// tool maps colours onto, in the same form; black until loaded.
+bool LoadMatchingPalette(const std::string& strPath);
+const u8 (*MatchingPaletteColors())[4];
 
 // A colour as 32 bits: blue, green, red, 0 from the low byte up.
 inline u32 PaletteColorOf(const u8* lpEntry)

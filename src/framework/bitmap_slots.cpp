@@ -117,8 +117,7 @@ bool LoadProjectPalettes()
     const u8(*lpColors)[4] = GamePaletteColors();
     SetTransparentColor(PaletteColorOf(lpColors[0]));
     SetMaskIndexColor(lpColors[15][0], lpColors[15][1], lpColors[15][2]);
-    u8 matching[kPaletteEntries][4];
-    if (!LoadPalette(matching, kPalette2Path)) {
+    if (!LoadMatchingPalette(kPalette2Path)) {
         MesBox(kNoPalette, kPalette2Path);
         SetFatalError();
         Host().CloseMainWindow();

@@ -163,15 +163,20 @@ protected:
     void HidePicture();
 };
 
-// A dialog made on the heap, run modally and deleted; 0 when it could not be
-// made (the user is told).
+// A dialog made on the heap, run modally with DoModal's flags and deleted;
+// 0 when it could not be made (the user is told).
 template <class D, class... A>
-int RunModalDlg(A&&... args)
+int RunModalDlgWith(u32 dwFlags, A&&... args)
 {
     std::unique_ptr<D> lpDlg(new (std::nothrow) D(std::forward<A>(args)...));
     if (!lpDlg) {
         ReportOutOfMemory();
         return 0;
     }
-    return lpDlg->DoModal(0);
+    return lpDlg->DoModal(dwFlags);
+}
+template <class D, class... A>
+int RunModalDlg(A&&... args)
+{
+    return RunModalDlgWith<D>(0, std::forward<A>(args)...);
 }

@@ -12,7 +12,7 @@
 #include "stage_editor/stage_edit_wnd.h"
 
 cSystemWnd::cSystemWnd(cWndBase* lpOwner, cWndList* lpRegistry, cWndGroup** lpOwnerField)
-    : cWndGroup(1, lpOwner, lpRegistry), m_lpSaved(new (std::nothrow) cSystem(g_System))
+    : cAppliedSheet(1, lpOwner, lpRegistry), m_lpSaved(new (std::nothrow) cSystem(g_System))
 {
     if (lpRegistry) lpRegistry->AddGroup(this, lpOwnerField);
 }
@@ -45,16 +45,6 @@ bool cSystemWnd::Init()
     for (cSysPage* lpPage : m_apPages) AddPage(lpPage);
     if (!Run()) return false;
     SetWindowTextA(m_hSheet, "システムの設定");
-    return true;
-}
-
-bool cSystemWnd::ApplyFrom(const cSysPage* lpPage)
-{
-    // The sheet tells the shown pages in page order: the first one commits.
-    for (cSysPage* lpFirst : m_apPages) {
-        if (!lpFirst || !lpFirst->GetHwnd()) continue;
-        return lpFirst == lpPage ? CommitAll() : true;
-    }
     return true;
 }
 

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "data/system_data.h"
-#include "framework/wnd_group.h"
+#include "framework/applied_sheet.h"
 
 class cSysPage;
 
-class cSystemWnd : public cWndGroup {
+class cSystemWnd : public cAppliedSheet {
 public:
     static constexpr int kPages = 10;
 
@@ -24,17 +24,13 @@ public:
 
     // Makes the ten pages and shows the sheet; false when it couldn't.
     bool Init();
-    // The commit and save of one Apply, run by the first shown page that
-    // gets the sheet's Apply; the others find it done. false when the file
-    // could not be written (the user was told).
-    bool ApplyFrom(const cSysPage* lpPage);
     // Every shown page's controls into the system data, then data\System.dat;
     // false when it could not be written (the user was told).
-    bool CommitAll();
+    bool CommitAll() override;
     // The system data as at the last Apply.
-    void Restore();
+    void Restore() override;
     // The first page that goes stops the sound and returns to the editor.
-    void OnPageDestroyed();
+    void OnPageDestroyed() override;
     // The owner goes first: the pages won't return to it.
     void ForgetOwner();
 

@@ -20,6 +20,9 @@
 #include "stage_editor/stage_option_dlg.h"
 #include "stage_editor/stage_setting_wnd.h"
 #include "stage_editor/standin_dlg.h"
+#include "settings/bmp_convert_dlg.h"
+#include "settings/edit_option_dlg.h"
+#include "settings/prj_option_wnd.h"
 #include "settings/system_wnd.h"
 #include "world_map/world_map_wnd.h"
 
@@ -66,6 +69,7 @@ const cStageEditWnd::cCommand cStageEditWnd::s_aCommands[] = {
     {kKeyTestPlayGame, false, &cStageEditWnd::CmdTestPlayGame},
     {kToolTestPlayGame, false, &cStageEditWnd::CmdTestPlayGame},
     {kCmdBitmapTool, false, &cStageEditWnd::CmdBitmapTool},
+    {kCmdEditOptions, false, &cStageEditWnd::CmdEditOptions},
 };
 
 void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -285,14 +289,27 @@ void cStageEditWnd::CmdSystem()
 
 void cStageEditWnd::CmdProjectOptions()
 {
-    RunStandIn("プロジェクトオプション", true, [this] { OnProjectOptionsClosed(); });
+    g_WndList.ShowAll(false);
+    g_WndList.EnableAll(false);
+    delete static_cast<cPrjOptionWnd*>(m_lpPrjOptionWnd);
+    m_lpPrjOptionWnd = nullptr;
+    auto* lpOptions = new (std::nothrow) cPrjOptionWnd(this, GetRegistry(), &m_lpPrjOptionWnd);
+    if (!lpOptions) {
+        ReportOutOfMemory();
+        OnProjectOptionsClosed();
+        return;
+    }
+    m_lpPrjOptionWnd = lpOptions;
+    if (!lpOptions->CreatePages()) OnProjectOptionsClosed();
 }
 
 void cStageEditWnd::CmdTestPlay() { StartTestPlay(false); }
 
 void cStageEditWnd::CmdTestPlayGame() { StartTestPlay(true); }
 
-void cStageEditWnd::CmdBitmapTool() { RunStandIn("ビットマップ変換ツール", false, nullptr); }
+void cStageEditWnd::CmdBitmapTool() { RunModalDlgWith<cBmpConvertDlg>(kDlgDisableOthers, this, GetRegistry()); }
+
+void cStageEditWnd::CmdEditOptions() { RunModalDlg<cEditOptionDlg>(this, GetRegistry()); }
 
 // The entry under the cursor in its data window: the current layer's, or
 // the first other layer's that holds one.

@@ -1,5 +1,6 @@
 #include "stage_editor/stage_edit_wnd.h"
 #include "stage_editor/stage_setting_wnd.h"
+#include "settings/prj_option_wnd.h"
 #include "settings/system_wnd.h"
 
 #include <windowsx.h>
@@ -77,6 +78,10 @@ cStageEditWnd::~cStageEditWnd()
     if (auto* lpSystem = static_cast<cSystemWnd*>(m_lpSystemWnd)) {
         lpSystem->ForgetOwner();
         delete lpSystem;
+    }
+    if (auto* lpOptions = static_cast<cPrjOptionWnd*>(m_lpPrjOptionWnd)) {
+        lpOptions->ForgetOwner();
+        delete lpOptions;
     }
     delete m_lpGroupWnd;
     m_lpGroupWnd = nullptr;
@@ -281,6 +286,8 @@ void cStageEditWnd::OnDestroy(HWND hWnd)
 {
     StoreOwnPlacement(hWnd);
     m_bReady = 0;
+    // Project options not applied are not saved.
+    if (auto* lpOptions = static_cast<cPrjOptionWnd*>(m_lpPrjOptionWnd)) lpOptions->Restore();
     g_PrjOption.SaveFile(g_strPath[kPathPrjOption]);
 }
 

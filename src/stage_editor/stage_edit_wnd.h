@@ -129,6 +129,7 @@ public:
     // The stage settings window (a cStageSettingWnd) while its sheet is open.
     cWndGroup* m_lpSettingWnd = nullptr;
     cWndGroup* m_lpSystemWnd = nullptr;  // "システムの設定" while open
+    cWndGroup* m_lpPrjOptionWnd = nullptr;  // "プロジェクトオプション" while open
     u32 m_bMinimized = 0;
 
 private:
@@ -185,6 +186,7 @@ private:
     void CmdTestPlay();
     void CmdTestPlayGame();
     void CmdBitmapTool();
+    void CmdEditOptions();
 
     void SwitchToLayer(s32 nLayer);
     void ClearData(u32 dwMask, const char* lpQuestion);

@@ -51,6 +51,8 @@ enum : u16 {
     kCmdTestPlay = 40060,
     kCmdTestPlayGame = 40131,
     kCmdBitmapTool = 40061,
+    // Sent by no menu item, key or button.
+    kCmdEditOptions = 40086,
     // Accelerator table 105's twins and the toolbar's own IDs.
     kKeyNewStage = 40003,
     kKeyOpenStage = 40004,

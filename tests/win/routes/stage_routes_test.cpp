@@ -3,10 +3,16 @@
 // buttons open, in the real Tarvenol.exe on a fresh sample project.
 #include <algorithm>
 
+#include "app/file_system.h"
+#include "app/prj_page_rules.h"
 #include "app/system_page_rules.h"
-#include "database_tables.h"
+#include "data/project_data.h"
+#include "data/project_loader.h"
+#include "data/project_paths.h"
 #include "database_editor/db_page.h"
+#include "database_tables.h"
 #include "editor_exe_fixture.h"
+#include "resource.h"
 #include "resources/database_ids.h"
 #include "resources/world_map_ids.h"
 #include "route_table.h"
@@ -32,14 +38,6 @@ constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
 const char* const kSaveQuestion = "保存確認";
 
-// The world map keeps its changes only when told: "いいえ" loads its file
-// again.
-bool DropWorldMapChanges(cRouteRun& run, HWND)
-{
-    if (!run.Session().Window(kSaveQuestion, 1500)) return true;
-    return run.Answer(kSaveQuestion, IDNO);
-}
-
 // The event palette goes with the chip layer.
 bool BackToChipLayer(cRouteRun&, HWND hPalette)
 {
@@ -47,13 +45,15 @@ bool BackToChipLayer(cRouteRun&, HWND hPalette)
     return true;
 }
 
-// Closing the world map after a change asks whether to save it: "はい".
-bool SaveTheWorldMap(cRouteRun& run, HWND hMap)
+// Closing the world map after a change (an event placed, the event layer
+// shown) asks whether to save it: "いいえ" drops the change and loads the
+// file again, so the map's file stays as it was.
+bool DropWorldMapChanges(cRouteRun& run, HWND hMap)
 {
     const DWORD dwStart = GetTickCount();
     while (IsWindow(hMap) && GetTickCount() - dwStart < 5000) {
-        if (HWND hBox = run.Session().Window("保存確認", 0)) {
-            cEditorProcess::Answer(hBox, IDYES);
+        if (HWND hBox = run.Session().Window(kSaveQuestion, 0)) {
+            cEditorProcess::Answer(hBox, IDNO);
             return true;
         }
         Sleep(20);
@@ -108,16 +108,22 @@ const std::vector<cRoute>& StageWindowRoutes()
          IDCANCEL},
         {"エフェクトのフレームの挿入", "データベース", Button(IDC_DB_FRAME_INSERT, kDbEffect), "アニメ", 0, IDC_CANCEL},
         {"ソードの位置の挿入", "データベース", Button(IDC_DB_POS_INSERT, kDbSwordType), "ソードの位置", 0, IDC_CANCEL},
-        // The world map closes by its menu's "終了"; a change is saved.
+        // The world map closes by its menu's "終了"; a change is dropped.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
-         SaveTheWorldMap, nullptr, WorldMapPlaced, DropWorldMapChanges},
+         DropWorldMapChanges, nullptr, WorldMapPlaced, DropWorldMapChanges},
         {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
         {"システムの設定", nullptr, Menu(kCmdSystem), "システムの設定", IDOK, IDCANCEL},
         {"オプションの説明", "システムの設定", Button(kIdcSysEditHelp, kSysStatusMenuPage), "オプションの説明", IDC_OK,
          IDC_CANCEL},
-        {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", 0, IDC_CANCEL},
-        {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", 0, IDC_CANCEL},
+        {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", IDOK, IDCANCEL},
+        {"デフォルトのブロック", "プロジェクトオプション", Button(kIdcPrjDefBlock), "ブロックデータ", IDOK, IDCANCEL},
+        {"デフォルトのキャラ", "プロジェクトオプション", Button(kIdcPrjDefChara), "キャラデータ", IDOK, IDCANCEL},
+        {"デフォルトのアイテム", "プロジェクトオプション", Button(kIdcPrjDefItem), "アイテムデータ", 0, IDC_CANCEL},
+        {"ゲームプログラムの選択", "プロジェクトオプション", Button(kIdcPrjBrowse), "ゲームプログラムの選択", 0, IDCANCEL},
+        {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", IDC_OK, IDCANCEL},
+        {"bmpの選択", "ビットマップ変換ツール", Button(1008), "bmpの選択", 0, IDCANCEL},
+        {"エディットオプション", nullptr, Menu(kCmdEditOptions), "エディットオプション", IDC_OK, IDC_CANCEL},
         {"ステージを開く", nullptr, Menu(kCmdOpenStage), kChooseToRead, 0, IDCANCEL},
         {"新規保存", nullptr, Menu(kCmdSaveAs), kChooseToSave, 0, IDCANCEL},
         {"ステージパレットの読み込み", nullptr, Menu(kCmdLoadPalette), kChooseToRead, 0, IDCANCEL},
