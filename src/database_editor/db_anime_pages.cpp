@@ -176,8 +176,10 @@ void cDbAnimeBase::DrawPreview(u32 bStep)
 cDbAnimeSetPage::cDbAnimeSetPage(cWndBase* lpOwner, cWndList* lpRegistry)
     : cDbPage(kDbAnimeSet, g_Database.m_vAnimeSet, lpOwner, lpRegistry), m_Animes(1)
 {
-    // The page shows and binds four animations whatever a file held.
-    for (cEdAnimeSet& set : m_vWork) set.FitBasicAnimes();
+    // The page shows and binds four animations whatever a file held; like
+    // the records added up to the table's minimum, they stay in the table.
+    for (cEdAnimeSet& set : m_Table) set.FitBasicAnimes();
+    m_vWork = m_Table;
     m_Cur.FitBasicAnimes();
     m_Animes[0].Set(IDC_DB_SET_ANIMES, nullptr, &m_Cur.m_vAnime, nullptr, 0, FormatAnime, 0,
                     static_cast<s32>(cEdAnimeSet::kBasicAnimes), static_cast<s32>(cEdAnimeSet::kBasicAnimes), 0, 0, 0);

@@ -3,10 +3,13 @@
 // the samples over frame ticks read back from the screen, the four
 // animations of a set, the kind box's labels and defaults, the colour
 // swatch, and the chips' numbering and preview.
+#include <algorithm>
+
 #include "app/file_system.h"
 #include "app/game_palette.h"
 #include "database_editor/db_anime_pages.h"
 #include "database_editor/db_kind_pages.h"
+#include "database_editor/anime_pattern_dlg.h"
 #include "db_fixture.h"
 #include "framework/bitmap_slots.h"
 #include "support/bmp_builder.h"
@@ -192,12 +195,13 @@ TEST_F(PreviewPages, PatternsAddedInTheDialogSurviveARowChange)
         EXPECT_TRUE(answer.Ran());
     }
     Apply();
-    const std::vector<cEdAnimePattern>& patterns = g_Database.m_vAnime[1].m_vPattern;
-    ASSERT_EQ(patterns.size(), 2u);
-    EXPECT_EQ(patterns[0].m_dwFrame, 7u);
-    EXPECT_EQ(patterns[0].m_dwTime, 3u);
-    EXPECT_EQ(patterns[0].m_dwRunCommand, 1u);
-    EXPECT_EQ(patterns[1].m_dwFrame, 0u);
+    std::vector<std::string> patterns;
+    for (const cEdAnimePattern& p : g_Database.m_vAnime[1].m_vPattern) {
+        patterns.emplace_back();
+        cAnimePatternDlg::RowText(patterns.back(), 0, &p);
+    }
+    std::sort(patterns.begin(), patterns.end());
+    EXPECT_EQ(patterns, (std::vector<std::string>{"0-1", "実行 7-3"}));
     EXPECT_EQ(g_Database.m_vAnime[2].m_vPattern.size(), 1u);
     Finish(PSBTN_CANCEL);
 }
