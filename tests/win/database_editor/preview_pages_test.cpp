@@ -3,8 +3,6 @@
 // the samples over frame ticks read back from the screen, the four
 // animations of a set, the kind box's labels and defaults, the colour
 // swatch, and the chips' numbering and preview.
-#include <algorithm>
-
 #include "app/file_system.h"
 #include "app/game_palette.h"
 #include "database_editor/db_anime_pages.h"
@@ -168,20 +166,29 @@ TEST_F(PreviewPages, PatternsAddedInTheDialogSurviveARowChange)
     HWND hPage = Page(kDbAnime);
     Select(hPage, IDC_DB_LIST_ANIME, 0);
     {
-        cModalDriver answer("アニメパターン", [](HWND hDlg) {
-            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, IDC_DB_RUN_COMMAND))) << "opened from the animation page";
-            EXPECT_FALSE(IsWindowEnabled(GetParent(hDlg))) << "the other windows are disabled";
-            ClickButton(hDlg, IDC_DB_PATTERN_INSERT);
-            SetDlgItemTextA(hDlg, IDC_DB_PATTERN_FRAME, "7");
-            SetDlgItemTextA(hDlg, IDC_DB_PATTERN_TIME, "3");
-            CheckDlgButton(hDlg, IDC_DB_RUN_COMMAND, BST_CHECKED);
-            SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_DB_RUN_COMMAND, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(hDlg, IDC_DB_RUN_COMMAND)));
-            cDlgView(hDlg).Screenshot("database_anime_pattern");
-            ClickButton(hDlg, 1000);
+        // One step a tick: the insert (a posted click) runs before the typing.
+        cStepDriver answer("アニメパターン", {
+            [](HWND hDlg) {
+                EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, IDC_DB_RUN_COMMAND))) << "opened from the animation page";
+                EXPECT_FALSE(IsWindowEnabled(GetParent(hDlg))) << "the other windows are disabled";
+                ClickButton(hDlg, IDC_DB_PATTERN_INSERT);
+                return true;
+            },
+            [](HWND hDlg) {
+                SetDlgItemTextA(hDlg, IDC_DB_PATTERN_FRAME, "7");
+                SetDlgItemTextA(hDlg, IDC_DB_PATTERN_TIME, "3");
+                CheckDlgButton(hDlg, IDC_DB_RUN_COMMAND, BST_CHECKED);
+                ClickButton(hDlg, IDC_DB_RUN_COMMAND);
+                return true;
+            },
+            [](HWND hDlg) {
+                cDlgView(hDlg).Screenshot("database_anime_pattern");
+                ClickButton(hDlg, 1000);
+                return true;
+            },
         });
         Click(hPage, IDC_DB_EDIT_PATTERN);
-        EXPECT_TRUE(answer.Ran());
+        EXPECT_EQ(answer.StepsDone(), 3u);
     }
     Select(hPage, IDC_DB_LIST_ANIME, 1);
     Select(hPage, IDC_DB_LIST_ANIME, 0);
@@ -195,13 +202,13 @@ TEST_F(PreviewPages, PatternsAddedInTheDialogSurviveARowChange)
         EXPECT_TRUE(answer.Ran());
     }
     Apply();
+    // The new pattern went in before the cursor's.
     std::vector<std::string> patterns;
     for (const cEdAnimePattern& p : g_Database.m_vAnime[1].m_vPattern) {
         patterns.emplace_back();
         cAnimePatternDlg::RowText(patterns.back(), 0, &p);
     }
-    std::sort(patterns.begin(), patterns.end());
-    EXPECT_EQ(patterns, (std::vector<std::string>{"0-1", "実行 7-3"}));
+    EXPECT_EQ(patterns, (std::vector<std::string>{"実行 7-3", "0-1"}));
     EXPECT_EQ(g_Database.m_vAnime[2].m_vPattern.size(), 1u);
     Finish(PSBTN_CANCEL);
 }

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "app/file_system.h"
+#include "data/database.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
 #include "data/project_paths.h"
 #include "resource.h"
+#include "resources/database_ids.h"
 #include "route_table.h"
 #include "sample_project.h"
 #include "stage_editor/engine/palette_edit.h"
@@ -27,11 +29,50 @@ const char* const kChooseToSave = "保存先のファイルの選択";
 constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
 
+// The ten database files and the world map as the core writes the project's
+// data after the database window's OK: every table padded as its page pads
+// it, the shown first page committed, the world chips numbered.
+tFolderSnapshot DatabaseFiles()
+{
+    cDatabase& db = g_Database;
+    if (!db.Load() || !g_WorldMap.LoadFile(g_strPath[kPathWorldMap])) {
+        ADD_FAILURE() << "the project's database doesn't load";
+        return {};
+    }
+    auto pad = [](auto& table, size_t nMin) {
+        if (table.size() < nMin) table.resize(nMin);
+    };
+    pad(db.m_vAnimeSet, 1);
+    for (cEdAnimeSet& set : db.m_vAnimeSet) set.FitBasicAnimes();
+    pad(db.m_vAnime, 2);
+    pad(db.m_vCharaExcBmp, 2);
+    pad(db.m_vSwordType, 1);
+    pad(db.m_vEffect, 2);
+    pad(db.m_vCharaEffect, 2);
+    pad(db.m_vScrEffect, 2);
+    pad(db.m_vPicture, 2);
+    pad(db.m_vSound, 2);
+    pad(db.m_vBgm, 2);
+    pad(g_WorldMap.m_vChip, 1);
+    db.NormalizeEffectKinds();
+    const std::string strBack = "..\\route_expected";
+    FileSystem().MakeFolder(strBack);
+    FileSystem().MakeFolder(strBack + "\\data");
+    FileSystem().MakeFolder(strBack + "\\data\\database");
+    EXPECT_TRUE(FileSystem().SetCurrentFolder(strBack));
+    EXPECT_TRUE(db.Save(false));
+    EXPECT_TRUE(g_WorldMap.SaveFile(g_strPath[kPathWorldMap]));
+    EXPECT_TRUE(FileSystem().SetCurrentFolder("..\\project"));
+    tFolderSnapshot files;
+    for (const auto& [strName, bytes] : SnapshotFolder(strBack + "\\data")) files["data\\" + strName] = bytes;
+    return files;
+}
+
 const std::vector<cRoute>& StageWindowRoutes()
 {
     static const std::vector<cRoute> table = {
-        // name, opened from, how, title, OK, Cancel. The database (40063),
-        // the world map (40064) and the system settings (40122) join with
+        // name, opened from, how, title, OK, Cancel. The world map (40064)
+        // and the system settings (40122) join with
         // their own windows' rows, and so do the block, chara and item
         // editors that the palettes' right-click "編集" opens
         // (Popup(palette, layer command, entry, kPltEdit)).
@@ -50,6 +91,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
          IDC_CANCEL},
+        {"データベース", nullptr, Menu(kCmdDatabase), "データベース", IDOK, IDCANCEL, nullptr, nullptr, DatabaseFiles},
+        {"アニメパターン", "データベース", Button(IDC_DB_SET_EDIT), "アニメパターン", 1000, 1001},
     };
     return table;
 }
