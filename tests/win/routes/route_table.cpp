@@ -192,7 +192,12 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
     if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
     ClickButton(hWnd, bOk ? row.nOk : row.nCancel);
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
-    const bool bClosed = WaitUntil([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
+    const bool bClosed = WaitUntil([&] {
+        // A finished modeless sheet goes as the next message passes the
+        // editor's loop (a user's mouse gives it one at once).
+        PostMessageA(m_Session.Stage(), WM_NULL, 0, 0);
+        return !IsWindow(hWnd) || !IsWindowVisible(hWnd);
+    });
     m_Session.Settle();
     return bClosed;
 }
