@@ -109,7 +109,7 @@ void cAnimePatternDlg::OnDraw()
     if (!m_bInitialized || !m_hWnd) return;
     cCtrlPicture& picture = m_Pictures[0];
     cSurface& back = picture.GetBack();
-    if (!picture.GetHwnd() || !back.GetDC()) return;
+    if (!picture.GetHwnd() || !IsWindow(picture.GetHwnd()) || !back.GetDC()) return;
     back.Fill(RGB(0, 0, 0));
     m_Sample.m_cGraphicKind = m_Target.m_bySampleKind;
     m_Sample.m_wGraphic = m_Target.m_wSampleNo;
