@@ -21,10 +21,6 @@ constexpr s16 kSpecialFrameMax = 239;
 // The rows of the animation set's list that fly.
 constexpr int kFirstFlyingRow = 2;
 
-// A field of an unsigned type bound through the kit's signed wrappers.
-s16* DbS16(u16& wField) { return reinterpret_cast<s16*>(&wField); }
-s8* DbS8(u8& byField) { return reinterpret_cast<s8*>(&byField); }
-
 }  // namespace
 
 // ---- What both pages share ----

@@ -30,6 +30,8 @@ class cDatabaseDlg;
 // 32-bit wrappers (the same object, read as its signed twin).
 inline s32* DbS32(u32& dwField) { return reinterpret_cast<s32*>(&dwField); }
 inline int* DbInt(u32& dwField) { return reinterpret_cast<int*>(&dwField); }
+inline s16* DbS16(u16& wField) { return reinterpret_cast<s16*>(&wField); }
+inline s8* DbS8(u8& byField) { return reinterpret_cast<s8*>(&byField); }
 
 // The pages in their order (the order of the tabs).
 enum eDbPage : int {

@@ -5,7 +5,6 @@
 // swatch, and the chips' numbering and preview.
 #include "app/file_system.h"
 #include "app/game_palette.h"
-#include "database_editor/db_anime_pages.h"
 #include "database_editor/db_kind_pages.h"
 #include "database_editor/anime_pattern_dlg.h"
 #include "db_fixture.h"
