@@ -1,14 +1,28 @@
 #include "app/window_rules.h"
 
+namespace {
+
+constexpr s32 kRateGateResyncMs = 250;
+
+}  // namespace
+
 bool cFixedRateGate::Open(u32 dwNow, u32 nRate)
 {
     if (nRate == 0) return true;
-    if (!m_bStarted) {
+    if (!m_bStarted || nRate != m_nRate) {
         m_bStarted = true;
-        m_dwNext = dwNow;
+        m_nRate = nRate;
+        m_dwStart = dwNow;
+        m_nOpened = 0;
     }
-    if (static_cast<s32>(dwNow - m_dwNext) < 0) return false;
-    m_dwNext = dwNow + 1000 / nRate;
+    const u32 dwDue = m_dwStart + static_cast<u32>(static_cast<u64>(m_nOpened) * 1000 / nRate);
+    const s32 nLate = static_cast<s32>(dwNow - dwDue);
+    if (nLate < 0) return false;
+    if (nLate >= kRateGateResyncMs) {
+        m_dwStart = dwNow;
+        m_nOpened = 0;
+    }
+    ++m_nOpened;
     return true;
 }
 

@@ -7,13 +7,19 @@
 // Opens at most nRate times a second. The clock is a millisecond tick count
 // that wraps after 49.7 days; the gate compares tick differences, so the
 // wrap never holds it shut.
+// The openings keep to the rate on average (every 16 or 17 ms at 60): a
+// late one is made up by the next ones, unless it came more than a quarter
+// of a second late (a modal loop, a long command), which starts the count
+// anew.
 class cFixedRateGate {
 public:
     bool Open(u32 dwNow, u32 nRate);
 
 private:
     bool m_bStarted = false;
-    u32 m_dwNext = 0;
+    u32 m_nRate = 0;
+    u32 m_dwStart = 0;   // the first opening of the count
+    u32 m_nOpened = 0;   // openings since then
 };
 
 // One window's mouse block: cursor position in view coordinates, the group

@@ -53,6 +53,13 @@ cEdAnimeSet::cEdAnimeSet()
     for (const char* lpName : kBasicAnimeNames) m_vAnime.emplace_back(lpName);
 }
 
+void cEdAnimeSet::FitBasicAnimes()
+{
+    m_vAnime.reserve(kBasicAnimes);
+    for (size_t i = m_vAnime.size(); i < kBasicAnimes; ++i) m_vAnime.emplace_back(kBasicAnimeNames[i]);
+    m_vAnime.resize(kBasicAnimes);
+}
+
 const cFieldTable& cEdAnimeSet::FieldTable()
 {
     static const cFieldTable s_Table{

@@ -45,6 +45,9 @@ public:
 
     cEdAnimeSet();
     static const cFieldTable& FieldTable();
+    // Exactly the four basic animations: a set stored with fewer gets the
+    // missing ones as defaults under their names.
+    void FitBasicAnimes();
     bool Load(cDataReader& file) override;
     void Save(cDataWriter& file) const override;
 };

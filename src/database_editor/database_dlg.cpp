@@ -6,7 +6,8 @@
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "database_editor/db_file_pages.h"
-#include "database_editor/db_name_pages.h"
+#include "database_editor/db_anime_pages.h"
+#include "database_editor/db_kind_pages.h"
 #include "database_editor/db_table_pages.h"
 #include "framework/wnd_list.h"
 
@@ -92,7 +93,10 @@ void cDatabaseDlg::ForgetOwner()
         if (lpPage) lpPage->ForgetOwner();
 }
 
-void cDatabaseDlg::StepFrame(u32) { StepCurPage(); }
+void cDatabaseDlg::OnFrame(u32 bStep)
+{
+    if (cDbPageBase* lpPage = Page(GetCurPage())) lpPage->DrawPreview(bStep);
+}
 
 bool cDatabaseDlg::IsAnimatedPageShown() const
 {

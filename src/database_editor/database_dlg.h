@@ -8,7 +8,7 @@
 // Cancel and the close box close the sheet; the first page's window brings
 // the editor's windows back as it goes.
 //
-// The frame tick calls StepFrame and paces the loop while an animated page
+// The frame tick calls OnFrame and paces the loop while an animated page
 // (the first two) is shown.
 #include "database_editor/db_page.h"
 #include "framework/wnd_group.h"
@@ -32,8 +32,9 @@ public:
     // A page by its index; null before CreatePages.
     cDbPageBase* Page(int nPage) const { return nPage >= 0 && nPage < kDbPageCount ? m_apPages[nPage] : nullptr; }
 
-    // One frame: the current page steps its preview or draws.
-    virtual void StepFrame(u32 bAnimate);
+    // One frame: the current page steps its sample (when bStep is set) or
+    // runs its per-frame hook.
+    virtual void OnFrame(u32 bStep);
     // The animated pages that the frame tick paces at 60 frames a second.
     bool IsAnimatedPageShown() const;
 

@@ -13,17 +13,17 @@
 namespace {
 
 const cDbPageInfo kPages[kDbPageCount] = {
-    {IDD_DB_NAME_PAGE, "基本アニメセット", IDC_DB_LIST_NAMES, 0, 999},
-    {IDD_DB_NAME_PAGE, "アニメ", IDC_DB_LIST_NAMES, 1, 999},
+    {IDD_DB_ANIME_SET, "基本アニメセット", IDC_DB_LIST_ANIME_SET, 0, 999},
+    {IDD_DB_ANIME, "アニメ", IDC_DB_LIST_ANIME, 1, 999},
     {IDD_DB_CHARA_BMP, "キャラの専用bmp", IDC_DB_LIST_CHARA_BMP, 1, 999},
     {IDD_DB_SWORD_TYPE, "ソードタイプ", IDC_DB_LIST_SWORD_TYPE, 0, 128},
     {IDD_DB_EFFECT, "エフェクト", IDC_DB_LIST_EFFECT, 1, 999},
-    {IDD_DB_NAME_PAGE, "キャラエフェクト", IDC_DB_LIST_NAMES, 1, 999},
-    {IDD_DB_NAME_PAGE, "画面エフェクト", IDC_DB_LIST_NAMES, 1, 999},
+    {IDD_DB_CHARA_EFFECT, "キャラエフェクト", IDC_DB_LIST_CHARA_EFFECT, 1, 999},
+    {IDD_DB_SCR_EFFECT, "画面エフェクト", IDC_DB_LIST_SCR_EFFECT, 1, 999},
     {IDD_DB_PICTURE, "ピクチャー", IDC_DB_LIST_PICTURE, 1, 9999},
     {IDD_DB_SOUND, "効果音", IDC_DB_LIST_SOUND, 1, 9999},
     {IDD_DB_BGM, "BGM", IDC_DB_LIST_BGM, 1, 999},
-    {IDD_DB_NAME_PAGE, "ワールドチップ", IDC_DB_LIST_NAMES, 0, 999},
+    {IDD_DB_WORLD_CHIP, "ワールドチップ", IDC_DB_LIST_WORLD_CHIP, 0, 999},
 };
 
 bool IsPatternButton(u16 wId) { return wId == IDC_DB_NEW || wId == IDC_DB_CLEAR || wId == IDC_DB_COUNT; }
@@ -79,10 +79,13 @@ void cDbPageBase::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachLists();
     CreateCtrls(m_Texts);
     CreateCtrls(m_Ints);
+    CreateCtrls(m_Vals);
     CreateCtrls(m_Combos);
+    CreateCtrls(m_ByteCombos);
     CreateCtrls(m_Checks);
     CreateCtrls(m_Sliders);
     CreateCtrls(m_Plains);
+    for (cCtrlDesc<cCtrlPicture>& picture : m_Pictures) AddPicture(picture);
     RecordList().SetAccelMenu(IDR_ACCEL_MAIN1, IDR_MENU_LIST_MAIN1, 0, 1);
     AttachSubLists();
     OnSetActive();
@@ -121,8 +124,13 @@ void cDbPageBase::OnCommand(WPARAM wParam, LPARAM lParam)
         Refresh();
         return;
     }
-    if (RecordList().OnAccelCommand(wId) || RecordList().OnMenuCommand(wId)) RefreshExcept(&RecordList());
-    else OnSubListCommand(wParam);
+    if (RecordList().OnAccelCommand(wId) || RecordList().OnMenuCommand(wId)) {
+        RefreshExcept(&RecordList());
+        // A copy changes no record.
+        if (RecordList().GetLastOp() != kListCopy) AfterRecordChange();
+    } else {
+        OnSubListCommand(wParam);
+    }
     const bool bDataRow = UpdateEnabling();
     if (bValueChange && bDataRow) StoreValues();
     Refresh();
@@ -163,6 +171,7 @@ bool cDbPageBase::RunCommonCommand(u16 wId, u16 wCode)
         return false;
     }
     RefreshExcept(&list);
+    AfterRecordChange();
     return true;
 }
 

@@ -30,6 +30,8 @@ class cDatabaseDlg;
 // 32-bit wrappers (the same object, read as its signed twin).
 inline s32* DbS32(u32& dwField) { return reinterpret_cast<s32*>(&dwField); }
 inline int* DbInt(u32& dwField) { return reinterpret_cast<int*>(&dwField); }
+inline s16* DbS16(u16& wField) { return reinterpret_cast<s16*>(&wField); }
+inline s8* DbS8(u8& byField) { return reinterpret_cast<s8*>(&byField); }
 
 // The pages in their order (the order of the tabs).
 enum eDbPage : int {
@@ -89,12 +91,22 @@ public:
     virtual cCtrlListBase& RecordList() = 0;
     // The sheet goes before its owner: the pages won't return to it.
     void ForgetOwner() { SetParentObject(nullptr); }
+    // The frame tick's drawing while the page is current: the animation
+    // pages step their sample, the others run their per-frame hook.
+    virtual void DrawPreview(u32 bStep)
+    {
+        (void)bStep;
+        OnDraw();
+    }
 
 protected:
     // The page's own commands (step 3 of the skeleton).
     virtual void OnPageCommand(u16 wId, u16 wCode) { (void)wId, (void)wCode; }
     // A command for a second list of the page; true when it acted.
     virtual bool OnSubListCommand(WPARAM wParam) { (void)wParam; return false; }
+    // Another record is current, or the records changed under the cursor
+    // (after the list's own refresh of the other controls).
+    virtual void AfterRecordChange() {}
     // The page's enabling after the pattern's (the data row decided).
     virtual void EnablePageCtrls(bool bDataRow) { (void)bDataRow; }
     // The record list attached (the first control of the page).
@@ -133,9 +145,12 @@ protected:
     std::vector<cCtrlDesc<cCtrlText>> m_Texts;
     std::vector<cCtrlDesc<cCtrlCheck>> m_Checks;
     std::vector<cCtrlDesc<cCtrlEditInt>> m_Ints;
+    std::vector<cCtrlDesc<cCtrlEditVal>> m_Vals;
     std::vector<cCtrlDesc<cCtrlCombo32>> m_Combos;
+    std::vector<cCtrlDesc<cCtrlCombo>> m_ByteCombos;
     std::vector<cCtrlDesc<cCtrlSlider>> m_Sliders;
     std::vector<cCtrlDesc<cCtrlPlain>> m_Plains;
+    std::vector<cCtrlDesc<cCtrlPicture>> m_Pictures;
 
 private:
     bool RunCommonCommand(u16 wId, u16 wCode);
@@ -145,34 +160,35 @@ private:
     u32 m_bBrowseFailed = 0;
 };
 
-// A page over a table of records of type T (each with a name).
-template <class T>
-class cDbPage : public cDbPageBase {
+// A page over a table of records of type T (each with a name), on a base
+// that may add what several pages share.
+template <class T, class B = cDbPageBase>
+class cDbPage : public B {
 public:
     cDbPage(int nPage, std::vector<T>& table, cWndBase* lpOwner, cWndList* lpRegistry)
-        : cDbPageBase(nPage, lpOwner, lpRegistry), m_Table(table), m_List(1)
+        : B(nPage, lpOwner, lpRegistry), m_Table(table), m_List(1)
     {
-        const cDbPageInfo& info = Info();
+        const cDbPageInfo& info = this->Info();
         // A table below its minimum gets default records, kept even when
         // the sheet is cancelled.
         const size_t nMin = info.nFirst + 1;
         if (m_Table.size() < nMin) m_Table.resize(nMin);
         m_vWork = m_Table;
         m_List[0].Set(info.wListId, &m_Table, &m_vWork, &m_Cur, 1, RowText, 1, 1, info.nMax, info.nFirst, 1, 0);
-        m_Texts.resize(1);
-        m_Texts[0].Set(1002, &m_Cur.m_strName, 12, 1);
+        this->m_Texts.resize(1);
+        this->m_Texts[0].Set(1002, &m_Cur.m_strName, 12, 1);
     }
 
     void Commit() override
     {
-        if (!m_hWnd) return;
+        if (!this->m_hWnd) return;
         List().CtrlToData();
         AfterCommit();
     }
     void OnSetActive() override
     {
-        const int nIndex = m_hWnd ? List().GetCurIndex() : -1;
-        m_Cur = SafeAt(m_vWork, nIndex >= 0 ? nIndex : static_cast<int>(Info().nFirst));
+        const int nIndex = this->m_hWnd ? List().GetCurIndex() : -1;
+        m_Cur = SafeAt(m_vWork, nIndex >= 0 ? nIndex : static_cast<int>(this->Info().nFirst));
     }
     cCtrlListBase& RecordList() override { return m_List[0]; }
     cCtrlList<T>& List() { return m_List[0]; }
@@ -183,10 +199,10 @@ public:
 
 protected:
     virtual void AfterCommit() {}
-    void AttachLists() override { CreateList(m_List[0]); }
+    void AttachLists() override { this->CreateList(m_List[0]); }
     void StoreCur() override { List().StoreCur(); }
     bool SetDataCount(s32 nCount) override { return List().SetDataCount(nCount) != 0; }
-    s32 ShownCount() override { return static_cast<s32>(m_vWork.size()) - static_cast<s32>(Info().nFirst); }
+    s32 ShownCount() override { return static_cast<s32>(m_vWork.size()) - static_cast<s32>(this->Info().nFirst); }
 
     std::vector<T>& m_Table;
     std::vector<T> m_vWork;

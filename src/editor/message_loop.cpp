@@ -76,7 +76,7 @@ bool FrameTick()
     lpStage = StageWnd();
     if (!lpStage) return true;
     StepDataWindows(lpStage);
-    if (lpStage->DatabaseWnd()) lpStage->DatabaseWnd()->StepFrame(1);
+    if (lpStage->DatabaseWnd()) lpStage->DatabaseWnd()->OnFrame(1);
     DrawPalettes(lpStage);
     return true;
 }

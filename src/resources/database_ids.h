@@ -10,8 +10,12 @@
 #define IDD_DB_SWORD_POS 223
 #define IDD_DB_EFFECT_FRAME 236
 #define IDD_DB_PICTURE 237
-// The page of a table whose own page is still to come: its records' names.
-#define IDD_DB_NAME_PAGE 9100
+#define IDD_DB_CHARA_EFFECT 210
+#define IDD_DB_ANIME_SET 212
+#define IDD_DB_ANIME_PATTERN 221
+#define IDD_DB_ANIME 226
+#define IDD_DB_SCR_EFFECT 235
+#define IDD_DB_WORLD_CHIP 283
 
 // Controls every page has.
 #define IDC_DB_PICTURE 1006
@@ -27,7 +31,11 @@
 #define IDC_DB_LIST_PICTURE 1232
 #define IDC_DB_LIST_SOUND 1057
 #define IDC_DB_LIST_BGM 1198
-#define IDC_DB_LIST_NAMES 9101
+#define IDC_DB_LIST_ANIME_SET 1159
+#define IDC_DB_LIST_ANIME 1160
+#define IDC_DB_LIST_CHARA_EFFECT 1157
+#define IDC_DB_LIST_SCR_EFFECT 1224
+#define IDC_DB_LIST_WORLD_CHIP 1486
 
 // The file pages.
 #define IDC_DB_SAME_AS_FILE 14390
@@ -77,3 +85,60 @@
 #define IDC_DB_POS_SRC_Y_SPIN 1219
 #define IDC_DB_POS_TIME 1113
 #define IDC_DB_POS_TIME_SPIN 1114
+
+// The two animation pages: the graphic an animation is drawn from and its
+// sample.
+#define IDC_DB_SAMPLE 1070
+#define IDC_DB_GRAPHIC_KIND 1254
+#define IDC_DB_GRAPHIC_NO 1036
+#define IDC_DB_GRAPHIC_NO_SPIN 1037
+#define IDC_DB_GRAPHIC_LIST 1446
+#define IDC_DB_START_FRAME 1038
+#define IDC_DB_START_FRAME_SPIN 1039
+#define IDC_DB_EDIT_PATTERN 1226
+
+// The animation set page.
+#define IDC_DB_FLY_OFFSET 1201
+#define IDC_DB_FLY_OFFSET_SPIN 1202
+#define IDC_DB_INVINCIBLE_OFFSET 1199
+#define IDC_DB_INVINCIBLE_OFFSET_SPIN 1200
+#define IDC_DB_BLOCK_OFFSET 1263
+#define IDC_DB_BLOCK_OFFSET_SPIN 1264
+#define IDC_DB_SET_ANIMES 1160
+#define IDC_DB_SET_EDIT 1067
+
+// The animation pattern dialog.
+#define IDC_DB_PATTERNS 1206
+#define IDC_DB_PATTERN_INSERT 1066
+#define IDC_DB_PATTERN_DELETE 1067
+#define IDC_DB_RUN_COMMAND 1201
+#define IDC_DB_PATTERN_FRAME 1202
+#define IDC_DB_PATTERN_FRAME_SPIN 1203
+#define IDC_DB_PATTERN_TIME 1204
+#define IDC_DB_PATTERN_TIME_SPIN 1205
+
+// The chara effect and screen effect pages (parameters 1 to 5: label, edit,
+// up-down).
+#define IDC_DB_EFFECT_KIND 1040
+#define IDC_DB_KIND_NOTE 1455
+#define IDC_DB_PARAM1_LABEL 1165
+#define IDC_DB_PARAM1 1160
+#define IDC_DB_PARAM1_SPIN 1163
+#define IDC_DB_PARAM2_LABEL 1166
+#define IDC_DB_PARAM2 1161
+#define IDC_DB_PARAM2_SPIN 1164
+#define IDC_DB_PARAM3_LABEL 1167
+#define IDC_DB_PARAM3 1162
+#define IDC_DB_PARAM3_SPIN 1057
+#define IDC_DB_PARAM4_LABEL 1168
+#define IDC_DB_PARAM4 1169
+#define IDC_DB_PARAM4_SPIN 1058
+#define IDC_DB_PARAM5_LABEL 1170
+#define IDC_DB_PARAM5 1171
+#define IDC_DB_PARAM5_SPIN 1059
+#define IDC_DB_SWATCH 1185
+
+// The world chip page.
+#define IDC_DB_CHIP_IMPASSABLE 1487
+#define IDC_DB_CHIP_GRAPHIC 1488
+#define IDC_DB_CHIP_GRAPHIC_SPIN 1489

@@ -83,4 +83,36 @@ TEST_F(DbAnime, AnimationsUpgrade)
     });
 }
 
+TEST_F(DbAnime, SetsGetExactlyTheFourBasicAnimations)
+{
+    const struct {
+        const char* lpWhat;
+        std::vector<std::string> stored;
+        std::vector<std::string> fitted;
+    } cases[] = {
+        {"none", {}, {"立ち", "立ち移動", "飛行", "飛行移動"}},
+        {"two of them renamed", {"待機", "歩き"}, {"待機", "歩き", "飛行", "飛行移動"}},
+        {"four stay", {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
+        {"six", {"a", "b", "c", "d", "e", "f"}, {"a", "b", "c", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        cEdAnimeSet set;
+        set.m_vAnime.clear();
+        for (const std::string& strName : c.stored) {
+            set.m_vAnime.emplace_back(strName);
+            set.m_vAnime.back().m_wSampleNo = 9;
+        }
+        set.FitBasicAnimes();
+        std::vector<std::string> names;
+        for (const cEdAnime& anime : set.m_vAnime) names.push_back(anime.m_strName);
+        EXPECT_EQ(names, c.fitted);
+        for (size_t i = 0; i < set.m_vAnime.size(); ++i) {
+            const bool bStored = i < c.stored.size();
+            EXPECT_EQ(set.m_vAnime[i].m_wSampleNo, bStored ? 9 : 0) << i;
+            EXPECT_EQ(set.m_vAnime[i].m_vPattern.size(), 1u) << i;
+        }
+    }
+}
+
 }  // namespace

@@ -20,11 +20,41 @@ TEST(FixedRateGate, OpensOncePerPeriodCountedFromTheOpening)
     EXPECT_FALSE(gate.Open(1015, 60));  // 16 ms at 60 per second
     EXPECT_TRUE(gate.Open(1016, 60));
     EXPECT_FALSE(gate.Open(1031, 60));
-    EXPECT_TRUE(gate.Open(1100, 60));   // late: the next is counted from now
-    EXPECT_FALSE(gate.Open(1115, 60));
-    EXPECT_TRUE(gate.Open(1116, 60));
+    EXPECT_TRUE(gate.Open(1040, 60));   // 7 ms late (due 1033): made up
+    EXPECT_TRUE(gate.Open(1050, 60));   // due 1050
+    EXPECT_FALSE(gate.Open(1065, 60));  // due 1066 (4000 / 60 ms after the first)
+    EXPECT_TRUE(gate.Open(1066, 60));
+    EXPECT_TRUE(gate.Open(1500, 60));   // over a quarter second late: counted from now
+    EXPECT_FALSE(gate.Open(1515, 60));
+    EXPECT_TRUE(gate.Open(1516, 60));
     cFixedRateGate open;
     for (u32 t = 0; t < 3; ++t) EXPECT_TRUE(open.Open(5, 0));
+}
+
+TEST(FixedRateGate, KeepsTheRateOnAverage)
+{
+    // Polled every millisecond for 10 s: 600 openings at 60 a second, 16 or
+    // 17 ms apart; 250 at 25 a second, 40 ms apart.
+    const struct {
+        u32 nRate;
+        int nOpenings;
+        u32 dwMinGap, dwMaxGap;
+    } cases[] = {{60, 600, 16, 17}, {25, 250, 40, 40}};
+    for (const auto& c : cases) {
+        cFixedRateGate gate;
+        int nOpenings = 0;
+        u32 dwLast = 0;
+        for (u32 t = 1; t <= 10000; ++t) {
+            if (!gate.Open(t, c.nRate)) continue;
+            if (nOpenings > 0) {
+                EXPECT_GE(t - dwLast, c.dwMinGap) << t;
+                EXPECT_LE(t - dwLast, c.dwMaxGap) << t;
+            }
+            dwLast = t;
+            ++nOpenings;
+        }
+        EXPECT_EQ(nOpenings, c.nOpenings) << c.nRate;
+    }
 }
 
 TEST(FixedRateGate, KeepsPacingAcrossTheTickCountWrap)

@@ -36,13 +36,13 @@ std::vector<T>& Table(cDatabase& db)
 std::vector<cPageCase> PageCases()
 {
     return {
-        Case(kDbAnimeSet, IDC_DB_LIST_NAMES, Table<cEdAnimeSet, &cDatabase::m_vAnimeSet>),
-        Case(kDbAnime, IDC_DB_LIST_NAMES, Table<cEdAnime, &cDatabase::m_vAnime>),
+        Case(kDbAnimeSet, IDC_DB_LIST_ANIME_SET, Table<cEdAnimeSet, &cDatabase::m_vAnimeSet>),
+        Case(kDbAnime, IDC_DB_LIST_ANIME, Table<cEdAnime, &cDatabase::m_vAnime>),
         Case(kDbCharaBmp, IDC_DB_LIST_CHARA_BMP, Table<cEdCharaExcBmp, &cDatabase::m_vCharaExcBmp>),
         Case(kDbSwordType, IDC_DB_LIST_SWORD_TYPE, Table<cEdSwordType, &cDatabase::m_vSwordType>),
         Case(kDbEffect, IDC_DB_LIST_EFFECT, Table<cEdEffect, &cDatabase::m_vEffect>),
-        Case(kDbCharaEffect, IDC_DB_LIST_NAMES, Table<cEdCharaEffect, &cDatabase::m_vCharaEffect>),
-        Case(kDbScrEffect, IDC_DB_LIST_NAMES, Table<cEdScrEffect, &cDatabase::m_vScrEffect>),
+        Case(kDbCharaEffect, IDC_DB_LIST_CHARA_EFFECT, Table<cEdCharaEffect, &cDatabase::m_vCharaEffect>),
+        Case(kDbScrEffect, IDC_DB_LIST_SCR_EFFECT, Table<cEdScrEffect, &cDatabase::m_vScrEffect>),
         Case(kDbPicture, IDC_DB_LIST_PICTURE, Table<cEdPicture, &cDatabase::m_vPicture>),
         Case(kDbSound, IDC_DB_LIST_SOUND, Table<cEdSound, &cDatabase::m_vSound>),
         Case(kDbBgm, IDC_DB_LIST_BGM, Table<cEdBgm, &cDatabase::m_vBgm>),

@@ -6,6 +6,7 @@
 #include "app/file_system.h"
 #include "app/prj_page_rules.h"
 #include "app/system_page_rules.h"
+#include "data/database.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
 #include "data/project_paths.h"
@@ -101,7 +102,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ステージオプション", nullptr, Menu(kCmdStageOptions), "ステージオプション", IDC_OK, IDC_CANCEL},
         {"データベース", nullptr, Menu(kCmdDatabase), "データベース", IDOK, IDCANCEL, nullptr, nullptr,
          DatabaseWritten},
-        {"データベースのデータ数", "データベース", Button(IDC_DB_COUNT), "データ数", IDC_OK, IDC_CANCEL},
+        {"データベースのデータ数", "データベース", Button(IDC_DB_COUNT, kDbPicture), "データ数", IDC_OK,
+         IDC_CANCEL},
         // What these dialogs' OK adds to a record is the database pages' own
         // tests': here they open and close with Cancel.
         {"ピクチャーのファイルの参照", "データベース", Button(IDC_DB_BROWSE, kDbPicture), "ビットマップの選択", 0,
@@ -145,6 +147,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"テンプレートの編集", "イベントパレット", Button(IDC_EVPAL_EDIT), "イベント", IDC_OK, IDC_CANCEL},
         {"イベントの新規作成", "ワールドマップ", ParentCommand(IDM_WORLD_EVENT_NEW), "イベント", IDC_OK, IDC_CANCEL},
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
+        {"アニメパターン", "データベース", Button(IDC_DB_SET_EDIT, kDbAnimeSet), "アニメパターン", 0, 1001},
     };
     return table;
 }
@@ -158,6 +161,7 @@ protected:
         // What the database window's OK writes: the sample's tables padded.
         ASSERT_TRUE(LoadProjectData());
         PadDatabaseTables();
+        g_Database.NormalizeEffectKinds();
         for (const char* lpFolder : {"", "\\data", "\\data\\database"})
             ASSERT_TRUE(FileSystem().MakeFolder(std::string(kExpectedDatabase) + lpFolder));
         ASSERT_TRUE(FileSystem().SetCurrentFolder(kExpectedDatabase));

@@ -4,7 +4,10 @@
 // files and the world map as the core writes them for the same edits,
 // Cancel after more edits touching nothing, reopening showing the applied
 // work, closing bringing the stage windows back.
+#include <algorithm>
+
 #include "data/database.h"
+#include "flow/cmd_params.h"
 #include "database_editor/db_page.h"
 #include "database_tables.h"
 #include "editor_exe_fixture.h"
@@ -57,6 +60,14 @@ protected:
         SendDlgItemMessageA(hDlg, 1003, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(std::to_string(nCount).c_str()));
         ClickButton(hDlg, 1000);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
+        s.Settle();
+    }
+    // A row of a combo box chosen as the user does.
+    static void Choose(cEditorSession& s, HWND hPage, int nId, int nRow)
+    {
+        HWND hBox = GetDlgItem(hPage, nId);
+        SendMessageA(hBox, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
+        PostMessageA(hPage, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hBox));
         s.Settle();
     }
     // The page's list command from the popup menu, the list focused.
@@ -167,6 +178,111 @@ TEST_F(DatabaseExe, ApplyWritesTheEditsCancelKeepsTheFiles)
     EXPECT_EQ(RemoteText(hSword, IDC_DB_NAME), "") << "the cleared sword type";
     Close(s, hSheet, PSBTN_OK);
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.Stage()) != 0; }));
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    if (!s.Process().WaitForExit(dwCode, 3000)) {
+        std::string strText;
+        if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
+        EXPECT_TRUE(s.Process().WaitForExit(dwCode));
+    }
+    EXPECT_EQ(dwCode, 0u);
+}
+
+// The animation page with its pattern dialog, the chara effect page's kind
+// box and the world chip page: Apply writes what the core writes for the
+// same edits; more edits, then Cancel, write nothing.
+TEST_F(DatabaseExe, AnimationEffectAndChipPagesApplyAsTheCoreWrites)
+{
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    HWND hSheet = Open(s);
+    ASSERT_TRUE(hSheet);
+    PadDatabaseTables();
+
+    // "アニメ": record 1 renamed, a pattern inserted before its first one.
+    HWND hAnime = ShowPage(s, hSheet, kDbAnime);
+    ASSERT_TRUE(hAnime);
+    ClickRow(s, hAnime, IDC_DB_LIST_ANIME, 0);
+    TypeName(s, hAnime, "走る");
+    PostMessageA(hAnime, WM_COMMAND, MAKEWPARAM(IDC_DB_EDIT_PATTERN, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hAnime, IDC_DB_EDIT_PATTERN)));
+    HWND hDlg = s.Window("アニメパターン");
+    ASSERT_TRUE(hDlg);
+    s.Settle();
+    EXPECT_FALSE(IsWindowEnabled(hSheet)) << "the other windows are disabled while it runs";
+    ClickRow(s, hDlg, IDC_DB_PATTERNS, 0);
+    Press(s, hDlg, IDC_DB_PATTERN_INSERT);
+    SendDlgItemMessageA(hDlg, IDC_DB_PATTERN_FRAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5"));
+    SendDlgItemMessageA(hDlg, IDC_DB_PATTERN_TIME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
+    s.Settle();
+    HoldForScreenshot(hDlg);
+    Press(s, hDlg, 1000);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
+    s.Settle();
+    {
+        cEdAnime& anime = g_Database.m_vAnime[1];
+        anime.m_strName = "走る";
+        cEdAnimePattern pattern;
+        pattern.m_dwFrame = 5;
+        pattern.m_dwTime = 2;
+        anime.m_vPattern.insert(anime.m_vPattern.begin(), pattern);
+        // What the page's edits hold of the graphic, within their ranges.
+        const bool bSpecial = anime.m_bySampleKind == 4;
+        const int nNumberMax = bSpecial ? SpecialBitmapNumberMax(static_cast<u32>(g_Database.m_vCharaExcBmp.size())) : 119;
+        anime.m_wSampleNo = static_cast<u16>(std::clamp<int>(anime.m_wSampleNo, 1, nNumberMax));
+        anime.m_wStartFrame = static_cast<u16>(std::clamp<int>(anime.m_wStartFrame, 0, bSpecial ? 239 : 19));
+    }
+
+    // "キャラエフェクト": record 1 to "破裂", then to "波（横）".
+    HWND hEffect = ShowPage(s, hSheet, kDbCharaEffect);
+    ASSERT_TRUE(hEffect);
+    ClickRow(s, hEffect, IDC_DB_LIST_CHARA_EFFECT, 0);
+    Choose(s, hEffect, IDC_DB_EFFECT_KIND, 0);
+    Choose(s, hEffect, IDC_DB_EFFECT_KIND, 3);
+    EXPECT_EQ(RemoteText(hEffect, IDC_DB_PARAM5_LABEL), "波の粗さ(dot)");
+    {
+        cEdCharaEffect& effect = g_Database.m_vCharaEffect[1];
+        effect.m_dwKind = 4;
+        const s32 params[kEffectParams] = {5, 0, 32, 2, 2};
+        std::copy(params, params + kEffectParams, effect.m_anParam);
+    }
+
+    // "ワールドチップ": a chip added.
+    HWND hChips = ShowPage(s, hSheet, kDbWorldChip);
+    ASSERT_TRUE(hChips);
+    Press(s, hChips, IDC_DB_NEW);
+    g_WorldMap.m_vChip.emplace_back();
+    for (size_t i = 0; i < g_WorldMap.m_vChip.size(); ++i) g_WorldMap.m_vChip[i].m_dwNumber = static_cast<u32>(i);
+
+    const tFolderSnapshot before = SnapshotFolder("data");
+    ClickButton(hSheet, 0x3021);  // "適用"
+    ASSERT_TRUE(WaitFor([&] { return SnapshotFolder("data") != before; }));
+    s.Settle();
+
+    g_Database.NormalizeEffectKinds();
+    FileSystem().MakeFolder("expected");
+    FileSystem().MakeFolder("expected\\data");
+    FileSystem().MakeFolder("expected\\data\\database");
+    ASSERT_TRUE(FileSystem().SetCurrentFolder("expected"));
+    ASSERT_TRUE(g_Database.Save(false));
+    ASSERT_TRUE(g_WorldMap.SaveFile(g_strPath[kPathWorldMap]));
+    ASSERT_TRUE(FileSystem().SetCurrentFolder(".."));
+    for (const char* lpFile : {"Anime.dat", "CharaEffect.dat", "AnimeSet.dat"})
+        EXPECT_FILE_BYTES(ReadFileBytes(std::string("expected\\data\\database\\") + lpFile),
+                          ReadFileBytes(std::string("data\\database\\") + lpFile))
+            << lpFile;
+    EXPECT_FILE_BYTES(ReadFileBytes("expected\\data\\WorldMap.dat"), ReadFileBytes("data\\WorldMap.dat"));
+
+    // More edits on every page, then Cancel: nothing is written.
+    const tFolderSnapshot applied = SnapshotFolder("data");
+    TypeName(s, hChips, "捨てる");
+    hEffect = ShowPage(s, hSheet, kDbCharaEffect);
+    Choose(s, hEffect, IDC_DB_EFFECT_KIND, 5);
+    hAnime = ShowPage(s, hSheet, kDbAnime);
+    TypeName(s, hAnime, "捨てる");
+    Close(s, hSheet, PSBTN_CANCEL);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.Stage()) != 0; })) << "the stage windows come back";
+    EXPECT_EQ(SnapshotFolder("data"), applied);
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     if (!s.Process().WaitForExit(dwCode, 3000)) {

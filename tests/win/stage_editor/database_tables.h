@@ -12,6 +12,7 @@ inline void PadDatabaseTables()
     };
     cDatabase& db = g_Database;
     pad(db.m_vAnimeSet, 1);
+    for (cEdAnimeSet& set : db.m_vAnimeSet) set.FitBasicAnimes();
     pad(db.m_vAnime, 2);
     pad(db.m_vCharaExcBmp, 2);
     pad(db.m_vSwordType, 1);
