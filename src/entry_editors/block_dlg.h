@@ -79,7 +79,6 @@ private:
     void BindCtrls();
     void RunHandlersExcept(u16 wSkip);
     void FillItemNames(int nPos);
-    int ComboPos(u16 wId) const;
     bool IsEnabled(u16 wId) const;
 
     // The handlers of the table.

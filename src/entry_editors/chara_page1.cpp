@@ -96,11 +96,6 @@ void cCharaPage1::ApplyInheritance()
     m_Work.ApplyInheritance();
 }
 
-int cCharaPage1::ComboPos(u16 wId) const
-{
-    return static_cast<int>(SendDlgItemMessageA(m_hWnd, wId, CB_GETCURSEL, 0, 0));
-}
-
 void cCharaPage1::FillInheritNames(int nPos)
 {
     if (nPos == 1) MakeCharaNameList(m_vInheritNames, g_CommonPalette.m_Lists.m_vChara);

@@ -48,7 +48,6 @@ private:
 
     void BindCtrls();
     void RunHandlersExcept(u16 wSkip);
-    int ComboPos(u16 wId) const;
 
     void OnPrev() { Step(-1); }
     void OnNext() { Step(+1); }

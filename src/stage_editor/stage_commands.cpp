@@ -316,16 +316,13 @@ void cStageEditWnd::OpenEntryAtCursor()
 void cStageEditWnd::RunEntryEditor(s32 nLayer)
 {
     if (nLayer < 0 || nLayer >= kLayers) return;
-    if (nLayer == kLayerItem) {
-        RunStandIn("アイテムデータ", false, [this] { OnItemEditorClosed(); });
-        return;
-    }
     const u32 dwSide = g_EditState.m_nEntryEditMode == kEditCommonPalette ? 0 : 1;
     cPaletteWnd* lpPalette = m_lpPalette[PaletteOf(dwSide, nLayer)];
     if (!lpPalette) return;
     OpenEntryWindow(nLayer, this, &lpPalette->m_lpDataWnd, [this, nLayer] {
         if (nLayer == kLayerBlock) OnBlockEditorClosed();
-        else OnCharaEditorClosed();
+        else if (nLayer == kLayerChara) OnCharaEditorClosed();
+        else OnItemEditorClosed();
     });
 }
 
