@@ -541,7 +541,7 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         // A bound control changed the record.
         StoreRecord();
         if (wId == kIdTiming) OnTiming();
-        if (wId == kIdSetTarget) OnTarget();
+        if (wId == kIdTiming || wId == kIdSetTarget) OnTarget();
     }
     if (!m_hWnd) return;
     if (m_lpChara) EnableId(kIdInherit, m_lpChara->m_cInheritKind != 0);

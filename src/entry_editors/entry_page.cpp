@@ -81,7 +81,7 @@ void cEntryPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
         lpList->SetClipboard(g_EditState.m_vecCondClip);
     }
     SetUpCtrls();
-    if (InheritComboFixed(m_nKind)) {
+    if (HasInheritCombo() && InheritComboFixed(m_nKind)) {
         EnableCtrl(kIdInheritKind, false);
         EnableCtrl(kIdInheritIndex, false);
     }
@@ -133,7 +133,7 @@ void cEntryPage::EnableChecksBySource()
 {
     // A page without the inherit combo: its checks are for an entry that
     // inherits from somewhere.
-    if (!m_hWnd || GetDlgItem(m_hWnd, kIdInheritKind)) return;
+    if (!m_hWnd || HasInheritCombo()) return;
     const bool bSource = InheritSource() != 0;
     for (size_t i = 0; i < m_nRows; ++i) EnableCtrl(CheckId(i), bSource);
 }

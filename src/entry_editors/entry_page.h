@@ -108,8 +108,10 @@ protected:
     // for none).
     u16 CheckId(size_t i) const;
     size_t RowOfCheck(u16 wId) const;
-    // The working copy's inherit kind (0: it inherits from nothing).
-    virtual s32 InheritSource() const { return 0; }
+    // A page without "継承パレット": the working copy's inherit kind (0: it
+    // inherits from nothing); -1 on the page that has the combo.
+    virtual s32 InheritSource() const { return -1; }
+    bool HasInheritCombo() const { return InheritSource() < 0; }
     // On a page without "継承パレット" the checks are enabled only while
     // the entry inherits from somewhere.
     void EnableChecksBySource();

@@ -74,7 +74,7 @@ protected:
             script.On("コマンド", [](cDlgView& palette) { palette.Press(1275); });
             script.On("向き変更", [](cDlgView& dlg) { dlg.Ok(); });
         } else {
-            script.On("コマンド", [](cDlgView& palette) { palette.Cancel(); });
+            script.On("コマンド", [](cDlgView& palette) { palette.CloseBox(); });
         }
         Click(hPage, wButton);
         EXPECT_TRUE(RunScript(script));
@@ -228,7 +228,7 @@ TEST_F(EntryPages, ItemEffectsKeepTheirOwnClipboard)
     Command(hPage2, 40040);
     EXPECT_EQ(LbCount(hPage2, 1095), nRows) << "flow commands never reach the effect list";
     cDlgScript script;
-    script.On("コマンド", [](cDlgView& palette) { palette.Cancel(); });
+    script.On("コマンド", [](cDlgView& palette) { palette.CloseBox(); });
     Click(hPage2, 1068);
     EXPECT_TRUE(RunScript(script));
     EXPECT_EQ(LbCount(hPage2, 1095), nRows) << "the cancelled insert is gone";
@@ -346,7 +346,7 @@ TEST_F(EntryPages, FlowPageTimingAndInheritGreying)
     Click(hFlow, 1024);
     EXPECT_TRUE(Enabled(hFlow, 1082));
     Finish(hFlow, PSBTN_CANCEL);
-    EXPECT_EQ(g_Stage.m_Palette.m_vChara[2].m_vFlow.size(), 1u);
+    EXPECT_TRUE(g_Stage.m_Palette.m_vChara[2].m_vFlow.empty()) << "Cancel writes nothing";
 }
 
 }  // namespace
