@@ -32,8 +32,8 @@ const std::vector<cRoute>& StageWindowRoutes()
     static const std::vector<cRoute> table = {
         // name, opened from, how, title, OK, Cancel. The database (40063),
         // the world map (40064) and the system settings (40122) join with
-        // their own windows' rows, and so do the block, chara and item
-        // editors that the palettes' right-click "編集" opens
+        // their own windows' rows, and so does the block editor that the
+        // palettes' right-click "編集" opens
         // (Popup(palette, layer command, entry, kPltEdit)).
         {"ステージの設定", nullptr, Menu(kCmdStageSettings), "ステージの設定", IDOK, IDCANCEL},
         {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL},
@@ -50,6 +50,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
          IDC_CANCEL},
+        {"キャラデータ", nullptr, Popup(kStageCharas, kCmdLayerChara, 1, kPltEdit), "キャラデータ", IDOK, IDCANCEL},
+        {"アイテムデータ", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", IDOK, IDCANCEL},
     };
     return table;
 }
