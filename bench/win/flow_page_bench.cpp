@@ -17,6 +17,7 @@
 #include "editor/main_wnd.h"
 #include "entry_editors/chara_data_wnd.h"
 #include "entry_editors/chara_flow_page.h"
+#include "entry_editors/chara_page1.h"
 #include "entry_editors/entry_host.h"
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/palette_wnd.h"

@@ -155,10 +155,10 @@ void cItemPage1::FillInheritNames(int nPos)
     if (m_hWnd) m_IndexCombos[0].SetItems(&m_vInheritNames);
 }
 
-void cItemPage1::RunHandlers()
+void cItemPage1::RunHandlersExcept(u16 wSkip)
 {
     for (const auto& h : s_aHandlers)
-        if (h.dwKind != kCtrlPlain && h.wId != kIdInheritKind) (this->*h.handler)();
+        if (h.dwKind != kCtrlPlain && h.wId != wSkip) (this->*h.handler)();
 }
 
 void cItemPage1::OnPageCommand(WPARAM wParam)
@@ -174,7 +174,7 @@ void cItemPage1::OnInheritKindChange()
 {
     const int nPos = ComboPos(kIdInheritKind);
     OnInheritKind(nPos);
-    if (nPos != 1 && nPos != 2) RunHandlers();
+    if (nPos != 1 && nPos != 2) RunHandlersExcept(kIdInheritKind);
 }
 
 void cItemPage1::OnGraphicKind()

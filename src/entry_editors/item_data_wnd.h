@@ -60,7 +60,7 @@ public:
 protected:
     std::vector<u8>& Flags() override;
     void SetUpCtrls() override;
-    void RunHandlers() override;
+    void RunHandlers() override { RunHandlersExcept(0); }
     void OnPageCommand(WPARAM wParam) override;
     void ApplyInheritance() override;
     bool StepEntry(s32 nStep) override { return m_Host.Edit().Step(0, nStep); }
@@ -74,6 +74,7 @@ private:
     static const cCtrlHandler<tHandler> s_aHandlers[11];
 
     void BindCtrls();
+    void RunHandlersExcept(u16 wSkip);
     void OnPrev() { Step(-1); }
     void OnNext() { Step(+1); }
     void OnInheritKindChange();

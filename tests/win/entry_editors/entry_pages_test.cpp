@@ -168,6 +168,8 @@ TEST_F(EntryPages, ItemStepOnPage2ThenOkWritesBothEntries)
     HWND hPage1 = OpenItem(1, 0);
     ASSERT_TRUE(hPage1);
     EXPECT_EQ(WindowText(SheetOf(hPage1)), "アイテムデータ");
+    EXPECT_FALSE(Enabled(hPage1, 1024)) << "an entry that inherits from nothing";
+    EXPECT_EQ(Rows(hPage1, 1268), 2);
     SetText(hPage1, 1002, "一番");
     ShowPage(hPage1, 1);
     HWND hPage2 = ItemPage(1);
