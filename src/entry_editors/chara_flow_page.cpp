@@ -230,6 +230,26 @@ void cCharaFlowPage::StoreRecord()
     m_FlowList[0].StoreCur();
 }
 
+void cCharaFlowPage::StoreFields()
+{
+    if (!m_hWnd || IsUpdating()) return;
+    const int nRow = m_FlowList[0].GetCurIndex();
+    if (nRow < 0 || static_cast<size_t>(nRow) >= m_lpFlows->size()) return;
+    cEdFlow& flow = (*m_lpFlows)[static_cast<size_t>(nRow)];
+    flow.m_Note = m_Edit.m_Note;
+    flow.m_nGroup = m_Edit.m_nGroup;
+    flow.m_nSubGroup = m_Edit.m_nSubGroup;
+    flow.m_bTestOnly = m_Edit.m_bTestOnly;
+    flow.m_nCondMode = m_Edit.m_nCondMode;
+    flow.m_bLatch = m_Edit.m_bLatch;
+    flow.m_nTrigger = m_Edit.m_nTrigger;
+    flow.m_bSetTarget = m_Edit.m_bSetTarget;
+    flow.m_nTargetNo = m_Edit.m_nTargetNo;
+    flow.m_nKeyTolerance = m_Edit.m_nKeyTolerance;
+    flow.m_bKeyRepeat = m_Edit.m_bKeyRepeat;
+    m_FlowList[0].List().FillRow(nRow);
+}
+
 void cCharaFlowPage::LoadRecord()
 {
     m_FlowList[0].LoadCur();
@@ -271,7 +291,7 @@ void cCharaFlowPage::OnTiming()
     if (!bTarget && IsDlgButtonChecked(m_hWnd, kIdSetTarget) == BST_CHECKED) {
         CheckDlgButton(m_hWnd, kIdSetTarget, BST_UNCHECKED);
         m_Edit.m_bSetTarget = 0;
-        StoreRecord();
+        StoreFields();
     }
 }
 
@@ -538,8 +558,9 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (wId == kIdInherit && wCode == BN_CLICKED) {
         OnInheritCheck();
     } else if (GetChangedCtrl(wParam)) {
-        // A bound control changed the record.
-        StoreRecord();
+        // A bound control changed one of the record's own fields: only
+        // they go back (the flow's lists are as they were).
+        StoreFields();
         if (wId == kIdTiming) OnTiming();
         if (wId == kIdTiming || wId == kIdSetTarget) OnTarget();
     }

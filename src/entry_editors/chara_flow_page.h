@@ -88,6 +88,8 @@ private:
     void BindCtrls();
     // The edit record back into the selected flow, whose row is redrawn.
     void StoreRecord();
+    // The record's own fields (not its lists) into the selected flow.
+    void StoreFields();
     // The selected flow into the edit record, and every control from it.
     void LoadRecord();
     void LoadPage();
