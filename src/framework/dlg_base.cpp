@@ -81,6 +81,7 @@ cDlgBase::~cDlgBase()
 void cDlgBase::Bind(HWND hWnd)
 {
     m_hWnd = hWnd;
+    m_bDestroying = 0;
     SetPropA(hWnd, kDlgProp, this);
 }
 

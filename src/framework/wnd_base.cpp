@@ -84,8 +84,11 @@ LRESULT cWndBase::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 LRESULT cWndBase::DefaultProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    // A message after WM_DESTROY must not bring the dead handle back.
-    if (uMsg != WM_DESTROY && uMsg != WM_NCDESTROY) m_hWnd = hWnd;
+    // A message after WM_DESTROY must not bring the dead handle back: the
+    // children's last notices (an edit losing the focus as it goes) arrive
+    // when the controls' wrappers are already gone.
+    if (uMsg == WM_DESTROY) m_bDestroying = 1;
+    if (!m_bDestroying && uMsg != WM_NCDESTROY) m_hWnd = hWnd;
     if (uMsg == WM_COMMAND) {
         if (m_bCommandLock) return 0;
         m_bCommandLock = 1;
@@ -110,6 +113,7 @@ LRESULT cWndBase::DefaultProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
         // The system's own clean-up must still run. The toolbar, a child,
         // is gone by now.
         ForgetWindow();
+        m_bDestroying = 0;
         ReleaseToolbarBitmaps();
         return 0;
     case WM_MOVE: {

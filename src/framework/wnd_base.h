@@ -192,6 +192,7 @@ protected:
     u32 m_bInitialized = 0;
     u32 m_bGeometryApplied = 0;
     u32 m_bCommandLock = 0;
+    u32 m_bDestroying = 0;  // between WM_DESTROY and WM_NCDESTROY
     std::string m_strTraceName;
     u32 m_bTrace = 0;
     s32 m_nStoredX = kNoPos;

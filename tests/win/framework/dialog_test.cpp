@@ -78,6 +78,52 @@ TEST_F(Dialogs, ModelessDialogsLeaveTheRegistryHoweverTheyClose)
     EXPECT_EQ(CountThreadWindows(), nWindowsBefore);
 }
 
+// A focused edit can tell its dialog that it lost the focus while the dialog
+// is already being destroyed (a sheet's page going with its sheet). The
+// dialog must not take its dead handle back then and act on controls it has
+// let go.
+TEST_F(Dialogs, NoticesOfDyingChildrenFindTheDialogGone)
+{
+    struct cWatchDlg : cTestDlg {
+        bool bDestroyed = false;
+        std::vector<bool> late;  // for each late notice: was a handle held?
+        LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            const LRESULT lResult = cTestDlg::WndProc(hWnd, uMsg, wParam, lParam);
+            if (uMsg == WM_DESTROY) {
+                bDestroyed = true;
+                HWND hEdit = GetDlgItem(hWnd, IDC_T_INT);
+                SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDC_T_INT, EN_KILLFOCUS), reinterpret_cast<LPARAM>(hEdit));
+            }
+            return lResult;
+        }
+        void OnCommand(WPARAM wParam, LPARAM lParam) override
+        {
+            if (bDestroyed) late.push_back(GetHwnd() != nullptr);
+            cTestDlg::OnCommand(wParam, lParam);
+        }
+    };
+    const std::function<void(HWND)> closers[] = {
+        [](HWND hDlg) { DestroyWindow(hDlg); },
+        [](HWND hDlg) { SendMessageA(hDlg, WM_CLOSE, 0, 0); },
+    };
+    for (const auto& close : closers) {
+        cWatchDlg dlg;
+        dlg.Create(0, true);
+        close(dlg.GetHwnd());
+        ASSERT_EQ(dlg.late.size(), 1u);
+        EXPECT_FALSE(dlg.late[0]) << "the dying dialog took its handle back";
+        EXPECT_EQ(dlg.GetHwnd(), nullptr);
+        EXPECT_EQ(g_WndList.WndCount(), 0u);
+        // Opened again, the same object holds its new window.
+        dlg.bDestroyed = false;
+        dlg.Create(0, true);
+        EXPECT_TRUE(dlg.GetHwnd());
+        dlg.Close(0);
+        EXPECT_EQ(dlg.GetHwnd(), nullptr);
+    }
+}
+
 TEST_F(Dialogs, DestroyingAnUnlistedWindowIsReported)
 {
     cTestDlg dlg;
