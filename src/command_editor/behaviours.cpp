@@ -32,12 +32,14 @@ void ReportPlayFailure() { MesBox("読み込み失敗！"); }
 
 }  // namespace
 
-int PlaySoundPreview(cBoundDlg& dlg, s64 nRow)
+int PlaySoundPreview(cBoundDlg& dlg, s64 nRow) { return PlaySoundPreview(dlg.GetHwnd(), nRow); }
+
+int PlaySoundPreview(HWND hWnd, s64 nRow)
 {
     const cEdSound* lpSound = PlayableRow(g_Database.m_vSound, nRow);
     if (!lpSound) return 0;
     std::string strPath = lpSound->m_strPath;
-    if (Mci().PlayFile(dlg.GetHwnd(), 0, strPath, 0)) return 1;
+    if (Mci().PlayFile(hWnd, 0, strPath, 0)) return 1;
     ReportPlayFailure();
     return 0;
 }

@@ -4,6 +4,8 @@
 // each at set-up, on every command, on OK (checks, then after the copy), when
 // it ends and when it draws. Behaviours keep no state of their own: one
 // object serves every dialog that lists it.
+#include <windows.h>
+
 #include <string>
 
 #include "app/types.h"
@@ -206,6 +208,8 @@ private:
 // or past the table (nothing plays), 1 when it played (or sound is off);
 // "読み込み失敗！" and 0 when it could not be played.
 int PlaySoundPreview(cBoundDlg& dlg, s64 nRow);
+// The same for a window that is no parameter dialog.
+int PlaySoundPreview(HWND hWnd, s64 nRow);
 // Plays row nRow of the BGM table in the sound manager's slot 0 with the
 // row's volume, repeated: 0 for a row below 1 or past the table, 1 when it
 // plays; "読み込み失敗！" and 0 when it could not be played.

@@ -5,7 +5,7 @@
 #include "command_editor/cmd_dlg_base.h"
 #include "command_editor/common_rows.h"
 #include "command_editor/rules/frame_refresh.h"
-#include "command_editor/sub_flow_page.h"
+#include "entry_editors/chara_flow_page.h"
 #include "flow/ed_flow.h"
 
 namespace {
@@ -94,8 +94,7 @@ int RunFlowChangeFlows(cBoundDlg& dlg)
     s64 nOperation = 0, nFlowId = 0;
     dlg.ReadCtrl(1178, nOperation);
     dlg.ReadCtrl(1096, nFlowId);
-    if (lpCmd->m_SubFlows.empty()) lpCmd->m_SubFlows.emplace_back();
-    return RunSubFlowPage(&dlg, lpCmd->m_SubFlows, static_cast<u32>(nOperation), static_cast<u32>(nFlowId));
+    return RunFlowDialog(&dlg, lpCmd->m_SubFlows, static_cast<u32>(nOperation), static_cast<u32>(nFlowId));
 }
 
 constexpr cBindRow kFlowChangeRows[] = {

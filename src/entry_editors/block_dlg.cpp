@@ -176,16 +176,7 @@ void cBlockDlg::OnGraphicKind()
 {
     if (!IsEnabled(kIdGraphicKind)) return;
     const cGraphicLimits limits = BlockGraphicLimits(ComboPos(kIdGraphicKind), static_cast<u32>(g_Database.m_vCharaExcBmp.size()));
-    auto& number = m_Numbers[0];
-    auto& frame = m_Numbers[1];
-    number.SetRange(static_cast<u16>(limits.nNumberMin), static_cast<u16>(limits.nNumberMax));
-    number.SetValue(std::clamp<u16>(number.ParseText(), static_cast<u16>(limits.nNumberMin), static_cast<u16>(limits.nNumberMax)), true);
-    frame.Enable(limits.bFrameOn ? TRUE : FALSE);
-    if (limits.bFrameOn) {
-        frame.SetRange(static_cast<u16>(limits.nFrameMin), static_cast<u16>(limits.nFrameMax));
-        frame.SetValue(std::clamp<u16>(frame.ParseText(), static_cast<u16>(limits.nFrameMin), static_cast<u16>(limits.nFrameMax)), true);
-    }
-    EnableCtrl(kIdGraphicPick, limits.bPickerOn);
+    ApplyGraphicLimits(limits, m_Numbers[0], m_Numbers[1], kIdGraphicPick);
     DrawPreviews();
 }
 
@@ -200,9 +191,7 @@ void cBlockDlg::OnPickGraphic()
 void cBlockDlg::OnMarkShow()
 {
     if (!IsEnabled(kIdMarkShow)) return;
-    const bool bShown = ComboPos(kIdMarkShow) > 0;
-    EnableCtrl(kIdMark, bShown);
-    EnableCtrl(kIdMarkPick, bShown);
+    EnableMarkRow(kIdMarkShow, kIdMark, kIdMarkPick);
     DrawPreviews();
 }
 

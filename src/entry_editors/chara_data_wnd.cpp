@@ -4,7 +4,10 @@
 
 #include "app/fatal.h"
 #include "data/project_data.h"
+#include "entry_editors/chara_flow_page.h"
 #include "entry_editors/chara_page1.h"
+#include "entry_editors/chara_page2.h"
+#include "entry_editors/chara_page3.h"
 
 cCharaDataWnd::cCharaDataWnd(cWndBase* lpOwner, cWndList* lpRegistry, cWndGroup** lpOwnerField)
     : cEntryHost(kEntryWndChara, lpOwner, lpRegistry, lpOwnerField),
@@ -24,7 +27,10 @@ cCharaDataWnd::~cCharaDataWnd()
 bool cCharaDataWnd::CreatePages()
 {
     m_lpPage1 = new (std::nothrow) cCharaPage1(*this);
-    if (!Own(m_lpPage1)) {
+    m_lpPage2 = m_lpPage1 ? new (std::nothrow) cCharaPage2(*this, 1) : nullptr;
+    m_lpPage3 = m_lpPage2 ? new (std::nothrow) cCharaPage3(*this, 2) : nullptr;
+    m_lpFlowPage = m_lpPage3 ? new (std::nothrow) cCharaFlowPage(*this, 3) : nullptr;
+    if (!Own(m_lpPage1) || !Own(m_lpPage2) || !Own(m_lpPage3) || !Own(m_lpFlowPage)) {
         ReportOutOfMemory();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "data/project_data.h"
 #include "entry_editors/block_dlg.h"
 #include "entry_editors/chara_data_wnd.h"
+#include "entry_editors/item_data_wnd.h"
 #include "framework/wnd_list.h"
 
 cEntryHost::cEntryHost(eEntryWindow eWnd, cWndBase* lpOwner, cWndList* lpRegistry, cWndGroup** lpOwnerField)
@@ -62,6 +63,7 @@ cEntryHost* MakeHost(s32 nLayer, cWndBase* lpOwner, cWndGroup** lpOwnerField)
     switch (nLayer) {
     case kLayerBlock: return new (std::nothrow) cBlockHost(lpOwner, &g_WndList, lpOwnerField);
     case kLayerChara: return new (std::nothrow) cCharaDataWnd(lpOwner, &g_WndList, lpOwnerField);
+    case kLayerItem: return new (std::nothrow) cItemDataWnd(lpOwner, &g_WndList, lpOwnerField);
     default: return nullptr;
     }
 }
@@ -70,7 +72,7 @@ cEntryHost* MakeHost(s32 nLayer, cWndBase* lpOwner, cWndGroup** lpOwnerField)
 
 bool OpenEntryWindow(s32 nLayer, cWndBase* lpOwner, cWndGroup** lpOwnerField, cEntryHost::tAfterEdit fnAfterEdit)
 {
-    if (!lpOwnerField || (nLayer != kLayerBlock && nLayer != kLayerChara)) return false;
+    if (!lpOwnerField || nLayer < kLayerBlock || nLayer > kLayerItem) return false;
     g_WndList.EnableAll(false);
     delete *lpOwnerField;
     *lpOwnerField = nullptr;
@@ -96,6 +98,6 @@ bool OpenDefaultEntryWindow(s32 nLayer, cWndBase* lpOwner, cWndGroup** lpOwnerFi
     g_EditState.m_nEntryEditMode = kEditKeepWindows;
     g_EditState.m_lpEditBlock = nLayer == kLayerBlock ? &g_PrjOption.m_DefBlock : nullptr;
     g_EditState.m_lpEditChara = nLayer == kLayerChara ? &g_PrjOption.m_DefChara : nullptr;
-    g_EditState.m_lpEditItem = nullptr;
+    g_EditState.m_lpEditItem = nLayer == kLayerItem ? &g_PrjOption.m_DefItem : nullptr;
     return OpenEntryWindow(nLayer, lpOwner, lpOwnerField, std::move(fnAfterEdit));
 }

@@ -52,12 +52,13 @@ private:
     tAfterEdit m_fnAfterEdit;
 };
 
-// Opens the entry data window of a layer (block, chara) on the source the
+// Opens the entry data window of a layer (block, chara, item) on the source the
 // edit state names: every registered window disabled, the window the
 // owner's field still holds deleted, a new one put into the field. Out of
 // memory is reported. The after-edit refresh runs when the window has gone.
 bool OpenEntryWindow(s32 nLayer, cWndBase* lpOwner, cWndGroup** lpOwnerField, cEntryHost::tAfterEdit fnAfterEdit);
 // The same on the project's default entry of the layer (edit kind 3), held
-// in the field its opener passes.
+// in the field its opener passes: the project options open the default
+// block, chara and item this way.
 bool OpenDefaultEntryWindow(s32 nLayer, cWndBase* lpOwner, cWndGroup** lpOwnerField,
                             cEntryHost::tAfterEdit fnAfterEdit);

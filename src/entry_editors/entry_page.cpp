@@ -48,7 +48,7 @@ void cEntryPage::SetInheritRows(const cInheritRow* lpRows, size_t nRows, size_t 
     m_nRows = nRows;
     m_nFirstFlag = nFirstFlag;
     m_Checks.resize(nRows);
-    for (size_t i = 0; i < nRows; ++i) m_Checks[i].SetId(static_cast<u16>(kFirstInheritCheck + i));
+    for (size_t i = 0; i < nRows; ++i) m_Checks[i].SetId(CheckId(i));
 }
 
 void cEntryPage::BindCondList(cCondItems* lpConds, u32 nDistance, bool bRefuseDistance)
@@ -81,7 +81,7 @@ void cEntryPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
         lpList->SetClipboard(g_EditState.m_vecCondClip);
     }
     SetUpCtrls();
-    if (InheritComboFixed(m_nKind)) {
+    if (HasInheritCombo() && InheritComboFixed(m_nKind)) {
         EnableCtrl(kIdInheritKind, false);
         EnableCtrl(kIdInheritIndex, false);
     }
@@ -89,6 +89,7 @@ void cEntryPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     LoadCtrls();
     if (cCtrlList<cCondItem>* lpList = CondList()) lpList->SetCurSel(0, 0);
     EnableGroups();
+    EnableChecksBySource();
     RunHandlers();
     m_bInitialized = 1;
     DrawPreviews();
@@ -99,8 +100,7 @@ void cEntryPage::LoadCtrls()
     DataToCtrls();
     std::vector<u8>& flags = Flags();
     for (size_t i = 0; i < m_nRows; ++i)
-        CheckDlgButton(m_hWnd, kFirstInheritCheck + static_cast<int>(i),
-                       flags[m_nFirstFlag + i] ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(m_hWnd, CheckId(i), flags[m_nFirstFlag + i] ? BST_CHECKED : BST_UNCHECKED);
     if (cCtrlList<cCondItem>* lpList = CondList()) lpList->FillRows();
 }
 
@@ -110,7 +110,7 @@ void cEntryPage::StoreCtrls()
     CtrlsToData();
     std::vector<u8>& flags = Flags();
     for (size_t i = 0; i < m_nRows; ++i)
-        flags[m_nFirstFlag + i] = IsChecked(static_cast<u16>(kFirstInheritCheck + i)) ? 1 : 0;
+        flags[m_nFirstFlag + i] = IsChecked(CheckId(i)) ? 1 : 0;
 }
 
 void cEntryPage::SyncInheritance()
@@ -118,6 +118,47 @@ void cEntryPage::SyncInheritance()
     StoreCtrls();
     ApplyInheritance();
     LoadCtrls();
+}
+
+u16 cEntryPage::CheckId(size_t i) const { return InheritCheckId(m_lpRows, i); }
+
+size_t cEntryPage::RowOfCheck(u16 wId) const
+{
+    for (size_t i = 0; i < m_nRows; ++i)
+        if (CheckId(i) == wId) return i;
+    return m_nRows;
+}
+
+void cEntryPage::EnableChecksBySource()
+{
+    // A page without the inherit combo: its checks are for an entry that
+    // inherits from somewhere.
+    if (!m_hWnd || HasInheritCombo()) return;
+    const bool bSource = InheritSource() != 0;
+    for (size_t i = 0; i < m_nRows; ++i) EnableCtrl(CheckId(i), bSource);
+}
+
+void cEntryPage::GreyByControl(const cKindGroup* lpGroups, size_t nGroups, s32 nControl)
+{
+    for (size_t g = 0; g < nGroups; ++g) {
+        const eKindGrey eGrey = ControlKindGrey(IsChecked(CheckId(lpGroups[g].nRow)), nControl);
+        if (eGrey == eKindGrey::Leave) continue;
+        for (u16 wId : lpGroups[g].awIds)
+            if (wId) EnableCtrl(wId, eGrey == eKindGrey::Enable);
+    }
+}
+
+void cEntryPage::EnableMarkRow(u16 wCombo, u16 wNumber, u16 wPicker)
+{
+    if (!IsWindowEnabled(GetDlgItem(m_hWnd, wCombo))) return;
+    const bool bShown = ComboPos(wCombo) > 0;
+    EnableCtrl(wNumber, bShown);
+    EnableCtrl(wPicker, bShown);
+}
+
+int cEntryPage::ComboPos(u16 wId) const
+{
+    return static_cast<int>(SendDlgItemMessageA(m_hWnd, wId, CB_GETCURSEL, 0, 0));
 }
 
 bool cEntryPage::IsChecked(u16 wId) const { return IsDlgButtonChecked(m_hWnd, wId) == BST_CHECKED; }
@@ -135,7 +176,7 @@ void cEntryPage::EnableCtrl(u16 wId, bool bEnable)
 void cEntryPage::EnableGroup(size_t i)
 {
     if (i >= m_nRows) return;
-    const bool bEnable = !IsChecked(static_cast<u16>(kFirstInheritCheck + i));
+    const bool bEnable = !IsChecked(CheckId(i));
     for (u16 wId : m_lpRows[i].awIds) {
         if (!wId) break;
         EnableCtrl(wId, bEnable);
@@ -151,11 +192,11 @@ void cEntryPage::OnInheritKind(int nPos)
 {
     const bool bSource = nPos == 1 || nPos == 2;
     EnableCtrl(kIdInheritIndex, bSource && !InheritComboFixed(m_nKind));
-    for (size_t i = 0; i < m_nRows; ++i) EnableCtrl(static_cast<u16>(kFirstInheritCheck + i), bSource);
+    for (size_t i = 0; i < m_nRows; ++i) EnableCtrl(CheckId(i), bSource);
     if (bSource) {
         FillInheritNames(nPos);
     } else {
-        for (size_t i = 0; i < m_nRows; ++i) CheckDlgButton(m_hWnd, kFirstInheritCheck + static_cast<int>(i), BST_UNCHECKED);
+        for (size_t i = 0; i < m_nRows; ++i) CheckDlgButton(m_hWnd, CheckId(i), BST_UNCHECKED);
         std::vector<u8>& flags = Flags();
         std::fill(flags.begin(), flags.end(), 0);
         EnableGroups();
@@ -187,6 +228,7 @@ void cEntryPage::Step(s32 nStep)
     LoadCtrls();
     if (cCtrlList<cCondItem>* lpList = CondList()) lpList->SetSingleSel(0, 0);
     EnableGroups();
+    EnableChecksBySource();
     RunHandlers();
     ShowIndex();
     DrawPreviews();
@@ -261,9 +303,9 @@ void cEntryPage::OnCommand(WPARAM wParam, LPARAM lParam)
         const u16 wId = LOWORD(wParam);
         const u16 wCode = HIWORD(wParam);
         if (OnCondCommand(wId, wCode)) {
-        } else if (wCode == BN_CLICKED && wId >= kFirstInheritCheck && wId < kFirstInheritCheck + m_nRows) {
+        } else if (wCode == BN_CLICKED && RowOfCheck(wId) < m_nRows) {
             if (IsChecked(wId)) SyncInheritance();
-            EnableGroup(wId - kFirstInheritCheck);
+            EnableGroup(RowOfCheck(wId));
             RunHandlers();
         } else {
             OnPageCommand(wParam);
@@ -278,6 +320,7 @@ void cEntryPage::OnSetActive()
 {
     LoadCtrls();
     EnableGroups();
+    EnableChecksBySource();
     RunHandlers();
     ShowIndex();
     DrawPreviews();

@@ -7,6 +7,7 @@
 // cEntryEdit: it moves its controls into the copy and shares it when the
 // user leaves it, reloads them when the page is shown again, and the first
 // page writes the copy back on OK and Apply.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,42 @@ protected:
     // Greys or enables the controls of row i by its check box.
     void EnableGroup(size_t i);
     void EnableGroups();
+    // The check box of row i, and the row of a check box (the row count
+    // for none).
+    u16 CheckId(size_t i) const;
+    size_t RowOfCheck(u16 wId) const;
+    // A page without "継承パレット": the working copy's inherit kind (0: it
+    // inherits from nothing); -1 on the page that has the combo.
+    virtual s32 InheritSource() const { return -1; }
+    bool HasInheritCombo() const { return InheritSource() < 0; }
+    // On a page without "継承パレット" the checks are enabled only while
+    // the entry inherits from somewhere.
+    void EnableChecksBySource();
+    // The control-kind greying of the groups for a chara controlled as
+    // nControl (0 player, 1 computer).
+    void GreyByControl(const cKindGroup* lpGroups, size_t nGroups, s32 nControl);
+    int ComboPos(u16 wId) const;
+    // The graphic number's and the frame's (or offset's) ranges by graphic
+    // kind, their shown values kept inside; the frame and the picker
+    // enabled as the kind allows.
+    template <class N, class F>
+    void ApplyGraphicLimits(const cGraphicLimits& limits, N& number, F& frame, u16 wPicker)
+    {
+        using tNumber = decltype(number.ParseText());
+        using tFrame = decltype(frame.ParseText());
+        const tNumber nMin = static_cast<tNumber>(limits.nNumberMin), nMax = static_cast<tNumber>(limits.nNumberMax);
+        number.SetRange(nMin, nMax);
+        number.SetValue(std::clamp<tNumber>(number.ParseText(), nMin, nMax), true);
+        frame.Enable(limits.bFrameOn ? TRUE : FALSE);
+        if (limits.bFrameOn) {
+            const tFrame fMin = static_cast<tFrame>(limits.nFrameMin), fMax = static_cast<tFrame>(limits.nFrameMax);
+            frame.SetRange(fMin, fMax);
+            frame.SetValue(std::clamp<tFrame>(frame.ParseText(), fMin, fMax), true);
+        }
+        EnableCtrl(wPicker, limits.bPickerOn);
+    }
+    // "マーク": its number and picker are for a shown mark.
+    void EnableMarkRow(u16 wCombo, u16 wNumber, u16 wPicker);
     // "継承パレット" changed to position nPos: the inherit index refilled
     // from the palette (done by the page), or with "継承しない" every flag
     // of the entry cleared and every row enabled.

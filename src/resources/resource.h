@@ -53,8 +53,6 @@
 #define IDC_NEW_PALETTE_BROWSE 1312
 
 // The stand-in of a window that is still to come.
-#define IDD_STANDIN 9000
-#define IDC_STANDIN_TEXT 9001
 
 // Accelerator tables of the lists (the first also carries the stage
 // window's keys) and the lists' popup menus, by (main or sub-list, set).

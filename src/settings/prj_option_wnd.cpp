@@ -14,7 +14,6 @@
 #include "framework/wnd_list.h"
 #include "resources/tools_ids.h"
 #include "stage_editor/stage_edit_wnd.h"
-#include "stage_editor/standin_dlg.h"
 
 cPrjOptionWnd::cPrjOptionWnd(cWndBase* lpOwner, cWndList* lpRegistry, cWndGroup** lpOwnerField)
     : cAppliedSheet(1, lpOwner, lpRegistry), m_lpSaved(new (std::nothrow) cPrjOption(g_PrjOption))
@@ -155,17 +154,6 @@ void cPrjGeneralPage::OpenDefaultEntry(s32 nLayer)
         g_WndList.EnableAll(true);
         if (IsWindow(hSheet)) SetForegroundWindow(hSheet);
     };
-    if (nLayer == kLayerItem) {
-        // No item data window yet: its stand-in, on the default item.
-        g_EditState.m_nEntryEditMode = kEditKeepWindows;
-        g_EditState.m_lpEditBlock = nullptr;
-        g_EditState.m_lpEditChara = nullptr;
-        g_EditState.m_lpEditItem = &g_PrjOption.m_DefItem;
-        cStandInDlg dlg("アイテムデータ", this, GetRegistry());
-        dlg.DoModal(kDlgDisableOthers);
-        afterEdit();
-        return;
-    }
     OpenDefaultEntryWindow(nLayer, this, &m_lpDataWnd, afterEdit);
 }
 

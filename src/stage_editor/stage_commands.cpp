@@ -19,7 +19,6 @@
 #include "stage_editor/stage_edit_wnd.h"
 #include "stage_editor/stage_option_dlg.h"
 #include "stage_editor/stage_setting_wnd.h"
-#include "stage_editor/standin_dlg.h"
 #include "settings/bmp_convert_dlg.h"
 #include "settings/edit_option_dlg.h"
 #include "settings/prj_option_wnd.h"
@@ -88,13 +87,6 @@ void cStageEditWnd::RequestRebuild()
 {
     cWndBase* lpTop = GetParentObject();
     if (lpTop && lpTop->GetHwnd()) PostMessageA(lpTop->GetHwnd(), WM_USER, 1, 0);
-}
-
-void cStageEditWnd::RunStandIn(const char* lpTitle, bool bHideOthers, const std::function<void()>& onClosed)
-{
-    cStandInDlg dlg(lpTitle, this, GetRegistry());
-    dlg.DoModal(bHideOthers ? kDlgDisableOthers | kDlgHideOthers : u32(kDlgDisableOthers));
-    if (onClosed) onClosed();
 }
 
 bool cStageEditWnd::SaveCommonPalette()
@@ -333,16 +325,13 @@ void cStageEditWnd::OpenEntryAtCursor()
 void cStageEditWnd::RunEntryEditor(s32 nLayer)
 {
     if (nLayer < 0 || nLayer >= kLayers) return;
-    if (nLayer == kLayerItem) {
-        RunStandIn("アイテムデータ", false, [this] { OnItemEditorClosed(); });
-        return;
-    }
     const u32 dwSide = g_EditState.m_nEntryEditMode == kEditCommonPalette ? 0 : 1;
     cPaletteWnd* lpPalette = m_lpPalette[PaletteOf(dwSide, nLayer)];
     if (!lpPalette) return;
     OpenEntryWindow(nLayer, this, &lpPalette->m_lpDataWnd, [this, nLayer] {
         if (nLayer == kLayerBlock) OnBlockEditorClosed();
-        else OnCharaEditorClosed();
+        else if (nLayer == kLayerChara) OnCharaEditorClosed();
+        else OnItemEditorClosed();
     });
 }
 

@@ -202,7 +202,6 @@ private:
     void RequestRebuild();
     // A window that later work builds: shown until the user closes it,
     // then the return point runs.
-    void RunStandIn(const char* lpTitle, bool bHideOthers, const std::function<void()>& onClosed);
     void SaveSettings();
 
     std::unique_ptr<cStageTools> m_lpTools;

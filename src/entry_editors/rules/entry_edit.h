@@ -43,6 +43,9 @@ inline void RefreshInherit(cStage& stage, bool bStageSide, const cEdBlock*)
 inline void RefreshInherit(cStage& stage, bool bStageSide, const cEdChara*)
 {
     bStageSide ? stage.RefreshStageInheritCharas() : stage.RefreshCommonInheritCharas();
+    // Placed charas that inherit their control may have become players:
+    // the stage keeps one.
+    stage.KeepSinglePlayer();
 }
 inline void RefreshInherit(cStage& stage, bool bStageSide, const cEdItem*)
 {

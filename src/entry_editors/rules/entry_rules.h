@@ -9,11 +9,17 @@
 #include "app/types.h"
 
 // The control IDs of a row that an inherit flag greys (0 ends the row).
+// The row's check box is wCheck, or kFirstInheritCheck + the row's index
+// when wCheck is 0.
 struct cInheritRow {
     u16 awIds[7];
+    u16 wCheck = 0;
 };
-// The check box of inherit group i is kFirstInheritCheck + i.
 constexpr u16 kFirstInheritCheck = 1024;
+inline u16 InheritCheckId(const cInheritRow* lpRows, size_t i)
+{
+    return lpRows && lpRows[i].wCheck ? lpRows[i].wCheck : static_cast<u16>(kFirstInheritCheck + i);
+}
 
 // The block page's eleven groups and chara page 1's nine rows.
 extern const cInheritRow g_aBlockInheritRows[11];

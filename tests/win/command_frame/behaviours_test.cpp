@@ -8,6 +8,7 @@
 #include "app/file_system.h"
 #include "app/win32/sound.h"
 #include "command_editor/bound_dlg.h"
+#include "stage_editor/engine/edit_state.h"
 #include "data/project_var_names.h"
 #include "frame_fixture.h"
 #include "support/win32/host_page.h"
@@ -348,6 +349,16 @@ TEST_F(Behaviours, FlowChangeRunsItsFlowPageOnTheCommandsFlows)
     second.On("コマンド", [](cDlgView& palette) { palette.Press(1275); });
     second.On("向き変更", [](cDlgView& dlg) { dlg.Ok(); });
     second.On("フローデータ", [](cDlgView& flows) {
+        // The command's row is a flow command's summary, whatever window
+        // opened the dialog.
+        char szRow[256] = {};
+        SendMessageA(flows.Item(1095), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(szRow));
+        EXPECT_NE(std::string(szRow).find("◆ 向き変更 ◆"), std::string::npos) << szRow;
+        SendMessageA(flows.Item(1082), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(szRow));
+        EXPECT_NE(std::string(szRow).find("×1 - C"), std::string::npos) << szRow;
+        EXPECT_FALSE(flows.Visible(1024)) << "no inherit check in the dialog";
+        EXPECT_FALSE(flows.Visible(1022));
+        EXPECT_TRUE(g_EditState.m_pSubFlows) << "the sub-flows are named while it runs";
         flows.Screenshot("flow_page_201");
         flows.Ok();
     });
@@ -363,6 +374,7 @@ TEST_F(Behaviours, FlowChangeRunsItsFlowPageOnTheCommandsFlows)
     EXPECT_EQ(flow.m_Commands[0].m_nSet, 0);
     EXPECT_EQ(flow.m_Commands[0].m_nKind, 9);
     EXPECT_EQ(Params(page.m_Commands[0]), (std::vector<s32>{0, 0})) << "217's Cancel wrote nothing of its own";
+    EXPECT_FALSE(g_EditState.m_pSubFlows);
 
     // The page's Cancel writes nothing.
     cDlgScript third;

@@ -92,8 +92,8 @@ tFolderSnapshot WorldMapPlaced(const tFolderSnapshot& before)
 const std::vector<cRoute>& StageWindowRoutes()
 {
     static const std::vector<cRoute> table = {
-        // name, opened from, how, title, OK, Cancel. The item window that
-        // the item palettes' "編集" opens joins once it is built
+        // name, opened from, how, title, OK, Cancel. The block, chara and
+        // item windows open from the palettes' right-click "編集"
         // (Popup(palette, layer command, entry, kPltEdit)).
         {"ステージの設定", nullptr, Menu(kCmdStageSettings), "ステージの設定", IDOK, IDCANCEL},
         {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL},
@@ -121,7 +121,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"プロジェクトオプション", nullptr, Menu(kCmdProjectOptions), "プロジェクトオプション", IDOK, IDCANCEL},
         {"デフォルトのブロック", "プロジェクトオプション", Button(kIdcPrjDefBlock), "ブロックデータ", IDOK, IDCANCEL},
         {"デフォルトのキャラ", "プロジェクトオプション", Button(kIdcPrjDefChara), "キャラデータ", IDOK, IDCANCEL},
-        {"デフォルトのアイテム", "プロジェクトオプション", Button(kIdcPrjDefItem), "アイテムデータ", 0, IDC_CANCEL},
+        {"デフォルトのアイテム", "プロジェクトオプション", Button(kIdcPrjDefItem), "アイテムデータ", IDOK, IDCANCEL},
         {"ゲームプログラムの選択", "プロジェクトオプション", Button(kIdcPrjBrowse), "ゲームプログラムの選択", 0, IDCANCEL},
         {"ビットマップ変換ツール", nullptr, Menu(kCmdBitmapTool), "ビットマップ変換ツール", IDC_OK, IDCANCEL},
         {"bmpの選択", "ビットマップ変換ツール", Button(1008), "bmpの選択", 0, IDCANCEL},
@@ -148,6 +148,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"イベントの新規作成", "ワールドマップ", ParentCommand(IDM_WORLD_EVENT_NEW), "イベント", IDC_OK, IDC_CANCEL},
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
         {"アニメパターン", "データベース", Button(IDC_DB_SET_EDIT, kDbAnimeSet), "アニメパターン", 0, 1001},
+        {"アイテムデータ", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", IDOK, IDCANCEL},
     };
     return table;
 }
