@@ -183,6 +183,7 @@ TEST_F(ProjectOptions, DefaultEntriesReachTheFileOnlyWithApplyAndCancelPutsMemor
     const cCase cases[] = {
         {kIdcPrjDefBlock, "ブロックデータ", [](cPrjOption& o) -> std::string& { return o.m_DefBlock.m_strName; }},
         {kIdcPrjDefChara, "キャラデータ", [](cPrjOption& o) -> std::string& { return o.m_DefChara.m_strName; }},
+        {kIdcPrjDefItem, "アイテムデータ", [](cPrjOption& o) -> std::string& { return o.m_DefItem.m_strName; }},
     };
     cPrjOption expected = opened;
     for (const cCase& c : cases) {
