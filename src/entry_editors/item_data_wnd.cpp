@@ -73,7 +73,7 @@ const cCtrlHandler<cItemPage1::tHandler> cItemPage1::s_aHandlers[11] = {
     {kCtrlPlain, kIdMarkPick, &cItemPage1::OnPickMark},
 };
 
-cItemPage1::cItemPage1(cItemDataWnd& host) : cEntryPage(kDlgId, host, 0), m_Host(host), m_Work(host.Edit().Page(0))
+cItemPage1::cItemPage1(cItemDataWnd& host) : tBase(kDlgId, host, 0)
 {
     SetInheritRows(g_aItemPage1InheritRows, kItemPage1InheritRows, 0);
     BindCondList(&m_Work.m_vCond, kDistanceNever, true);
@@ -153,21 +153,6 @@ void cItemPage1::FillInheritNames(int nPos)
     else if (nPos == 2) MakeItemNameList(m_vInheritNames, g_Stage.m_Palette.m_vItem);
     else m_vInheritNames.clear();
     if (m_hWnd) m_IndexCombos[0].SetItems(&m_vInheritNames);
-}
-
-void cItemPage1::RunHandlersExcept(u16 wSkip)
-{
-    for (const auto& h : s_aHandlers)
-        if (h.dwKind != kCtrlPlain && h.wId != wSkip) (this->*h.handler)();
-}
-
-void cItemPage1::OnPageCommand(WPARAM wParam)
-{
-    for (const auto& h : s_aHandlers)
-        if (cCtrlCmdMatch(h, static_cast<u32>(wParam))) {
-            (this->*h.handler)();
-            return;
-        }
 }
 
 void cItemPage1::OnInheritKindChange()

@@ -14,6 +14,7 @@
 #include "controls/ctrl_text.h"
 #include "entry_editors/entry_host.h"
 #include "entry_editors/entry_page.h"
+#include "entry_editors/entry_page_of.h"
 #include "entry_editors/rules/entry_edit.h"
 #include "resources/entry_editors_ids.h"
 
@@ -40,7 +41,10 @@ private:
     cItemPage2* m_lpPage2 = nullptr;
 };
 
-class cItemPage1 : public cEntryPage {
+class cItemPage1 : public cEntryPageOf<cItemPage1, cItemDataWnd, cEdItem> {
+    using tBase = cEntryPageOf<cItemPage1, cItemDataWnd, cEdItem>;
+    friend tBase;
+
 public:
     static constexpr u16 kDlgId = IDD_ITEM_PAGE1;
     enum : u16 {
@@ -60,21 +64,15 @@ public:
 protected:
     std::vector<u8>& Flags() override;
     void SetUpCtrls() override;
-    void RunHandlers() override { RunHandlersExcept(0); }
-    void OnPageCommand(WPARAM wParam) override;
     void ApplyInheritance() override;
-    bool StepEntry(s32 nStep) override { return m_Host.Edit().Step(0, nStep); }
     void Share() override { m_Host.ShareItem(0); }
-    void WriteBack() override { m_Host.Edit().WriteBack(m_Work); }
     void DrawPreviews() override;
     void FillInheritNames(int nPos) override;
 
 private:
-    using tHandler = void (cItemPage1::*)();
     static const cCtrlHandler<tHandler> s_aHandlers[11];
 
     void BindCtrls();
-    void RunHandlersExcept(u16 wSkip);
     void OnPrev() { Step(-1); }
     void OnNext() { Step(+1); }
     void OnInheritKindChange();
@@ -85,8 +83,6 @@ private:
     void OnPickMark();
     void OnPreviewValue() { DrawPreviews(); }
 
-    cItemDataWnd& m_Host;
-    cEdItem& m_Work;
     std::vector<cCtrlDesc<cCtrlText>> m_Texts;
     std::vector<cCtrlDesc<cCtrlCheckByte>> m_Checks;
     std::vector<cCtrlDesc<cCtrlEditValT<u16>>> m_Numbers;
