@@ -198,7 +198,9 @@ TEST_F(ProjectOptions, DefaultEntriesReachTheFileOnlyWithApplyAndCancelPutsMemor
         SetDlgItemTextA(hDataPage, 1002, "新しい既定");
         Pump(10);
         SendMessageA(hData, PSM_PRESSBUTTON, PSBTN_OK, 0);
-        Pump(2000, [&] { return !IsWindow(hData); });
+        // A loaded machine can take seconds to close the window and give the
+        // sheet back.
+        Pump(10000, [&] { return !IsWindow(hData) && IsWindowEnabled(Sheet()); });
         EXPECT_TRUE(IsWindowEnabled(Sheet()));
         c.name(expected) = "新しい既定";
         EXPECT_EQ(c.name(g_PrjOption), "新しい既定");
