@@ -87,9 +87,11 @@ int RunMessageLoop()
     for (;;) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
-            if (g_WndList.PreTranslate(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            if (!g_WndList.PreTranslate(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            g_WndList.CloseFinishedSheets();
             continue;
         }
         if (!g_bAppActive) {

@@ -83,6 +83,12 @@ bool cWndList::TranslateAccelerators(MSG* lpMsg)
     return bDone;
 }
 
+void cWndList::CloseFinishedSheets()
+{
+    while (CloseFinishedSheet()) {
+    }
+}
+
 bool cWndList::CloseFinishedSheet()
 {
     for (const auto& g : m_Groups) {
@@ -101,8 +107,10 @@ bool cWndList::CloseFinishedSheet()
 
 bool cWndList::PreTranslate(MSG* lpMsg)
 {
+    // A sheet the last message ended goes first; the message itself is
+    // still handled.
+    CloseFinishedSheets();
     if (TranslateAccelerators(lpMsg)) return true;
-    if (CloseFinishedSheet()) return true;
     bool bDone = false;
     ForEachWnd([&](cWndBase* lpWnd) {
         if (!bDone && lpWnd->GetHwnd() && IsDialogMessageA(lpWnd->GetHwnd(), lpMsg)) bDone = true;

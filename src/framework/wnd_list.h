@@ -38,6 +38,10 @@ public:
 
     // true when the message was consumed.
     bool PreTranslate(MSG* lpMsg);
+    // Deletes the groups whose sheets OK or Cancel ended. The loop calls it
+    // after every message, so a sheet goes with the message that ended it
+    // and not with whatever message comes next.
+    void CloseFinishedSheets();
     void ShowAll(bool bShow);
     void EnableAll(bool bEnable);
 

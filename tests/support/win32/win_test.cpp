@@ -41,10 +41,13 @@ void PumpLoop(DWORD nMs, const std::function<bool()>& done, bool bFrames)
     for (;;) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (g_WndList.PreTranslate(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            if (!g_WndList.PreTranslate(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         }
+        // Also after a message the test sent itself, outside the loop.
+        g_WndList.CloseFinishedSheets();
         if (bFrames) g_WndList.ForEachWnd([](cWndBase* lpWnd) { lpWnd->OnFrame(); });
         if (done && done()) return;
         if (GetTickCount() - dwStart >= nMs) return;

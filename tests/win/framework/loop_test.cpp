@@ -7,6 +7,7 @@
 #include "data/project_data.h"
 #include "editor/main_wnd.h"
 #include "editor/message_loop.h"
+#include "framework/wnd_group.h"
 #include "app/win32/thread.h"
 #include "database_editor/database_dlg.h"
 #include "stage_editor/engine/edit_state.h"
@@ -78,6 +79,35 @@ TEST_F(MainWindow, FrameTickPacesAt60WhileAnAnimatedPageIsShown)
     delete lpDb;
     for (cTestDlg* p : pages) delete p;
     counter.Close(0);
+}
+
+// OK ends a sheet inside the message that pressed it; the loop deletes its
+// group right after that message, without waiting for another, and a
+// message that arrives after it is still handled.
+TEST_F(MainWindow, ASheetGoesWithTheMessageThatEndedItAndTheNextMessageStillArrives)
+{
+    cTestDlg owner;
+    owner.Create(0, true);
+    cWndGroup* lpField = new cTestGroup(&owner, &g_WndList, {IDD_TEST_PAGE1});
+    g_WndList.AddGroup(lpField, &lpField);
+    ASSERT_TRUE(lpField->Run());
+    g_bAppActive = 0;
+
+    PostMessageA(lpField->GetSheetHwnd(), PSM_PRESSBUTTON, PSBTN_OK, 0);
+    PostThreadMessageA(GetCurrentThreadId(), WM_QUIT, 7, 0);
+    EXPECT_EQ(RunMessageLoop(), 7);
+    EXPECT_EQ(lpField, nullptr) << "deleted before the loop ended";
+
+    lpField = new cTestGroup(&owner, &g_WndList, {IDD_TEST_PAGE1});
+    g_WndList.AddGroup(lpField, &lpField);
+    ASSERT_TRUE(lpField->Run());
+    PostMessageA(lpField->GetSheetHwnd(), PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PostMessageA(owner.GetHwnd(), WM_COMMAND, 4242, 0);
+    PostThreadMessageA(GetCurrentThreadId(), WM_QUIT, 7, 0);
+    EXPECT_EQ(RunMessageLoop(), 7);
+    EXPECT_EQ(lpField, nullptr);
+    EXPECT_EQ(owner.m_Commands, std::vector<u16>{4242}) << "the command after the end is not swallowed";
+    owner.Close(0);
 }
 
 TEST_F(MainWindow, CloseAsksTheQuitQuestionAndEscapeToo)
