@@ -2,22 +2,62 @@
 // right click on a stage palette block opens "ブロックデータ" with every other
 // window disabled; a rename, "→", a graphic number and OK change the
 // palette, and Ctrl+S writes what the core writes after the same edits. A
-// right double click on a placed chara opens "キャラデータ"; a change and
-// Cancel leave the stage as it was.
+// right click on a stage palette chara opens "キャラデータ": a rename, page
+// 2, "→", a graphic number and a command inserted on the flow page through
+// the command palette reach the file with OK and not with Cancel. A right
+// double click on a placed chara opens "キャラデータ"; a change and Cancel
+// leave the stage as it was.
 #include "editor_exe_fixture.h"
+#include "entry_editors/rules/entry_edit.h"
+#include "flow/cmd_params.h"
 #include "stage_editor/engine/palette_edit.h"
 
 namespace {
 
 const char* const kStageBlocks = "[ステージ]ブロックパレット";
+const char* const kStageCharas = "[ステージ]キャラパレット";
+
+FILETIME WriteTime(const char* lpPath)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(lpPath, GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
 
 class EntryEditorExe : public StageEditorExe {
 protected:
+    // Ctrl+S, until the stage file was written again (its bytes may be
+    // the same).
     static void Save(cEditorSession& s)
     {
-        const std::vector<u8> before = ReadFileBytes(kFixture);
+        const FILETIME before = WriteTime(kFixture);
         s.Keys({VK_CONTROL, 'S'});
-        ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
+        ASSERT_TRUE(WaitFor([&] {
+            const FILETIME now = WriteTime(kFixture);
+            return CompareFileTime(&now, &before) != 0;
+        }));
+        s.Settle();
+    }
+    static void SaveAndExit(cEditorSession& s)
+    {
+        Save(s);
+        EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+        PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        DWORD dwCode = 99;
+        ASSERT_TRUE(s.Process().WaitForExit(dwCode));
+        EXPECT_EQ(dwCode, 0u) << "no fatal error on the way";
+    }
+    // A palette window raised over the others that share its corner.
+    static HWND RaisePalette(cEditorSession& s, const char* lpTitle)
+    {
+        HWND hPalette = s.Window(lpTitle);
+        if (hPalette) SetWindowPos(hPalette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        s.Settle();
+        return hPalette;
+    }
+    static void ShowPage(cEditorSession& s, HWND hSheet, int nPage)
+    {
+        SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
         s.Settle();
     }
     // The page of the sheet with this caption.
@@ -42,10 +82,11 @@ protected:
             SendMouse(MOUSEEVENTF_RIGHTUP);
         }
     }
-    // Every top-level window of the editor but the sheet is disabled.
-    static void ExpectOthersDisabled(cEditorSession& s, HWND hSheet)
+    // Every top-level window of the editor but the sheet is disabled: the
+    // stage window and the palette windows of the layer.
+    static void ExpectOthersDisabled(cEditorSession& s, HWND hSheet, std::initializer_list<const char*> palettes)
     {
-        for (const char* lpTitle : {kStageBlocks, "[コモン]ブロックパレット"}) {
+        for (const char* lpTitle : palettes) {
             HWND h = s.Window(lpTitle, 500);
             ASSERT_TRUE(h) << lpTitle;
             EXPECT_FALSE(IsWindowEnabled(h)) << lpTitle;
@@ -64,17 +105,15 @@ TEST_F(EntryEditorExe, BlockFromThePaletteIsEditedSteppedAndSaved)
     const s32 nFirst = 2;
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    HWND hPalette = s.Window(kStageBlocks);
+    HWND hPalette = RaisePalette(s, kStageBlocks);
     ASSERT_TRUE(hPalette);
-    SetWindowPos(hPalette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    s.Settle();
     RightAt(cEditorSession::PaletteIcon(hPalette, nFirst), false);
     HWND hSheet = s.Window("ブロックデータ");
     ASSERT_TRUE(hSheet) << "a right click on the entry opens its data window";
     s.Settle();
     HWND hPage = PageOf(hSheet);
     ASSERT_TRUE(hPage);
-    ExpectOthersDisabled(s, hSheet);
+    ExpectOthersDisabled(s, hSheet, {kStageBlocks, "[コモン]ブロックパレット"});
     EXPECT_EQ(RemoteText(hPage, 1023), "No." + std::to_string(nFirst));
     EXPECT_EQ(RemoteText(hPage, 1002), blocks[nFirst].m_strName);
     HoldForScreenshot(hSheet);
@@ -94,12 +133,7 @@ TEST_F(EntryEditorExe, BlockFromThePaletteIsEditedSteppedAndSaved)
     blocks[nFirst].m_strName = "赤い床";
     blocks[nFirst + 1].m_wGraphic = 7;
     g_Stage.RefreshStageInheritBlocks();
-    Save(s);
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
-    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    DWORD dwCode = 99;
-    ASSERT_TRUE(s.Process().WaitForExit(dwCode));
-    EXPECT_EQ(dwCode, 0u) << "no fatal error on the way";
+    SaveAndExit(s);
 }
 
 TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
@@ -118,10 +152,8 @@ TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     // A block placed first, so that the save has something to write.
-    HWND hPalette = s.Window(kStageBlocks);
+    HWND hPalette = RaisePalette(s, kStageBlocks);
     ASSERT_TRUE(hPalette);
-    SetWindowPos(hPalette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    s.Settle();
     s.ClickAt(cEditorSession::PaletteIcon(hPalette, 1));
     ASSERT_TRUE(cPaletteEdit(mirror.State(), g_CommonPalette, g_Stage, g_PrjOption).Select(1, 0, 1));
     const s32 nBlockX = nX == view.nScrollX ? nX + 1 : view.nScrollX;
@@ -142,12 +174,131 @@ TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
     EXPECT_TRUE(IsWindowEnabled(s.Stage()));
 
     // The cell's pick and the cancelled window changed nothing more.
-    Save(s);
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
-    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    DWORD dwCode = 99;
-    ASSERT_TRUE(s.Process().WaitForExit(dwCode));
-    EXPECT_EQ(dwCode, 0u) << "no fatal error on the way";
+    SaveAndExit(s);
 }
+
+// The stage palette's hero renamed on page 1; on page 2 "→" steps to the
+// slime, whose graphic number changes and whose first flow gets a
+// "向き変更" from the command palette on the flow page. The sheet's button
+// decides whether the file takes them.
+class CharaFromThePalette : public EntryEditorExe, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr s32 kHero = 1;
+    static constexpr int kPage2 = 1, kFlowPage = 3;
+    static constexpr u16 kFacingButton = 1275;  // the palette's row 9
+    static constexpr u8 kFacingKind = 9;
+
+    static int LbCount(HWND hPage, int nId)
+    {
+        return static_cast<int>(SendDlgItemMessageA(hPage, nId, LB_GETCOUNT, 0, 0));
+    }
+    // A row of a list box of the editor, read in UTF-16 (Wine hands the
+    // ANSI text of another process's list box over wrongly).
+    static std::string LbText(HWND hPage, int nId, int nRow)
+    {
+        wchar_t wsz[512] = L"";
+        SendDlgItemMessageW(hPage, nId, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(wsz));
+        char sz[1024] = "";
+        WideCharToMultiByte(932, 0, wsz, -1, sz, sizeof sz, nullptr, nullptr);
+        return sz;
+    }
+    // The slime with an appearance condition and a flow of its own, so that
+    // the entry stepped to shows whose data the pages hold.
+    static void GiveTheSlimeAFlow()
+    {
+        cEdChara& slime = g_Stage.m_Palette.m_vChara[kSlime];
+        cCondItem cond;
+        cond.m_nValue1 = 3;
+        slime.m_vCond.push_back(cond);
+        cEdFlow flow;
+        flow.m_Note = "見張り";
+        cCommand jump;
+        jump.m_nKind = 10;
+        jump.Normalize();
+        flow.m_Commands.push_back(jump);
+        slime.m_vFlow.assign(1, flow);
+        ASSERT_TRUE(g_Stage.SaveFile(kFixture));
+    }
+};
+
+TEST_P(CharaFromThePalette, EditedSteppedGivenACommandAndFinished)
+{
+    GiveTheSlimeAFlow();
+    cMirror mirror;
+    Load(mirror);
+    std::vector<cEdChara>& charas = g_Stage.m_Palette.m_vChara;
+    ASSERT_EQ(charas.size(), 3u) << "the empty entry, the hero and the slime";
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    s.ClickToolbar(kToolLayerChara);
+    HWND hPalette = RaisePalette(s, kStageCharas);
+    ASSERT_TRUE(hPalette);
+    RightAt(cEditorSession::PaletteIcon(hPalette, kHero), false);
+    HWND hSheet = s.Window("キャラデータ");
+    ASSERT_TRUE(hSheet) << "a right click on the entry opens its data window";
+    s.Settle();
+    ExpectOthersDisabled(s, hSheet, {kStageCharas, "[コモン]キャラパレット"});
+    HWND hPage = PageOf(hSheet);
+    ASSERT_TRUE(hPage);
+    EXPECT_EQ(RemoteText(hPage, 1023), "No.1");
+    EXPECT_EQ(RemoteText(hPage, 1002), charas[kHero].m_strName);
+    SendDlgItemMessageA(hPage, 1002, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("勇者"));
+    s.Settle();
+
+    ShowPage(s, hSheet, kPage2);
+    hPage = PageOf(hSheet);
+    ASSERT_TRUE(hPage);
+    ClickButton(hPage, 1022);
+    s.Settle();
+    EXPECT_EQ(RemoteText(hPage, 1023), "No.2");
+    EXPECT_EQ(RemoteText(hPage, 1036), std::to_string(charas[kSlime].m_wGraphic)) << "the slime's own graphic";
+    SendDlgItemMessageA(hPage, 1036, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("7"));
+    s.Settle();
+
+    ShowPage(s, hSheet, kFlowPage);
+    hPage = PageOf(hSheet);
+    ASSERT_TRUE(hPage);
+    EXPECT_EQ(RemoteText(hPage, 1023), "No.2");
+    EXPECT_EQ(RemoteText(hPage, 1468), "見張り") << "the slime's flow";
+    EXPECT_EQ(LbCount(hPage, 1095), 2) << "its command and the row after it";
+    ClickButton(hPage, 1068);
+    HWND hCommands = s.Window("コマンド");
+    ASSERT_TRUE(hCommands) << "the insert opens the command palette";
+    ClickButton(hCommands, kFacingButton);
+    HWND hFacing = s.Window("向き変更");
+    ASSERT_TRUE(hFacing);
+    ClickButton(hFacing, 1000);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hCommands); }));
+    s.Settle();
+    EXPECT_EQ(LbCount(hPage, 1095), 3) << "the list grew by the inserted command";
+    EXPECT_NE(LbText(hPage, 1095, 0).find("向き変更"), std::string::npos) << LbText(hPage, 1095, 0);
+    EXPECT_NE(LbText(hPage, 1082, 0).find("×2"), std::string::npos) << LbText(hPage, 1082, 0);
+    HoldForScreenshot(hSheet);
+
+    const int nButton = GetParam();
+    Finish(s, hSheet, nButton);
+    EXPECT_TRUE(IsWindowEnabled(s.Stage())) << "the windows come back after the edit";
+    EXPECT_TRUE(IsWindowEnabled(hPalette));
+    if (nButton == PSBTN_OK) {
+        // The same edits on the core's palette; every chara the window
+        // went through is kept with a flow.
+        charas[kHero].m_strName = "勇者";
+        GiveOneFlow(charas[kHero]);
+        cEdChara& slime = charas[kSlime];
+        slime.m_wGraphic = 7;
+        cCommand facing;
+        facing.m_nKind = kFacingKind;
+        PrepareCommandParams(facing, true);  // what the dialog shows a new command
+        slime.m_vFlow[0].m_Commands.insert(slime.m_vFlow[0].m_Commands.begin(), facing);
+        g_Stage.RefreshStageInheritCharas();
+        g_Stage.KeepSinglePlayer();
+    }
+    SaveAndExit(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finish, CharaFromThePalette, ::testing::Values(PSBTN_OK, PSBTN_CANCEL),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == PSBTN_OK ? "Ok" : "Cancel");
+                         });
 
 }  // namespace
