@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/host.h"
@@ -104,6 +105,18 @@ public:
         if (m_nCursor == -1 || IsExtraRow(m_nCursor) || !m_lpEdit || !IsDataRow(m_nCursor)) return 0;
         Rec(m_nCursor + First()) = *m_lpEdit;
         return ChangedRow(m_nCursor + First());
+    }
+
+    // The edit record back into the cursor's record as the cursor leaves
+    // it: the list box shows the new selection already, which OnSelChange
+    // then reads, loading the new record and refilling the rows. The record
+    // is moved, not copied, and no row is drawn meanwhile (a redraw would
+    // put the old selection back). 0 without a record.
+    int StoreCurBeforeSelChange()
+    {
+        if (m_nCursor == -1 || IsExtraRow(m_nCursor) || !m_lpEdit || !IsDataRow(m_nCursor)) return 0;
+        Rec(m_nCursor + First()) = std::move(*m_lpEdit);
+        return 1;
     }
 
     int Copy() override

@@ -347,9 +347,10 @@ bool cCharaFlowPage::OnListCommand(u16 wId, u16 wCode)
     const bool bKeyOrMenu = wCode == 0 || wCode == 1;
     // Flows.
     if ((wId == kIdFlows && wCode == LBN_SELCHANGE)) {
-        StoreRecord();
+        // The flow left takes the record back before the list reads the new
+        // selection, which loads the flow chosen.
+        if (m_hWnd && !IsUpdating()) m_FlowList[0].List().StoreCurBeforeSelChange();
         m_FlowList[0].OnSelChange();
-        m_FlowList[0].LoadCur();
         RefreshExcept(&m_FlowList[0]);
         m_CondList[0].SetSingleSel(0, 0);
         m_KeyList[0].SetSingleSel(0, 0);

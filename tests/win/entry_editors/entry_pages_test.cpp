@@ -54,6 +54,16 @@ protected:
     {
         return SendDlgItemMessageA(hPage, nId, LB_GETSEL, static_cast<WPARAM>(nRow), 0) > 0;
     }
+    // A click on a list row, as the mouse gives it to the list box.
+    static void ClickRow(HWND hPage, int nId, int nRow)
+    {
+        HWND hList = GetDlgItem(hPage, nId);
+        RECT rc = {};
+        SendMessageA(hList, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
+        const LPARAM lPoint = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        SendMessageA(hList, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        SendMessageA(hList, WM_LBUTTONUP, 0, lPoint);
+    }
     static void SetText(HWND hPage, int nId, const char* lpText)
     {
         SetDlgItemTextA(hPage, nId, lpText);
@@ -294,6 +304,34 @@ TEST_F(EntryPages, FlowPageInsertsCommandsThroughThePalette)
     ASSERT_EQ(stored.m_vFlow.size(), 1u);
     ASSERT_EQ(stored.m_vFlow[0].m_Commands.size(), 1u);
     EXPECT_EQ(stored.m_vFlow[0].m_Commands[0].m_nKind, 9);
+}
+
+// A click on another flow shows that flow; what was typed into the flow
+// left stays in it, and both reach the chara on OK.
+TEST_F(EntryPages, FlowPageClickOnAFlowSelectsIt)
+{
+    cEdChara& chara = g_Stage.m_Palette.m_vChara[1];
+    chara.m_vFlow.assign(2, cEdFlow());
+    chara.m_vFlow[1].m_Note = "second";
+    chara.m_vFlow[1].m_Commands = {ItemGet(1, 1), ItemGet(1, 2)};
+    HWND hFlow = OpenChara(1, kFlowPage);
+    ASSERT_TRUE(hFlow);
+    SetText(hFlow, cCharaFlowPage::kIdMemo, "first");
+    ClickRow(hFlow, 1082, 1);
+    EXPECT_TRUE(LbSelected(hFlow, 1082, 1));
+    EXPECT_FALSE(LbSelected(hFlow, 1082, 0));
+    EXPECT_EQ(DlgItemText(hFlow, cCharaFlowPage::kIdMemo), "second");
+    EXPECT_EQ(LbCount(hFlow, 1095), 3) << "the second flow's two commands and the row after them";
+    ClickRow(hFlow, 1082, 0);
+    EXPECT_TRUE(LbSelected(hFlow, 1082, 0));
+    EXPECT_EQ(DlgItemText(hFlow, cCharaFlowPage::kIdMemo), "first");
+    EXPECT_EQ(LbCount(hFlow, 1095), 1);
+    Finish(hFlow, PSBTN_OK);
+    const cFlows& flows = g_Stage.m_Palette.m_vChara[1].m_vFlow;
+    ASSERT_EQ(flows.size(), 2u);
+    EXPECT_EQ(flows[0].m_Note, "first");
+    EXPECT_EQ(flows[1].m_Note, "second");
+    EXPECT_EQ(flows[1].m_Commands.size(), 2u);
 }
 
 // Three pasted commands naming an item the palette no longer has are each
