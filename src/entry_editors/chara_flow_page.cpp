@@ -560,7 +560,9 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnInheritCheck();
     } else if (GetChangedCtrl(wParam)) {
         // A bound control changed one of the record's own fields: only
-        // they go back (the flow's lists are as they were).
+        // they go back (the flow's lists are as they were). The memo's
+        // wrapper leaves its text in the edit until it is read.
+        if (wId == kIdMemo) m_Texts[0].CtrlToData();
         StoreFields();
         if (wId == kIdTiming) OnTiming();
         if (wId == kIdTiming || wId == kIdSetTarget) OnTarget();
