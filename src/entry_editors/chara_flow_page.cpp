@@ -157,6 +157,7 @@ u32 cCharaFlowPage::EntryEditMode() const
 void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlgBase::OnInitDialog(wParam, lParam);
+    m_Items.clear();
     CreateList(m_FlowList[0]);
     CreateList(m_CondList[0]);
     CreateList(m_KeyList[0]);
@@ -209,14 +210,27 @@ void cCharaFlowPage::ShowIndex()
     if (bStepping) SetDlgItemTextA(m_hWnd, kIdIndex, StrFormat(strIndex, "No.%d", g_EditState.m_nPaletteIndex).c_str());
 }
 
+// A page load greys some thirty controls, and Wine asks its server for
+// every GetDlgItem and EnableWindow: the controls' windows are looked up
+// once, and only a control whose state changes is told.
+HWND cCharaFlowPage::Item(u16 wId)
+{
+    for (const auto& item : m_Items)
+        if (item.first == wId) return item.second;
+    HWND hItem = GetDlgItem(m_hWnd, wId);
+    if (hItem) m_Items.emplace_back(wId, hItem);
+    return hItem;
+}
+
 void cCharaFlowPage::EnableId(u16 wId, bool bEnable)
 {
-    if (HWND hItem = GetDlgItem(m_hWnd, wId)) EnableWindow(hItem, bEnable ? TRUE : FALSE);
+    HWND hItem = Item(wId);
+    if (hItem && (IsWindowEnabled(hItem) != FALSE) != bEnable) EnableWindow(hItem, bEnable ? TRUE : FALSE);
 }
 
 void cCharaFlowPage::ShowId(u16 wId, bool bShow)
 {
-    if (HWND hItem = GetDlgItem(m_hWnd, wId)) ShowWindow(hItem, bShow ? SW_SHOW : SW_HIDE);
+    if (HWND hItem = Item(wId)) ShowWindow(hItem, bShow ? SW_SHOW : SW_HIDE);
 }
 
 bool cCharaFlowPage::Inherited() const

@@ -10,6 +10,7 @@
 // the flow after every change and before the page is left or OK'd. The four
 // lists keep their clipboards in the edit state between windows.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_editor/edit_ctx.h"
@@ -111,6 +112,8 @@ private:
     void EditCommand();
     void OnSheetNotify(const NMHDR& hdr);
     void SaveClipboards();
+    // The dialog's control with this ID (looked up once per window).
+    HWND Item(u16 wId);
     void EnableId(u16 wId, bool bEnable);
     void ShowId(u16 wId, bool bShow);
     void DrawIcon();
@@ -136,6 +139,7 @@ private:
     std::vector<cCtrlDesc<cCtrlCheckByte>> m_Checks;
     std::vector<cCtrlDesc<cCtrlEditByte>> m_Bytes;
     std::vector<cCtrlDesc<cCtrlPicture>> m_Pictures;
+    std::vector<std::pair<u16, HWND>> m_Items;
 };
 
 // The flow page in dialog mode on a flow-change command's flows, with the
