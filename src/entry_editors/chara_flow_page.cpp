@@ -536,9 +536,10 @@ void cCharaFlowPage::InsertCommand()
     if (nRow < 0) return;
     const size_t nAt = std::min(static_cast<size_t>(nRow), m_Edit.m_Commands.size());
     if (!list.InsertNew()) return;
+    // The insert's edit redraws the page's lists and stores the record,
+    // whether the palette was answered or not.
     if (EditInsertedCommand(m_Edit.m_Commands, nAt, kFlowSet, *this, &list, 0)) list.SetSingleSel(static_cast<int>(nAt), 0);
     list.FillRows();
-    StoreRecord();
 }
 
 void cCharaFlowPage::EditCommand()
