@@ -7,6 +7,7 @@
 #include "app/str_util.h"
 #include "framework/dlg_base.h"
 #include "framework/dlg_item.h"
+#include "framework/wnd_prop.h"
 
 int cCtrl::Enable(BOOL bEnable) { return m_hWnd ? EnableWindow(m_hWnd, bEnable) : 0; }
 
@@ -24,14 +25,14 @@ bool cCtrl::OwnerUpdating() const { return m_lpOwner && m_lpOwner->IsUpdating();
 void cCtrl::Subclass(const char* lpProp, WNDPROC lpProc)
 {
     if (!m_hWnd || m_lpSavedProc) return;
-    SetPropA(m_hWnd, lpProp, this);
+    SetWndProp(m_hWnd, lpProp, this);
     const LONG_PTR lpNew = reinterpret_cast<LONG_PTR>(lpProc);
     m_lpSavedProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, lpNew));
 }
 
 void cCtrl::Unsubclass(const char* lpProp)
 {
-    if (!m_hWnd || !m_lpSavedProc || !IsWindow(m_hWnd) || GetPropA(m_hWnd, lpProp) != this) return;
+    if (!m_hWnd || !m_lpSavedProc || !IsWindow(m_hWnd) || GetWndProp(m_hWnd, lpProp) != this) return;
     EndSubclass(m_hWnd, lpProp);
 }
 
@@ -39,7 +40,7 @@ WNDPROC cCtrl::EndSubclass(HWND hWnd, const char* lpProp)
 {
     WNDPROC lpProc = m_lpSavedProc;
     SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(lpProc));
-    RemovePropA(hWnd, lpProp);
+    RemoveWndProp(hWnd, lpProp);
     m_lpSavedProc = nullptr;
     return lpProc;
 }

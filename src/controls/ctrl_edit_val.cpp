@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/dlg_base.h"
+#include "framework/wnd_prop.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void cCtrlEditValBase::AttachEdit(cDlgBase* lpOwner, u16 wId, u16 wSpinId, s32 n
 
 LRESULT CALLBACK cCtrlEditValBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    cCtrlEditValBase* lpEdit = static_cast<cCtrlEditValBase*>(GetPropA(hWnd, kEditValProp));
+    cCtrlEditValBase* lpEdit = static_cast<cCtrlEditValBase*>(GetWndProp(hWnd, kEditValProp));
     if (!lpEdit || !lpEdit->m_lpSavedProc) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
     WNDPROC lpProc = lpEdit->m_lpSavedProc;
     switch (uMsg) {

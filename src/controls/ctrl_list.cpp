@@ -3,6 +3,7 @@
 #include "app/fatal.h"
 #include "framework/dlg_base.h"
 #include "framework/wnd_list.h"
+#include "framework/wnd_prop.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void SetCondEntryFactory(tCondEntryFactory factory) { CondEntryFactory() = std::
 
 cCtrlListBase::~cCtrlListBase()
 {
-    if (m_hWnd && IsWindow(m_hWnd) && GetPropA(m_hWnd, kListProp) == static_cast<cCtrl*>(this)) ReleaseMenu();
+    if (m_hWnd && IsWindow(m_hWnd) && GetWndProp(m_hWnd, kListProp) == static_cast<cCtrl*>(this)) ReleaseMenu();
     Unsubclass(kListProp);
 }
 
@@ -35,7 +36,7 @@ void cCtrlListBase::AttachBox(cDlgBase* lpOwner, u16 wId)
 
 LRESULT CALLBACK cCtrlListBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    cCtrl* lpCtrl = static_cast<cCtrl*>(GetPropA(hWnd, kListProp));
+    cCtrl* lpCtrl = static_cast<cCtrl*>(GetWndProp(hWnd, kListProp));
     cCtrlListBase* lpList = static_cast<cCtrlListBase*>(lpCtrl);
     if (!lpList || !lpList->m_lpSavedProc) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
     if (uMsg == WM_DESTROY) {

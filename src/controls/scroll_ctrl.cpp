@@ -1,6 +1,7 @@
 #include "controls/scroll_ctrl.h"
 
 #include "framework/dlg_base.h"
+#include "framework/wnd_prop.h"
 
 namespace {
 const char* const kScrollProp = "CTRL_SCROLL_CLASS";
@@ -45,7 +46,7 @@ void cScrollCtrl::Attach(cDlgBase* lpOwner, const cSetup& setup)
 
 LRESULT CALLBACK cScrollCtrl::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    cScrollCtrl* lpCtrl = static_cast<cScrollCtrl*>(GetPropA(hWnd, kScrollProp));
+    cScrollCtrl* lpCtrl = static_cast<cScrollCtrl*>(GetWndProp(hWnd, kScrollProp));
     if (!lpCtrl || !lpCtrl->m_lpSavedProc) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
     WNDPROC lpProc = lpCtrl->m_lpSavedProc;
     if (uMsg == WM_RBUTTONUP) return 0;

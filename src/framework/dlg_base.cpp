@@ -3,6 +3,7 @@
 #include "app/fatal.h"
 #include "app/log.h"
 #include "framework/wnd_list.h"
+#include "framework/wnd_prop.h"
 
 u16 g_wDlgHScrollId = 1008;
 u16 g_wDlgVScrollId = 1009;
@@ -82,12 +83,12 @@ void cDlgBase::Bind(HWND hWnd)
 {
     m_hWnd = hWnd;
     m_bDestroying = 0;
-    SetPropA(hWnd, kDlgProp, this);
+    SetWndProp(hWnd, kDlgProp, this);
 }
 
 void cDlgBase::Unbind(HWND hWnd)
 {
-    if (GetPropA(hWnd, kDlgProp) == this) RemovePropA(hWnd, kDlgProp);
+    if (GetWndProp(hWnd, kDlgProp) == this) RemoveWndProp(hWnd, kDlgProp);
 }
 
 INT_PTR cDlgBase::Dispatch(cDlgBase* lpInit, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -98,7 +99,7 @@ INT_PTR cDlgBase::Dispatch(cDlgBase* lpInit, HWND hWnd, UINT uMsg, WPARAM wParam
         lpInit->WndProc(hWnd, uMsg, wParam, lParam);
         return TRUE;  // the first control takes the focus
     }
-    cDlgBase* lpDlg = static_cast<cDlgBase*>(GetPropA(hWnd, kDlgProp));
+    cDlgBase* lpDlg = static_cast<cDlgBase*>(GetWndProp(hWnd, kDlgProp));
     if (!lpDlg) return FALSE;
     LRESULT lResult = lpDlg->WndProc(hWnd, uMsg, wParam, lParam);
     if (uMsg == WM_NCDESTROY) lpDlg->Unbind(hWnd);

@@ -4,6 +4,7 @@
 
 #include "app/fatal.h"
 #include "app/window_rules.h"
+#include "framework/wnd_prop.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ LRESULT CALLBACK KeyboardProc(int nCode, WPARAM wParam, LPARAM lParam)
     // second key press.
     if (IsInMenuMode()) return CallNextHookEx(g_hHook, nCode, wParam, lParam);
     HWND hActive = GetActiveWindow();
-    cHook* lpHook = hActive ? static_cast<cHook*>(GetPropA(hActive, kHookProp)) : nullptr;
+    cHook* lpHook = hActive ? static_cast<cHook*>(GetWndProp(hActive, kHookProp)) : nullptr;
     const bool bKeyUp = (static_cast<u32>(lParam) & 0x80000000u) != 0;
     const u32 nKey = static_cast<u32>(wParam);
     const bool bHookIsActive = lpHook && lpHook->GetHwnd() == hActive;
@@ -77,14 +78,14 @@ bool cHook::Install(HWND hDlg, u32 bCtrlFilter)
     Detach();
     m_hWnd = hDlg;
     m_bCtrlFilter = bCtrlFilter;
-    SetPropA(hDlg, kHookProp, this);
+    SetWndProp(hDlg, kHookProp, this);
     if (!g_hHook) g_hHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, nullptr, GetCurrentThreadId());
     return g_hHook != nullptr;
 }
 
 void cHook::Detach()
 {
-    if (m_hWnd && GetPropA(m_hWnd, kHookProp) == this) RemovePropA(m_hWnd, kHookProp);
+    if (m_hWnd && GetWndProp(m_hWnd, kHookProp) == this) RemoveWndProp(m_hWnd, kHookProp);
     m_hWnd = nullptr;
 }
 
