@@ -81,18 +81,27 @@ int cCtrlListBase::LbGetTopIndex() { return static_cast<int>(Send(LB_GETTOPINDEX
 void cCtrlListBase::LbSetTopIndex(int nRow) { Send(LB_SETTOPINDEX, static_cast<WPARAM>(nRow), 0); }
 void cCtrlListBase::LbRedraw()
 {
+    m_bHoldDrawing = 0;
     if (!m_hWnd) return;
-    Send(WM_SETREDRAW, TRUE, 0);
+    if (m_bDrawingOff) Send(WM_SETREDRAW, TRUE, 0);
     m_bDrawingOff = 0;
     InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
+void cCtrlListBase::StopDrawing()
+{
+    if (!m_hWnd || m_bDrawingOff) return;
+    Send(WM_SETREDRAW, FALSE, 0);
+    m_bDrawingOff = 1;
+}
+
 // A list box that draws while it is filled updates its scroll bar and
-// repaints for every row it gets.
+// repaints for every row it gets. Outside a command the refill draws the
+// rows at its end; inside one, at the command's redraw.
 void cCtrlListBase::LbBeginFill()
 {
-    m_bFillStopped = m_hWnd && !m_bDrawingOff;
-    if (m_bFillStopped) Send(WM_SETREDRAW, FALSE, 0);
+    m_bFillStopped = m_hWnd && !m_bDrawingOff && !m_bHoldDrawing;
+    StopDrawing();
 }
 
 void cCtrlListBase::LbEndFill()
@@ -106,8 +115,8 @@ bool cCtrlListBase::LbSetRowText(int nRow, const std::string& str)
     if (!m_hWnd) return false;
     // The row's selection goes with it; the caller sets the flags again.
     const LRESULT lTop = Send(LB_GETTOPINDEX, 0, 0);
-    const bool bStop = !m_bDrawingOff;
-    if (bStop) Send(WM_SETREDRAW, FALSE, 0);
+    const bool bStop = !m_bDrawingOff && !m_bHoldDrawing;
+    StopDrawing();
     Send(LB_DELETESTRING, static_cast<WPARAM>(nRow), 0);
     const LRESULT lAt = Send(LB_INSERTSTRING, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(str.c_str()));
     Send(LB_SETTOPINDEX, static_cast<WPARAM>(lTop), 0);

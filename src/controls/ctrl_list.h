@@ -58,8 +58,10 @@ public:
 
     void RedrawList() override { Sel().RedrawList(); }
     void OnKillFocus() override;
-    // The dialog stopped the list's drawing for the command.
-    void AfterCommand() override { m_bDrawingOff = 1; }
+    // A command of the dialog runs: rows it changes show at the redraw
+    // after it (drawing stops at the first change of rows, not before: a
+    // list box that stops and starts drawing paints itself whole at once).
+    void AfterCommand() override { m_bHoldDrawing = 1; }
     // While the list has the focus, sends the owner the accelerator command
     // of every operation whose key this is (the owner's OnAccelCommand then
     // runs it).
@@ -148,7 +150,11 @@ private:
     void LoadMenuResource(u16 wMenuId);
     void ReleaseMenu();
 
+    // WM_SETREDRAW FALSE, once until LbRedraw.
+    void StopDrawing();
+
     HMENU m_hMenuResource = nullptr;  // the loaded menu; the popup is its first submenu
+    u32 m_bHoldDrawing = 0;           // a command runs: changed rows wait for its redraw
     u32 m_bDrawingOff = 0;            // WM_SETREDRAW FALSE sent, TRUE not yet
     u32 m_bFillStopped = 0;           // this refill stopped the drawing itself
 };

@@ -265,11 +265,8 @@ void cDlgBase::OnCommand(WPARAM wParam, LPARAM)
         }
         if (bTaken) break;
     }
-    for (cCtrl* lpCtrl : ctrls) {
-        if (lpCtrl->GetKind() != kCtrlList) continue;
-        if (lpCtrl->GetHwnd()) SendMessageA(lpCtrl->GetHwnd(), WM_SETREDRAW, FALSE, 0);
-        lpCtrl->AfterCommand();
-    }
+    for (cCtrl* lpCtrl : ctrls)
+        if (lpCtrl->GetKind() == kCtrlList) lpCtrl->AfterCommand();
 }
 
 void cDlgBase::Refresh()
