@@ -85,7 +85,11 @@ const std::string& ListSeparatorText()
     return s_strSeparator;
 }
 
-void cListSel::BindBox(cListBoxPort* lpPort) { m_lpPort = lpPort ? lpPort : &s_NoListBox; }
+void cListSel::BindBox(cListBoxPort* lpPort)
+{
+    m_lpPort = lpPort ? lpPort : &s_NoListBox;
+    m_Shown.clear();
+}
 
 cListSel::cListSel() : m_lpPort(&s_NoListBox), m_AccelIds(DefaultListAccelIds()), m_PopupIds(DefaultListPopupIds()) {}
 
@@ -253,32 +257,79 @@ void cListSel::FillRow(int nDataIndex)
         FillRows();
         return;
     }
-    std::string strText, strNumber;
-    RowText(strText, nDataIndex);
-    if (m_bNumbering) {
-        IntToStrZeroPad(strNumber, nRow + 1, DigitCount(DataRows()));
-        strText.insert(0, strNumber + " ");
+    std::string strText;
+    ShownText(strText, nDataIndex, DigitCount(DataRows()));
+    if (!m_lpPort->LbSetRowText(nRow, strText)) {
+        FillRows();
+        return;
     }
-    if (!m_lpPort->LbSetRowText(nRow, strText)) FillRows();
+    if (static_cast<size_t>(nRow) < m_Shown.size()) m_Shown[static_cast<size_t>(nRow)] = strText;
+}
+
+void cListSel::ShownText(std::string& str, int nDataIndex, int nWidth)
+{
+    str.clear();
+    RowText(str, nDataIndex);
+    if (!m_bNumbering) return;
+    std::string strNumber;
+    IntToStrZeroPad(strNumber, nDataIndex - static_cast<int>(m_nFirstIndex) + 1, nWidth);
+    strNumber += ' ';
+    str.insert(0, strNumber);
+}
+
+std::vector<int> cListSel::ChangedRows(const std::vector<std::string>& rows, bool& bRefill)
+{
+    std::vector<int> changed;
+    const int nCount = static_cast<int>(rows.size());
+    bRefill = rows.size() != m_Shown.size() || m_lpPort->LbGetCount() != nCount;
+    if (bRefill) return changed;
+    for (int r = 0; r < nCount; ++r)
+        if (rows[static_cast<size_t>(r)] != m_Shown[static_cast<size_t>(r)]) changed.push_back(r);
+    // Each row written alone costs the list box a removal and an insertion:
+    // beyond a quarter of the rows, a refill is cheaper.
+    bRefill = changed.size() * 4 > rows.size();
+    return changed;
+}
+
+bool cListSel::WriteRows(const std::vector<std::string>& rows, const std::vector<int>& changed)
+{
+    for (int r : changed) {
+        if (!m_lpPort->LbSetRowText(r, rows[static_cast<size_t>(r)])) return false;
+        m_Shown[static_cast<size_t>(r)] = rows[static_cast<size_t>(r)];
+    }
+    return true;
 }
 
 void cListSel::FillRows()
 {
-    const int nRows = DataRows();
-    const int nWidth = m_bNumbering ? DigitCount(nRows) : 0;
-    m_lpPort->LbBeginFill();
-    m_lpPort->LbResetContent();
-    std::string strText, strNumber;
+    const int nWidth = m_bNumbering ? DigitCount(DataRows()) : 0;
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<size_t>(DataRows()) + m_bExtraRow);
     for (int i = static_cast<int>(m_nFirstIndex); i < RecordCount(); ++i) {
-        strText.clear();
-        RowText(strText, i);
-        if (m_bNumbering) {
-            IntToStrZeroPad(strNumber, i - static_cast<int>(m_nFirstIndex) + 1, nWidth);
-            strText.insert(0, strNumber + " ");
-        }
-        m_lpPort->LbAddString(strText);
+        rows.emplace_back();
+        ShownText(rows.back(), i, nWidth);
     }
-    if (m_bExtraRow) m_lpPort->LbAddString(ListSeparatorText());
+    if (m_bExtraRow) rows.push_back(ListSeparatorText());
+    // Rows the list box shows already stay as they are; a list box whose
+    // rows are as they were isn't touched.
+    bool bRefill = true;
+    const std::vector<int> changed = ChangedRows(rows, bRefill);
+    if (!bRefill && changed.empty()) {
+        ApplySelection();
+        return;
+    }
+    m_lpPort->LbBeginFill();
+    if (bRefill || !WriteRows(rows, changed)) {
+        m_lpPort->LbResetContent();
+        for (const std::string& str : rows) m_lpPort->LbAddString(str);
+        m_Shown.swap(rows);
+    }
+    ApplySelection();
+    m_lpPort->LbEndFill();
+}
+
+void cListSel::ApplySelection()
+{
     m_lpPort->LbSetTopIndex(m_nTopIndex);
     if (!m_bMultiSelect) {
         m_lpPort->LbSetCurSel(m_nCursor);
@@ -287,7 +338,6 @@ void cListSel::FillRows()
         m_lpPort->LbSetCaretIndex(m_nCursor);
         m_lpPort->LbSetAnchorIndex(m_nAnchor);
     }
-    m_lpPort->LbEndFill();
 }
 
 void cListSel::RedrawMultiFlags()

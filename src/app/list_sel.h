@@ -120,7 +120,8 @@ public:
     int OnSelChange();
     // The cursor's record into the edit record.
     void LoadCur();
-    // Rebuilds every row from the records.
+    // Rebuilds every row from the records: the rows whose text changed,
+    // or all of them.
     void FillRows();
     // Rebuilds the row of one data index (the others are as they were).
     void FillRow(int nDataIndex);
@@ -215,4 +216,19 @@ protected:
 private:
     int RunCommand(const cListCommandIds& ids, u16 wId);
     void RedrawMultiFlags();
+    // A row's text as the list box shows it: numbered to nWidth digits when
+    // the list numbers its rows.
+    void ShownText(std::string& str, int nDataIndex, int nWidth);
+    // The rows whose text differs from what the list box shows; bRefill
+    // when the rows must be filled anew instead (another count, a list box
+    // changed since, or too many rows to write one by one).
+    std::vector<int> ChangedRows(const std::vector<std::string>& rows, bool& bRefill);
+    // The changed rows written one by one; false when the list box can't.
+    bool WriteRows(const std::vector<std::string>& rows, const std::vector<int>& changed);
+    // The top row, the cursor and the flags into the list box.
+    void ApplySelection();
+
+    // The rows as the list box was last given them (while its count is
+    // theirs): a refill writes only the rows whose text changed.
+    std::vector<std::string> m_Shown;
 };
