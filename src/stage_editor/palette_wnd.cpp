@@ -327,6 +327,8 @@ void cPaletteWnd::OpenEntryEditor(s32 nIndex)
     cPaletteLists& lists = m_dwSide ? g_Stage.m_Palette : g_CommonPalette.m_Lists;
     const size_t i = static_cast<size_t>(nIndex);
     g_EditState.m_nEntryEditMode = m_dwSide ? kEditStagePalette : kEditCommonPalette;
+    // The closing data window returns to the remembered layer: this one.
+    g_EditState.m_nPrevLayer = g_EditState.m_nLayer;
     g_EditState.m_nPaletteIndex = nIndex;
     g_EditState.m_lpEditBlock = m_dwKind == 0 ? &lists.m_vBlock[i] : nullptr;
     g_EditState.m_lpEditChara = m_dwKind == 1 ? &lists.m_vChara[i] : nullptr;

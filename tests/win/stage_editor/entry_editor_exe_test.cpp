@@ -16,6 +16,8 @@ namespace {
 
 const char* const kStageBlocks = "[ステージ]ブロックパレット";
 const char* const kStageCharas = "[ステージ]キャラパレット";
+const char* const kCommonBlocks = "[コモン]ブロックパレット";
+const char* const kCommonCharas = "[コモン]キャラパレット";
 
 FILETIME WriteTime(const char* lpPath)
 {
@@ -82,6 +84,20 @@ protected:
             SendMouse(MOUSEEVENTF_RIGHTUP);
         }
     }
+    // A right click on the stage palette's entry: its data window, with the
+    // stage window and the layer's palettes disabled. Null when it didn't open.
+    static HWND OpenFromPalette(cEditorSession& s, const char* lpPalette, const char* lpCommon, s32 nEntry,
+                                const char* lpSheet)
+    {
+        HWND hPalette = RaisePalette(s, lpPalette);
+        if (!hPalette) return nullptr;
+        RightAt(cEditorSession::PaletteIcon(hPalette, nEntry), false);
+        HWND hSheet = s.Window(lpSheet);
+        if (!hSheet) return nullptr;
+        s.Settle();
+        ExpectOthersDisabled(s, hSheet, {lpPalette, lpCommon});
+        return hSheet;
+    }
     // Every top-level window of the editor but the sheet is disabled: the
     // stage window and the palette windows of the layer.
     static void ExpectOthersDisabled(cEditorSession& s, HWND hSheet, std::initializer_list<const char*> palettes)
@@ -105,15 +121,10 @@ TEST_F(EntryEditorExe, BlockFromThePaletteIsEditedSteppedAndSaved)
     const s32 nFirst = 2;
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    HWND hPalette = RaisePalette(s, kStageBlocks);
-    ASSERT_TRUE(hPalette);
-    RightAt(cEditorSession::PaletteIcon(hPalette, nFirst), false);
-    HWND hSheet = s.Window("ブロックデータ");
+    HWND hSheet = OpenFromPalette(s, kStageBlocks, kCommonBlocks, nFirst, "ブロックデータ");
     ASSERT_TRUE(hSheet) << "a right click on the entry opens its data window";
-    s.Settle();
     HWND hPage = PageOf(hSheet);
     ASSERT_TRUE(hPage);
-    ExpectOthersDisabled(s, hSheet, {kStageBlocks, "[コモン]ブロックパレット"});
     EXPECT_EQ(RemoteText(hPage, 1023), "No." + std::to_string(nFirst));
     EXPECT_EQ(RemoteText(hPage, 1002), blocks[nFirst].m_strName);
     HoldForScreenshot(hSheet);
@@ -126,7 +137,7 @@ TEST_F(EntryEditorExe, BlockFromThePaletteIsEditedSteppedAndSaved)
     s.Settle();
     Finish(s, hSheet, PSBTN_OK);
     EXPECT_TRUE(IsWindowEnabled(s.Stage())) << "the windows come back after the edit";
-    EXPECT_TRUE(IsWindowEnabled(hPalette));
+    EXPECT_TRUE(IsWindowEnabled(s.Window(kStageBlocks)));
 
     // The same edits here; the window's handlers left the rest of the
     // sample's entries as they were.
@@ -231,13 +242,8 @@ TEST_P(CharaFromThePalette, EditedSteppedGivenACommandAndFinished)
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     s.ClickToolbar(kToolLayerChara);
-    HWND hPalette = RaisePalette(s, kStageCharas);
-    ASSERT_TRUE(hPalette);
-    RightAt(cEditorSession::PaletteIcon(hPalette, kHero), false);
-    HWND hSheet = s.Window("キャラデータ");
+    HWND hSheet = OpenFromPalette(s, kStageCharas, kCommonCharas, kHero, "キャラデータ");
     ASSERT_TRUE(hSheet) << "a right click on the entry opens its data window";
-    s.Settle();
-    ExpectOthersDisabled(s, hSheet, {kStageCharas, "[コモン]キャラパレット"});
     HWND hPage = PageOf(hSheet);
     ASSERT_TRUE(hPage);
     EXPECT_EQ(RemoteText(hPage, 1023), "No.1");
@@ -278,7 +284,9 @@ TEST_P(CharaFromThePalette, EditedSteppedGivenACommandAndFinished)
     const int nButton = GetParam();
     Finish(s, hSheet, nButton);
     EXPECT_TRUE(IsWindowEnabled(s.Stage())) << "the windows come back after the edit";
-    EXPECT_TRUE(IsWindowEnabled(hPalette));
+    HWND hCharas = s.Window(kStageCharas);
+    EXPECT_TRUE(hCharas) << "the chara layer stays current: its palettes are shown";
+    EXPECT_TRUE(IsWindowEnabled(hCharas));
     if (nButton == PSBTN_OK) {
         // The same edits on the core's palette; every chara the window
         // went through is kept with a flow.
