@@ -148,6 +148,34 @@ eBmpResult ReadBmpFile(const std::string& strPath, std::vector<u8>& file)
     return result;
 }
 
+eBmpProblem DiagnoseBmpFile(const std::string& strPath, eBmpProblem eOtherwise)
+{
+    std::vector<u8> file;
+    if (ReadBmpFile(strPath, file) != kBmpOk) return eBmpProblem::kDamaged;
+    if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') return eBmpProblem::kNotBitmap;
+    cBmpInfo info;
+    switch (ParseBmpInfo(file, info)) {
+    case kBmpOk: return eOtherwise;
+    case kBmpBadDepth: return eBmpProblem::kBadDepth;
+    default: return eBmpProblem::kDamaged;
+    }
+}
+
+std::string BmpProblemText(const std::string& strPath, eBmpProblem eOtherwise)
+{
+    const eDiskProblem eDisk = DiskProblemOf(strPath);
+    if (eDisk != eDiskProblem::kNone) return DiskProblemText(eDisk);
+    switch (DiagnoseBmpFile(strPath, eOtherwise)) {
+    case eBmpProblem::kNotBitmap: return "ビットマップファイルではありません。";
+    case eBmpProblem::kBadDepth: return "対応していない色数です。";
+    case eBmpProblem::kNoPalette: return "パレットを持たないビットマップです。";
+    case eBmpProblem::kWrongSize: return "画像の大きさが足りません。";
+    case eBmpProblem::kNone:
+    case eBmpProblem::kDamaged: break;
+    }
+    return DiskProblemText(eDiskProblem::kNone);
+}
+
 bool ReadBmpColorTable(const std::vector<u8>& file, u8 (*lpTable)[4], u32 nMaxEntries, u32& nEntries)
 {
     nEntries = 0;

@@ -61,6 +61,22 @@ eBmpResult DecodeBmp(const std::vector<u8>& file, cPixelImage& image);
 // a BMP may be.
 eBmpResult ReadBmpFile(const std::string& strPath, std::vector<u8>& file);
 
+// Why a bitmap file could not be used, beyond what the disk tells
+// (DiskProblemOf).
+enum class eBmpProblem : u8 {
+    kNone,
+    kNotBitmap,
+    kBadDepth,
+    kDamaged,
+    kNoPalette,  // a bitmap without the colour table a palette needs
+    kWrongSize,  // a bitmap too small for the part that is taken from it
+};
+// Reads the file to tell what is wrong with it. A file whose headers are
+// whole gets eOtherwise: what its user found wrong with the picture.
+eBmpProblem DiagnoseBmpFile(const std::string& strPath, eBmpProblem eOtherwise);
+// One line that tells why the file can't be used: the disk's reason first.
+std::string BmpProblemText(const std::string& strPath, eBmpProblem eOtherwise);
+
 // The colour table of a BMP (4 bytes an entry: blue, green, red, reserved):
 // the colours-used count when given (at most 256), else 2, 16 or 256 entries
 // for 1, 4 and 8 bits. False for a damaged file or one of another depth.

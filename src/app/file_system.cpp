@@ -32,3 +32,25 @@ bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::stri
     }
     return true;
 }
+
+eDiskProblem DiskProblemOf(const std::string& strPath)
+{
+    cFileSystem& fs = FileSystem();
+    if (strPath.empty() || !fs.Exists(strPath) || fs.IsFolder(strPath)) return eDiskProblem::kMissing;
+    FILE* fp = fs.Open(strPath, "rb");
+    if (!fp) return eDiskProblem::kUnopenable;
+    const bool bEmpty = std::fgetc(fp) == EOF;
+    fs.Close(fp);
+    return bEmpty ? eDiskProblem::kEmpty : eDiskProblem::kNone;
+}
+
+const char* DiskProblemText(eDiskProblem eProblem)
+{
+    switch (eProblem) {
+    case eDiskProblem::kMissing: return "ファイルが見つかりません。";
+    case eDiskProblem::kUnopenable: return "ファイルを開けません。（他のプログラムが使用中か、読み取りが許可されていません）";
+    case eDiskProblem::kEmpty: return "ファイルが空です。";
+    case eDiskProblem::kNone: break;
+    }
+    return "ファイルが壊れています。";
+}

@@ -31,6 +31,9 @@ public:
     virtual bool RemoveFile(const std::string& strPath) = 0;
     // Removes an empty folder.
     virtual bool RemoveFolder(const std::string& strPath) = 0;
+    // Takes a file's read-only mark away, where the platform has one that
+    // stops its removal; false when it can't.
+    virtual bool MakeWritable(const std::string& strPath) { return Exists(strPath); }
     // Moves a file over the target, replacing it; the write is flushed to
     // the disk before it returns.
     virtual bool MoveOver(const std::string& strFrom, const std::string& strTo) = 0;
@@ -64,3 +67,10 @@ cFileSystem& PlatformFileSystem();
 
 // Copies a folder tree file by file. The destination must not exist.
 bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc);
+
+// Why a file can't be read, as far as the disk tells before its content is
+// looked at.
+enum class eDiskProblem { kNone, kMissing, kUnopenable, kEmpty };
+eDiskProblem DiskProblemOf(const std::string& strPath);
+// One line that tells the reason; kNone is a file whose content is wrong.
+const char* DiskProblemText(eDiskProblem eProblem);

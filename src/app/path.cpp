@@ -229,6 +229,16 @@ bool ApplyWorkingFolderRule(const std::string& strBuildFolder)
     return false;
 }
 
+bool FreeBrokenName(const std::string& strPath, std::string& strFree)
+{
+    constexpr int kMaxKeptNames = 1000;
+    for (int n = 1; n <= kMaxKeptNames; ++n) {
+        strFree = strPath + ".broken" + (n == 1 ? std::string() : Format("%d", n));
+        if (!FileSystem().Exists(strFree)) return true;
+    }
+    return false;
+}
+
 bool DeleteFolderTree(const std::string& strFolder)
 {
     cFileSystem& fs = FileSystem();
@@ -238,7 +248,11 @@ bool DeleteFolderTree(const std::string& strFolder)
     if (!fs.ListFolder(strDir, entries)) return false;
     for (const cDirEntry& e : entries) {
         std::string strChild = strDir + "\\" + e.strName;
-        if (!(e.bFolder ? DeleteFolderTree(strChild) : fs.RemoveFile(strChild))) return false;
+        // The trees deleted are the editor's own copies (a backup's spare, a
+        // copy cut short): a read-only file copied into one doesn't keep it.
+        const bool bGone = e.bFolder ? DeleteFolderTree(strChild)
+                                     : fs.RemoveFile(strChild) || (fs.MakeWritable(strChild) && fs.RemoveFile(strChild));
+        if (!bGone) return false;
     }
     return fs.RemoveFolder(strDir);
 }

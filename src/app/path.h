@@ -49,7 +49,12 @@ u32 FindNumberedFile(std::string& strOut, const std::string& strPath, const char
 // when the change failed ("SetCurrentDirectory失敗？" in the error log).
 bool ApplyWorkingFolderRule(const std::string& strBuildFolder);
 
-// Deletes a folder with everything in it; the first failure stops the walk.
+// A name beside a damaged file to keep it under: "<file>.broken", or
+// "<file>.broken<n>" when that is taken. False when every name is taken.
+bool FreeBrokenName(const std::string& strPath, std::string& strFree);
+
+// Deletes a folder with everything in it, read-only files too; the first
+// failure stops the walk.
 bool DeleteFolderTree(const std::string& strFolder);
 
 // Copies the folder tree strSrc (a folder path ending in a backslash) to

@@ -80,6 +80,19 @@ bool cDataReader::Seek(u64 qwPos)
     return true;
 }
 
+bool cDataReader::RestIsZero()
+{
+    const u64 qwAt = m_qwPos;
+    u8 chunk[4096];
+    bool bZero = true;
+    while (bZero && Remaining() > 0) {
+        const size_t n = static_cast<size_t>(std::min<u64>(Remaining(), sizeof chunk));
+        if (!ReadBytes(chunk, n)) return false;
+        bZero = std::all_of(chunk, chunk + n, [](u8 b) { return b == 0; });
+    }
+    return Seek(qwAt) && bZero;
+}
+
 bool cDataReader::ReadDouble(double& v)
 {
     u8 b[8];

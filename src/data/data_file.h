@@ -77,6 +77,9 @@ public:
     bool ReadCount(u32& nCount, u64 qwMinBytes);
     // Goes on reading at a byte offset of the file (at most its size).
     bool Seek(u64 qwPos);
+    // True when every byte from here to the end is zero; reading goes on
+    // where it was.
+    bool RestIsZero();
     u64 Size() const { return m_qwSize; }
 
 private:

@@ -368,6 +368,10 @@ bool OpenDataFileForRead(const std::string& strName, cDataReader& file)
         return false;
     }
     g_bNewerFile = 0;
+    // No program writes version 0: a file of nothing but zeros is what a
+    // power cut can leave of one. It opens, damaged, so that no load takes it
+    // for an empty old file.
+    if (dwVersion == 0 && file.RestIsZero()) file.MarkDamaged();
     return true;
 }
 
@@ -456,6 +460,6 @@ void SafeFclose(cDataReader& file) { file.Close(); }
 u32 IsFileOlderThan(const std::string& strName, u32 dwVersion)
 {
     cDataReader file;
-    if (!OpenDataFileForRead(strName, file)) return 0;
+    if (!OpenDataFileForRead(strName, file) || file.IsDamaged()) return 0;
     return g_dwReadVersion < dwVersion ? 1 : 0;
 }

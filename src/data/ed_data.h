@@ -228,7 +228,8 @@ public:
 void SetDataVersion(u32 dwVersion);
 // Opens a data file and reads its version into g_dwReadVersion. A file newer
 // than the program is refused (g_bNewerFile set). Names of 260 bytes or more
-// are refused.
+// are refused. A file of version 0 whose bytes are all zero opens damaged
+// (nothing can be read from it).
 bool OpenDataFileForRead(const std::string& strName, cDataReader& file);
 // Opens a data file for writing (through the safe-save helper) and writes the
 // program's data version. Refused under the fatal-error flag: the user is
@@ -255,5 +256,6 @@ public:
     cSaveGroup& operator=(const cSaveGroup&) = delete;
 };
 void SafeFclose(cDataReader& file);
-// 1 when the file exists, is not newer and its version is below dwVersion.
+// 1 when the file exists, is not newer nor damaged (all zero) and its version
+// is below dwVersion.
 u32 IsFileOlderThan(const std::string& strName, u32 dwVersion);

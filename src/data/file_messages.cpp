@@ -1,7 +1,5 @@
 #include "data/file_messages.h"
 
-#include <cstdio>
-
 #include "app/file_system.h"
 #include "app/path.h"
 #include "app/str_util.h"
@@ -15,12 +13,11 @@ std::string ProjectFileName(const std::string& strPath)
 
 eFileProblem FileProblemOf(const std::string& strPath)
 {
-    if (strPath.empty() || !FileSystem().Exists(strPath) || FileSystem().IsFolder(strPath))
-        return eFileProblem::kMissing;
-    if (FILE* fp = FileSystem().Open(strPath, "rb")) {
-        const bool bEmpty = std::fgetc(fp) == EOF;
-        FileSystem().Close(fp);
-        if (bEmpty) return eFileProblem::kEmpty;
+    switch (DiskProblemOf(strPath)) {
+    case eDiskProblem::kMissing: return eFileProblem::kMissing;
+    case eDiskProblem::kUnopenable: return eFileProblem::kUnopenable;
+    case eDiskProblem::kEmpty: return eFileProblem::kEmpty;
+    case eDiskProblem::kNone: break;
     }
     return g_bNewerFile ? eFileProblem::kNewer : eFileProblem::kDamaged;
 }
@@ -28,12 +25,13 @@ eFileProblem FileProblemOf(const std::string& strPath)
 const char* FileProblemText(eFileProblem eProblem)
 {
     switch (eProblem) {
-    case eFileProblem::kMissing: return "ファイルが見つかりません。";
-    case eFileProblem::kEmpty: return "ファイルが空です。";
+    case eFileProblem::kMissing: return DiskProblemText(eDiskProblem::kMissing);
+    case eFileProblem::kUnopenable: return DiskProblemText(eDiskProblem::kUnopenable);
+    case eFileProblem::kEmpty: return DiskProblemText(eDiskProblem::kEmpty);
     case eFileProblem::kNewer: return "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
     case eFileProblem::kDamaged: break;
     }
-    return "ファイルが壊れています。";
+    return DiskProblemText(eDiskProblem::kNone);
 }
 
 std::string SaveFailedText(const std::string& strPath)

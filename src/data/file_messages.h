@@ -1,8 +1,8 @@
 #pragma once
 // How the messages name a project file and say why it could not be used:
 // the name relative to the project folder (the current folder), and the
-// reason read from the disk and from the last load (missing, empty,
-// damaged, newer).
+// reason read from the disk and from the last load (missing, not to be
+// opened, empty, damaged, newer).
 #include <string>
 
 #include "data/ed_data.h"
@@ -11,9 +11,10 @@
 // as it is.
 std::string ProjectFileName(const std::string& strPath);
 
-enum class eFileProblem { kMissing, kEmpty, kDamaged, kNewer };
-// Why the file could not be loaded: missing and empty from the disk, newer
-// from the version the last load read, damaged otherwise.
+enum class eFileProblem { kMissing, kUnopenable, kEmpty, kDamaged, kNewer };
+// Why the file could not be loaded: missing, not to be opened (in use, or
+// not to be read) and empty from the disk, newer from the version the last
+// load read, damaged otherwise.
 eFileProblem FileProblemOf(const std::string& strPath);
 // One line that tells the reason.
 const char* FileProblemText(eFileProblem eProblem);

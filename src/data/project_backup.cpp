@@ -7,6 +7,7 @@
 #include "app/host.h"
 #include "app/log.h"
 #include "app/path.h"
+#include "app/str_util.h"
 #include "data/prj_option.h"
 #include "data/project_paths.h"
 
@@ -68,28 +69,61 @@ bool IsBackupDue(u32 dwIntervalHours, u32 dwLastMinutes, u32 dwNowMinutes)
     return nNow >= nDue || nNow < static_cast<s32>(dwLastMinutes);
 }
 
-eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
+tStartFindings& StartFindings()
+{
+    static tStartFindings s_Findings;
+    return s_Findings;
+}
+
+void NoteStartFinding(const std::string& strFile, eStartFinding eKind) { StartFindings().push_back({strFile, eKind}); }
+
+const char* StartFindingText(eStartFinding eKind)
+{
+    switch (eKind) {
+    case eStartFinding::kMissing: return DiskProblemText(eDiskProblem::kMissing);
+    case eStartFinding::kRecovered: return "バックアップから復旧しました。";
+    case eStartFinding::kSubstituted: return "「default」フォルダのファイルで補いました。";
+    case eStartFinding::kDamaged: break;
+    }
+    return DiskProblemText(eDiskProblem::kNone);
+}
+
+eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes, const tStartFindings& findings)
 {
     if (!options.m_dwBackupOn) return eTimedBackup::Off;
     if (!IsBackupDue(options.m_dwBackupInterval, options.m_dwLastBackup, dwNowMinutes)) return eTimedBackup::NotDue;
+    // The backup folders hold the last good copies: a file this start could
+    // not use as it was must not replace its copy there.
+    if (!findings.empty()) {
+        LogText("起動時に問題のあったファイルがあるため、バックアップを行いませんでした…");
+        for (const cStartFinding& f : findings) LogPrintfBoth("  %s : %s", f.strFile.c_str(), StartFindingText(f.eKind));
+        return eTimedBackup::Skipped;
+    }
     // The options are saved with the new time first, so that the backup
     // holds it; a backup that fails puts the old time back, to be tried
     // again at the next start.
     const char* lpOptions = g_strPath[kPathPrjOption];
     const u32 dwPrevious = options.m_dwLastBackup;
     options.m_dwLastBackup = dwNowMinutes;
+    std::vector<std::string> failures;
+    auto fail = [&](const std::string& strLine) {
+        LogText(strLine);
+        failures.push_back(strLine);
+    };
     const bool bSaved = options.SaveFile(lpOptions) != 0;
-    if (!bSaved) LogPrintfBoth("%s の保存に失敗…", lpOptions);
-    bool bOk = true;
+    if (!bSaved) fail(Format("%s の保存に失敗…", lpOptions));
     if (!BackupEditData(hOwner)) {
-        LogText("「data」フォルダのバックアップに失敗…");
-        bOk = false;
+        fail("「data」フォルダのバックアップに失敗…");
         options.m_dwLastBackup = dwPrevious;
-        if (bSaved && !options.SaveFile(lpOptions)) LogPrintfBoth("%s の保存に失敗…", lpOptions);
+        if (bSaved && !options.SaveFile(lpOptions)) fail(Format("%s の保存に失敗…", lpOptions));
     }
-    if (!BackupEditorSettings(hOwner)) {
-        LogText("「e_data」フォルダのバックアップに失敗…");
-        bOk = false;
-    }
-    return bOk ? eTimedBackup::Done : eTimedBackup::Failed;
+    if (!BackupEditorSettings(hOwner)) fail("「e_data」フォルダのバックアップに失敗…");
+    if (failures.empty()) return eTimedBackup::Done;
+    // Under the fatal-error flag every save was refused and told already.
+    if (IsFatalError()) return eTimedBackup::Failed;
+    std::string strText = "バックアップを作成できませんでした！";
+    for (const std::string& strLine : failures) strText += "\n" + strLine;
+    strText += "\n前回のバックアップはそのまま残っています。";
+    ShowMessageBox(hOwner, strText, "エラー", kMbOk);
+    return eTimedBackup::Failed;
 }

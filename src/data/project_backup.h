@@ -2,6 +2,9 @@
 // The project's data folder made from the default copy on first start, and
 // the timed backups of the edit data (data to data_backup) and the editor
 // settings (e_data to e_data_backup).
+#include <string>
+#include <vector>
+
 #include "app/types.h"
 
 class cPrjOption;
@@ -31,11 +34,30 @@ inline u32 TickToMinutes(u32 dwTickMs) { return dwTickMs / 1000 / 60; }
 // is behind the last backup (the system restarted since).
 bool IsBackupDue(u32 dwIntervalHours, u32 dwLastMinutes, u32 dwNowMinutes);
 
-enum class eTimedBackup { Off, NotDue, Done, Failed };
+// A file of the backed-up folders that start-up found missing or damaged,
+// restored from its backup or made from the default copy. A backup of that
+// start would put it over the good copy that the backup folder holds.
+enum class eStartFinding : u8 { kMissing, kDamaged, kRecovered, kSubstituted };
+struct cStartFinding {
+    std::string strFile;
+    eStartFinding eKind;
+};
+using tStartFindings = std::vector<cStartFinding>;
+
+// What start-up met so far, noted by the loaders as they meet it; start-up
+// empties the list when it begins.
+tStartFindings& StartFindings();
+void NoteStartFinding(const std::string& strFile, eStartFinding eKind);
+// What happened to the file, as a line of the report log.
+const char* StartFindingText(eStartFinding eKind);
+
+enum class eTimedBackup { Off, NotDue, Done, Failed, Skipped };
 
 // Backs up both folders when the project options' backup is on and due. The
 // options take the current minute as their last backup and are saved to
 // data\PrjOption.dat before the copy, so that the backup holds them; when
 // the data folder's backup fails, the old time is put back (and saved), so
-// that the next start tries again. Failures are logged.
-eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes);
+// that the next start tries again. Failures are logged, and told to the user
+// in one message. A start that met any finding makes no backup and keeps the
+// old time: the report log says why.
+eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes, const tStartFindings& findings);

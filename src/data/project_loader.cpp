@@ -6,7 +6,9 @@
 #include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/file_messages.h"
 #include "data/load_failure.h"
+#include "data/project_backup.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "data/stage_recovery.h"
@@ -62,14 +64,23 @@ void CopyDefaultStage()
     ChangeFileExt(strTarget, g_strPath[kPathDefaultStage], g_strExt[kExtStage]);
     strTarget = Format("%s_%s", strTarget.c_str(), strFound.substr(strFound.size() - 3).c_str());
     cFileSystem& fs = FileSystem();
-    if (!fs.Exists(strTarget)) fs.CopyOneFile(strFound, strTarget);
+    if (fs.Exists(strTarget) || !fs.CopyOneFile(strFound, strTarget)) return;
+    // The stage the user edited last may have been this one.
+    NoteStartFinding(strTarget, eStartFinding::kSubstituted);
+    LogPrintfBoth("%s が無いため、%s からコピーしました", strTarget.c_str(), strFound.c_str());
 }
 
 bool OpenLastStage(cStage& stage, const std::string& strPath)
 {
     if (strPath.empty()) return false;
-    RecoverBrokenFile(strPath);
+    const eRecovery eRecovered = RecoverBrokenFile(strPath);
+    if (eRecovered == eRecovery::Restored) NoteStartFinding(strPath, eStartFinding::kRecovered);
     if (stage.LoadFile(strPath)) return true;
+    // A damaged or missing file's copy in the backup folder is the good one
+    // (a newer program's file is whole).
+    const eFileProblem eProblem = FileProblemOf(strPath);
+    if (eProblem != eFileProblem::kNewer)
+        NoteStartFinding(strPath, eProblem == eFileProblem::kMissing ? eStartFinding::kMissing : eStartFinding::kDamaged);
     stage.New();
     stage.SetSize(kLastStageFallbackSize, kLastStageFallbackSize, 0, 0);
     return false;

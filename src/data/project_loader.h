@@ -16,11 +16,13 @@ bool LoadProjectData();
 // The stage edited last, read on this thread: recovered from its backup
 // first when it is damaged, then loaded. A failure leaves a new 32 x 32
 // stage and is silent; an empty path leaves the stage as it is. True when
-// the stage was read from the file.
+// the stage was read from the file. A restored, missing or damaged file is
+// noted for the timed backup (NoteStartFinding).
 bool OpenLastStage(cStage& stage, const std::string& strPath);
 
 // Copies the newest default\stg4\Default.stg4_ddd to data\stg4\ under the
-// same number when data\stg4\ holds no default stage; never overwrites.
+// same number when data\stg4\ holds no default stage; never overwrites. The
+// copy is noted for the timed backup and written to the report log.
 void CopyDefaultStage();
 
 // Rewrites in today's format the files that an older program wrote: the

@@ -13,7 +13,6 @@ namespace {
 
 // Files from this version on end with the marker.
 constexpr u32 kCheckedFrom = 174;
-constexpr int kMaxKeptNames = 1000;
 
 const char* const kRecoveryTitle = "ファイルの復旧";
 const char* const kNotSavedNote = "\n※ただし、前回の更新内容が保存されていない可能性があります…";
@@ -24,20 +23,11 @@ eEnd CheckEnd(const std::string& strPath)
 {
     cDataReader file;
     if (!OpenDataFileForRead(strPath, file)) return eEnd::Unreadable;
+    if (file.IsDamaged()) return eEnd::Damaged;
     if (g_dwReadVersion < kCheckedFrom) return eEnd::Unchecked;
     u32 dwMarker = 0;
     const bool bRead = file.Size() >= 8 && file.Seek(file.Size() - 4) && file.ReadU32(dwMarker);
     return bRead && dwMarker == kStageEndMarker ? eEnd::Marked : eEnd::Damaged;
-}
-
-// A name beside the file that nothing uses yet.
-bool FreeNameBeside(const std::string& strPath, std::string& strFree)
-{
-    for (int n = 1; n <= kMaxKeptNames; ++n) {
-        strFree = strPath + ".broken" + (n == 1 ? std::string() : Format("%d", n));
-        if (!FileSystem().Exists(strFree)) return true;
-    }
-    return false;
 }
 
 void Tell(const std::string& strText) { ShowActiveMessageBox(strText, kRecoveryTitle, kMbOk); }
@@ -84,7 +74,7 @@ eRecovery RecoverBrokenFile(const std::string& strGiven)
     }
     // The damaged file is kept under another name, never deleted.
     std::string strKept;
-    if (!FreeNameBeside(strPath, strKept) || !fs.Rename(strPath, strKept)) {
+    if (!FreeBrokenName(strPath, strKept) || !fs.Rename(strPath, strKept)) {
         Tell("破損ファイルの退避に失敗しました！");
         return eRecovery::NotRestored;
     }

@@ -30,7 +30,9 @@ bool LoadProject()
     // its first background layer.
     const std::string strStageBack = g_Stage.m_vBackground.empty() ? "" : g_Stage.m_vBackground[0].m_strImage;
     if (!LoadBitmapSlots(strStageBack, g_WorldMap.m_strBackImage)) return false;
-    if (!LoadCharaExcBitmaps(g_vCharaExcBitmap, g_Database.m_vCharaExcBmp)) return false;
+    // A chara special bitmap that can't be read is drawn blank: the database
+    // window, where its record is mended, must stay reachable.
+    LoadCharaExcBitmapsAtStart(g_vCharaExcBitmap, g_Database.m_vCharaExcBmp);
     g_EditState.m_strStagePath.clear();
     g_EditState.m_bHasPath = 0;
     UpgradeSave();

@@ -6,6 +6,7 @@
 #include <string>
 
 // False at the first failure, after its message; what was read so far stays.
+// A chara special bitmap that can't be read is told and left blank.
 bool LoadProject();
 
 // Opens the stage that the editor settings name as the one edited last (see

@@ -64,10 +64,11 @@ void CreateStageWindow()
 
 // The project's data and editor-data folders are copied to their backup
 // folders when the project options say a backup is due; the options keep
-// its time in their file.
+// its time in their file. A start that met a damaged or missing file makes
+// none.
 void RunTimedBackupIfDue()
 {
-    RunTimedBackup(EditorHost().MainWindow(), g_PrjOption, TickToMinutes(timeGetTime()));
+    RunTimedBackup(EditorHost().MainWindow(), g_PrjOption, TickToMinutes(timeGetTime()), StartFindings());
 }
 
 // The failure's message; then the next start opens no last stage. The
@@ -164,6 +165,7 @@ bool InitApplication()
     CreateFolders(g_lpProjectFolders);
     // A backup that a crash or a power cut interrupted is put back first.
     RecoverBackups();
+    StartFindings().clear();
     g_SettingsLoad = LoadEditorSettings(g_EditConfig);
     if (!LoadProject()) {
         ReportProjectLoadFailure();

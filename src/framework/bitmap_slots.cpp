@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "app/fatal.h"
+#include "app/file_system.h"
 #include "app/game_palette.h"
 #include "app/global_order.h"
-#include "app/host.h"
+#include "app/log.h"
+#include "app/str_util.h"
 
 namespace {
 
@@ -45,6 +47,59 @@ cSurfaceDesc CharaSlot(int nSlot)
 const char* const kPalettePath = "bmp\\plt\\Palette.bmp";
 const char* const kPalette2Path = "bmp\\plt\\Palette2.bmp";
 const char* const kNoPalette = "パレットの生成に失敗！\n%s が見つかりません！";
+const char* const kBadPalette = "パレットの生成に失敗！\n%s が読み込めません！\n%s";
+// Chara special bitmaps that didn't load at start-up named in its message;
+// the report log has them all.
+constexpr size_t kNamedFailures = 10;
+
+void ReportPaletteFailure(const char* lpPath)
+{
+    if (DiskProblemOf(lpPath) == eDiskProblem::kMissing)
+        LogPrintfBox(kNoPalette, lpPath);
+    else
+        LogPrintfBox(kBadPalette, lpPath, BmpProblemText(lpPath, eBmpProblem::kNoPalette).c_str());
+}
+
+// A sheet that did not load: out of memory is fatal, anything else is the
+// file's and told with its reason.
+void ReportSheetFailure(const std::string& strPath, eBmpResult result)
+{
+    if (result == kBmpNoMemory)
+        ReportOutOfMemory();
+    else
+        ReportUnreadableBitmap(strPath);
+}
+
+void ResetCharaExcSurfaces(std::vector<cSurface>& surfaces, size_t nRecords)
+{
+    for (cSurface& s : surfaces) s.Release();
+    std::vector<cSurface>(nRecords * 2).swap(surfaces);
+}
+
+// The record's two surfaces from its file (record i has surfaces 2i and
+// 2i + 1).
+eBmpResult LoadCharaExcPair(std::vector<cSurface>& surfaces, size_t i, const cEdCharaExcBmp& rec)
+{
+    // The giant size is 2 to 10 chips; a file may say otherwise.
+    const s32 n = rec.m_dwGiant ? static_cast<s32>(std::min<u32>(std::max<u32>(rec.m_dwGiantSize, 2), 10)) : 1;
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        cSurfaceDesc desc;
+        desc.strPath = rec.m_strPath;
+        desc.nBits = 8;
+        desc.bMask = 1;
+        desc.nScale = n;
+        desc.nAlignWidth = desc.nAlignHeight = n * 32;
+        desc.nSrcX = nSide * n * 32;
+        desc.nSrcWidth = n * 32;
+        const eBmpResult result = surfaces[2 * i + nSide].Load(desc);
+        if (result != kBmpOk) {
+            surfaces[2 * i].Release();
+            surfaces[2 * i + 1].Release();
+            return result;
+        }
+    }
+    return kBmpOk;
+}
 
 bool IsOptionalSlot(int nSlot) { return nSlot == kSlotBack || nSlot == kSlotWorldBack; }
 
@@ -111,16 +166,14 @@ std::vector<cSurface> g_vCharaExcBitmap TARVENOL_GLOBAL(kGlobalCharaExcBitmaps);
 bool LoadProjectPalettes()
 {
     if (!LoadGamePalette(kPalettePath)) {
-        MesBox(kNoPalette, kPalettePath);
+        ReportPaletteFailure(kPalettePath);
         return false;
     }
     const u8(*lpColors)[4] = GamePaletteColors();
     SetTransparentColor(PaletteColorOf(lpColors[0]));
     SetMaskIndexColor(lpColors[15][0], lpColors[15][1], lpColors[15][2]);
     if (!LoadMatchingPalette(kPalette2Path)) {
-        MesBox(kNoPalette, kPalette2Path);
-        SetFatalError();
-        Host().CloseMainWindow();
+        ReportPaletteFailure(kPalette2Path);
         return false;
     }
     return true;
@@ -142,36 +195,62 @@ bool LoadBitmapSlots(const std::string& strStageBack, const std::string& strWorl
         if (result == kBmpOk) continue;
         // A background the user named but can't be shown is told, and the
         // project opens all the same.
-        ReportBmpFailure(slot.strPath, result == kBmpQuietFailure ? kBmpUnreadable : result);
+        ReportSheetFailure(slot.strPath, result);
         if (!IsOptionalSlot(n)) return false;
     }
     ComposeSheets();
     return true;
 }
 
+std::string UnreadableBitmapText(const std::string& strPath, eBmpProblem eOtherwise)
+{
+    return Format("%s が読み込めません！\n%s", strPath.c_str(), BmpProblemText(strPath, eOtherwise).c_str());
+}
+
+void ReportUnreadableBitmap(const std::string& strPath)
+{
+    const std::string strText = UnreadableBitmapText(strPath);
+    LogText(strText);
+    ErrorBox(strText);
+}
+
 bool LoadCharaExcBitmaps(std::vector<cSurface>& surfaces, const std::vector<cEdCharaExcBmp>& records)
 {
-    for (cSurface& s : surfaces) s.Release();
-    std::vector<cSurface>(records.size() * 2).swap(surfaces);
+    ResetCharaExcSurfaces(surfaces, records.size());
     for (size_t i = 1; i < records.size(); ++i) {
-        const cEdCharaExcBmp& rec = records[i];
-        if (rec.m_strPath.empty()) continue;
-        // The giant size is 2 to 10 chips; a file may say otherwise.
-        const s32 n = rec.m_dwGiant ? static_cast<s32>(std::min<u32>(std::max<u32>(rec.m_dwGiantSize, 2), 10)) : 1;
-        for (int nSide = 0; nSide < 2; ++nSide) {
-            cSurfaceDesc desc;
-            desc.strPath = rec.m_strPath;
-            desc.nBits = 8;
-            desc.bMask = 1;
-            desc.nScale = n;
-            desc.nAlignWidth = desc.nAlignHeight = n * 32;
-            desc.nSrcX = nSide * n * 32;
-            desc.nSrcWidth = n * 32;
-            if (surfaces[2 * i + nSide].Load(desc) != kBmpOk) {
-                MesBox("%s の読み込みに失敗！", rec.m_strPath.c_str());
-                return false;
-            }
+        if (records[i].m_strPath.empty()) continue;
+        if (LoadCharaExcPair(surfaces, i, records[i]) != kBmpOk) {
+            MesBox("%s の読み込みに失敗！", records[i].m_strPath.c_str());
+            return false;
         }
     }
     return true;
+}
+
+bool LoadCharaExcBitmapsAtStart(std::vector<cSurface>& surfaces, const std::vector<cEdCharaExcBmp>& records)
+{
+    ResetCharaExcSurfaces(surfaces, records.size());
+    std::vector<std::string> failed;
+    for (size_t i = 1; i < records.size(); ++i) {
+        const cEdCharaExcBmp& rec = records[i];
+        if (rec.m_strPath.empty()) continue;
+        const eBmpResult result = LoadCharaExcPair(surfaces, i, rec);
+        if (result == kBmpOk) continue;
+        if (result == kBmpNoMemory) {
+            ReportOutOfMemory();
+            return false;
+        }
+        failed.push_back(Format("%s の読み込みに失敗！ %s", rec.m_strPath.c_str(),
+                                BmpProblemText(rec.m_strPath, eBmpProblem::kWrongSize).c_str()));
+    }
+    if (failed.empty()) return true;
+    std::string strText;
+    for (size_t k = 0; k < failed.size(); ++k) {
+        LogText(failed[k]);
+        if (k < kNamedFailures) strText += failed[k] + "\n";
+    }
+    if (failed.size() > kNamedFailures) strText += Format("ほか %u 件\n", static_cast<unsigned>(failed.size() - kNamedFailures));
+    strText += "読み込めなかったキャラの専用bmpは表示されません。\nデータベースの「キャラの専用bmp」で修正して下さい。";
+    ErrorBox(strText);
+    return false;
 }

@@ -36,16 +36,23 @@ extern cSurfaceDesc g_aBitmapSlot[kBitmapSlots];
 extern cSurface g_aBitmap[kBitmapSlots];
 extern std::vector<cSurface> g_vCharaExcBitmap;
 
+// "<file> が読み込めません！" and the reason on the next line, read from the
+// file (eOtherwise when its headers are whole).
+std::string UnreadableBitmapText(const std::string& strPath, eBmpProblem eOtherwise = eBmpProblem::kWrongSize);
+// The message of a bitmap the project names that can't be read: in an
+// error box and the report log.
+void ReportUnreadableBitmap(const std::string& strPath);
+
 // The game palette from bmp\plt\Palette.bmp with its transparent and mask
 // colours, then the matching palette bmp\plt\Palette2.bmp. False after
-// "パレットの生成に失敗！..."; a missing second file also sets the fatal-error
-// flag and closes the main window.
+// "パレットの生成に失敗！..." (in the report log too) naming the file and why.
 bool LoadProjectPalettes();
 
 // Every slot, each from its file: slot 0 from the stage's background image
 // and slot 23 from the world map's, which may be empty (the slot is then
-// released) or fail to load; then the composed sheets. False when a sheet
-// could not be loaded, after its error box.
+// released) or fail to load (told, and the slot left empty); then the
+// composed sheets. False when a sheet could not be loaded, after its
+// message.
 bool LoadBitmapSlots(const std::string& strStageBack, const std::string& strWorldBack);
 
 // Two surfaces per record (record 0 has none): the left-facing half of each
@@ -53,3 +60,8 @@ bool LoadBitmapSlots(const std::string& strStageBack, const std::string& strWorl
 // giant chara of n chips and scaled down to 32. False at the first file that
 // doesn't load, after "%s の読み込みに失敗！"; later records stay unloaded.
 bool LoadCharaExcBitmaps(std::vector<cSurface>& surfaces, const std::vector<cEdCharaExcBmp>& records);
+// The same at start-up: a file that doesn't load leaves its record's two
+// surfaces empty (drawn blank) and the others load all the same; the files
+// that failed are told in one message, and in the report log, with their
+// reasons. False when any failed.
+bool LoadCharaExcBitmapsAtStart(std::vector<cSurface>& surfaces, const std::vector<cEdCharaExcBmp>& records);

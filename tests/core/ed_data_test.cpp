@@ -402,6 +402,45 @@ TEST_F(DataFile, OlderThan)
     EXPECT_EQ(IsFileOlderThan("v54.dat", 950), 1u);
     EXPECT_EQ(IsFileOlderThan("v950.dat", 950), 0u);
     EXPECT_EQ(IsFileOlderThan("missing.dat", 950), 0u);
+    ASSERT_TRUE(WriteFileBytes("zeros.dat", std::vector<u8>(12, 0)));
+    EXPECT_EQ(IsFileOlderThan("zeros.dat", 950), 0u) << "damaged, not old";
+}
+
+// No program writes version 0, so a file of nothing but zero bytes (what a
+// power cut can leave) opens damaged, however long; a version-0 file with
+// anything else in it is read as it always was.
+TEST_F(DataFile, AFileOfZerosOpensDamaged)
+{
+    std::vector<u8> oneByte(70000, 0);
+    oneByte.back() = 1;
+    const struct {
+        const char* lpWhat;
+        std::vector<u8> bytes;
+        bool bDamaged;
+    } cases[] = {
+        {"the version word alone", std::vector<u8>(4, 0), true},
+        {"twelve zeros", std::vector<u8>(12, 0), true},
+        {"zeros past the reader's buffer", std::vector<u8>(70000, 0), true},
+        {"one byte that is not zero, at the end", oneByte, false},
+        {"a version that is not 0", cBytes().U32(54).U32(0).U32(0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        ASSERT_TRUE(WriteFileBytes("f.dat", c.bytes));
+        cDataReader file;
+        ASSERT_TRUE(OpenDataFileForRead("f.dat", file));
+        EXPECT_EQ(file.IsDamaged(), c.bDamaged);
+        u32 dwNext = 99;
+        EXPECT_EQ(file.ReadU32(dwNext), !c.bDamaged) << "reading goes on after the version";
+        if (!c.bDamaged) {
+            EXPECT_EQ(dwNext, 0u);
+        }
+        if (!c.bDamaged) continue;
+        cTestRec rec, before;
+        rec.m_dwA = before.m_dwA = 77;
+        EXPECT_EQ(rec.LoadDataFile("f.dat"), eLoadResult::Damaged);
+        EXPECT_TRUE(cEdData::IsEqual(rec, before)) << "the object stays as it was";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -195,7 +198,7 @@ protected:
     eTimedBackup RunDue()
     {
         m_Options = Daily();
-        return RunTimedBackup(Owner(), m_Options, 2440);
+        return RunTimedBackup(Owner(), m_Options, 2440, {});
     }
     static u32 SavedLastBackup(const char* lpPath)
     {
@@ -253,9 +256,9 @@ TEST_F(Backup, ADueBackupReplacesBothBackupsThenRecordsTheTime)
 
 TEST_F(Backup, NothingHappensWhenOffOrNotDue)
 {
-    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2439), eTimedBackup::NotDue);
+    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2439, {}), eTimedBackup::NotDue);
     m_Options.m_dwBackupOn = 0;
-    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 5), eTimedBackup::Off);
+    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 5, {}), eTimedBackup::Off);
     EXPECT_TRUE(FakeHost().m_Copies.empty());
     ExpectNotRecorded(false);
     ExpectOldBackups();
@@ -289,6 +292,13 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         EXPECT_NE(strLog.find(kDataFailed + "\n"), std::string::npos);
         EXPECT_EQ(strLog.find(kEDataFailed) != std::string::npos, c.bEDataFails);
         EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{c.bEDataFails ? u8(8) : u8(3)});
+        // One message for the start, naming every step that failed.
+        const std::string strTold = "バックアップを作成できませんでした！\n" + kDataFailed + "\n" +
+                                    (c.bEDataFails ? kEDataFailed + "\n" : "") + "前回のバックアップはそのまま残っています。";
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
+        EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+        EXPECT_EQ(FakeHost().m_Messages[0].hOwner, Owner());
         // The source is never touched.
         EXPECT_EQ(ReadFileBytes("data\\database\\Bgm.dat"), std::vector<u8>{2});
     }
@@ -305,7 +315,84 @@ TEST_F(Backup, TheEditorSettingsFailAlone)
     const std::string strLog = ReadFileText("Report_Editor.txt");
     EXPECT_EQ(strLog.find(kDataFailed), std::string::npos);
     EXPECT_NE(strLog.find(kEDataFailed), std::string::npos);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "バックアップを作成できませんでした！\n" + kEDataFailed + "\n前回のバックアップはそのまま残っています。");
 }
+
+// Options that can't be saved keep no time: the backup is made, the user
+// told, and the next start backs up again.
+TEST_F(Backup, OptionsThatCannotBeSavedAreTold)
+{
+    cFaultFs fs;
+    fs.m_strFailReplace = "PrjOption.dat";
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+    SetFileSystem(nullptr);
+    EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), std::vector<u8>{1});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップを作成できませんでした！\ndata\\PrjOption.dat の保存に失敗…\n"
+                                                "前回のバックアップはそのまま残っています。");
+}
+
+// A start that met a file it could not use as it was makes no backup: the
+// backup folders keep the good copies, the options their old time, and the
+// report log says which files and why.
+TEST_F(Backup, AStartThatMetADamagedOrReplacedFileMakesNone)
+{
+    const struct {
+        tStartFindings findings;
+        const char* lpLog;
+    } cases[] = {
+        {{{"data\\stg4\\a.stg4_950", eStartFinding::kDamaged}}, "  data\\stg4\\a.stg4_950 : ファイルが壊れています。\n"},
+        {{{"data\\stg4\\a.stg4_950", eStartFinding::kMissing}}, "  data\\stg4\\a.stg4_950 : ファイルが見つかりません。\n"},
+        {{{"data\\stg4\\a.stg4_950", eStartFinding::kRecovered}},
+         "  data\\stg4\\a.stg4_950 : バックアップから復旧しました。\n"},
+        {{{"data\\stg4\\Default.stg4_950", eStartFinding::kSubstituted},
+          {"e_data\\EditConfig.dat", eStartFinding::kMissing}},
+         "  data\\stg4\\Default.stg4_950 : 「default」フォルダのファイルで補いました。\n"
+         "  e_data\\EditConfig.dat : ファイルが見つかりません。\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpLog);
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+        FakeHost().Reset();
+        m_Options = Daily();
+        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2440, c.findings), eTimedBackup::Skipped);
+        EXPECT_EQ(ReadFileText("Report_Editor.txt"),
+                  std::string("起動時に問題のあったファイルがあるため、バックアップを行いませんでした…\n") + c.lpLog);
+        EXPECT_TRUE(FakeHost().m_Copies.empty());
+        EXPECT_TRUE(FakeHost().m_Messages.empty());
+        ExpectNotRecorded(false);
+        ExpectOldBackups();
+        EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{8});
+    }
+    // Not due, nothing to say.
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2439, cases[0].findings), eTimedBackup::NotDue);
+    EXPECT_EQ(ReadFileText("Report_Editor.txt"), "");
+}
+
+#ifdef _WIN32
+// A read-only file of the data folder is copied read-only into the backup,
+// whose previous copy the next backup throws away: it goes all the same,
+// and every later backup is made.
+TEST_F(Backup, AReadOnlyFileDoesNotStopTheLaterBackups)
+{
+    ASSERT_TRUE(SetFileAttributesA("data\\database\\Bgm.dat", FILE_ATTRIBUTE_READONLY));
+    for (u32 nDay = 1; nDay <= 3; ++nDay) {
+        SCOPED_TRACE(nDay);
+        m_Options = Daily();
+        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60, {}), eTimedBackup::Done);
+        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+        for (const char* lpSpare : {"data_backup.old", "data_backup.old.del", "data_backup.new"})
+            EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
+    }
+    EXPECT_TRUE(FakeHost().m_Messages.empty());
+    SetFileAttributesA("data\\database\\Bgm.dat", FILE_ATTRIBUTE_NORMAL);
+}
+#endif
 
 TEST_F(Backup, NoBackupUnderTheFatalErrorFlag)
 {

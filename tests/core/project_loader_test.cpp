@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/file_system.h"
+#include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
+#include "data/project_backup.h"
 #include "data/project_paths.h"
 #include "data/palette_set.h"
 #include "data/settings_load.h"
@@ -15,6 +17,7 @@
 #include "flow/project_vars.h"
 #include "flow/summary_refs.h"
 #include "sample_project.h"
+#include "db_test_util.h"
 #include "support/test_env.h"
 
 namespace {
@@ -163,44 +166,122 @@ TEST_F(ProjectLoader, LastStageOpensOrANewStageTakesItsPlace)
     EXPECT_EQ(FakeHost().m_Messages.size(), 1u) << "the restore is told";
 }
 
+// What the timed backup must not copy over its good copies: a last stage
+// that is missing, damaged or was restored from its backup, and a default
+// stage made from the default folder.
+TEST_F(ProjectLoader, StagesThatCouldNotBeUsedAsTheyWereAreNoted)
+{
+    ASSERT_TRUE(LoadProjectData());
+    const std::string strGood = "data\\stg4\\Default.stg4_950";
+    const std::string strOther = "data\\stg4\\Other.stg4_950";
+    const std::vector<u8> good = ReadFileBytes(strGood);
+    std::vector<u8> newer = good;
+    newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
+    const std::vector<u8> half(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    const std::vector<u8> zeros(good.size(), 0);
+    ASSERT_TRUE(FileSystem().MakeFolder("data\\work"));
+    const struct {
+        const char* lpWhat;
+        const std::vector<u8>* lpFile;    // null: missing
+        const std::vector<u8>* lpBackup;  // in data\work; null: none
+        bool bLoaded;
+        std::vector<eStartFinding> findings;
+    } cases[] = {
+        {"a good stage", &good, nullptr, true, {}},
+        {"a missing stage", nullptr, nullptr, false, {eStartFinding::kMissing}},
+        {"half a stage", &half, nullptr, false, {eStartFinding::kDamaged}},
+        {"a stage of zeros", &zeros, nullptr, false, {eStartFinding::kDamaged}},
+        {"a stage of zeros with its backup", &zeros, &good, true, {eStartFinding::kRecovered}},
+        {"a newer program's stage", &newer, nullptr, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        for (const std::string& strPath : {strOther, StageBackupPath(strOther), strOther + ".broken"})
+            if (FileSystem().Exists(strPath)) {
+                ASSERT_TRUE(FileSystem().RemoveFile(strPath));
+            }
+        if (c.lpFile) {
+            ASSERT_TRUE(WriteFileBytes(strOther, *c.lpFile));
+        }
+        if (c.lpBackup) {
+            ASSERT_TRUE(WriteFileBytes(StageBackupPath(strOther), *c.lpBackup));
+        }
+        StartFindings().clear();
+        EXPECT_EQ(OpenLastStage(g_Stage, strOther), c.bLoaded);
+        std::vector<eStartFinding> found;
+        for (const cStartFinding& f : StartFindings()) {
+            EXPECT_EQ(f.strFile, strOther);
+            found.push_back(f.eKind);
+        }
+        EXPECT_EQ(found, c.findings);
+    }
+
+    // The default stage made from the default folder, the user's last stage
+    // perhaps: noted and written to the report log.
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    ASSERT_TRUE(FileSystem().RemoveFile(strGood));
+    StartFindings().clear();
+    CopyDefaultStage();
+    EXPECT_EQ(ReadFileBytes(strGood), ReadFileBytes("default\\stg4\\Default.stg4_950"));
+    ASSERT_EQ(StartFindings().size(), 1u);
+    EXPECT_EQ(StartFindings()[0].strFile, strGood);
+    EXPECT_EQ(StartFindings()[0].eKind, eStartFinding::kSubstituted);
+    EXPECT_EQ(ReadFileText("Report_Editor.txt"),
+              "data\\stg4\\Default.stg4_950 が無いため、default\\stg4\\Default.stg4_950 からコピーしました\n");
+    StartFindings().clear();
+    CopyDefaultStage();
+    EXPECT_TRUE(StartFindings().empty()) << "there is one now";
+}
+
 TEST_F(ProjectLoader, AFileThatDoesNotLoadStopsTheLoadWithItsMessage)
 {
     const char* const kNewer = "の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
     const char* const kMissing =
         "の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。";
+    // A file of zeros (what a power cut can leave) is damaged: it is not read
+    // as an empty old file and rewritten.
+    enum eHow { kRemoved, kNewerFile, kZeros };
     const struct {
         const char* lpPath;
-        bool bNewer;  // else removed
+        eHow eFile;
     } cases[] = {
-        {"data\\GValInfo.dat", false},
-        {"data\\GValInfo.dat", true},
-        {"data\\database\\Anime.dat", false},
-        {"data\\database\\Bgm.dat", true},
-        {"data\\System.dat", false},
-        {"data\\System.dat", true},
-        {"data\\CommonPalette.cplt4", false},
-        {"data\\CommonPalette.cplt4", true},
-        {"data\\PrjOption.dat", false},
-        {"data\\PrjOption.dat", true},
-        {"data\\WorldMap.dat", false},
-        {"data\\WorldMap.dat", true},
+        {"data\\GValInfo.dat", kRemoved},
+        {"data\\GValInfo.dat", kNewerFile},
+        {"data\\GValInfo.dat", kZeros},
+        {"data\\database\\Anime.dat", kRemoved},
+        {"data\\database\\Bgm.dat", kNewerFile},
+        {"data\\database\\Picture.dat", kZeros},
+        {"data\\System.dat", kRemoved},
+        {"data\\System.dat", kNewerFile},
+        {"data\\System.dat", kZeros},
+        {"data\\CommonPalette.cplt4", kRemoved},
+        {"data\\CommonPalette.cplt4", kNewerFile},
+        {"data\\CommonPalette.cplt4", kZeros},
+        {"data\\PrjOption.dat", kRemoved},
+        {"data\\PrjOption.dat", kNewerFile},
+        {"data\\WorldMap.dat", kRemoved},
+        {"data\\WorldMap.dat", kNewerFile},
+        {"data\\WorldMap.dat", kZeros},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lpPath);
+        SCOPED_TRACE(std::string(c.lpPath) + " " + std::to_string(c.eFile));
         ASSERT_TRUE(DeleteFolderTree("data"));
         ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "data", "default"));
-        if (c.bNewer) {
+        if (c.eFile == kNewerFile) {
             SetVersion(c.lpPath, 951);
+        } else if (c.eFile == kZeros) {
+            ASSERT_TRUE(WriteFileBytes(c.lpPath, std::vector<u8>(ReadFileBytes(c.lpPath).size(), 0)));
         } else {
             ASSERT_TRUE(FileSystem().RemoveFile(c.lpPath));
         }
+        const bool bNewer = c.eFile == kNewerFile;
         const tFolderSnapshot before = SnapshotFolder(".");
         FakeHost().m_Messages.clear();
         EXPECT_FALSE(LoadProjectData());
-        EXPECT_EQ(g_bNewerFile, c.bNewer ? 1u : 0u);
+        EXPECT_EQ(g_bNewerFile, bNewer ? 1u : 0u);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
-        EXPECT_EQ(FakeHost().m_Messages[0].strText, std::string(c.lpPath) + " " + (c.bNewer ? kNewer : kMissing));
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, std::string(c.lpPath) + " " + (bNewer ? kNewer : kMissing));
         EXPECT_EQ(SnapshotFolder("."), before);
     }
 }
@@ -277,11 +358,16 @@ public:
     }
 };
 
-TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOnlyOverAFileThatWasRead)
+// A newer program's settings file is never written over. A damaged one is
+// told once when it is read; the first save keeps it beside under a name
+// that says so, then replaces it.
+TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
 {
     cFileSystem& fs = FileSystem();
     ASSERT_TRUE(fs.MakeFolder("e_data"));
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     const char* lpPath = g_strPath[kPathEditConfig];
+    const std::string strKept = std::string(lpPath) + ".broken";
     cTestSettings written;
     written.m_strLastStage = "data\\stg4\\a.stg4_950";
     ASSERT_EQ(written.SaveFile(lpPath), 1u);
@@ -289,16 +375,21 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOnlyOverAFileThatWasRead)
     std::vector<u8> newer = good;
     newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
     const std::vector<u8> damaged(good.begin(), good.end() - 2);
+    const std::vector<u8> zeros(good.size(), 0);
+    const std::string strTold = "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが壊れています。\n"
+                                "エディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。";
 
     const struct {
         const char* lpWhat;
         const std::vector<u8>* lpFile;  // null: no file
         eSettingsLoad expected;
+        bool bTold;
     } cases[] = {
-        {"no file", nullptr, eSettingsLoad::kMissing},
-        {"a good file", &good, eSettingsLoad::kRead},
-        {"a newer program's file", &newer, eSettingsLoad::kRefused},
-        {"a damaged file", &damaged, eSettingsLoad::kRefused},
+        {"no file", nullptr, eSettingsLoad::kMissing, false},
+        {"a good file", &good, eSettingsLoad::kRead, false},
+        {"a newer program's file", &newer, eSettingsLoad::kRefused, false},
+        {"a damaged file", &damaged, eSettingsLoad::kDamaged, true},
+        {"a file of zeros", &zeros, eSettingsLoad::kDamaged, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
@@ -307,16 +398,60 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOnlyOverAFileThatWasRead)
         } else if (fs.Exists(lpPath)) {
             ASSERT_TRUE(fs.RemoveFile(lpPath));
         }
+        if (fs.Exists(strKept)) {
+            ASSERT_TRUE(fs.RemoveFile(strKept));
+        }
+        FakeHost().Reset();
+        StartFindings().clear();
         cTestSettings settings;
-        const eSettingsLoad loaded = LoadEditorSettings(settings);
+        eSettingsLoad loaded = LoadEditorSettings(settings);
         EXPECT_EQ(loaded, c.expected);
         EXPECT_EQ(settings.m_strLastStage, c.expected == eSettingsLoad::kRead ? written.m_strLastStage : "default");
-        settings.m_strLastStage.clear();
+        ASSERT_EQ(FakeHost().m_Messages.size(), c.bTold ? 1u : 0u);
+        if (c.bTold) {
+            EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
+            EXPECT_NE(ReadFileText("Report_Editor.txt").find(strTold), std::string::npos);
+        }
+        // The timed backup's copy is the good one for a missing or damaged file.
+        const bool bNoted = c.expected == eSettingsLoad::kMissing || c.expected == eSettingsLoad::kDamaged;
+        ASSERT_EQ(StartFindings().size(), bNoted ? 1u : 0u);
+        if (bNoted) {
+            EXPECT_EQ(StartFindings()[0].strFile, lpPath);
+        }
+        settings.m_strLastStage = "saved";
         EXPECT_EQ(SaveEditorSettings(settings, loaded), c.expected == eSettingsLoad::kRefused ? 0u : 1u);
         if (c.expected == eSettingsLoad::kRefused) {
             EXPECT_EQ(ReadFileBytes(lpPath), *c.lpFile) << "the refused file stays as it was";
+            continue;
         }
+        cTestSettings saved;
+        ASSERT_EQ(saved.LoadFile(lpPath), 1u);
+        EXPECT_EQ(saved.m_strLastStage, "saved");
+        if (c.expected == eSettingsLoad::kDamaged) {
+            EXPECT_EQ(ReadFileBytes(strKept), *c.lpFile) << "the damaged file is kept beside";
+            EXPECT_EQ(loaded, eSettingsLoad::kRead);
+            // Later saves write over the new file and keep nothing more.
+            EXPECT_EQ(SaveEditorSettings(settings, loaded), 1u);
+            EXPECT_FALSE(fs.Exists(strKept + "2"));
+        } else {
+            EXPECT_FALSE(fs.Exists(strKept));
+        }
+        EXPECT_EQ(FakeHost().m_Messages.size(), c.bTold ? 1u : 0u) << "told once";
     }
+
+    // A damaged file that can't be kept is not written over.
+    ASSERT_TRUE(WriteFileBytes(lpPath, damaged));
+    FakeHost().Reset();
+    cTestSettings settings;
+    eSettingsLoad loaded = LoadEditorSettings(settings);
+    ASSERT_EQ(loaded, eSettingsLoad::kDamaged);
+    cFaultFs faulty;
+    faulty.m_strFailCopy = "EditConfig.dat";
+    SetFileSystem(&faulty);
+    EXPECT_EQ(SaveEditorSettings(settings, loaded), 0u);
+    SetFileSystem(nullptr);
+    EXPECT_EQ(loaded, eSettingsLoad::kDamaged);
+    EXPECT_EQ(ReadFileBytes(lpPath), damaged);
 }
 
 }  // namespace

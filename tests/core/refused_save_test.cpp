@@ -62,6 +62,7 @@ TEST_F(RefusedSave, EverySaveTellsTheUserOnceAndFails)
     options.m_dwBackupInterval = 0;
     cStage stage;
     cEditConfig settings;
+    eSettingsLoad read = eSettingsLoad::kRead;
     const std::string strTables = [] {
         std::string str;
         for (int nTable = kPathAnimeSet; nTable <= kPathBgm; nTable += 2) str += (str.empty() ? "" : "\n") + std::string(g_strPath[nTable]);
@@ -87,10 +88,10 @@ TEST_F(RefusedSave, EverySaveTellsTheUserOnceAndFails)
         {"a stage", [&] { return stage.SaveFile("data\\stg4\\Default.stg4_950") != 0; },
          "data\\stg4\\Default.stg4_950"},
         {"a stage palette file", [&] { return stage.SavePalette("data\\plt4\\a.plt4"); }, "data\\plt4\\a.plt4"},
-        {"the editor settings", [&] { return SaveEditorSettings(settings, eSettingsLoad::kRead) != 0; },
+        {"the editor settings", [&] { return SaveEditorSettings(settings, read) != 0; },
          "e_data\\EditConfig.dat"},
         {"the upgrade-save: one message", [] { return UpgradeSave(); }, "data\\System.dat\ndata\\WorldMap.dat"},
-        {"the timed backup's options", [&] { return RunTimedBackup(nullptr, options, 100) == eTimedBackup::Done; },
+        {"the timed backup's options", [&] { return RunTimedBackup(nullptr, options, 100, {}) == eTimedBackup::Done; },
          "data\\PrjOption.dat"},
     };
     SetFatalError();
@@ -125,12 +126,13 @@ TEST_F(RefusedSave, AFatalErrorWhileWritingKeepsTheOldFileAndTellsTheUser)
 TEST_F(RefusedSave, SavesAtTheEndAreToldOnceTogether)
 {
     cEditConfig settings;
+    eSettingsLoad read = eSettingsLoad::kRead;
     // A folder where the file should be: the save fails on the disk.
     ASSERT_TRUE(FileSystem().MakeFolder("e_data\\EditConfig.dat"));
     {
         const cSaveGroup group;
         for (int i = 0; i < 8; ++i)
-            if (!SaveEditorSettings(settings, eSettingsLoad::kRead)) ReportSaveFailed("e_data\\EditConfig.dat");
+            if (!SaveEditorSettings(settings, read)) ReportSaveFailed("e_data\\EditConfig.dat");
         ReportSaveFailed("data\\GValInfo.dat");
         EXPECT_TRUE(FakeHost().m_Messages.empty()) << "told when the group ends";
     }
@@ -142,7 +144,7 @@ TEST_F(RefusedSave, SavesAtTheEndAreToldOnceTogether)
     SetFatalError();
     {
         const cSaveGroup group;
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(SaveEditorSettings(settings, eSettingsLoad::kRead), 0u);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(SaveEditorSettings(settings, read), 0u);
         EXPECT_EQ(cPrjOption().SaveFile("data\\PrjOption.dat"), 0u);
         ReportSaveFailed("data\\GValInfo.dat");  // refused, not failed
     }

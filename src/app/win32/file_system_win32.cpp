@@ -35,11 +35,23 @@ public:
     {
         return RemoveDirectoryA(strPath.c_str()) != 0;
     }
+    bool MakeWritable(const std::string& strPath) override
+    {
+        const DWORD dwAttr = GetFileAttributesA(strPath.c_str());
+        return dwAttr != INVALID_FILE_ATTRIBUTES &&
+               SetFileAttributesA(strPath.c_str(), dwAttr & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
+    }
     // Another program reading the old file (the game, a backup or virus
     // scanner) holds it for a moment: the replace waits for it a little
-    // before it counts as failed.
+    // before it counts as failed. A read-only file stays so: that fails at
+    // once.
     bool MoveOver(const std::string& strFrom, const std::string& strTo) override
     {
+        const DWORD dwTarget = GetFileAttributesA(strTo.c_str());
+        if (dwTarget != INVALID_FILE_ATTRIBUTES && (dwTarget & FILE_ATTRIBUTE_READONLY)) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
         for (int nTry = 0;; ++nTry) {
             if (MoveFileExA(strFrom.c_str(), strTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
                 return true;

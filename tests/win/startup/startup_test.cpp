@@ -15,6 +15,7 @@
 #include "app/str_util.h"
 #include "data/edit_config.h"
 #include "data/project_data.h"
+#include "data/project_loader.h"
 #include "editor/game_program.h"
 #include "support/win32/editor_process.h"
 #include "sample_project.h"
@@ -309,6 +310,177 @@ TEST_F(EditorStartup, ProjectLoadFailureShowsItsMessageAndWritesOnlyTheSettings)
         others.erase("e_data\\EditConfig.dat");
         EXPECT_EQ(after, others) << "no other file written";
     }
+}
+
+// The timed backup keeps the last good copies: a start that met a damaged
+// last stage, a missing one (the default copy takes its place) or a data
+// file of zeros makes no backup, and the report log says why.
+TEST_F(EditorStartup, TheTimedBackupNeverReplacesAGoodCopyByADamagedFile)
+{
+    const std::string strProject = MakeProject(true);
+    const std::string strStage = std::string("project\\") + kDefaultStage;
+    // The user's stage is no longer the default folder's.
+    ASSERT_TRUE(FileSystem().SetCurrentFolder("project"));
+    ASSERT_TRUE(LoadProjectData());
+    ASSERT_TRUE(OpenLastStage(g_Stage, kDefaultStage));
+    g_Stage.m_strName = "ユーザーのステージ";
+    ASSERT_TRUE(g_Stage.SaveFile(kDefaultStage));
+    RemoveProjectContext();
+    g_Stage.New();
+    ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
+    SetBackupSchedule(0, 0);
+    // The first start measures the sheet rate; the second backs up.
+    for (int nStart = 0; nStart < 2; ++nStart) {
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        EXPECT_EQ(Quit(editor), 0);
+    }
+    ASSERT_EQ(ReadFileBytes(std::string("project\\data_backup\\") + (kDefaultStage + 5)), ReadFileBytes(strStage));
+    const std::string strSkipped = "起動時に問題のあったファイルがあるため、バックアップを行いませんでした…\n";
+
+    const std::vector<u8> stage = ReadFileBytes(strStage);
+    const char* const kPicture = "data\\database\\Picture.dat";
+    const std::vector<u8> picture = ReadFileBytes(std::string("project\\") + kPicture);
+    const struct {
+        const char* lpWhat;
+        const char* lpFile;
+        std::vector<u8> damaged;  // empty: removed
+        // The messages of the start, title and text, in order.
+        std::vector<std::pair<const char*, std::string>> told;
+        const char* lpStage;  // the stage window's, or null when the start fails
+        std::vector<std::string> logged;  // lines of the report log
+    } cases[] = {
+        {"half the last stage", kDefaultStage, std::vector<u8>(stage.begin(), stage.begin() + stage.size() / 2),
+         {{"ファイルの復旧", "ステージファイル data\\stg4\\Default.stg4_950 は破損していますが、"
+                             "復旧に使えるバックアップがありません！\nファイルはそのまま残してあります。"},
+          {"エラー", "前回編集したステージファイル data\\stg4\\Default.stg4_950 を開けませんでした！\n"
+                     "ファイルが壊れています。"}},
+         "", {strSkipped + "  data\\stg4\\Default.stg4_950 : ファイルが壊れています。\n"}},
+        {"the last stage missing", kDefaultStage, {}, {}, kDefaultStage,
+         {"data\\stg4\\Default.stg4_950 が無いため、default\\stg4\\Default.stg4_950 からコピーしました\n",
+          strSkipped + "  data\\stg4\\Default.stg4_950 : 「default」フォルダのファイルで補いました。\n"}},
+        {"a picture table of zeros", kPicture, std::vector<u8>(picture.size(), 0),
+         {{"エラー", "data\\database\\Picture.dat の読み込みに失敗しました！\nこのファイルが存在しない場合は"
+                     "「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。"},
+          {"エラー", "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！"}},
+         nullptr, {"data\\database\\Picture.dat の読み込みに失敗しました！\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        const std::string strFile = std::string("project\\") + c.lpFile;
+        const std::string strBackup = std::string("project\\data_backup\\") + (c.lpFile + 5);
+        const std::vector<u8> good = ReadFileBytes(strFile);
+        const tFolderSnapshot backups = SnapshotFolder("project\\data_backup");
+        ASSERT_EQ(ReadFileBytes(strBackup), good);
+        cEditConfig settings;
+        ASSERT_EQ(settings.LoadFile(kSettings), 1u);
+        settings.m_strLastStage = kDefaultStage;
+        ASSERT_EQ(settings.SaveFile(kSettings), 1u);
+        if (c.damaged.empty()) {
+            ASSERT_TRUE(FileSystem().RemoveFile(strFile));
+        } else {
+            ASSERT_TRUE(WriteFileBytes(strFile, c.damaged));
+        }
+
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        for (const auto& [lpTitle, strText] : c.told) {
+            std::string strShown;
+            HWND hBox = editor.WaitForMessageBox(lpTitle, strShown);
+            ASSERT_TRUE(hBox) << strText;
+            EXPECT_EQ(strShown, strText);
+            cEditorProcess::Answer(hBox, IDOK);
+            WaitFor([&] { return !IsWindow(hBox); });
+        }
+        if (c.lpStage) {
+            ASSERT_TRUE(WaitForStageWindow(editor, *c.lpStage ? c.lpStage : nullptr));
+            ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+            EXPECT_EQ(Quit(editor), 0);
+        } else {
+            DWORD dwCode = 99;
+            ASSERT_TRUE(editor.WaitForExit(dwCode));
+        }
+        for (const std::string& strLine : c.logged) EXPECT_NE(Report().find(strLine), std::string::npos) << strLine;
+        EXPECT_EQ(SnapshotFolder("project\\data_backup"), backups) << "the backups keep their bytes";
+        ASSERT_TRUE(WriteFileBytes(strFile, good));
+    }
+}
+
+// A damaged settings file is told once at start; the editor runs with the
+// defaults and, at the end, keeps the damaged file beside the new one.
+TEST_F(EditorStartup, ADamagedSettingsFileIsToldOnceAndReplacedAtTheEnd)
+{
+    const std::string strProject = MakeProject(true);
+    const std::vector<u8> good = ReadFileBytes(kSettings);
+    const std::vector<u8> damaged(good.begin(), good.end() - 3);
+    ASSERT_TRUE(WriteFileBytes(kSettings, damaged));
+    const std::string strKept = std::string(kSettings) + ".broken";
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(strProject));
+    std::string strText;
+    HWND hBox = editor.WaitForMessageBox("エラー", strText);
+    ASSERT_TRUE(hBox);
+    EXPECT_EQ(strText, "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが壊れています。\n"
+                       "エディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。");
+    HoldForScreenshot(hBox);
+    cEditorProcess::Answer(hBox, IDOK);
+    ASSERT_TRUE(WaitForStageWindow(editor, nullptr)) << "the defaults name no last stage";
+    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+    EXPECT_NE(Report().find(strText), std::string::npos);
+    EXPECT_EQ(Quit(editor), 0) << "nothing more is asked or told";
+    EXPECT_EQ(ReadFileBytes(strKept), damaged);
+    EXPECT_FALSE(FileSystem().Exists(strKept + "2")) << "kept once";
+    cEditConfig settings;
+    EXPECT_EQ(settings.LoadFile(kSettings), 1u) << "written anew";
+
+    // The next start reads it and says nothing.
+    cEditorProcess next;
+    ASSERT_TRUE(next.Start(strProject));
+    ASSERT_TRUE(WaitForStageWindow(next, nullptr));
+    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+    EXPECT_FALSE(next.WaitForMessageBox("エラー", strText, 0));
+    EXPECT_EQ(Quit(next), 0);
+}
+
+// A read-only settings file can't be replaced: the end says so at once,
+// once, and the file keeps its bytes.
+TEST_F(EditorStartup, AReadOnlySettingsFileIsToldAtTheEndWithoutWaiting)
+{
+    const std::string strProject = MakeProject(true);
+    const std::vector<u8> before = ReadFileBytes(kSettings);
+    ASSERT_TRUE(SetFileAttributesA(kSettings, FILE_ATTRIBUTE_READONLY));
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(strProject));
+    ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
+    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+    HWND hMain = nullptr;
+    for (HWND hWnd : editor.Windows()) {
+        char szClass[64] = "";
+        GetClassNameA(hWnd, szClass, sizeof szClass);
+        if (std::string(szClass) == kMainClass) hMain = hWnd;
+    }
+    ASSERT_TRUE(hMain);
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    std::string strText;
+    HWND hBox = editor.WaitForMessageBox("終了確認", strText);
+    ASSERT_TRUE(hBox);
+    const DWORD dwClosed = GetTickCount();
+    cEditorProcess::Answer(hBox, IDYES);
+    hBox = editor.WaitForMessageBox("エラー", strText);
+    ASSERT_TRUE(hBox);
+    // Eight windows save their places as they go; each replace once waited
+    // two seconds for the file.
+    EXPECT_LT(GetTickCount() - dwClosed, 6000u) << "no waiting on a read-only file";
+    EXPECT_EQ(strText, "e_data\\EditConfig.dat の保存に失敗しました！");
+    cEditorProcess::Answer(hBox, IDOK);
+    DWORD dwCode = 99;
+    ASSERT_TRUE(editor.WaitForExit(dwCode));
+    EXPECT_EQ(dwCode, 0u);
+    SetFileAttributesA(kSettings, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadFileBytes(kSettings), before);
 }
 
 TEST_F(EditorStartup, GameProgramIsTheExeWhoseStringOneIsGame)
