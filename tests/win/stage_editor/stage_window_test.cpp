@@ -62,6 +62,9 @@ TEST_F(StageWindow, TheViewBeyondTheStageIsNoCell)
     DrawStageView(back, {21, 0, 640, 480}, false);
     EXPECT_EQ(GetPixel(back.GetDC(), 19 * 32 + 16, 16), kOutside);
     EXPECT_EQ(GetPixel(back.GetDC(), 19 * 32 - 1, 16), kWhite);
+    ASSERT_TRUE(g_Stage.SetSize(12, 10, 0, 0));
+    StageWnd()->Redraw();
+    HoldForScreenshot(Stage());
 }
 
 TEST_F(StageWindow, MenuAndToolbarFollowTheStageTheLayerAndTheHistory)
