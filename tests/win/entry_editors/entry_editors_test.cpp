@@ -218,6 +218,7 @@ TEST_F(EntryEditors, ConditionListsActOnEverySelectedRow)
         ClickRow(hList, 2, true);
         Pump(2000, [&] { return SendMessageA(hList, LB_GETSELCOUNT, 0, 0) == 3; });
         ASSERT_EQ(SendMessageA(hList, LB_GETSELCOUNT, 0, 0), 3);
+        HoldForScreenshot(SheetOf(hPage));
         TapKeys({VK_CONTROL, 'C'});
         // "削除" clicked after the keys.
         HWND hDelete = GetDlgItem(hPage, 1043);
