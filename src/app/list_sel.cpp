@@ -147,7 +147,11 @@ int cListSel::SetSingleSel(int nRow, int bRefresh)
     if (m_bMultiSelect) {
         m_lpPort->LbSetCaretIndex(-1);
         m_lpPort->LbSetAnchorIndex(-1);
-        ClearFlags();
+        // A flag for every row as the records are now: the owner may have
+        // inserted or erased records itself.
+        const size_t nRows = static_cast<size_t>(DataRows()) + m_bExtraRow;
+        m_RowFlags.assign(nRows, 0);
+        m_SavedFlags.resize(nRows, 0);
         ApplyFlags();
     }
     return SetCurSel(nRow, bRefresh);

@@ -95,7 +95,8 @@ public:
     // Sets the cursor row (-1 none; row 0 unless no selection is allowed);
     // with bRefresh the cursor's record goes to the edit record.
     int SetCurSel(int nRow, int bRefresh);
-    // The row as the only selected row.
+    // The row as the only selected row (extended: one flag for every row
+    // there is now, only this row's set).
     int SetSingleSel(int nRow, int bRefresh);
     // The row after the cursor as the only selected row (after an insert it
     // is at least the separator row).

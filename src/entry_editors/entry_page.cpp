@@ -56,8 +56,9 @@ void cEntryPage::BindCondList(cCondItems* lpConds, u32 nDistance, bool bRefuseDi
     m_nDistance = nDistance;
     m_bRefuseDistance = bRefuseDistance;
     m_CondList.resize(1);
+    // Extended selection: cut, copy, delete and "削除" take every selected row.
     m_CondList[0].Set(
-        kIdCondList, nullptr, lpConds, nullptr, 0,
+        kIdCondList, nullptr, lpConds, nullptr, 1,
         [](std::string& out, int nRow, const cCondItem* lpCond) {
             if (lpCond) ConditionRowText(out, nRow, *lpCond);
         },
@@ -252,7 +253,8 @@ void cEntryPage::InsertCondition()
         Host().Beep();
         return;
     }
-    const int nRow = std::max(list.GetCurIndex(), 0);
+    // Before the current row; on the separator row, at the end.
+    const int nRow = std::max(list.GetCurSel(), 0);
     const size_t nAt = std::min(static_cast<size_t>(nRow), items.size());
     if (InsertCondInList(items, nAt, this, CondCtx())) {
         list.FillRows();
@@ -289,7 +291,10 @@ bool cEntryPage::OnCondCommand(u16 wId, u16 wCode)
         lpList->Delete(-1, 0);
         return true;
     }
-    if (wId == kIdCondList) return true;
+    if (wId == kIdCondList) {
+        if (wCode == LBN_SELCHANGE) lpList->OnSelChange();
+        return true;
+    }
     if (!bKeyOrMenu) return false;
     if (PasteRefused(wId)) return true;
     return lpList->OnAccelCommand(wId) || lpList->OnMenuCommand(wId);

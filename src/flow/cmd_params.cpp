@@ -505,6 +505,12 @@ constexpr cKindEntry Kind(int nKind, const cParamDesc (&params)[N], s32 nTime, s
     return cKindEntry{nKind, cKindParams{params, static_cast<u32>(N), nTime, nParallel, pfnForce}, pfnSilenced};
 }
 
+// A kind whose settings are all the command's own fields.
+constexpr cKindEntry KindWithoutParams(int nKind, s32 nTime, s32 nParallel)
+{
+    return cKindEntry{nKind, cKindParams{nullptr, 0, nTime, nParallel, nullptr}, nullptr};
+}
+
 constexpr s32 kKeep = cKindParams::kUnchanged;
 
 // Flow-command kinds with parameters, with the time and the parallel flag
@@ -532,6 +538,7 @@ constexpr cKindEntry kFlowKindParams[] = {
     Kind(34, kBackground, 0, 1),
     Kind(35, kSound, 0, 1),
     Kind(36, kBgm, 0, 1),
+    KindWithoutParams(37, 0, 1),
     Kind(38, kArrange, 0, 1),
     Kind(39, kLoop, 0, 1),
 };

@@ -51,6 +51,18 @@ bool IsBmpName(const std::string& strPath)
     return nDot != std::string::npos && strPath.compare(nDot + 1, std::string::npos, "bmp") == 0;
 }
 
+// The full path a path names: "." and ".." gone, the long names of what
+// exists. The path as given when it can't be resolved.
+std::string ResolvedPath(const std::string& strPath)
+{
+    char szFull[kMaxPath];
+    const DWORD dwFull = GetFullPathNameA(strPath.c_str(), sizeof szFull, szFull, nullptr);
+    if (dwFull == 0 || dwFull >= sizeof szFull) return strPath;
+    char szLong[kMaxPath];
+    const DWORD dwLong = GetLongPathNameA(szFull, szLong, sizeof szLong);
+    return dwLong != 0 && dwLong < sizeof szLong ? szLong : szFull;
+}
+
 bool SamePath(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 }  // namespace
@@ -246,6 +258,10 @@ void cBmpConvertDlg::ConvertAll()
         outputs.push_back(strOut + strName);
     }
 
+    // Two spellings of one file are one file.
+    std::vector<std::string> resolved;
+    for (const std::string& strOut : outputs) resolved.push_back(ResolvedPath(strOut));
+
     const cConvertPalettes palettes = {MatchingPaletteColors(), GamePaletteColors()};
     std::vector<std::string> failed;
     u32 nConverted = 0;
@@ -255,7 +271,7 @@ void cBmpConvertDlg::ConvertAll()
         // Two inputs that would be written to one file: the later one is not
         // converted, so that nothing of the first is lost.
         size_t nFirst = 0;
-        while (nFirst < i && !SamePath(outputs[nFirst], outputs[i])) ++nFirst;
+        while (nFirst < i && !SamePath(resolved[nFirst], resolved[i])) ++nFirst;
         if (nFirst < i) {
             MesBoxOwner(m_hWnd, "%s と %s は同じファイル %s に出力されるため、%s は変換しません。",
                         m_vInputs[nFirst].strPath.c_str(), strIn.c_str(), outputs[i].c_str(), strIn.c_str());

@@ -14,6 +14,8 @@ namespace {
 
 constexpr s32 kCell = kCellPixels;
 const COLORREF kGridColor = RGB(255, 255, 255);
+// The view beyond the stage's right and bottom edges.
+const COLORREF kOutsideColor = RGB(64, 64, 64);
 const COLORREF kCentreColor = RGB(255, 64, 32);
 const COLORREF kLimitColor = RGB(32, 255, 64);
 const COLORREF kCursorColor = RGB(128, 0, 255);
@@ -132,15 +134,28 @@ void DrawCursor(cSurface& back, s32 sx, s32 sy, bool bShift, const cIconSources&
     back.ReleasePen();
 }
 
+void FillArea(cSurface& back, s32 x, s32 y, s32 nWidth, s32 nHeight, COLORREF color)
+{
+    if (nWidth <= 0 || nHeight <= 0) return;
+    const RECT rc = {x, y, x + nWidth, y + nHeight};
+    HBRUSH hBrush = CreateSolidBrush(color);
+    FillRect(back.GetDC(), &rc, hBrush);
+    DeleteObject(hBrush);
+}
+
 }  // namespace
 
 void DrawStageView(cSurface& back, const cViewport& view, bool bShift)
 {
     back.Fill(RGB(0, 0, 0));
     const s32 sx = view.nScrollX, sy = view.nScrollY;
+    // The cells of the stage have the grid; the rest of the view is no cell.
+    const s32 nRight = view.StageRight(g_Stage.m_dwWidth), nBottom = view.StageBottom(g_Stage.m_dwHeight);
+    FillArea(back, nRight, 0, back.GetWidth() - nRight, back.GetHeight(), kOutsideColor);
+    FillArea(back, 0, nBottom, nRight, back.GetHeight() - nBottom, kOutsideColor);
     const cIconSources src = CurrentIconSources();
     DrawEntries(back, VisibleCells(sx, sy, view.nWidth, view.nHeight), sx, sy, src);
-    back.DrawGrid(0, 0, back.GetWidth(), back.GetHeight(), kCell, kCell, kGridColor);
+    back.DrawGrid(0, 0, nRight, nBottom, kCell, kCell, kGridColor);
     DrawMarks(back, sx, sy);
     DrawCursor(back, sx, sy, bShift, src);
 }

@@ -88,10 +88,12 @@ TEST_F(FlowParams, NewCommandValues)
         {0, 29, 0, {1, 0, 0, 0, 0, 0, 100, 0, 0}, 0, 1},
         {0, 32, 0, {1, 0, 0, 0, 0, 0, 1, 100, 0, 10, 0, 0, 0, 0, 0, 0}, 0, 1},
         {0, 33, 0, {0, 0, 0, 50, 0, 0, 0, 0}, 0, 1},
+        {0, 37, 0, {}, 0, 1},  // the code: no parameters, parallel all the same
         {0, 38, 0, {2, 0, 0, 0, 1}, 0, 1},
         {0, 39, 0, {2, 1}, 0, 1},
         {1, 4, 1, {0, 0, 0, 0, 0, 1, 0, 30, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0}, 0, 0},  // the message
         {1, 1, 1, {0, 0}, 77, 1},  // the flow change gives nothing
+        {1, 22, 0, {}, 0, 1},      // the code
         {0, 2, 1, {}, 77, 1},      // kinds without parameters keep their own fields
     };
     for (const auto& c : cases) {

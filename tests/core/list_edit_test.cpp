@@ -354,6 +354,23 @@ TEST_F(ListEdit, AddAppendsAndInsertGoesBeforeTheCursor)
     EXPECT_EQ(m_Edit.m_strName, "r2");
 }
 
+TEST_F(ListEdit, SingleSelectionFollowsRecordsTheOwnerInsertedItself)
+{
+    // An extended-selection list of conditions: the owner inserts before
+    // the separator and moves on to the row after the new record.
+    const cShape kConds = {true, 0, 0, 99, 1, 0, 0};
+    Make(kConds, 2);
+    Pick({2});
+    m_Work.push_back(cListRec());
+    m_List.FillRows();
+    m_List.SetSingleSel(3, 0);
+    m_List.RedrawList();
+    EXPECT_EQ(m_List.GetCursor(), 3);
+    EXPECT_TRUE(m_List.IsExtraRow(m_List.GetCurSel())) << "the separator, not the new record";
+    EXPECT_EQ(m_Box.Selected(), std::vector<int>{3});
+    EXPECT_EQ(m_List.GetRowFlags().size(), 4u) << "a flag for every row";
+}
+
 TEST_F(ListEdit, ClearResetsTheSelectedRecordsAndNeverTheirNumber)
 {
     Make(kTable, 6);

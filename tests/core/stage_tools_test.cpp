@@ -103,6 +103,57 @@ TEST_F(StageTools, RectangleTilesThePenFromItsSmallerCorner)
     EXPECT_EQ(BlockRows()[14].substr(18), "34");
 }
 
+// A stage smaller than the view: the cells past its edges lie inside the
+// view. A rectangle, a line and a pick that end there stop at the stage's
+// last column and row.
+TEST_F(StageTools, DragsEndingPastTheStageInsideTheViewStopAtItsEdge)
+{
+    Resize(12, 10);
+    ASSERT_TRUE(m_View.Contains(13 * kCellPixels, 11 * kCellPixels));
+    SetPen<cEdBlock>(1, 1, {Block(1)});
+    m_State.SetTool(kToolRect);
+    DragLeft(9, 2, 12, 3);  // the column just past the edge
+    EXPECT_EQ(BlockRows()[2], ".........111");
+    EXPECT_EQ(BlockRows()[3], ".........111");
+    EXPECT_EQ(m_State.m_nRectWidth, 3);
+    DragLeft(1, 8, 2, 13);  // rows past the bottom
+    EXPECT_EQ(BlockRows()[8].substr(0, 4), ".11.");
+    EXPECT_EQ(BlockRows()[9].substr(0, 4), ".11.");
+
+    SetPen<cEdBlock>(1, 1, {Block(2)});
+    m_State.SetTool(kToolLine);
+    DragLeft(8, 5, 15, 5);
+    EXPECT_EQ(BlockRows()[5], "........2222");
+
+    Pick(10, 2, 14, 4);
+    EXPECT_EQ(m_State.m_nPenWidth, 2);
+    EXPECT_EQ(m_State.m_nPenHeight, 3);
+
+    // Without a drag, the cells past the edge leave the cursor alone.
+    m_State.m_Cursor = {3, 3, 96, 96};
+    Mouse(eMouseMsg::Move, 14, 3);
+    EXPECT_EQ(m_State.m_Cursor.nX, 3);
+}
+
+TEST(StageView, TheStageReachesIntoTheViewUpToItsEdges)
+{
+    const struct {
+        cViewport view;
+        u32 dwWidth, dwHeight;
+        s32 nRight, nBottom;
+    } rows[] = {
+        {{0, 0, 640, 480}, 12, 10, 384, 320},    // a small stage
+        {{0, 0, 640, 480}, 40, 30, 640, 480},    // a large one fills the view
+        {{21, 0, 640, 480}, 40, 30, 608, 480},   // scrolled to one column past its end
+        {{0, 16, 640, 480}, 40, 30, 640, 448},
+        {{50, 50, 640, 480}, 40, 30, 0, 0},      // scrolled beyond it
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.view.StageRight(r.dwWidth), r.nRight) << r.view.nScrollX;
+        EXPECT_EQ(r.view.StageBottom(r.dwHeight), r.nBottom) << r.view.nScrollY;
+    }
+}
+
 TEST_F(StageTools, FillFloodsTheConnectedRegionWithThePatternAlignedToTheClick)
 {
     Resize(20, 15);

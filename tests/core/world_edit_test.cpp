@@ -254,6 +254,22 @@ TEST(WorldTools, PaintingCases)
          },
          {{0, 0, 1}, {3, 2, 0}},
          1},
+        {"a drag begun beside a small map is its own undo step", 10, 4, 3,
+         [](cWorldTools& t, cWorldEditState& s) {
+             t.SelectChip(0, 32, 0);  // chip 1
+             Click(t, 0, 0);
+             t.SelectChip(0, 64, 0);  // chip 2
+             const cWorldView v;
+             t.OnMouse(Mouse(eWorldMouse::LDown, 6 * 32, 1 * 32, true), v, kPlenty);  // column 6 of 4
+             t.OnMouse(Mouse(eWorldMouse::Move, 3 * 32, 1 * 32, true), v, kPlenty);
+             t.OnMouse(Mouse(eWorldMouse::Move, 2 * 32, 1 * 32, true), v, kPlenty);
+             t.OnMouse(Mouse(eWorldMouse::LUp, 2 * 32, 1 * 32), v, kPlenty);
+             EXPECT_EQ(s.UndoCount(), 2u);
+             // The undo takes back the drag only.
+             EXPECT_TRUE(t.Undo(kPlenty));
+         },
+         {{0, 0, 1}, {3, 1, 0}, {2, 1, 0}},
+         1},
     };
     for (const cPaintCase& c : cases) {
         SCOPED_TRACE(c.lpName);

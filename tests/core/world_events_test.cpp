@@ -243,6 +243,14 @@ TEST(WorldEventPen, DragPlacesOnEveryCellAndNoTemplatePlacesNothing)
     rig.map.SetSize(4, 4);
     rig.Click(6, 6);
     EXPECT_EQ(rig.map.m_vEvent.size(), 3u);
+    EXPECT_EQ(rig.state.UndoCount(), 1u);
+    // A drag begun beside the map records its own step at the first cell it
+    // places on, and the undo takes back that drag only.
+    rig.Drag({{6, 0}, {3, 0}, {3, 3}});
+    EXPECT_EQ(rig.map.m_vEvent.size(), 5u);
+    EXPECT_EQ(rig.state.UndoCount(), 2u);
+    rig.state.Undo(rig.map.m_vCell, rig.map.m_vEvent, kPlenty);
+    EXPECT_EQ(rig.map.m_vEvent.size(), 3u);
 
     // No template chosen.
     cEventRig none;

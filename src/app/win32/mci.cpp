@@ -14,6 +14,16 @@ MCIERROR Send(MCIDEVICEID id, UINT uMsg, DWORD_PTR dwFlags, void* lpParams)
     return mciSendCommandA(id, uMsg, dwFlags, reinterpret_cast<DWORD_PTR>(lpParams));
 }
 
+// A file that could not be played, in both logs: what failed and why.
+void LogPlayFailure(const std::string& strPath, const char* lpWhat, MCIERROR mr)
+{
+    char szText[MAXERRORLENGTH] = "";
+    if (mr && mciGetErrorStringA(mr, szText, sizeof szText))
+        LogPrintfBoth("Mci %s %s %s", strPath.c_str(), lpWhat, szText);
+    else
+        LogPrintfBoth("Mci %s %s", strPath.c_str(), lpWhat);
+}
+
 }  // namespace
 
 void cMci::Init()
@@ -81,18 +91,19 @@ bool cMci::ChangeSound(s32 nIndex, const char* lpType, const std::string& strEle
             device.parms.wDeviceID = 0;
         }
     }
-    if (OpenDevice(m_Devices[nIndex], lpType, strElement)) {
+    m_mrLast = OpenDevice(m_Devices[nIndex], lpType, strElement);
+    if (m_mrLast) {
         ErrLogPrintf("ChangeSound失敗！ %s", strElement.c_str());
         return false;
     }
     return true;
 }
 
-void cMci::Play(HWND hWnd, s32 nIndex, u32 bNotify, u32 bNoFrom, u32 dwFrom)
+bool cMci::Play(HWND hWnd, s32 nIndex, u32 bNotify, u32 bNoFrom, u32 dwFrom)
 {
-    if (!m_bEnabled) return;
+    if (!m_bEnabled) return true;
     if (m_nCurrent >= 0) Stop(0);
-    if (!IsIndex(nIndex)) return;
+    if (!IsIndex(nIndex)) return false;
     MCI_PLAY_PARMS parms = {};
     DWORD_PTR dwFlags = 0;
     if (!bNoFrom) {
@@ -103,8 +114,10 @@ void cMci::Play(HWND hWnd, s32 nIndex, u32 bNotify, u32 bNoFrom, u32 dwFrom)
         parms.dwCallback = reinterpret_cast<DWORD_PTR>(hWnd);
         dwFlags |= MCI_NOTIFY;
     }
-    Send(m_Devices[nIndex].parms.wDeviceID, MCI_PLAY, dwFlags, &parms);
+    m_mrLast = Send(m_Devices[nIndex].parms.wDeviceID, MCI_PLAY, dwFlags, &parms);
+    if (m_mrLast) return false;
     m_nCurrent = nIndex;
+    return true;
 }
 
 void cMci::Stop(u32 bPause)
@@ -130,21 +143,32 @@ u32 cMci::PlayFile(HWND hWnd, s32 nIndex, std::string& strPath, u32 dwFrom)
 {
     if (!m_bEnabled) return 1;
     std::string strExt;
-    if (!GetFileExt(strExt, strPath)) return 0;
-    if (strExt == "mid" || strExt == "MID") {
+    GetFileExt(strExt, strPath);
+    const bool bMidi = strExt == "mid" || strExt == "MID";
+    if (!bMidi && strExt != "wav" && strExt != "WAV") {
+        LogPlayFailure(strPath, "再生できない形式です", 0);
+        return 0;
+    }
+    if (bMidi) {
         std::string strMid;
         ChangeFileExt(strMid, strPath, "mid");
         strPath = strMid;
-        if (!ChangeSound(nIndex, "sequencer", strPath)) return 0;
-        Play(hWnd, nIndex, 1, 0, dwFrom);
-        return 1;
     }
-    if (strExt == "wav" || strExt == "WAV") {
-        if (!ChangeSound(nIndex, "waveaudio", strPath)) return 0;
-        Play(hWnd, nIndex, 0, 0, dwFrom);
-        return 1;
+    if (!ChangeSound(nIndex, bMidi ? "sequencer" : "waveaudio", strPath)) {
+        LogPlayFailure(strPath, "Open", m_mrLast);
+        return 0;
     }
-    return 0;
+    // Without an output device the file opens and its play is accepted, but
+    // nothing plays.
+    if ((bMidi ? midiOutGetNumDevs() : waveOutGetNumDevs()) == 0) {
+        LogPlayFailure(strPath, "Play", bMidi ? MCIERR_SEQ_NOMIDIPRESENT : MCIERR_WAVE_OUTPUTSUNSUITABLE);
+        return 0;
+    }
+    if (!Play(hWnd, nIndex, bMidi ? 1 : 0, 0, dwFrom)) {
+        LogPlayFailure(strPath, "Play", m_mrLast);
+        return 0;
+    }
+    return 1;
 }
 
 void cMci::CloseAll()

@@ -1,7 +1,8 @@
 #pragma once
 // Sound-effect previews through the Media Control Interface: wave files on
-// "waveaudio", MIDI files on "sequencer". GUI thread only; every error goes
-// to the error log only.
+// "waveaudio", MIDI files on "sequencer". GUI thread only; the errors go
+// to the error log, and a file that a preview could not play also to the
+// report log.
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -24,12 +25,13 @@ public:
     // Opens the element on record nIndex: a sequencer first closes every
     // device, another type only the record's own.
     bool ChangeSound(s32 nIndex, const char* lpType, const std::string& strElement);
-    void Play(HWND hWnd, s32 nIndex, u32 bNotify, u32 bNoFrom, u32 dwFrom);
+    // False when the device refused to play (nothing is current then).
+    bool Play(HWND hWnd, s32 nIndex, u32 bNotify, u32 bNoFrom, u32 dwFrom);
     // Stops and rewinds (0) or pauses (1) the current device.
     void Stop(u32 bPause);
     // Plays a "mid"/"MID" file (the caller's path is given the extension
     // "mid") or a "wav"/"WAV" file on record nIndex; 0 for other files and
-    // when the file can't be opened.
+    // when the file can't be opened or played, with a line in both logs.
     u32 PlayFile(HWND hWnd, s32 nIndex, std::string& strPath, u32 dwFrom);
     void CloseAll();
     void Close();
@@ -52,4 +54,5 @@ private:
     u8 m_bEnabled = 0;
     std::vector<cDevice> m_Devices;
     s32 m_nCurrent = -1;
+    MCIERROR m_mrLast = 0;  // of the last open or play
 };

@@ -94,9 +94,15 @@ void cStageTools::UpdateCursor(s32 nX, s32 nY, const cViewport& view)
     cEditCursor& cursor = m_State.m_Cursor;
     const s32 nWidth = static_cast<s32>(m_Stage.m_dwWidth), nHeight = static_cast<s32>(m_Stage.m_dwHeight);
     if (view.Contains(nX, nY)) {
-        const s32 cx = nX / kCellPixels, cy = nY / kCellPixels;
-        if (view.nScrollX + cx >= nWidth || view.nScrollY + cy >= nHeight) return;
-        cursor = {view.nScrollX + cx, view.nScrollY + cy, cx * kCellPixels, cy * kCellPixels};
+        s32 x = view.nScrollX + nX / kCellPixels, y = view.nScrollY + nY / kCellPixels;
+        if (x >= nWidth || y >= nHeight) {
+            // Past the stage's edge: a drag stops at its last column and
+            // row; else the cursor stays where it was.
+            if (!m_State.m_bDrag) return;
+            x = std::min(x, nWidth - 1);
+            y = std::min(y, nHeight - 1);
+        }
+        cursor = {x, y, (x - view.nScrollX) * kCellPixels, (y - view.nScrollY) * kCellPixels};
         return;
     }
     const s32 cx = std::clamp(nX, 0, std::max(view.nWidth - 1, 0)) / kCellPixels;

@@ -7,6 +7,7 @@
 //
 // The stage window hands in the mouse messages with the button and Shift
 // states of their moment; the tools work on one stage and one edit state.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,16 @@ struct cViewport {
     s32 nWidth = 640;
     s32 nHeight = 480;
     bool Contains(s32 x, s32 y) const { return x >= 0 && y >= 0 && x < nWidth && y < nHeight; }
+    // The view pixels the stage reaches to, from the view's left and top
+    // edges (the view's size at most).
+    s32 StageRight(u32 dwStageWidth) const { return Reach(dwStageWidth, nScrollX, nWidth); }
+    s32 StageBottom(u32 dwStageHeight) const { return Reach(dwStageHeight, nScrollY, nHeight); }
+
+private:
+    static s32 Reach(u32 dwCells, s32 nScroll, s32 nPixels)
+    {
+        return std::clamp((static_cast<s32>(dwCells) - nScroll) * kCellPixels, 0, nPixels);
+    }
 };
 
 // The cells a line from start to target visits, at most 200, each with its

@@ -70,6 +70,7 @@ bool cWorldTools::IsInMap(s32 x, s32 y) const
 bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 nFreeBytes)
 {
     CellAt(view, mouse.nX, mouse.nY);
+    if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::LUp) m_bDragStep = false;
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::RDown) m_bModified = 1;
     bool bChanged = false;
     // The pen is the only tool.
@@ -82,6 +83,16 @@ bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 
     return bChanged;
 }
 
+// A press and the moves that follow it with the left button held are one
+// undo step, recorded at the first cell of the map they reach: a drag that
+// begins beside the map has its own step too.
+void cWorldTools::RecordDragStep(s64 nFreeBytes)
+{
+    if (m_bDragStep) return;
+    m_State.RecordUndo(m_Map, nFreeBytes);
+    m_bDragStep = true;
+}
+
 // The pen paints on a press and on every move with the left button held.
 // Cells outside the map are left alone.
 bool cWorldTools::Pen(const cWorldMouse& mouse, s64 nFreeBytes)
@@ -90,7 +101,7 @@ bool cWorldTools::Pen(const cWorldMouse& mouse, s64 nFreeBytes)
     if (!bPress && !(mouse.eMsg == eWorldMouse::Move && mouse.bLeftHeld)) return false;
     if (m_State.m_dwLayer != cWorldEditState::kLayerChip || m_State.m_bPicking) return false;
     if (!IsInMap(m_Cursor.nX, m_Cursor.nY)) return false;
-    if (bPress) m_State.RecordUndo(m_Map, nFreeBytes);
+    RecordDragStep(nFreeBytes);
     return Stamp(m_Cursor.nX, m_Cursor.nY);
 }
 
@@ -106,7 +117,7 @@ bool cWorldTools::EventPen(const cWorldMouse& mouse, s64 nFreeBytes)
     const bool bEditPlaced = Option(kOptEditPlaced) && nOnCell >= 0;
     const bool bEditFirst = Option(kOptEditBeforePlace);
     // The dialog's OK records the step itself.
-    if (bPress && !bEditPlaced && !bEditFirst) m_State.RecordUndo(m_Map, nFreeBytes);
+    if (!bEditPlaced && !bEditFirst) RecordDragStep(nFreeBytes);
     if (bEditPlaced) return RunEventDialog(m_Map.m_vEvent[static_cast<size_t>(nOnCell)], false);
     m_WorkEvent = m_State.m_PenEvent;
     m_WorkEvent.m_dwX = x;

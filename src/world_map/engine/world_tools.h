@@ -140,6 +140,7 @@ private:
     // not counting.
     void NumberWorkEvent();
 
+    void RecordDragStep(s64 nFreeBytes);
     bool Pen(const cWorldMouse& mouse, s64 nFreeBytes);
     bool Stamp(s32 x, s32 y);
     void BeginPick();
@@ -150,6 +151,7 @@ private:
     cWorldCursor& m_WorldCursor;
     u32& m_bModified;
     cWorldCell m_Cursor;
+    bool m_bDragStep = false;  // the left-button drag under way has its undo step
     const u32* m_lpOptions = nullptr;
     tEventDialog m_EventDialog;
     cWorldEvent m_WorkEvent;

@@ -107,10 +107,8 @@ std::vector<cKindRow> FrameRows()
         r.nKind = 37;
         r.lpTitle = "コードの実行";
         r.newParams = {};
-        // The new-command values of the record's own fields leave this kind's
-        // time and parallel flag as they are.
         r.nNewTime = 0;
-        r.nNewParallel = 0;
+        r.nNewParallel = 1;
         r.change = [](cDlgView& dlg) { dlg.Paste(1377, "C5 = rand(0,5)"); };
         r.changedParams = {};
         r.checkChanged = [](const cCommand& cmd) { EXPECT_EQ(cmd.m_Text, "C5 = rand(0,5)"); };

@@ -3,8 +3,8 @@
 // their groups, "継承しない" unlocking every row, the graphic kinds' limits,
 // the action's X, stepping with "No.%d", OK and Cancel by source (a placed
 // entry's OK undone by the stage undo), the distance condition refused by a
-// block, the condition clipboard passed between windows, and a player
-// chara's greying.
+// block, the condition clipboard passed between windows, a condition list's
+// run of rows, and a player chara's greying.
 #include "entry_fixture.h"
 
 namespace {
@@ -159,6 +159,96 @@ TEST_F(EntryEditors, DistanceConditionsAreABlocksNeverACharas)
     Finish(hChara, PSBTN_OK);
     ASSERT_EQ(g_Stage.m_Palette.m_vChara[1].m_vCond.size(), 1u);
     EXPECT_EQ(g_Stage.m_Palette.m_vChara[1].m_vCond[0].m_nKind, 7);
+}
+
+// A row of a condition list clicked as the user clicks it, Shift held for
+// a run of rows.
+void ClickRow(HWND hList, int nRow, bool bShift)
+{
+    RECT rc = {};
+    SendMessageA(hList, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
+    MapWindowPoints(hList, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    if (bShift) SendKey(VK_SHIFT, false);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    if (bShift) SendKey(VK_SHIFT, true);
+}
+
+std::vector<cCondItem> FourConditions()
+{
+    std::vector<cCondItem> conds(4);
+    for (size_t i = 0; i < conds.size(); ++i) {
+        conds[i].m_nKind = 1;
+        conds[i].m_nValue1 = static_cast<u32>(10 + i);
+    }
+    return conds;
+}
+
+// The appearance conditions of the block page, chara page 1 and item page
+// 1 take a run of rows: Ctrl+C and "削除" act on every selected row, a
+// paste puts them back in their order, and "挿入" on the separator row
+// appends the new condition.
+TEST_F(EntryEditors, ConditionListsActOnEverySelectedRow)
+{
+    const std::vector<cCondItem> conds = FourConditions();
+    cPaletteLists& lists = g_Stage.m_Palette;
+    lists.m_vBlock[1].m_vCond = conds;
+    lists.m_vChara[1].m_vCond = conds;
+    lists.m_vChara[1].m_cControl = 1;  // a player has no appearance conditions
+    lists.m_vItem[1].m_vCond = conds;
+    const struct {
+        s32 nLayer;
+        HWND (*page)();
+        std::vector<cCondItem>* lpStored;
+    } windows[] = {
+        {kLayerBlock, BlockPage, &lists.m_vBlock[1].m_vCond},
+        {kLayerChara, CharaPage, &lists.m_vChara[1].m_vCond},
+        {kLayerItem, [] { return ItemPage(0); }, &lists.m_vItem[1].m_vCond},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.nLayer);
+        g_EditState.m_vecCondClip.clear();
+        EditFromPalette(kStageSide, w.nLayer, 1);
+        HWND hPage = w.page();
+        ASSERT_TRUE(hPage);
+        HWND hList = GetDlgItem(hPage, 1044);
+        ASSERT_EQ(ListCount(hPage), 5) << "four conditions and the separator";
+        ClickRow(hList, 0, false);
+        ClickRow(hList, 2, true);
+        Pump(2000, [&] { return SendMessageA(hList, LB_GETSELCOUNT, 0, 0) == 3; });
+        ASSERT_EQ(SendMessageA(hList, LB_GETSELCOUNT, 0, 0), 3);
+        HoldForScreenshot(SheetOf(hPage));
+        TapKeys({VK_CONTROL, 'C'});
+        // "削除" clicked after the keys.
+        HWND hDelete = GetDlgItem(hPage, 1043);
+        RECT rc = {};
+        GetWindowRect(hDelete, &rc);
+        SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        Pump(2000, [&] { return ListCount(hPage) == 2; });
+        EXPECT_EQ(ListCount(hPage), 2) << "the three selected rows deleted";
+
+        ClickRow(hList, 0, false);
+        TapKeys({VK_CONTROL, 'V'});
+        Pump(2000, [&] { return ListCount(hPage) == 5; });
+        EXPECT_EQ(ListCount(hPage), 5) << "the three copied rows pasted";
+
+        ClickRow(hList, 4, false);
+        Pump(2000, [&] { return SendMessageA(hList, LB_GETSEL, 4, 0) > 0; });
+        cDlgScript script;
+        script.On("条件", [](cDlgView& chooser) { chooser.Press(1267); });
+        script.On("コモン変数条件", [](cDlgView& dlg) { dlg.Ok(); });
+        Click(hPage, 1041);
+        ASSERT_TRUE(RunScript(script));
+        Finish(hPage, PSBTN_OK);
+        ASSERT_EQ(w.lpStored->size(), 5u);
+        EXPECT_TRUE(std::equal(conds.begin(), conds.end(), w.lpStored->begin())) << "in their order";
+        EXPECT_EQ(w.lpStored->back().m_nKind, 1) << "the new condition at the end";
+        EXPECT_EQ(w.lpStored->back().m_nValue1, 0u);
+        EXPECT_EQ(g_EditState.m_vecCondClip, std::vector<cCondItem>(conds.begin(), conds.begin() + 3));
+    }
 }
 
 // "継承しない" clears all 37 flags and unlocks every row; a player chara

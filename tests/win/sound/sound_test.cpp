@@ -380,6 +380,8 @@ TEST_F(SoundWin, StreamPlayerWithoutADevice)
     EXPECT_TRUE(Contains(Lines(ReadFileText("Report_Editor.txt")), "Midi bgm\\none.mid Create ファイルが開けません"));
 }
 
+tLines ReportLines() { return Lines(ReadFileText("Report_Editor.txt")); }
+
 TEST_F(SoundWin, MciOpensWaveAndSequencerDevices)
 {
     ASSERT_TRUE(FileSystem().MakeFolder("wave"));
@@ -396,8 +398,17 @@ TEST_F(SoundWin, MciOpensWaveAndSequencerDevices)
     EXPECT_TRUE(mci.Open("waveaudio", aList));
     EXPECT_NE(mci.DeviceId(0), 0u);
 
+    // Without an output device the file opens but cannot play: 0, and a
+    // line in the report log.
+    const bool bWaveOut = waveOutGetNumDevs() > 0;
     std::string strWave = "wave\\free.WAV";
-    EXPECT_EQ(mci.PlayFile(nullptr, 0, strWave, 0), 1u);
+    EXPECT_EQ(mci.PlayFile(nullptr, 0, strWave, 0), bWaveOut ? 1u : 0u);
+    EXPECT_EQ(mci.Current(), bWaveOut ? 0 : -1);
+    if (!bWaveOut) {
+        EXPECT_TRUE(Contains(ReportLines(), "Mci wave\\free.WAV Play ")) << ReadFileText("Report_Editor.txt");
+    }
+    // The device took the play as far as MCI tells.
+    EXPECT_TRUE(mci.Play(nullptr, 0, 0, 0, 0));
     EXPECT_EQ(mci.Current(), 0);
     mci.Stop(0);
     EXPECT_EQ(mci.Current(), -1);
@@ -412,7 +423,7 @@ TEST_F(SoundWin, MciOpensWaveAndSequencerDevices)
     EXPECT_TRUE(mci.Open("waveaudio", aTwo));
     MCIDEVICEID idSecond = mci.DeviceId(1);
     EXPECT_NE(idSecond, 0u);
-    EXPECT_EQ(mci.PlayFile(nullptr, 0, strWave, 0), 1u);
+    EXPECT_EQ(mci.PlayFile(nullptr, 0, strWave, 0), bWaveOut ? 1u : 0u);
     EXPECT_EQ(mci.DeviceId(1), idSecond);
 
     // A MIDI file: the caller's path gets the extension "mid".
@@ -422,14 +433,16 @@ TEST_F(SoundWin, MciOpensWaveAndSequencerDevices)
     EXPECT_EQ(strMidi, "wave\\a.mid");
     EXPECT_EQ(mci.DeviceId(1), 0u);
     if (!bPlayed) {
-        EXPECT_TRUE(Contains(Lines(ReadFileText("EC_Editor.txt")), "ChangeSound失敗！ wave\\a.mid"));
+        EXPECT_TRUE(Contains(ReportLines(), "Mci wave\\a.mid ")) << "opening or playing it failed";
     }
 
     std::string strOther = "bgm\\a.ogg";
     EXPECT_EQ(mci.PlayFile(nullptr, 0, strOther, 0), 0u);
+    EXPECT_TRUE(Contains(ReportLines(), "Mci bgm\\a.ogg 再生できない形式です"));
     std::string strMissing = "wave\\none.wav";
     EXPECT_EQ(mci.PlayFile(nullptr, 0, strMissing, 0), 0u);
     EXPECT_TRUE(Contains(Lines(ReadFileText("EC_Editor.txt")), "ChangeSound失敗！ wave\\none.wav"));
+    EXPECT_TRUE(Contains(ReportLines(), "Mci wave\\none.wav Open "));
     EXPECT_EQ(mci.DeviceId(0), 0u);
 
     mci.Close();

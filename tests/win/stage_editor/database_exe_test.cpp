@@ -3,7 +3,8 @@
 // and pasted on the picture and sword pages, Apply writing the ten database
 // files and the world map as the core writes them for the same edits,
 // Cancel after more edits touching nothing, reopening showing the applied
-// work, closing bringing the stage windows back.
+// work, closing bringing the stage windows back; "再生" of a sound that
+// cannot play telling so.
 #include <algorithm>
 
 #include "data/database.h"
@@ -288,6 +289,45 @@ TEST_F(DatabaseExe, AnimationEffectAndChipPagesApplyAsTheCoreWrites)
     if (!s.Process().WaitForExit(dwCode, 3000)) {
         std::string strText;
         if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
+        EXPECT_TRUE(s.Process().WaitForExit(dwCode));
+    }
+    EXPECT_EQ(dwCode, 0u);
+}
+
+// "再生" on "効果音" with the sample's wave file: without a sound device the
+// file opens but cannot play, which the page tells and the report log keeps.
+TEST_F(DatabaseExe, SoundThatCannotPlayIsTold)
+{
+    const bool bDevice = waveOutGetNumDevs() > 0;
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    HWND hSheet = Open(s);
+    ASSERT_TRUE(hSheet);
+    HWND hSound = ShowPage(s, hSheet, kDbSound);
+    ASSERT_TRUE(hSound);
+    ClickRow(s, hSound, IDC_DB_LIST_SOUND, 0);
+    SendDlgItemMessageA(hSound, IDC_DB_FILE, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("wave\\free.wav"));
+    s.Settle();
+    ASSERT_EQ(RemoteText(hSound, IDC_DB_FILE), "wave\\free.wav");
+    PostMessageA(hSound, WM_COMMAND, MAKEWPARAM(IDC_DB_PLAY, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hSound, IDC_DB_PLAY)));
+    std::string strText;
+    HWND hBox = s.Process().WaitForMessageBox("エラー", strText, bDevice ? 2000 : 20000);
+    if (bDevice) {
+        EXPECT_FALSE(hBox) << "the sound plays";
+    } else {
+        ASSERT_TRUE(hBox) << "no word of the failure";
+        EXPECT_EQ(strText, "読み込み失敗！");
+        cEditorProcess::Answer(hBox, IDOK);
+        const std::string strLog = ReadFileText("Report_Editor.txt");
+        EXPECT_NE(strLog.find("Mci wave\\free.wav Play "), std::string::npos) << strLog;
+    }
+    s.Settle();
+    Close(s, hSheet, PSBTN_CANCEL);
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    if (!s.Process().WaitForExit(dwCode, 3000)) {
+        if (HWND hAsk = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hAsk, IDNO);
         EXPECT_TRUE(s.Process().WaitForExit(dwCode));
     }
     EXPECT_EQ(dwCode, 0u);

@@ -2,7 +2,7 @@
 // rebuilds it: its menu and toolbar as the stage and the history change,
 // the commands that need a stage, the view toggles, the title, and the save
 // questions of closing a stage and closing the editor, whose answers come
-// from the test's host.
+// from the test's host; the view beyond the stage's edges.
 #include <gtest/gtest.h>
 
 #include "app/file_system.h"
@@ -12,6 +12,7 @@
 #include "stage_editor/engine/view_rules.h"
 #include "stage_editor/palette_wnd.h"
 #include "stage_editor/stage_edit_wnd.h"
+#include "stage_editor/stage_view.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/main_window.h"
 #include "support/win32/win_test.h"
@@ -31,6 +32,40 @@ protected:
         return SendMessageA(GetDlgItem(Stage(), 124), TB_GETSTATE, wId, 0);
     }
 };
+
+// A stage smaller than the view, or scrolled to one column past its end:
+// its cells have the grid, the view beyond its edges is drawn as no cell.
+TEST_F(StageWindow, TheViewBeyondTheStageIsNoCell)
+{
+    OpenStage();
+    ASSERT_TRUE(g_Stage.SetSize(12, 10, 0, 0));
+    cSurface back;
+    ASSERT_EQ(back.Create(640, 480, 32, 0), 1u);
+    const COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kOutside = RGB(64, 64, 64);
+    const struct {
+        s32 x, y;
+        COLORREF color;
+    } points[] = {
+        {64, 80, kWhite},    // a grid line of the stage
+        {80, 112, kBlack},   // an empty cell
+        {383, 48, kWhite},   // the stage's right edge
+        {400, 16, kOutside}, // the column past it
+        {416, 16, kOutside}, // where the next grid line would be
+        {48, 336, kOutside}, // the row below the stage
+        {48, 352, kOutside},
+    };
+    g_EditState.m_Cursor = {8, 2, 256, 64};  // its frame away from the points
+    DrawStageView(back, {0, 0, 640, 480}, false);
+    for (const auto& p : points) EXPECT_EQ(GetPixel(back.GetDC(), p.x, p.y), p.color) << p.x << "," << p.y;
+    // A wide stage scrolled to one column past its end.
+    ASSERT_TRUE(g_Stage.SetSize(40, 15, 0, 0));
+    DrawStageView(back, {21, 0, 640, 480}, false);
+    EXPECT_EQ(GetPixel(back.GetDC(), 19 * 32 + 16, 16), kOutside);
+    EXPECT_EQ(GetPixel(back.GetDC(), 19 * 32 - 1, 16), kWhite);
+    ASSERT_TRUE(g_Stage.SetSize(12, 10, 0, 0));
+    StageWnd()->Redraw();
+    HoldForScreenshot(Stage());
+}
 
 TEST_F(StageWindow, MenuAndToolbarFollowTheStageTheLayerAndTheHistory)
 {

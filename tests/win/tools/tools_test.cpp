@@ -323,12 +323,17 @@ TEST_F(BmpTool, DroppedFoldersGiveTheirBmpFilesAndDroppedFilesTheirOwn)
     RemoveDirectoryA(strOutside.c_str());
 }
 
-// The tool run on the dropped paths; "変換！！" pressed, then closed.
-std::vector<std::string> ConvertDropped(const std::vector<std::string>& paths)
+// The tool run on the dropped paths; "変換！！" pressed, then closed. With
+// bOverInput, "入力と同じ（※上書きする）" is checked for the run (the tool's
+// settings last until the program ends: it is unchecked again).
+std::vector<std::string> ConvertDropped(const std::vector<std::string>& paths, bool bOverInput = false)
 {
     cModalDriver driver("ビットマップ変換ツール", [&](HWND hDlg) {
+        HWND hOverInput = GetDlgItem(hDlg, 1331);
+        if (bOverInput) SendMessageA(hOverInput, BM_CLICK, 0, 0);
         SendMessageA(hDlg, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
         SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(1007, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, 1007)));
+        if (bOverInput) SendMessageA(hOverInput, BM_CLICK, 0, 0);
         ClickButton(hDlg, 1000);
     });
     SendMessageA(StageWnd()->GetHwnd(), WM_COMMAND, kCmdBitmapTool, 0);
@@ -368,6 +373,34 @@ TEST_F(BmpTool, OneOutputFileTakesOnlyTheFirstInputAndTheEndTellsWhatFailed)
     EXPECT_FILE_BYTES(expected, ReadFileBytes("out\\same.bmp")) << "the first input's output";
     EXPECT_EQ(second, ReadFileBytes("bmp\\b\\same.bmp"));
     EXPECT_FALSE(FileSystem().Exists("out\\bad.bmp"));
+}
+
+// Converted over themselves, three spellings of one file are one output:
+// only the first is converted, once.
+TEST_F(BmpTool, SpellingsOfOneFileAreOneOutput)
+{
+    for (const char* lpFolder : {"bmp", "bmp\\in"}) FileSystem().MakeFolder(lpFolder);
+    cTestBmp bmp;
+    bmp.nBits = 8;
+    bmp.nWidth = 2;
+    bmp.nHeight = 1;
+    bmp.pixels = {0, 255};
+    ASSERT_TRUE(WriteFileBytes("bmp\\one.bmp", BuildBmp(bmp)));
+    std::vector<u8> expected;
+    const cConvertPalettes palettes = {MatchingPaletteColors(), GamePaletteColors()};
+    ASSERT_EQ(kBmpOk, ConvertBmpBytes(ReadFileBytes("bmp\\one.bmp"), palettes, {}, expected));
+    const std::string strAt = m_strFolder + "\\";
+    const std::vector<std::string> texts =
+        ConvertDropped({strAt + "bmp\\one.bmp", strAt + "bmp\\.\\one.bmp", strAt + "bmp\\in\\..\\One.bmp"}, true);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "bmp\\one.bmp と bmp\\.\\one.bmp は同じファイル bmp\\.\\one.bmp に出力されるため、"
+                         "bmp\\.\\one.bmp は変換しません。",
+                         "bmp\\one.bmp と bmp\\in\\..\\One.bmp は同じファイル bmp\\in\\..\\One.bmp に出力されるため、"
+                         "bmp\\in\\..\\One.bmp は変換しません。",
+                         "変換完了！\n3 個中 1 個のファイルを変換しました。\n変換できなかったファイル:\nbmp\\.\\one.bmp\n"
+                         "bmp\\in\\..\\One.bmp",
+                     }));
+    EXPECT_FILE_BYTES(expected, ReadFileBytes("bmp\\one.bmp")) << "converted once";
 }
 
 TEST_F(BmpTool, AnEmptyOutputFolderIsRefused)
