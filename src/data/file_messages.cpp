@@ -17,11 +17,11 @@ eFileProblem FileProblemOf(const std::string& strPath)
 {
     if (strPath.empty() || !FileSystem().Exists(strPath) || FileSystem().IsFolder(strPath))
         return eFileProblem::kMissing;
-    if (FILE* fp = FileSystem().Open(strPath, "rb")) {
-        const bool bEmpty = std::fgetc(fp) == EOF;
-        FileSystem().Close(fp);
-        if (bEmpty) return eFileProblem::kEmpty;
-    }
+    FILE* fp = FileSystem().Open(strPath, "rb");
+    if (!fp) return eFileProblem::kUnreadable;
+    const bool bEmpty = std::fgetc(fp) == EOF;
+    FileSystem().Close(fp);
+    if (bEmpty) return eFileProblem::kEmpty;
     return g_bNewerFile ? eFileProblem::kNewer : eFileProblem::kDamaged;
 }
 
@@ -29,6 +29,7 @@ const char* FileProblemText(eFileProblem eProblem)
 {
     switch (eProblem) {
     case eFileProblem::kMissing: return "ファイルが見つかりません。";
+    case eFileProblem::kUnreadable: return "ファイルを開けません（他のプログラムが使用中か、読み取りが許可されていません）。";
     case eFileProblem::kEmpty: return "ファイルが空です。";
     case eFileProblem::kNewer: return "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
     case eFileProblem::kDamaged: break;

@@ -11,9 +11,10 @@
 // as it is.
 std::string ProjectFileName(const std::string& strPath);
 
-enum class eFileProblem { kMissing, kEmpty, kDamaged, kNewer };
-// Why the file could not be loaded: missing and empty from the disk, newer
-// from the version the last load read, damaged otherwise.
+enum class eFileProblem { kMissing, kUnreadable, kEmpty, kDamaged, kNewer };
+// Why the file could not be loaded: missing, unreadable (locked by another
+// program or not to be read) and empty from the disk, newer from the
+// version the last load read, damaged otherwise.
 eFileProblem FileProblemOf(const std::string& strPath);
 // One line that tells the reason.
 const char* FileProblemText(eFileProblem eProblem);

@@ -102,14 +102,18 @@ bool cStageEditWnd::SaveCommonPalette()
 
 bool cStageEditWnd::AskSaveOnClose()
 {
-    return ::AskSaveOnClose(
-        m_hWnd, g_EditState, g_Stage, g_CommonPalette,
-        [this] {
-            const bool bSaved = IsSaved(SaveStage(true));
-            UpdateTitle();
-            return bSaved;
-        },
-        [this] { return SaveCommonPalette(); });
+    if (!::AskSaveOnClose(
+            m_hWnd, g_EditState, g_Stage, g_CommonPalette,
+            [this] {
+                const bool bSaved = IsSaved(SaveStage(true));
+                UpdateTitle();
+                return bSaved;
+            },
+            [this] { return SaveCommonPalette(); }))
+        return false;
+    // The world map's window has the user while it is open.
+    const HWND hMap = m_lpWorldMapWnd ? m_lpWorldMapWnd->GetHwnd() : nullptr;
+    return AskSaveWorldMapAtEnd(hMap ? hMap : m_hWnd, g_WorldMap, g_strPath[kPathWorldMap], g_bWorldMapModified);
 }
 
 void cStageEditWnd::CmdOpenStage()

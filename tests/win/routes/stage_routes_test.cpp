@@ -1,6 +1,8 @@
 // The route table of the stage window: every window and dialog its menus,
 // the palettes' menus and right-click menus and the stage settings' list
-// buttons open, in the real Tarvenol.exe on a fresh sample project.
+// buttons open, in the real Tarvenol.exe on a fresh sample project. Some
+// rows work in their window before OK: the world map's file held by
+// another program when "いいえ" reads it again.
 #include <algorithm>
 
 #include "app/file_system.h"
@@ -38,6 +40,7 @@ constexpr s32 kSysStatusMenuPage = 3;
 constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
 const char* const kSaveQuestion = "保存確認";
+const char* const kWorldMapFile = "data\\WorldMap.dat";
 
 // The event palette goes with the chip layer.
 bool BackToChipLayer(cRouteRun&, HWND hPalette)
@@ -60,6 +63,32 @@ bool DropWorldMapChanges(cRouteRun& run, HWND hMap)
         Sleep(20);
     }
     return !IsWindow(hMap);
+}
+
+// The world map changed by a click on it, and its file held by another
+// program until "いいえ" has tried to read it again.
+HANDLE g_hHeldWorldMap = INVALID_HANDLE_VALUE;
+bool ChangeMapAndHoldItsFile(cRouteRun& run, HWND hMap)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hMap, 1006), &rc);
+    run.Session().ClickAt({rc.left + 48, rc.top + 48});
+    g_hHeldWorldMap = CreateFileA(kWorldMapFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    return g_hHeldWorldMap != INVALID_HANDLE_VALUE;
+}
+// "いいえ" can't read the file again: the user hears which file and why,
+// and the map keeps the changes (the program's end asks about them).
+bool ReloadFailureIsTold(cRouteRun& run, HWND)
+{
+    const bool bAsked = run.Answer(kSaveQuestion, IDNO);
+    std::string strText;
+    const bool bTold = run.Answer("エラー", IDOK, &strText);
+    CloseHandle(g_hHeldWorldMap);
+    g_hHeldWorldMap = INVALID_HANDLE_VALUE;
+    EXPECT_EQ(strText, std::string("ワールドマップファイル ") + kWorldMapFile +
+                           " の読み込みに失敗しました！\nファイルを開けません（他のプログラムが使用中か、"
+                           "読み取りが許可されていません）。\n編集中のワールドマップはそのままです。");
+    return bAsked && bTold;
 }
 
 // The database files and the world map as the core writes them from the
@@ -149,6 +178,10 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
         {"アニメパターン", "データベース", Button(IDC_DB_SET_EDIT, kDbAnimeSet), "アニメパターン", 0, 1001},
         {"アイテムデータ", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", IDOK, IDCANCEL},
+        // Closed by "終了" after a change, with the file held elsewhere.
+        {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
+         IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
+         DropWorldMapChanges},
     };
     return table;
 }
