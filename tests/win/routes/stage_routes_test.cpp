@@ -1,7 +1,8 @@
 // The route table of the stage window: every window and dialog its menus,
 // the palettes' menus and right-click menus and the stage settings' list
 // buttons open, in the real Tarvenol.exe on a fresh sample project. Some
-// rows work in their window before OK: the world map's file held by
+// rows work in their window before OK: a block's X kept across "→" and
+// "←", the world map's file held by
 // another program when "いいえ" reads it again.
 #include <algorithm>
 
@@ -30,6 +31,7 @@ namespace {
 const char* const kStage = "data\\stg4\\Default.stg4_950";
 const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kCommonBlocks = "[コモン]ブロックパレット";
+const char* const kStageBlocks = "[ステージ]ブロックパレット";
 const char* const kStageCharas = "[ステージ]キャラパレット";
 const char* const kStageItems = "[ステージ]アイテムパレット";
 const char* const kChooseToRead = "読み込むファイルの選択";
@@ -39,6 +41,9 @@ constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr s32 kSysStatusMenuPage = 3;
 constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
+constexpr u16 kBlockPrev = 1021, kBlockNext = 1022, kBlockIndex = 1023, kBlockAction = 1263, kBlockActionX = 1130;
+constexpr int kActionJump = 1;  // "ジャンプ X=高さ(hbl)"
+const char* const kActionX = "15";
 const char* const kSaveQuestion = "保存確認";
 const char* const kWorldMapFile = "data\\WorldMap.dat";
 
@@ -63,6 +68,24 @@ bool DropWorldMapChanges(cRouteRun& run, HWND hMap)
         Sleep(20);
     }
     return !IsWindow(hMap);
+}
+
+// "ジャンプ" with an X of 15 on the stage palette's first block; "→" to the
+// next block (its action "なし" gives X no range) and "←" back: the block
+// shows the X it was given.
+bool StepKeepsActionX(cRouteRun& run, HWND hSheet)
+{
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    run.Choose(hPage, kBlockAction, kActionJump);
+    run.Type(hPage, kBlockActionX, kActionX);
+    run.Click(hPage, kBlockNext);
+    EXPECT_TRUE(run.Shows(hPage, kBlockIndex, "No.2"));
+    EXPECT_EQ(run.Text(hPage, kBlockActionX), "0");
+    run.Click(hPage, kBlockPrev);
+    EXPECT_TRUE(run.Shows(hPage, kBlockIndex, "No.1"));
+    EXPECT_EQ(SendDlgItemMessageA(hPage, kBlockAction, CB_GETCURSEL, 0, 0), kActionJump);
+    EXPECT_EQ(run.Text(hPage, kBlockActionX), kActionX);
+    return true;
 }
 
 // The world map changed by a click on it, and its file held by another
@@ -178,6 +201,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
         {"アニメパターン", "データベース", Button(IDC_DB_SET_EDIT, kDbAnimeSet), "アニメパターン", 0, 1001},
         {"アイテムデータ", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", IDOK, IDCANCEL},
+        {"ブロックの前後のデータ", nullptr, Popup(kStageBlocks, kCmdLayerBlock, 1, kPltEdit), "ブロックデータ", IDOK,
+         IDCANCEL, StepKeepsActionX},
         // Closed by "終了" after a change, with the file held elsewhere.
         {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
          IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
@@ -220,9 +245,13 @@ TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
     // the stage and the common palette as the core writes them.
     ASSERT_TRUE(LoadProjectData());
     ASSERT_TRUE(OpenLastStage(g_Stage, kStage));
-    // What the OKs did to it: "背景の挿入" gave it a new background, and the
-    // basic page wrote its scroll limits within its edits' ranges.
+    // What the OKs did to it: "背景の挿入" gave it a new background, the
+    // basic page wrote its scroll limits within its edits' ranges and the
+    // first block of its palette jumps with an X of 15.
     g_Stage.m_vBackground.insert(g_Stage.m_vBackground.begin(), cStageBackground());
+    g_Stage.m_Palette.m_vBlock[1].m_cAction = kActionJump;
+    g_Stage.m_Palette.m_vBlock[1].m_nActionX = atoi(kActionX);
+    g_Stage.RefreshStageInheritBlocks();
     const s32 kLimitRanges[kScrollEdges][2] = {{0, 492}, {19, 511}, {0, 497}, {14, 511}};
     for (u32 i = 0; i < kScrollEdges; ++i)
         g_Stage.m_anScrollLimit[i] = std::clamp(g_Stage.m_anScrollLimit[i], kLimitRanges[i][0], kLimitRanges[i][1]);
