@@ -48,6 +48,11 @@ const char* const kNoPalette = "パレットの生成に失敗！\n%s が見つ�
 
 bool IsOptionalSlot(int nSlot) { return nSlot == kSlotBack || nSlot == kSlotWorldBack; }
 
+void ReportSlotFailure(const std::string& strPath, eBmpResult result)
+{
+    ReportBmpFailure(strPath, result == kBmpQuietFailure ? kBmpUnreadable : result);
+}
+
 // Copies a part of one surface into another, plainly, clipped to both.
 void CopyPart(cSurface& dst, s32 x, s32 y, const cSurface& src, s32 sx, s32 sy, s32 w, s32 h)
 {
@@ -142,11 +147,22 @@ bool LoadBitmapSlots(const std::string& strStageBack, const std::string& strWorl
         if (result == kBmpOk) continue;
         // A background the user named but can't be shown is told, and the
         // project opens all the same.
-        ReportBmpFailure(slot.strPath, result == kBmpQuietFailure ? kBmpUnreadable : result);
+        ReportSlotFailure(slot.strPath, result);
         if (!IsOptionalSlot(n)) return false;
     }
     ComposeSheets();
     return true;
+}
+
+bool CheckBackgroundImage(int nSlot, const std::string& strPath)
+{
+    cSurfaceDesc desc = g_aBitmapSlot[nSlot];
+    desc.strPath = strPath;
+    cSurface scratch;
+    const eBmpResult result = scratch.Load(desc);
+    if (result == kBmpOk) return true;
+    ReportSlotFailure(strPath, result);
+    return false;
 }
 
 bool LoadCharaExcBitmaps(std::vector<cSurface>& surfaces, const std::vector<cEdCharaExcBmp>& records)

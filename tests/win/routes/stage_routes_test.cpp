@@ -2,7 +2,7 @@
 // the palettes' menus and right-click menus and the stage settings' list
 // buttons open, in the real Tarvenol.exe on a fresh sample project. Some
 // rows work in their window before OK: a block's X kept across "→" and
-// "←", the world map's file held by
+// "←", background images that can't be read, the world map's file held by
 // another program when "いいえ" reads it again.
 #include <algorithm>
 
@@ -41,11 +41,13 @@ constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr s32 kSysStatusMenuPage = 3;
 constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
+constexpr u16 kBackgroundImage = 1253;
 constexpr u16 kBlockPrev = 1021, kBlockNext = 1022, kBlockIndex = 1023, kBlockAction = 1263, kBlockActionX = 1130;
 constexpr int kActionJump = 1;  // "ジャンプ X=高さ(hbl)"
 const char* const kActionX = "15";
 const char* const kSaveQuestion = "保存確認";
 const char* const kWorldMapFile = "data\\WorldMap.dat";
+const char* const kMissingImage = "bmp\\nothing_here.bmp";
 
 // The event palette goes with the chip layer.
 bool BackToChipLayer(cRouteRun&, HWND hPalette)
@@ -86,6 +88,29 @@ bool StepKeepsActionX(cRouteRun& run, HWND hSheet)
     EXPECT_EQ(SendDlgItemMessageA(hPage, kBlockAction, CB_GETCURSEL, 0, 0), kActionJump);
     EXPECT_EQ(run.Text(hPage, kBlockActionX), kActionX);
     return true;
+}
+
+// OK with a background image that can't be read tells so, as start-up
+// does, and keeps the dialog open; with the name taken out OK closes it.
+bool UnreadableImageKeepsTheDialog(cRouteRun& run, HWND hDlg, int nImage, int nOk)
+{
+    run.Type(hDlg, nImage, kMissingImage);
+    run.Click(hDlg, nOk);
+    std::string strText;
+    if (!run.Answer("エラー", IDOK, &strText)) return false;
+    EXPECT_EQ(strText, std::string(kMissingImage) + " が読み込めません！");
+    run.Session().Settle();
+    EXPECT_TRUE(IsWindowVisible(hDlg)) << "the dialog stays for another name";
+    run.Type(hDlg, nImage, "");
+    return true;
+}
+bool UnreadableWorldBack(cRouteRun& run, HWND hDlg)
+{
+    return UnreadableImageKeepsTheDialog(run, hDlg, IDC_WORLD_IMAGE, IDC_OK);
+}
+bool UnreadableStageBack(cRouteRun& run, HWND hDlg)
+{
+    return UnreadableImageKeepsTheDialog(run, hDlg, kBackgroundImage, IDC_OK);
 }
 
 // The world map changed by a click on it, and its file held by another
@@ -148,7 +173,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         // item windows open from the palettes' right-click "編集"
         // (Popup(palette, layer command, entry, kPltEdit)).
         {"ステージの設定", nullptr, Menu(kCmdStageSettings), "ステージの設定", IDOK, IDCANCEL},
-        {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL},
+        {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL, UnreadableStageBack},
         {"背景の編集", "ステージの設定", Button(kBackgroundEdit), "背景", IDC_OK, IDC_CANCEL},
         {"背景画像の参照", "背景の挿入", Button(kBackgroundBrowse), "ビットマップの選択", 0, IDCANCEL},
         {"ステージオプション", nullptr, Menu(kCmdStageOptions), "ステージオプション", IDC_OK, IDC_CANCEL},
@@ -165,7 +190,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         // The world map closes by its menu's "終了"; a change is dropped.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
          DropWorldMapChanges, nullptr, WorldMapPlaced, DropWorldMapChanges},
-        {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL},
+        {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL,
+         UnreadableWorldBack},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
         {"システムの設定", nullptr, Menu(kCmdSystem), "システムの設定", IDOK, IDCANCEL},
         {"オプションの説明", "システムの設定", Button(kIdcSysEditHelp, kSysStatusMenuPage), "オプションの説明", IDC_OK,
