@@ -203,6 +203,7 @@ TEST_F(EditorEnd, ChangesKeptByAFailedReloadAreAskedAboutAtTheEnd)
     HWND hError = s.Process().WaitForMessageBox("エラー", strText, 5000);
     ASSERT_TRUE(hError);
     EXPECT_NE(strText.find("data\\WorldMap.dat の読み込みに失敗しました！"), std::string::npos) << strText;
+    HoldForScreenshot(hError);
     cEditorProcess::Answer(hError, IDOK);
     CloseHandle(hHeld);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); }));
