@@ -191,6 +191,9 @@ int main()
     SetFileSystem(&noSync);
     const double dSaveNoSync = Best([&] { bSaved = bSaved && stage.SaveFile(strPath) == 1; });
     SetFileSystem(nullptr);
+    // What the save questions compare: the digest of the file a save
+    // would write, taken after each load and save.
+    const double dDigest = Best([&] { stage.SavedDigest(); });
     const std::vector<u8> bytes = ReadAll(strPath);
     const double dWrite = Best([&] { WriteAll("plain.dat", bytes, false); });
     const double dWriteSync = Best([&] { WriteAll("plain.dat", bytes, true); });
@@ -224,6 +227,8 @@ int main()
     printf("save, no syncs   %8.1f ms   fwrite              %7.1f ms   ratio %5.2f  (target within 5x: %s)\n",
            dSaveNoSync * 1e3, dWrite * 1e3, dSaveNoSync / dWrite, Verdict(dSaveNoSync <= 5 * dWrite));
     printf("      (the durable save against a plain fwrite: ratio %.2f)\n", dSave / dWrite);
+    printf("digest of the save %6.1f ms   (against the save with no syncs: ratio %.2f)\n", dDigest * 1e3,
+           dDigest / dSaveNoSync);
     printf("load             %8.1f ms   fread, fresh buffer %7.1f ms   ratio %5.2f  (target within 5x: %s)%s\n",
            dLoad * 1e3, dRead * 1e3, dLoad / dRead, Verdict(dLoad <= 5 * dRead), bLoaded ? "" : "  LOAD FAILED");
     printf("                              fread, buffer in use %6.1f ms   ratio %5.2f  (target within 5x: %s)\n",

@@ -45,6 +45,8 @@ void cCtrlEditValBase::AttachEdit(cDlgBase* lpOwner, u16 wId, u16 wSpinId, s32 n
     cCtrl::Attach(lpOwner, wId);
     RemoveStyle(ES_NUMBER);  // '-' and '.' must be typable
     m_Rules.Setup(nTypeCode, dMin, dMax, dStep);
+    m_dBoundMin = dMin;
+    m_dBoundMax = dMax;
     if (wSpinId) {
         m_Spin.Attach(lpOwner, wSpinId, m_hWnd);
         m_Spin.SetRange(dMin, dMax);

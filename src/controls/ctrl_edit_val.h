@@ -56,6 +56,8 @@ public:
 protected:
     void AttachEdit(cDlgBase* lpOwner, u16 wId, u16 wSpinId, s32 nTypeCode, double dMin, double dMax, double dStep);
     void SetRangeValue(double dMin, double dMax);
+    // Back to the limits the edit was bound with.
+    void RestoreRangeValue() { SetRangeValue(m_dBoundMin, m_dBoundMax); }
     // Clears the empty flag and shows the value, clamped (the text only).
     void SetDataValue(double dValue);
     void ShowValue(double dValue, bool bForce);
@@ -73,6 +75,8 @@ private:
 
     cCtrlSpin m_Spin;
     cValueEdit m_Rules;
+    double m_dBoundMin = 0;
+    double m_dBoundMax = 0;
 };
 
 template <class T>
@@ -108,6 +112,7 @@ public:
     }
     // New limits for the edit and its partner; the text stays as it is.
     void SetRange(T min, T max) { SetRangeValue(min, max); }
+    void RestoreRange() { RestoreRangeValue(); }
     // Shows a value without touching the field.
     void SetData(T value) { SetDataValue(value); }
     void SetValue(T value, bool bForce) { ShowValue(value, bForce); }

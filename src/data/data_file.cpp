@@ -107,16 +107,55 @@ bool cDataReader::ReadCount(u32& nCount, u64 qwMinBytes)
     return CanRead(static_cast<u64>(nCount) * qwMinBytes);
 }
 
+void cDataDigest::Add(const void* lpData, size_t nSize)
+{
+    const u8* lpByte = static_cast<const u8*>(lpData);
+    u64 qwHashNow = qwHash, qwWordNow = qwWord;
+    u32 nFill = static_cast<u32>(qwBytes % 8);
+    for (size_t i = 0; i < nSize; ++i) {
+        qwWordNow |= static_cast<u64>(lpByte[i]) << (8 * nFill);
+        if (++nFill < 8) continue;
+        qwHashNow = (qwHashNow ^ qwWordNow) * 0x9E3779B97F4A7C15ull;
+        qwHashNow ^= qwHashNow >> 29;
+        qwWordNow = 0;
+        nFill = 0;
+    }
+    qwHash = qwHashNow;
+    qwWord = qwWordNow;
+    qwBytes += nSize;
+}
+
 bool cDataWriter::Open(const std::string& strTarget)
 {
     m_Buffer.resize(kBufferBytes);
     m_nUsed = 0;
+    m_bDigest = false;
     return m_File.Open(strTarget);
+}
+
+void cDataWriter::OpenDigest()
+{
+    m_Buffer.resize(kBufferBytes);
+    m_nUsed = 0;
+    m_bDigest = true;
+    m_Digest = cDataDigest();
+}
+
+cDataDigest cDataWriter::Digest()
+{
+    Flush();
+    return m_Digest;
+}
+
+void cDataWriter::Emit(const void* lpData, size_t nSize)
+{
+    if (m_bDigest) m_Digest.Add(lpData, nSize);
+    else m_File.Write(lpData, nSize);
 }
 
 void cDataWriter::Flush()
 {
-    m_File.Write(m_Buffer.data(), m_nUsed);
+    Emit(m_Buffer.data(), m_nUsed);
     m_nUsed = 0;
 }
 
@@ -124,7 +163,7 @@ void cDataWriter::WriteSlow(const void* lpData, size_t nSize)
 {
     Flush();
     if (nSize >= m_Buffer.size()) {
-        m_File.Write(lpData, nSize);
+        Emit(lpData, nSize);
         return;
     }
     memcpy(m_Buffer.data(), lpData, nSize);

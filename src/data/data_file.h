@@ -94,10 +94,29 @@ private:
     size_t m_nBufEnd = 0;
 };
 
+// What a writer wrote, as a count and a 64-bit hash of its bytes, taken
+// eight at a time whatever pieces they came in: two objects that would
+// write different files have different digests.
+struct cDataDigest {
+    u64 qwBytes = 0;
+    u64 qwHash = 0;
+    u64 qwWord = 0;  // the bytes after the last whole eight
+    void Add(const void* lpData, size_t nSize);
+    friend bool operator==(const cDataDigest& a, const cDataDigest& b)
+    {
+        return a.qwBytes == b.qwBytes && a.qwHash == b.qwHash && a.qwWord == b.qwWord;
+    }
+    friend bool operator!=(const cDataDigest& a, const cDataDigest& b) { return !(a == b); }
+};
+
 class cDataWriter {
 public:
     // Opens the target through the safe-save helper.
     bool Open(const std::string& strTarget);
+    // Writes into a digest instead of a file: nothing reaches the disk.
+    void OpenDigest();
+    // The digest of what was written since OpenDigest.
+    cDataDigest Digest();
     bool IsOpen() const { return m_File.IsOpen(); }
     bool Failed() const { return m_File.Failed(); }
     const std::string& Target() const { return m_File.Target(); }
@@ -143,10 +162,13 @@ public:
 private:
     void Flush();
     void WriteSlow(const void* lpData, size_t nSize);
+    void Emit(const void* lpData, size_t nSize);
 
     cSafeFile m_File;
     std::vector<u8> m_Buffer;
     size_t m_nUsed = 0;
+    bool m_bDigest = false;
+    cDataDigest m_Digest;
 };
 
 // Stored values are little-endian; on such a host they are copied as they are.

@@ -339,6 +339,15 @@ u32 cEdData::SaveFile(const std::string& strName) const
     return CloseDataFileForWrite(file);
 }
 
+cDataDigest cEdData::SavedDigest() const
+{
+    cDataWriter file;
+    file.OpenDigest();
+    file.WriteU32(g_dwDataVersion);
+    Save(file);
+    return file.Digest();
+}
+
 u32 cEdData::LoadNewest(const std::string& strPath, const char* lpExt)
 {
     std::string strFound;

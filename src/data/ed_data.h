@@ -203,6 +203,8 @@ public:
     u32 SaveFile(const std::string& strName) const;
     // Loads the newest numbered version "<base>_ddd" of the path.
     u32 LoadNewest(const std::string& strPath, const char* lpExt);
+    // The digest of the file SaveFile would write now (nothing is written).
+    cDataDigest SavedDigest() const;
 
 protected:
     bool LoadBody(cDataReader& file);

@@ -114,6 +114,22 @@ void cMainWnd::OnActivateApp(WPARAM wParam, LPARAM lParam)
     }
 }
 
+bool cMainWnd::AskBeforeEnd()
+{
+    // After a fatal error nothing can be saved any more.
+    if (IsFatalError()) return true;
+    cStageEditWnd* lpStage = m_lpStageWnd.get();
+    return !lpStage || !lpStage->GetHwnd() || lpStage->AskSaveOnClose();
+}
+
+void cMainWnd::EndProgram(HWND hWnd)
+{
+    // The windows save their settings as they go: saves refused after a
+    // fatal error are told once, together.
+    const cSaveGroup group;
+    DestroyWindow(hWnd);
+}
+
 void cMainWnd::OnCopyData(const COPYDATASTRUCT* lpData)
 {
     // dwData 0: the game program reports the end of a test play.
@@ -138,12 +154,12 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
         return 0;
     case WM_CLOSE:
-        if (ConfirmQuit(hWnd, false)) {
-            // The windows save their settings as they go: saves refused
-            // after a fatal error are told once, together.
-            const cSaveGroup group;
-            DestroyWindow(hWnd);
-        }
+        if (ConfirmQuit(hWnd, false) && AskBeforeEnd()) EndProgram(hWnd);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return AskBeforeEnd() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+        if (wParam) EndProgram(hWnd);
         return 0;
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);

@@ -1,10 +1,11 @@
 #pragma once
 // The top-level window: the invisible anchor of the editor. It owns the
 // stage editor window, receives the application's activation, restores and
-// minimises the editor's windows together, asks before quitting, stops the
-// worker thread and ends the message loop when it is destroyed, hears the
-// game program's end of a test play and rebuilds the stage editor window on
-// request.
+// minimises the editor's windows together, asks before quitting (and about
+// unsaved work, as closing the stage window does, also when the session
+// ends), stops the worker thread and ends the message loop when it is
+// destroyed, hears the game program's end of a test play and rebuilds the
+// stage editor window on request.
 #include <memory>
 
 #include "framework/wnd_base.h"
@@ -44,6 +45,11 @@ public:
 
 private:
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
+    // The questions about unsaved work before the program ends, as closing
+    // the stage window asks them (the session's end included); true when
+    // it may end.
+    bool AskBeforeEnd();
+    void EndProgram(HWND hWnd);
     void OnCopyData(const COPYDATASTRUCT* lpData);
 
     u32 m_bFirstMessage = 0;

@@ -36,6 +36,7 @@ bool LoadProject()
     g_EditState.m_strStagePath.clear();
     g_EditState.m_bHasPath = 0;
     UpgradeSave();
+    g_EditState.MarkCommonSaved(g_CommonPalette);
     return true;
 }
 
@@ -48,6 +49,7 @@ bool LoadLastStage(const std::string& strPath)
                         FileProblemText(FileProblemOf(strPath))));
     g_EditState.m_strStagePath = bLoaded ? strPath : std::string();
     g_EditState.m_bHasPath = bLoaded ? 1 : 0;
+    if (bLoaded) g_EditState.MarkStageSaved(g_Stage);
     g_EditState.ResizeUndo(g_Stage, static_cast<s64>(GetFreePhysMemory()));
     return bLoaded;
 }

@@ -136,6 +136,14 @@ void cBlockDlg::SetUpCtrls()
     FillItemNames(m_Work.m_cItemKind);
 }
 
+void cBlockDlg::SetDataRanges()
+{
+    SetGraphicRanges(BlockGraphicLimits(m_Work.m_cGraphicKind, static_cast<u32>(g_Database.m_vCharaExcBmp.size())),
+                     m_Numbers[0], m_Numbers[1]);
+    const cActionRange& range = BlockActionRange(m_Work.m_cAction);
+    m_ActionX[0].SetRange(range.nMin, range.nMax);
+}
+
 void cBlockDlg::ApplyInheritance()
 {
     Flags();

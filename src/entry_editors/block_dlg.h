@@ -68,6 +68,7 @@ protected:
     void ApplyInheritance() override;
     void DrawPreviews() override;
     void AfterStep() override { m_PrevAction.Forget(); }
+    void SetDataRanges() override;
     void FillInheritNames(int nPos) override;
 
 private:

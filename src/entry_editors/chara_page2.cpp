@@ -138,6 +138,12 @@ void cCharaPage2::OnPageCommand(WPARAM wParam)
         }
 }
 
+void cCharaPage2::SetDataRanges()
+{
+    SetGraphicRanges(CharaGraphicLimits(m_Work.m_cGraphicKind, static_cast<u32>(g_Database.m_vCharaExcBmp.size())),
+                     m_Numbers[0], m_Offsets[0]);
+}
+
 void cCharaPage2::OnGraphicKind()
 {
     if (!RowInherited(kGraphicFlag)) {

@@ -50,6 +50,7 @@ protected:
     void Share() override { m_Host.ShareChara(m_nPage); }
     void DrawPreviews() override;
     void FillInheritNames(int) override {}
+    void SetDataRanges() override;
 
 private:
     using tHandler = void (cCharaPage2::*)();

@@ -98,6 +98,7 @@ void cEntryPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cEntryPage::LoadCtrls()
 {
+    SetDataRanges();
     DataToCtrls();
     std::vector<u8>& flags = Flags();
     for (size_t i = 0; i < m_nRows; ++i)

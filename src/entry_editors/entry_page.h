@@ -95,6 +95,10 @@ protected:
     virtual void DrawPreviews() {}
     // After a step, before the handlers run.
     virtual void AfterStep() {}
+    // The limits that depend on other fields, taken from the working copy
+    // before its values are shown: a value is never cut to the limits of
+    // the entry shown before it.
+    virtual void SetDataRanges() {}
 
     // The controls from the working copy and back; the check boxes too.
     void LoadCtrls();
@@ -137,6 +141,17 @@ protected:
             frame.SetValue(std::clamp<tFrame>(frame.ParseText(), fMin, fMax), true);
         }
         EnableCtrl(wPicker, limits.bPickerOn);
+    }
+    // The same limits set from a stored graphic kind, before its values are
+    // shown; a frame that the kind doesn't use keeps its bound limits.
+    template <class N, class F>
+    static void SetGraphicRanges(const cGraphicLimits& limits, N& number, F& frame)
+    {
+        using tNumber = decltype(number.ParseText());
+        using tFrame = decltype(frame.ParseText());
+        number.SetRange(static_cast<tNumber>(limits.nNumberMin), static_cast<tNumber>(limits.nNumberMax));
+        if (limits.bFrameOn) frame.SetRange(static_cast<tFrame>(limits.nFrameMin), static_cast<tFrame>(limits.nFrameMax));
+        else frame.RestoreRange();
     }
     // "マーク": its number and picker are for a shown mark.
     void EnableMarkRow(u16 wCombo, u16 wNumber, u16 wPicker);

@@ -162,6 +162,12 @@ void cItemPage1::OnInheritKindChange()
     if (nPos != 1 && nPos != 2) RunHandlersExcept(kIdInheritKind);
 }
 
+void cItemPage1::SetDataRanges()
+{
+    SetGraphicRanges(BlockGraphicLimits(m_Work.m_cGraphicKind, static_cast<u32>(g_Database.m_vCharaExcBmp.size())),
+                     m_Numbers[0], m_Numbers[1]);
+}
+
 void cItemPage1::OnGraphicKind()
 {
     const bool bOpen = IsWindowEnabled(GetDlgItem(m_hWnd, kIdGraphicKind)) && !IsChecked(CheckId(kGraphicRow));

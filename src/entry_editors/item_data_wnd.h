@@ -68,6 +68,7 @@ protected:
     void Share() override { m_Host.ShareItem(0); }
     void DrawPreviews() override;
     void FillInheritNames(int nPos) override;
+    void SetDataRanges() override;
 
 private:
     static const cCtrlHandler<tHandler> s_aHandlers[11];

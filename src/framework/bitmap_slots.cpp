@@ -214,6 +214,17 @@ void ReportUnreadableBitmap(const std::string& strPath)
     ErrorBox(strText);
 }
 
+bool CheckBackgroundImage(int nSlot, const std::string& strPath)
+{
+    cSurfaceDesc desc = g_aBitmapSlot[nSlot];
+    desc.strPath = strPath;
+    cSurface scratch;
+    const eBmpResult result = scratch.Load(desc);
+    if (result == kBmpOk) return true;
+    ReportSheetFailure(strPath, result);
+    return false;
+}
+
 bool LoadCharaExcBitmaps(std::vector<cSurface>& surfaces, const std::vector<cEdCharaExcBmp>& records)
 {
     ResetCharaExcSurfaces(surfaces, records.size());

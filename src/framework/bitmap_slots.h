@@ -54,6 +54,10 @@ bool LoadProjectPalettes();
 // composed sheets. False when a sheet could not be loaded, after its
 // message.
 bool LoadBitmapSlots(const std::string& strStageBack, const std::string& strWorldBack);
+// A background image the user names for slot 0 (a stage's) or slot 23 (the
+// world map's): true when it loads as start-up loads it, else false after
+// the message start-up gives.
+bool CheckBackgroundImage(int nSlot, const std::string& strPath);
 
 // Two surfaces per record (record 0 has none): the left-facing half of each
 // record's file and the right-facing half, n x 32 pixels wide each for a

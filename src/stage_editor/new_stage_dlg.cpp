@@ -106,6 +106,8 @@ void cNewStageDlg::Apply()
     g_EditState.m_bHasPath = 1;
     g_EditState.m_strStagePath.clear();
     g_EditState.m_bStageModified = 0;
+    // No file holds it yet: once changed, closing asks.
+    g_EditState.m_StageSaved = cDataDigest();
     SaveEditorSettings(g_EditConfig, g_SettingsLoad);
     Host().CloseWaitMessage();
     Close(1);

@@ -5,6 +5,7 @@
 #include "app/game_palette.h"
 #include "app/path.h"
 #include "app/win32/file_dialogs.h"
+#include "framework/bitmap_slots.h"
 #include "stage_editor/stage_page.h"
 
 namespace {
@@ -77,9 +78,16 @@ void cStageBackgroundDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_bInitialized = 1;
 }
 
+// An image that can't be read is told as start-up tells the world map's,
+// and the dialog stays open.
 void cStageBackgroundDlg::Apply()
 {
     CtrlsToData();
+    const cStageBackground& r = *m_lpRecord;
+    if (!r.m_dwFillColor && !r.m_strImage.empty() && !CheckBackgroundImage(kSlotBack, r.m_strImage)) {
+        SetFocus(GetDlgItem(m_hWnd, kIdcImage));
+        return;
+    }
     Close(1);
 }
 

@@ -96,32 +96,36 @@ bool cStageEditWnd::SaveCommonPalette()
         if (!IsFatalError()) ErrorBox(Format("%s の保存に失敗しました！", lpPath));
         return false;
     }
-    g_EditState.m_bCommonModified = 0;
+    g_EditState.MarkCommonSaved(g_CommonPalette);
     return true;
 }
 
 bool cStageEditWnd::AskSaveOnClose()
 {
-    return ::AskSaveOnClose(
-        m_hWnd, g_EditState,
-        [this] {
-            const bool bSaved = IsSaved(SaveStage(true));
-            UpdateTitle();
-            return bSaved;
-        },
-        [this] { return SaveCommonPalette(); });
+    if (!::AskSaveOnClose(
+            m_hWnd, g_EditState, g_Stage, g_CommonPalette,
+            [this] {
+                const bool bSaved = IsSaved(SaveStage(true));
+                UpdateTitle();
+                return bSaved;
+            },
+            [this] { return SaveCommonPalette(); }))
+        return false;
+    // The world map's window has the user while it is open.
+    const HWND hMap = m_lpWorldMapWnd ? m_lpWorldMapWnd->GetHwnd() : nullptr;
+    return AskSaveWorldMapAtEnd(hMap ? hMap : m_hWnd, g_WorldMap, g_strPath[kPathWorldMap], g_bWorldMapModified);
 }
 
 void cStageEditWnd::CmdOpenStage()
 {
     // A modified stage is not dropped unasked.
-    if (!AskSaveStage(m_hWnd, g_EditState, [this] { return IsSaved(SaveStage(true)); })) return;
+    if (!AskSaveStage(m_hWnd, g_EditState, g_Stage, [this] { return IsSaved(SaveStage(true)); })) return;
     if (OpenStage()) AfterStageReplaced();
 }
 
 void cStageEditWnd::CmdCloseStage()
 {
-    if (!AskSaveStage(m_hWnd, g_EditState, [this] { return IsSaved(SaveStage(true)); })) return;
+    if (!AskSaveStage(m_hWnd, g_EditState, g_Stage, [this] { return IsSaved(SaveStage(true)); })) return;
     ::SetWaitCursor();
     g_EditState.m_bHasPath = 0;
     g_EditState.m_strStagePath.clear();

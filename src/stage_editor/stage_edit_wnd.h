@@ -79,8 +79,9 @@ public:
     virtual void ShowWindows() { ShowLayerWindows(); }
     virtual void HideWindows() { HideAll(); }
     void MinimizeAll();
-    // The save questions before the editor closes; false when the user
-    // cancels or a save fails.
+    // The save questions before the editor ends, however it ends: the
+    // stage, the common palette and the world map (its window open or
+    // not); false when the user cancels or a save fails.
     bool AskSaveOnClose();
     void UpdateTitle();
     // Menu items and toolbar buttons, all of them or the undo pair.

@@ -102,7 +102,7 @@ bool cStageEditWnd::OpenStage()
     if (bLoaded) {
         g_EditState.m_bHasPath = 1;
         g_EditState.m_strStagePath = strPath;
-        g_EditState.m_bStageModified = 0;
+        g_EditState.MarkStageSaved(g_Stage);
     }
     Host().CloseWaitMessage();
     return bLoaded;

@@ -64,9 +64,15 @@ void cWorldMapSettingDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 // The map takes the values; a named background image replaces the world
 // background's file and is loaded again; the window follows the new size.
+// An image that can't be read is told first, and the dialog stays open
+// with nothing changed.
 void cWorldMapSettingDlg::Apply()
 {
     CtrlsToData();
+    if (!m_Values.strBackImage.empty() && !CheckBackgroundImage(kSlotWorldBack, m_Values.strBackImage)) {
+        SetFocus(GetDlgItem(m_hWnd, IDC_WORLD_IMAGE));
+        return;
+    }
     m_Values.ApplyTo(g_WorldMap);
     if (!m_Values.strBackImage.empty()) {
         cSurfaceDesc& slot = g_aBitmapSlot[kSlotWorldBack];

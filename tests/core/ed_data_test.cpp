@@ -143,6 +143,36 @@ TEST_F(DataFile, CurrentLayoutByteForByteAndRoundTrip)
     EXPECT_EQ(g_dwReadVersion, 950u);
 }
 
+// The digest is that of the file a save would write, through the buffer
+// and past it (a byte vector larger than the buffer), and nothing reaches
+// the disk; what the file doesn't hold doesn't change it.
+TEST_F(DataFile, DigestIsThatOfTheFileASaveWrites)
+{
+    cTestOwner owner;
+    owner.m_dwId = 3;
+    owner.m_List.assign(40, SampleRec());
+    owner.m_Bytes.assign(200000, 0x5A);
+    owner.m_Texts = {"一", "two"};
+    const cDataDigest digest = owner.SavedDigest();
+    std::vector<cDirEntry> entries;
+    ASSERT_TRUE(FileSystem().ListFolder(".", entries));
+    EXPECT_TRUE(entries.empty()) << "nothing written";
+    ASSERT_EQ(owner.SaveFile("owner.dat"), 1u);
+    const std::vector<u8> bytes = ReadFileBytes("owner.dat");
+    cDataDigest expected;
+    expected.Add(bytes.data(), bytes.size());
+    EXPECT_EQ(digest.qwBytes, bytes.size());
+    EXPECT_TRUE(digest == expected);
+
+    owner.m_List[39].m_dwUnregistered = 1;
+    EXPECT_TRUE(owner.SavedDigest() == digest);
+    owner.m_List[39].m_byC = 8;
+    EXPECT_TRUE(owner.SavedDigest() != digest);
+    owner.m_List[39].m_byC = 7;
+    owner.m_Bytes[150000] = 0;
+    EXPECT_TRUE(owner.SavedDigest() != digest);
+}
+
 TEST_F(DataFile, OlderFileKeepsTheDefaultsOfLaterMembersAndSavesTheFullLayout)
 {
     // Version 54: A, the retired member, E, the array; the name only.

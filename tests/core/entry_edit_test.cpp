@@ -180,6 +180,44 @@ TEST_F(EntryEdit, ApplyAfterAStepOnAnotherPageWritesTheSharedCopy)
     EXPECT_EQ(m_Stage.m_Palette.m_vBlock[3].m_strName, "three");
 }
 
+// A stage palette chara made a player turns the placed charas that inherit
+// their control into players; the one-player rule then clears the player
+// that was there. That clearing is one undo step: once the entry is a
+// computer chara again, Ctrl+Z brings the player back.
+TEST_F(EntryEdit, PlayersClearedByAPaletteWriteBackComeBackWithUndo)
+{
+    std::vector<cEdChara>& palette = m_Stage.m_Palette.m_vChara;
+    palette.assign(4, Chara(0));
+    palette[3] = Chara(30, 1);
+    cEdChara& inheriting = m_Stage.m_vCharaGrid[m_Stage.CellOf(5, 5)];
+    inheriting = palette[3];
+    inheriting.m_cInheritKind = 2;
+    inheriting.m_wInheritIndex = 3;
+    inheriting.m_bbInherit.assign(cEdChara::kInheritGroups, 0);
+    inheriting.m_bbInherit[1] = 1;  // the control group
+    m_Stage.m_vCharaGrid[m_Stage.CellOf(2, 2)] = Chara(9, 0);
+
+    auto writeBack = [&](u8 cControl) {
+        Open(kEditStagePalette, nullptr, 3);
+        m_State.m_lpEditChara = &palette[3];
+        cEntryEdit<cEdChara> edit(m_State, m_Stage, m_Common, 1);
+        edit.Page(0).m_cControl = cControl;
+        edit.WriteBack(edit.Page(0));
+    };
+    writeBack(0);
+    EXPECT_EQ(CharaAt(2, 2), 0) << "the player before it was cleared";
+    EXPECT_EQ(m_Stage.m_vCharaGrid[m_Stage.CellOf(5, 5)].m_cControl, 0);
+    EXPECT_EQ(m_State.m_Undo.GetUndoCount(), 1);
+    writeBack(1);
+    EXPECT_EQ(m_State.m_Undo.GetUndoCount(), 1) << "a write-back that clears nothing records nothing";
+
+    ASSERT_TRUE(m_State.Undo(m_Stage));
+    EXPECT_EQ(CharaAt(2, 2), 9);
+    EXPECT_EQ(m_Stage.m_vCharaGrid[m_Stage.CellOf(2, 2)].m_cControl, 0);
+    EXPECT_EQ(CharaAt(5, 5), 30);
+    EXPECT_EQ(m_Stage.FindPlayer(), (cCellPos{2, 2}));
+}
+
 // Every page works on a copy with at least one flow; the source is left
 // as it is until the write-back.
 TEST(EntryEditChara, PagesHoldOneFlowAtLeastAndShareTheSourcePage)

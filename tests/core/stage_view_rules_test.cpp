@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "stage_edit_test_util.h"
 #include "stage_editor/engine/icon_rects.h"
@@ -13,7 +14,10 @@
 
 namespace {
 
-class StageViewRules : public cStageTest {};
+class StageViewRules : public cStageTest {
+protected:
+    cStage m_Stage;
+};
 
 TEST_F(StageViewRules, WheelScrollsByItsNotchesAlongTheModesAxis)
 {
@@ -185,6 +189,7 @@ TEST_F(StageViewRules, SaveQuestionsKeepTheEditorOpenUnlessTheWorkIsSafe)
         {"a failed palette save", 0, 1, {kIdYes}, true, false, false, {kCommonQ}, 0, 1, 0, 1},
         {"no to both", 1, 1, {kIdNo, kIdNo}, true, true, true, {kStageQ, kCommonQ}, 1, 1, 0, 0},
     };
+    cCommonPalette common;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         FakeHost().Reset();
@@ -195,7 +200,8 @@ TEST_F(StageViewRules, SaveQuestionsKeepTheEditorOpenUnlessTheWorkIsSafe)
         state.m_bCommonModified = r.bCommon;
         int nStage = 0, nCommon = 0;
         const bool bResult = AskSaveOnClose(
-            nullptr, state, [&] { ++nStage; return r.bStageSaves; }, [&] { ++nCommon; return r.bCommonSaves; });
+            nullptr, state, m_Stage, common, [&] { ++nStage; return r.bStageSaves; },
+            [&] { ++nCommon; return r.bCommonSaves; });
         EXPECT_EQ(bResult, r.bResult);
         ASSERT_EQ(FakeHost().m_Messages.size(), r.questions.size());
         for (size_t i = 0; i < r.questions.size(); ++i) {
@@ -212,8 +218,51 @@ TEST_F(StageViewRules, SaveQuestionsKeepTheEditorOpenUnlessTheWorkIsSafe)
     FakeHost().Reset();
     cEditState closed;
     closed.m_bStageModified = 1;
-    EXPECT_TRUE(AskSaveStage(nullptr, closed, [] { return false; }));
+    EXPECT_TRUE(AskSaveStage(nullptr, closed, m_Stage, [] { return false; }));
     EXPECT_TRUE(FakeHost().m_Messages.empty());
+}
+
+// The flags are set by work that may change nothing (a click, a data
+// window cancelled, the database window closed): the questions come only
+// when saving would write something else than the file holds, as it was
+// loaded or last saved.
+TEST_F(StageViewRules, SaveQuestionsComeOnlyForWorkThatDiffersFromTheFiles)
+{
+    const char* const kStageQ = "ステージが変更された可能性があります。\n保存しますか？";
+    const char* const kCommonQ = "コモンパレットが変更された可能性があります。\n保存しますか？";
+    const struct {
+        const char* lpWhat;
+        std::function<void(cStage&, cCommonPalette&)> change;
+        std::vector<const char*> questions;
+    } rows[] = {
+        {"flags only", [](cStage&, cCommonPalette&) {}, {}},
+        {"a placed block", [](cStage& s, cCommonPalette&) { s.m_vBlockGrid[s.CellOf(2, 3)].m_wGraphic = 5; }, {kStageQ}},
+        {"a stage setting", [](cStage& s, cCommonPalette&) { s.m_strName = "別名"; }, {kStageQ}},
+        {"a common palette entry", [](cStage&, cCommonPalette& c) { c.m_Lists.m_vItem[1].m_strName = "別名"; },
+         {kCommonQ}},
+        {"a change and its undoing", [](cStage& s, cCommonPalette&) {
+             s.m_vCharaGrid[s.CellOf(1, 1)].m_wGraphic = 7;
+             s.m_vCharaGrid[s.CellOf(1, 1)] = EmptyCell<cEdChara>();
+         }, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        m_Stage.New();
+        cCommonPalette common;
+        common.EnsureMinimum();
+        cEditState state;
+        state.m_bHasPath = 1;
+        state.MarkStageSaved(m_Stage);
+        state.MarkCommonSaved(common);
+        r.change(m_Stage, common);
+        state.m_bStageModified = state.m_bCommonModified = 1;
+        FakeHost().Reset();
+        FakeHost().m_Answers.assign(r.questions.size(), kIdNo);
+        EXPECT_TRUE(AskSaveOnClose(nullptr, state, m_Stage, common, [] { return false; }, [] { return false; }));
+        std::vector<std::string> asked;
+        for (const auto& m : FakeHost().m_Messages) asked.push_back(m.strText);
+        EXPECT_EQ(asked, std::vector<std::string>(r.questions.begin(), r.questions.end()));
+    }
 }
 
 class IconRects : public cStageTest {

@@ -3,7 +3,9 @@
 // settings and the save and close questions.
 #include <gtest/gtest.h>
 
+#include "app/fatal.h"
 #include "app/file_system.h"
+#include "app/str_util.h"
 #include "data/world_edit_state.h"
 #include "data/world_map.h"
 #include "support/fake_host.h"
@@ -426,46 +428,135 @@ TEST_F(WorldSave, FailedSaveKeepsTheFlagAndTheFile)
     EXPECT_EQ(bModified, 0u);
 }
 
+// A file system on which the file can't be opened, as when another
+// program holds it.
+class cLockedFs : public cForwardingFs {
+public:
+    explicit cLockedFs(std::string strPath) : m_strPath(std::move(strPath)) {}
+    FILE* Open(const std::string& strPath, const char* lpMode) override
+    {
+        return strPath == m_strPath ? nullptr : cForwardingFs::Open(strPath, lpMode);
+    }
+
+private:
+    std::string m_strPath;
+};
+
+// What the disk holds when the question is answered.
+enum class eWorldFile { kSaved, kMissing, kDamaged, kLocked };
+
 TEST_F(WorldSave, CloseQuestion)
 {
     const std::string strPath = "WorldMap.dat";
     cWorldMap saved = MapWithChips(3);
     ASSERT_TRUE(saved.SaveFile(strPath));
+    const std::vector<u8> savedBytes = ReadFileBytes(strPath);
+    const char* const kReloadFailed = "ワールドマップファイル WorldMap.dat の読み込みに失敗しました！\n%s\n"
+                                      "編集中のワールドマップはそのままです。";
     const struct {
         u32 bModified;
         int nAnswer;
         bool bRefuse;
+        eWorldFile eFile;
         bool bCloses;
         u32 dwCellAfter;  // in memory
-        u32 dwCellInFile;
-        size_t nMessages;
+        u32 bModifiedAfter;
+        const char* lpTold;  // the second message
     } cases[] = {
-        {0, kIdYes, false, true, 2, 0, 0},   // unmodified: no question
-        {1, kIdYes, false, true, 2, 2, 1},   // saved
-        {1, kIdYes, true, false, 2, 0, 2},   // the save failed: stays open, told
-        {1, kIdNo, false, true, 0, 0, 1},    // loaded again
-        {1, kIdCancel, false, false, 2, 0, 1},
+        {0, kIdYes, false, eWorldFile::kSaved, true, 2, 0, nullptr},  // unmodified: no question
+        {1, kIdYes, false, eWorldFile::kSaved, true, 2, 0, nullptr},  // saved
+        {1, kIdYes, true, eWorldFile::kSaved, false, 2, 1, "WorldMap.dat の保存に失敗しました！"},
+        {1, kIdNo, false, eWorldFile::kSaved, true, 0, 0, nullptr},  // loaded again
+        {1, kIdCancel, false, eWorldFile::kSaved, false, 2, 1, nullptr},
+        // The file can't be loaded again: the user hears why, and the
+        // changes stay, still to be saved or dropped.
+        {1, kIdNo, false, eWorldFile::kMissing, true, 2, 1, "ファイルが見つかりません。"},
+        {1, kIdNo, false, eWorldFile::kDamaged, true, 2, 1, "ファイルが壊れています。"},
+        {1, kIdNo, false, eWorldFile::kLocked, true, 2, 1,
+         "ファイルを開けません。（他のプログラムが使用中か、読み取りが許可されていません）"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        ASSERT_TRUE(WriteFileBytes(strPath, savedBytes));
+        if (c.eFile == eWorldFile::kMissing) {
+            ASSERT_TRUE(FileSystem().RemoveFile(strPath));
+        }
+        if (c.eFile == eWorldFile::kDamaged) {
+            ASSERT_TRUE(WriteFileBytes(strPath, std::vector<u8>(savedBytes.begin(), savedBytes.begin() + 40)));
+        }
+        cWorldMap map = saved;
+        map.m_vCell[0] = 2;
+        u32 bModified = c.bModified;
+        FakeHost().m_Messages.clear();
+        FakeHost().m_Answers = {c.nAnswer, kIdOk};
+        cRefusingFs refusing;
+        cLockedFs locked(strPath);
+        cFileSystem* lpOld = nullptr;
+        if (c.bRefuse) lpOld = SetFileSystem(&refusing);
+        if (c.eFile == eWorldFile::kLocked) lpOld = SetFileSystem(&locked);
+        EXPECT_EQ(AskSaveWorldMap(nullptr, map, strPath, bModified), c.bCloses);
+        if (lpOld) SetFileSystem(lpOld);
+        EXPECT_EQ(map.m_vCell[0], c.dwCellAfter);
+        EXPECT_EQ(bModified, c.bModifiedAfter);
+        if (c.eFile == eWorldFile::kSaved) {
+            cWorldMap inFile;
+            ASSERT_TRUE(inFile.LoadFile(strPath));
+            EXPECT_EQ(inFile.m_vCell[0], c.nAnswer == kIdYes && !c.bRefuse && c.bModified ? 2u : 0u);
+        }
+        const size_t nMessages = (c.bModified ? 1u : 0u) + (c.lpTold ? 1u : 0u);
+        ASSERT_EQ(FakeHost().m_Messages.size(), nMessages);
+        if (c.bModified) {
+            EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "保存確認");
+        }
+        if (!c.lpTold) continue;
+        const std::string strTold = FakeHost().m_Messages[1].strText;
+        if (c.bRefuse) EXPECT_EQ(strTold, c.lpTold);
+        else EXPECT_EQ(strTold, Format(kReloadFailed, c.lpTold));
+        EXPECT_EQ(FakeHost().m_Messages[1].strTitle, "エラー");
+    }
+}
+
+// The program's end with the map modified asks the same; "いいえ" reads
+// nothing again and ends; after a fatal error nothing is asked.
+TEST_F(WorldSave, EndOfTheProgramAsksAsClosingTheWindowDoes)
+{
+    const std::string strPath = "WorldMap.dat";
+    const cWorldMap saved = MapWithChips(3);
+    const struct {
+        u32 bModified;
+        int nAnswer;
+        bool bFatal;
+        bool bEnds;
+        u32 dwCellInFile;
+        u32 bModifiedAfter;
+        size_t nQuestions;
+    } cases[] = {
+        {0, kIdCancel, false, true, 0, 0, 0},
+        {1, kIdYes, false, true, 2, 0, 1},
+        {1, kIdNo, false, true, 0, 1, 1},
+        {1, kIdCancel, false, false, 0, 1, 1},
+        {1, kIdCancel, true, true, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
         ASSERT_TRUE(saved.SaveFile(strPath));
         cWorldMap map = saved;
         map.m_vCell[0] = 2;
         u32 bModified = c.bModified;
         FakeHost().m_Messages.clear();
         FakeHost().m_Answers = {c.nAnswer};
-        cRefusingFs refusing;
-        cFileSystem* lpOld = c.bRefuse ? SetFileSystem(&refusing) : nullptr;
-        EXPECT_EQ(AskSaveWorldMap(nullptr, map, strPath, bModified), c.bCloses);
-        if (c.bRefuse) SetFileSystem(lpOld);
-        EXPECT_EQ(map.m_vCell[0], c.dwCellAfter);
+        if (c.bFatal) SetFatalError();
+        EXPECT_EQ(AskSaveWorldMapAtEnd(nullptr, map, strPath, bModified), c.bEnds);
+        ClearFatalErrorForTests();
+        EXPECT_EQ(bModified, c.bModifiedAfter);
+        EXPECT_EQ(map.m_vCell[0], 2u);
         cWorldMap inFile;
         ASSERT_TRUE(inFile.LoadFile(strPath));
         EXPECT_EQ(inFile.m_vCell[0], c.dwCellInFile);
-        EXPECT_EQ(FakeHost().m_Messages.size(), c.nMessages);
-        if (c.nMessages) {
-            EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "保存確認");
+        ASSERT_EQ(FakeHost().m_Messages.size(), c.nQuestions);
+        if (c.nQuestions) {
+            EXPECT_EQ(FakeHost().m_Messages[0].strText, "ワールドマップが変更された可能性があります。\n保存しますか？");
         }
-        EXPECT_EQ(bModified, c.bRefuse || c.nAnswer == kIdCancel ? c.bModified : 0u);
     }
 }
 

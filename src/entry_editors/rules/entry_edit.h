@@ -36,18 +36,45 @@ template <> inline cEdBlock*& EditedPointer<cEdBlock>(cEditState& s) { return s.
 template <> inline cEdChara*& EditedPointer<cEdChara>(cEditState& s) { return s.m_lpEditChara; }
 template <> inline cEdItem*& EditedPointer<cEdItem>(cEditState& s) { return s.m_lpEditItem; }
 
-inline void RefreshInherit(cStage& stage, bool bStageSide, const cEdBlock*)
+// Records an undo step of the chara layer when a stage rule first changes
+// a cell, and keeps every cell it changes in it; the step is sealed with
+// the watch.
+class cUndoStepWatch : public cCellWatch {
+public:
+    cUndoStepWatch(cEditState& state, const std::vector<cEdChara>& grid) : m_State(state), m_Grid(grid) {}
+    ~cUndoStepWatch() override
+    {
+        if (m_bRecorded) m_State.m_Undo.Seal();
+    }
+    cUndoStepWatch(const cUndoStepWatch&) = delete;
+    cUndoStepWatch& operator=(const cUndoStepWatch&) = delete;
+    void BeforeCharaChange(u32 dwCell) override
+    {
+        if (!m_bAsked) m_bRecorded = m_State.Record(kMaskChara);
+        m_bAsked = true;
+        if (m_bRecorded) m_State.m_Undo.Keep(m_Grid, dwCell);
+    }
+
+private:
+    cEditState& m_State;
+    const std::vector<cEdChara>& m_Grid;
+    bool m_bAsked = false;
+    bool m_bRecorded = false;
+};
+
+inline void RefreshInherit(cStage& stage, cEditState&, bool bStageSide, const cEdBlock*)
 {
     bStageSide ? stage.RefreshStageInheritBlocks() : stage.RefreshCommonInheritBlocks();
 }
-inline void RefreshInherit(cStage& stage, bool bStageSide, const cEdChara*)
+inline void RefreshInherit(cStage& stage, cEditState& state, bool bStageSide, const cEdChara*)
 {
     bStageSide ? stage.RefreshStageInheritCharas() : stage.RefreshCommonInheritCharas();
     // Placed charas that inherit their control may have become players:
-    // the stage keeps one.
-    stage.KeepSinglePlayer();
+    // the stage keeps one, and the players it clears are an undo step.
+    cUndoStepWatch watch(state, stage.m_vCharaGrid);
+    stage.KeepSinglePlayer(&watch);
 }
-inline void RefreshInherit(cStage& stage, bool bStageSide, const cEdItem*)
+inline void RefreshInherit(cStage& stage, cEditState&, bool bStageSide, const cEdItem*)
 {
     bStageSide ? stage.RefreshStageInheritItems() : stage.RefreshCommonInheritItems();
 }
@@ -116,8 +143,9 @@ public:
 
     // The working copy written back to its source: a placed entry after an
     // undo snapshot of its layer, a palette's whole list with its
-    // inheritance re-applied over the stage, or a project default. The
-    // side's modified flag is set (a default sets none).
+    // inheritance re-applied over the stage (the players the one-player
+    // rule then clears are an undo step), or a project default. The side's
+    // modified flag is set (a default sets none).
     void WriteBack(const D& work)
     {
         using entry_edit_detail::RefreshInherit;
@@ -139,7 +167,7 @@ public:
             const s32 nIndex = Index();
             if (nIndex >= 0 && static_cast<size_t>(nIndex) < m_vList.size()) m_vList[static_cast<size_t>(nIndex)] = work;
             (bStage ? m_Stage.m_Palette : m_Common.m_Lists).List<D>() = m_vList;
-            RefreshInherit(m_Stage, bStage, static_cast<const D*>(nullptr));
+            RefreshInherit(m_Stage, m_State, bStage, static_cast<const D*>(nullptr));
             (bStage ? m_State.m_bStageModified : m_State.m_bCommonModified) = 1;
             break;
         }

@@ -1,6 +1,7 @@
 #include "stage_editor/engine/edit_state.h"
 
 #include "app/global_order.h"
+#include "data/common_palette.h"
 #include "data/stage.h"
 
 cEditState g_EditState TARVENOL_GLOBAL(kGlobalEditState);
@@ -30,7 +31,31 @@ void cEditState::Init()
     m_bStageModified = 0;
     m_bCommonModified = 0;
     m_bTestPlay = 0;
+    m_StageSaved = m_CommonSaved = cDataDigest();
     InitKeepingStage();
+}
+
+void cEditState::MarkStageSaved(const cStage& stage)
+{
+    m_StageSaved = stage.SavedDigest();
+    m_bStageModified = 0;
+}
+
+void cEditState::MarkCommonSaved(const cCommonPalette& common)
+{
+    m_CommonSaved = common.SavedDigest();
+    m_bCommonModified = 0;
+}
+
+// An empty digest is never a file's: before any mark, everything differs.
+bool cEditState::StageDiffers(const cStage& stage) const
+{
+    return m_StageSaved.qwBytes == 0 || stage.SavedDigest() != m_StageSaved;
+}
+
+bool cEditState::CommonDiffers(const cCommonPalette& common) const
+{
+    return m_CommonSaved.qwBytes == 0 || common.SavedDigest() != m_CommonSaved;
 }
 
 void cEditState::InitKeepingStage()

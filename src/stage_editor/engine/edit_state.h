@@ -19,6 +19,7 @@
 #include "stage_editor/engine/undo.h"
 
 class cStage;
+class cCommonPalette;
 class cBlockHost;
 class cCharaDataWnd;
 class cItemDataWnd;
@@ -152,12 +153,24 @@ public:
     void SetUi(cEditUi* lpUi) { m_lpUi = lpUi; }
     cEditUi& Ui() const;
 
+    // The stage (the common palette) as it stands is what its file holds,
+    // just loaded or saved: its modified flag is cleared, and the questions
+    // before unsaved work could be lost compare with it.
+    void MarkStageSaved(const cStage& stage);
+    void MarkCommonSaved(const cCommonPalette& common);
+    // Whether saving now would write something else than the last mark
+    // knows (always, before any mark).
+    bool StageDiffers(const cStage& stage) const;
+    bool CommonDiffers(const cCommonPalette& common) const;
+
     std::string m_strStagePath;   // relative to the project folder; "" when none
     u32 m_bHasPath = 0;           // a stage is open
     u32 m_bStageModified = 0;
     u32 m_bCommonModified = 0;    // the common palette
     u32 m_bTestPlay = 0;          // a test play runs
     u32 m_dwTestPlayStart = 0;    // the clock (ms) at the last test play started
+    cDataDigest m_StageSaved;     // what the stage's file holds, as the last mark saw it
+    cDataDigest m_CommonSaved;
     s32 m_nLayer = kLayerBlock;
     s32 m_nPrevLayer = kLayerBlock;
     s32 m_nTool = kToolPen;

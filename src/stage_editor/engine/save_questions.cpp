@@ -24,17 +24,26 @@ bool AskAndSave(tWnd hOwner, u32& bModified, const char* lpText, const tSaveStep
 
 }  // namespace
 
-bool AskSaveStage(tWnd hOwner, cEditState& state, const tSaveStep& saveStage)
+bool AskSaveStage(tWnd hOwner, cEditState& state, const cStage& stage, const tSaveStep& saveStage)
 {
     if (!state.m_bHasPath || !state.m_bStageModified) return true;
+    if (!state.StageDiffers(stage)) {
+        state.m_bStageModified = 0;
+        return true;
+    }
     return AskAndSave(hOwner, state.m_bStageModified, "ステージが変更された可能性があります。\n保存しますか？",
                       saveStage);
 }
 
-bool AskSaveOnClose(tWnd hOwner, cEditState& state, const tSaveStep& saveStage, const tSaveStep& saveCommon)
+bool AskSaveOnClose(tWnd hOwner, cEditState& state, const cStage& stage, const cCommonPalette& common,
+                    const tSaveStep& saveStage, const tSaveStep& saveCommon)
 {
-    if (!AskSaveStage(hOwner, state, saveStage)) return false;
+    if (!AskSaveStage(hOwner, state, stage, saveStage)) return false;
     if (!state.m_bCommonModified) return true;
+    if (!state.CommonDiffers(common)) {
+        state.m_bCommonModified = 0;
+        return true;
+    }
     return AskAndSave(hOwner, state.m_bCommonModified,
                       "コモンパレットが変更された可能性があります。\n保存しますか？", saveCommon);
 }

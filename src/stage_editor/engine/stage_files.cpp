@@ -154,7 +154,7 @@ eStageSave OverwriteStage(const cStage& stage, cEditState& state, cStageFileOps&
         }
         if (bBackedUp && !ops.Delete(strBackup)) DebugMesBox("バックアップファイルの削除に失敗しました！");
     }
-    state.m_bStageModified = 0;
+    state.MarkStageSaved(stage);
     return eStageSave::Written;
 }
 
@@ -173,7 +173,7 @@ eStageSave SaveStageAs(const cStage& stage, cEditState& state, const std::string
         state.m_strStagePath = strPath;
         if (!strPrevious.empty() && bOverwrite) HandleOlderFile(strPrevious, strPath, dwOldFiles, ops);
     }
-    state.m_bStageModified = 0;
+    state.MarkStageSaved(stage);
     return eStageSave::Written;
 }
 

@@ -6,6 +6,7 @@
 #include "app/fatal.h"
 #include "app/host.h"
 #include "app/str_util.h"
+#include "data/file_messages.h"
 
 namespace {
 
@@ -356,16 +357,44 @@ bool SaveWorldMap(const cWorldMap& map, const std::string& strPath, u32& bModifi
     return true;
 }
 
+namespace {
+
+int AskWorldMapSave(tWnd hOwner)
+{
+    return ShowMessageBox(hOwner, "ワールドマップが変更された可能性があります。\n保存しますか？", "保存確認",
+                          kMbYesNoCancel);
+}
+
+}  // namespace
+
 bool AskSaveWorldMap(tWnd hOwner, cWorldMap& map, const std::string& strPath, u32& bModified)
 {
     if (!bModified) return true;
-    switch (ShowMessageBox(hOwner, "ワールドマップが変更された可能性があります。\n保存しますか？", "保存確認",
-                           kMbYesNoCancel)) {
+    switch (AskWorldMapSave(hOwner)) {
     case kIdYes:
         return SaveWorldMap(map, strPath, bModified);
     case kIdNo:
-        map.LoadFile(strPath);
-        bModified = 0;
+        if (map.LoadFile(strPath)) {
+            bModified = 0;
+            return true;
+        }
+        ShowMessageBox(hOwner,
+                       Format("ワールドマップファイル %s の読み込みに失敗しました！\n%s\n編集中のワールドマップはそのままです。",
+                              ProjectFileName(strPath).c_str(), FileProblemText(FileProblemOf(strPath))),
+                       "エラー", kMbOk);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool AskSaveWorldMapAtEnd(tWnd hOwner, const cWorldMap& map, const std::string& strPath, u32& bModified)
+{
+    if (!bModified || IsFatalError()) return true;
+    switch (AskWorldMapSave(hOwner)) {
+    case kIdYes:
+        return SaveWorldMap(map, strPath, bModified);
+    case kIdNo:
         return true;
     default:
         return false;

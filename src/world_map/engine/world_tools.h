@@ -163,5 +163,11 @@ bool SaveWorldMap(const cWorldMap& map, const std::string& strPath, u32& bModifi
 
 // The question before the window closes when the map is modified: Yes
 // saves (a failed save keeps the window), No loads the file again, Cancel
-// keeps the window. True when the window may close.
+// keeps the window. True when the window may close. A file that can't be
+// read again is told: the map keeps the changes and stays modified.
 bool AskSaveWorldMap(tWnd hOwner, cWorldMap& map, const std::string& strPath, u32& bModified);
+// The same question before the program ends with the map modified (its
+// window open or not): No ends without saving, Yes saves and a failed save
+// keeps the program running, as Cancel does. Nothing is asked after a
+// fatal error, when nothing can be saved. True when the program may end.
+bool AskSaveWorldMapAtEnd(tWnd hOwner, const cWorldMap& map, const std::string& strPath, u32& bModified);

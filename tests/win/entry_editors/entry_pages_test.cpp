@@ -171,6 +171,47 @@ TEST_F(EntryPages, OneSpecialBitmapRecordLimitsTheNumberToOne)
     EXPECT_EQ(g_Stage.m_Palette.m_vItem[1].m_cGraphicKind, 4);
 }
 
+// "→" to an entry whose graphic kind gives a narrower range, then "←": the
+// entry shows (and OK keeps) its stored special bitmap offset or frame of
+// 200, not the ±19 or 39 of the chara graphic shown before it.
+TEST_F(EntryPages, SteppingBackShowsTheStoredOffsetAndFrame)
+{
+    g_Database.m_vCharaExcBmp.resize(3);
+    constexpr u8 kChara = 1, kSpecial = 4;
+    std::vector<cEdChara>& charas = g_Stage.m_Palette.m_vChara;
+    std::vector<cEdItem>& items = g_Stage.m_Palette.m_vItem;
+    charas[1].m_cGraphicKind = items[1].m_cGraphicKind = kSpecial;
+    charas[1].m_sGraphicOffset = 200;
+    items[1].m_wFrame = 200;
+    charas[2].m_cGraphicKind = items[2].m_cGraphicKind = kChara;
+    charas[2].m_sGraphicOffset = -7;
+    items[2].m_wFrame = 30;
+    const struct {
+        const char* lpWhat;
+        std::function<HWND()> open;
+        const char* lpSecond;
+    } kPages[] = {
+        {"chara page 2", [] { return OpenChara(1, kPage2); }, "-7"},
+        {"item page 1", [] { return OpenItem(1, 0); }, "30"},
+    };
+    constexpr int kIdValue = 1038;  // the chara's offset, the item's frame
+    for (const auto& page : kPages) {
+        SCOPED_TRACE(page.lpWhat);
+        HWND hPage = page.open();
+        ASSERT_TRUE(hPage);
+        EXPECT_EQ(DlgItemText(hPage, kIdValue), "200");
+        Click(hPage, 1022);
+        EXPECT_EQ(DlgItemText(hPage, 1023), "No.2");
+        EXPECT_EQ(DlgItemText(hPage, kIdValue), page.lpSecond);
+        Click(hPage, 1021);
+        EXPECT_EQ(DlgItemText(hPage, 1023), "No.1");
+        EXPECT_EQ(DlgItemText(hPage, kIdValue), "200");
+        Finish(hPage, PSBTN_OK);
+    }
+    EXPECT_EQ(charas[1].m_sGraphicOffset, 200);
+    EXPECT_EQ(items[1].m_wFrame, 200);
+}
+
 // Edits on page 1, a step on page 2 and OK: each entry keeps its own edits;
 // page 1's controls, stale since the step, are not read on OK.
 TEST_F(EntryPages, ItemStepOnPage2ThenOkWritesBothEntries)

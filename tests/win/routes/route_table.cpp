@@ -105,6 +105,59 @@ bool cRouteRun::Answer(const char* lpTitle, int nButton, std::string* lpText)
     return WaitUntil([&] { return !IsWindow(hBox); });
 }
 
+void cRouteRun::Click(HWND hDlg, int nId)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hDlg, nId), &rc);
+    m_Session.ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+}
+
+void cRouteRun::Type(HWND hDlg, int nId, const std::string& strText)
+{
+    Click(hDlg, nId);
+    m_Session.Keys({VK_END});
+    m_Session.Keys({VK_SHIFT, VK_HOME});
+    m_Session.Keys({VK_DELETE});
+    const int nChars = MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), nullptr, 0);
+    std::wstring strWide(static_cast<size_t>(nChars), L'\0');
+    MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), &strWide[0], nChars);
+    for (wchar_t ch : strWide) {
+        INPUT in[2] = {};
+        for (INPUT& i : in) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = static_cast<WORD>(ch);
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof(INPUT));
+    }
+    // The input queue is the editor's to empty: until then a button's click
+    // would overtake the text.
+    EXPECT_TRUE(Shows(hDlg, nId, strText)) << Text(hDlg, nId);
+    m_Session.Settle();
+}
+
+bool cRouteRun::Shows(HWND hDlg, int nId, const std::string& strText)
+{
+    return WaitUntil([&] { return Text(hDlg, nId) == strText; }, 5000);
+}
+
+void cRouteRun::Choose(HWND hDlg, int nId, int nRow)
+{
+    Click(hDlg, nId);
+    m_Session.Keys({VK_HOME});
+    for (int i = 0; i < nRow; ++i) m_Session.Keys({VK_DOWN});
+    m_Session.Keys({VK_RETURN});
+    EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0) == nRow; }, 5000));
+}
+
+std::string cRouteRun::Text(HWND hDlg, int nId)
+{
+    char buf[512] = "";
+    SendDlgItemMessageA(hDlg, nId, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf));
+    return buf;
+}
+
 bool cRouteRun::ChooseFile(HWND hDlg, const std::string& strFile)
 {
     HWND hName = GetDlgItem(hDlg, 0x47C);
@@ -142,6 +195,23 @@ void cRouteRun::OpenPopup(const cOpen& open)
     PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
 }
 
+// The palette in its edit mode, raised over the windows beside it, and a
+// right click on the entry as the mouse gives it.
+void cRouteRun::RightClickEntry(const cOpen& open)
+{
+    HWND hPalette = m_Session.Window(open.lpWindow);
+    ASSERT_TRUE(hPalette) << open.lpWindow;
+    PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
+    SetWindowPos(hPalette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_Session.Settle();
+    const POINT pt = cEditorSession::PaletteIcon(hPalette, open.nEntry);
+    SetCursorPos(pt.x, pt.y);
+    m_Session.Settle();
+    SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    SendMouse(MOUSEEVENTF_RIGHTUP);
+    m_Session.Settle();
+}
+
 HWND cRouteRun::Open(const cRoute& row, HWND hParent)
 {
     const cOpen& open = row.open;
@@ -166,11 +236,13 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         break;
     }
     case cOpen::kPaletteMenu:
-    case cOpen::kPopup: {
+    case cOpen::kPopup:
+    case cOpen::kRightClick: {
         PostMessageA(m_Session.Stage(), WM_COMMAND, open.wLayer, 0);
         m_Session.Settle();
-        if (open.eWhere == cOpen::kPopup) {
-            OpenPopup(open);
+        if (open.eWhere != cOpen::kPaletteMenu) {
+            if (open.eWhere == cOpen::kPopup) OpenPopup(open);
+            else RightClickEntry(open);
             if (::testing::Test::HasFatalFailure()) return nullptr;
         } else {
             HWND hPalette = m_Session.Window(open.lpWindow);

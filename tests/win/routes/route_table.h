@@ -20,6 +20,7 @@ struct cOpen {
         kControl,      // a button (or a list's double click) in the parent window
         kPaletteMenu,  // a command of a palette window's menu bar
         kPopup,        // an item of a palette window's right-click menu on an entry
+        kRightClick,   // the mouse's right button on a palette entry (the entry's data window)
         kParentCommand,  // a command of the parent row's window (its menu, keys or popup menu)
     };
     eKind eWhere = kCommand;
@@ -39,6 +40,10 @@ inline cOpen ParentCommand(u16 wId) { return {cOpen::kParentCommand, wId}; }
 inline cOpen Popup(const char* lpPalette, u16 wLayer, s32 nEntry, u16 wId)
 {
     return {cOpen::kPopup, wId, lpPalette, wLayer, nEntry};
+}
+inline cOpen RightClick(const char* lpPalette, u16 wLayer, s32 nEntry)
+{
+    return {cOpen::kRightClick, 0, lpPalette, wLayer, nEntry};
 }
 
 class cRouteRun;
@@ -87,6 +92,17 @@ public:
 
     // A message box of the editor with the title, answered with the button.
     bool Answer(const char* lpTitle, int nButton, std::string* lpText = nullptr);
+
+    // A window's control as the user reaches it: clicked at its centre;
+    // text replaced by typing (SendInput, KEYEVENTF_UNICODE, as an input
+    // method's result arrives); a combo box's row chosen from its open
+    // list with the keys. Text reads the control's text; Shows waits until
+    // it is the text (the editor takes its input in its own time).
+    void Click(HWND hDlg, int nId);
+    void Type(HWND hDlg, int nId, const std::string& strText);
+    void Choose(HWND hDlg, int nId, int nRow);
+    std::string Text(HWND hDlg, int nId);
+    bool Shows(HWND hDlg, int nId, const std::string& strText);
     // A file dialog of the editor: the file chosen by its name in the project.
     bool ChooseFile(HWND hDlg, const std::string& strFile);
 
@@ -95,6 +111,7 @@ private:
     HWND Open(const cRoute& row, HWND hParent);
     bool Close(const cRoute& row, HWND hWnd, bool bOk);
     void OpenPopup(const cOpen& open);
+    void RightClickEntry(const cOpen& open);
     HWND ParentControl(HWND hParent, u16 wId) const;
 
     cEditorSession& m_Session;

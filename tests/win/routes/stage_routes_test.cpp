@@ -1,6 +1,9 @@
 // The route table of the stage window: every window and dialog its menus,
 // the palettes' menus and right-click menus and the stage settings' list
-// buttons open, in the real Tarvenol.exe on a fresh sample project.
+// buttons open, in the real Tarvenol.exe on a fresh sample project. Some
+// rows work in their window before OK: a block's X kept across "→" and
+// "←", background images that can't be read, the world map's file held by
+// another program when "いいえ" reads it again.
 #include <algorithm>
 
 #include "app/file_system.h"
@@ -28,6 +31,7 @@ namespace {
 const char* const kStage = "data\\stg4\\Default.stg4_950";
 const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kCommonBlocks = "[コモン]ブロックパレット";
+const char* const kStageBlocks = "[ステージ]ブロックパレット";
 const char* const kStageCharas = "[ステージ]キャラパレット";
 const char* const kStageItems = "[ステージ]アイテムパレット";
 const char* const kChooseToRead = "読み込むファイルの選択";
@@ -37,7 +41,13 @@ constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr s32 kSysStatusMenuPage = 3;
 constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
+constexpr u16 kBackgroundImage = 1253;
+constexpr u16 kBlockPrev = 1021, kBlockNext = 1022, kBlockIndex = 1023, kBlockAction = 1263, kBlockActionX = 1130;
+constexpr int kActionJump = 1;  // "ジャンプ X=高さ(hbl)"
+const char* const kActionX = "15";
 const char* const kSaveQuestion = "保存確認";
+const char* const kWorldMapFile = "data\\WorldMap.dat";
+const char* const kMissingImage = "bmp\\nothing_here.bmp";
 
 // The event palette goes with the chip layer.
 bool BackToChipLayer(cRouteRun&, HWND hPalette)
@@ -60,6 +70,73 @@ bool DropWorldMapChanges(cRouteRun& run, HWND hMap)
         Sleep(20);
     }
     return !IsWindow(hMap);
+}
+
+// "ジャンプ" with an X of 15 on the stage palette's first block; "→" to the
+// next block (its action "なし" gives X no range) and "←" back: the block
+// shows the X it was given.
+bool StepKeepsActionX(cRouteRun& run, HWND hSheet)
+{
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    run.Choose(hPage, kBlockAction, kActionJump);
+    run.Type(hPage, kBlockActionX, kActionX);
+    run.Click(hPage, kBlockNext);
+    EXPECT_TRUE(run.Shows(hPage, kBlockIndex, "No.2"));
+    EXPECT_EQ(run.Text(hPage, kBlockActionX), "0");
+    run.Click(hPage, kBlockPrev);
+    EXPECT_TRUE(run.Shows(hPage, kBlockIndex, "No.1"));
+    EXPECT_EQ(SendDlgItemMessageA(hPage, kBlockAction, CB_GETCURSEL, 0, 0), kActionJump);
+    EXPECT_EQ(run.Text(hPage, kBlockActionX), kActionX);
+    return true;
+}
+
+// OK with a background image that can't be read tells so, as start-up
+// does, and keeps the dialog open; with the name taken out OK closes it.
+bool UnreadableImageKeepsTheDialog(cRouteRun& run, HWND hDlg, int nImage, int nOk)
+{
+    run.Type(hDlg, nImage, kMissingImage);
+    run.Click(hDlg, nOk);
+    std::string strText;
+    if (!run.Answer("エラー", IDOK, &strText)) return false;
+    EXPECT_EQ(strText, std::string(kMissingImage) + " が読み込めません！");
+    run.Session().Settle();
+    EXPECT_TRUE(IsWindowVisible(hDlg)) << "the dialog stays for another name";
+    run.Type(hDlg, nImage, "");
+    return true;
+}
+bool UnreadableWorldBack(cRouteRun& run, HWND hDlg)
+{
+    return UnreadableImageKeepsTheDialog(run, hDlg, IDC_WORLD_IMAGE, IDC_OK);
+}
+bool UnreadableStageBack(cRouteRun& run, HWND hDlg)
+{
+    return UnreadableImageKeepsTheDialog(run, hDlg, kBackgroundImage, IDC_OK);
+}
+
+// The world map changed by a click on it, and its file held by another
+// program until "いいえ" has tried to read it again.
+HANDLE g_hHeldWorldMap = INVALID_HANDLE_VALUE;
+bool ChangeMapAndHoldItsFile(cRouteRun& run, HWND hMap)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hMap, 1006), &rc);
+    run.Session().ClickAt({rc.left + 48, rc.top + 48});
+    g_hHeldWorldMap = CreateFileA(kWorldMapFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    return g_hHeldWorldMap != INVALID_HANDLE_VALUE;
+}
+// "いいえ" can't read the file again: the user hears which file and why,
+// and the map keeps the changes (the program's end asks about them).
+bool ReloadFailureIsTold(cRouteRun& run, HWND)
+{
+    const bool bAsked = run.Answer(kSaveQuestion, IDNO);
+    std::string strText;
+    const bool bTold = run.Answer("エラー", IDOK, &strText);
+    CloseHandle(g_hHeldWorldMap);
+    g_hHeldWorldMap = INVALID_HANDLE_VALUE;
+    EXPECT_EQ(strText, std::string("ワールドマップファイル ") + kWorldMapFile +
+                           " の読み込みに失敗しました！\nファイルを開けません。（他のプログラムが使用中か、"
+                           "読み取りが許可されていません）\n編集中のワールドマップはそのままです。");
+    return bAsked && bTold;
 }
 
 // The database files and the world map as the core writes them from the
@@ -96,7 +173,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         // item windows open from the palettes' right-click "編集"
         // (Popup(palette, layer command, entry, kPltEdit)).
         {"ステージの設定", nullptr, Menu(kCmdStageSettings), "ステージの設定", IDOK, IDCANCEL},
-        {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL},
+        {"背景の挿入", "ステージの設定", Button(kBackgroundInsert), "背景", IDC_OK, IDC_CANCEL, UnreadableStageBack},
         {"背景の編集", "ステージの設定", Button(kBackgroundEdit), "背景", IDC_OK, IDC_CANCEL},
         {"背景画像の参照", "背景の挿入", Button(kBackgroundBrowse), "ビットマップの選択", 0, IDCANCEL},
         {"ステージオプション", nullptr, Menu(kCmdStageOptions), "ステージオプション", IDC_OK, IDC_CANCEL},
@@ -113,7 +190,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         // The world map closes by its menu's "終了"; a change is dropped.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
          DropWorldMapChanges, nullptr, WorldMapPlaced, DropWorldMapChanges},
-        {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL},
+        {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL,
+         UnreadableWorldBack},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
         {"システムの設定", nullptr, Menu(kCmdSystem), "システムの設定", IDOK, IDCANCEL},
         {"オプションの説明", "システムの設定", Button(kIdcSysEditHelp, kSysStatusMenuPage), "オプションの説明", IDC_OK,
@@ -149,6 +227,12 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
         {"アニメパターン", "データベース", Button(IDC_DB_SET_EDIT, kDbAnimeSet), "アニメパターン", 0, 1001},
         {"アイテムデータ", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", IDOK, IDCANCEL},
+        {"ブロックの前後のデータ", nullptr, Popup(kStageBlocks, kCmdLayerBlock, 1, kPltEdit), "ブロックデータ", IDOK,
+         IDCANCEL, StepKeepsActionX},
+        // Closed by "終了" after a change, with the file held elsewhere.
+        {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
+         IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
+         DropWorldMapChanges},
     };
     return table;
 }
@@ -187,9 +271,13 @@ TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
     // the stage and the common palette as the core writes them.
     ASSERT_TRUE(LoadProjectData());
     ASSERT_TRUE(OpenLastStage(g_Stage, kStage));
-    // What the OKs did to it: "背景の挿入" gave it a new background, and the
-    // basic page wrote its scroll limits within its edits' ranges.
+    // What the OKs did to it: "背景の挿入" gave it a new background, the
+    // basic page wrote its scroll limits within its edits' ranges and the
+    // first block of its palette jumps with an X of 15.
     g_Stage.m_vBackground.insert(g_Stage.m_vBackground.begin(), cStageBackground());
+    g_Stage.m_Palette.m_vBlock[1].m_cAction = kActionJump;
+    g_Stage.m_Palette.m_vBlock[1].m_nActionX = atoi(kActionX);
+    g_Stage.RefreshStageInheritBlocks();
     const s32 kLimitRanges[kScrollEdges][2] = {{0, 492}, {19, 511}, {0, 497}, {14, 511}};
     for (u32 i = 0; i < kScrollEdges; ++i)
         g_Stage.m_anScrollLimit[i] = std::clamp(g_Stage.m_anScrollLimit[i], kLimitRanges[i][0], kLimitRanges[i][1]);

@@ -114,7 +114,9 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
 
     // Closing a modified stage: Cancel keeps the editor, No leaves the file.
     const std::vector<u8> saved = ReadFileBytes(kFixture);
+    const cDataDigest savedDigest = g_Stage.SavedDigest();
     ClickBoth(s, mirror, 10, 20);
+    ASSERT_TRUE(g_Stage.SavedDigest() != savedDigest) << "the click changes the stage";
     CloseAnswering(s, IDCANCEL);
     s.Settle();
     EXPECT_FALSE(s.Process().HasEnded());
@@ -125,13 +127,19 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     EXPECT_EQ(dwCode, 0u);
     EXPECT_EQ(ReadFileBytes(kFixture), saved);
 
-    // Yes saves: the depth the options set is in the file.
+    // Yes saves: the depth the options set is in the file, and a new one.
     Load(mirror);
     EXPECT_EQ(g_Stage.m_dwUndoDepth, 5u);
     cEditorSession again;
     ASSERT_TRUE(again.Start(m_strProject, kTitle));
-    DragBoth(again, mirror, 3, 18, 3, 18, true);
-    ClickBoth(again, mirror, 15, 17);
+    PostMessageA(again.Stage(), WM_COMMAND, kCmdStageOptions, 0);
+    HWND hOptions = again.Window("ステージオプション");
+    ASSERT_TRUE(hOptions);
+    SetDlgItemTextA(hOptions, 1036, "7");
+    ClickButton(hOptions, IDC_OK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hOptions); }));
+    again.Settle();
+    g_Stage.m_dwUndoDepth = 7;
     CloseAnswering(again, IDYES);
     ASSERT_TRUE(again.Process().WaitForExit(dwCode));
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));

@@ -10,6 +10,7 @@
 #include "editor/main_wnd.h"
 #include "framework/wnd_list.h"
 #include "stage_editor/stage_edit_wnd.h"
+#include "support/bmp_builder.h"
 #include "support/forwarding_fs.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/main_window.h"
@@ -254,13 +255,22 @@ TEST_F(WorldMapWindow, PlacementsAreStoredAndReused)
 
 // The settings dialog, from the menu command: typed values, then OK or
 // Cancel.
+// A background image the settings can name (OK refuses one that can't be
+// read).
+const char* const kBackImage = "bmp\\back.bmp";
+
 void RunSettings(u16 wMapCmd, HWND hMap, const char* lpWidth, const char* lpInitX, int nButton, bool& bRan)
 {
+    cTestBmp bmp;
+    bmp.nWidth = bmp.nHeight = 32;
+    bmp.pixels.assign(32 * 32, 0x336699);
+    FileSystem().MakeFolder("bmp");
+    ASSERT_TRUE(WriteFileBytes(kBackImage, BuildBmp(bmp)));
     cModalDriver driver("ワールドマップの設定", [&](HWND hDlg) {
         SetDlgItemTextA(hDlg, IDC_WORLD_WIDTH, lpWidth);
         SetDlgItemTextA(hDlg, IDC_WORLD_INIT_X, lpInitX);
         SetDlgItemTextA(hDlg, IDC_WORLD_BACK_COLOR, "100");
-        SetDlgItemTextA(hDlg, IDC_WORLD_IMAGE, "bmp\\nothing.bmp");
+        SetDlgItemTextA(hDlg, IDC_WORLD_IMAGE, kBackImage);
         ClickButton(hDlg, nButton);
     });
     SendMessageA(hMap, WM_COMMAND, wMapCmd, 0);
@@ -293,7 +303,7 @@ TEST_F(WorldMapWindow, SettingsWriteOnOkOnly)
     EXPECT_EQ(Cell(19, 3), 6u);
     EXPECT_EQ(g_WorldMap.m_dwInitX, 30u);
     EXPECT_EQ(g_WorldMap.m_dwBackColor, 100u);
-    EXPECT_EQ(g_WorldMap.m_strBackImage, "bmp\\nothing.bmp");
+    EXPECT_EQ(g_WorldMap.m_strBackImage, kBackImage);
     EXPECT_EQ(g_WorldMap.m_vEvent.size(), 2u);
     EXPECT_EQ(g_WorldEditState.UndoCount(), 0u);
     EXPECT_EQ(g_bWorldMapModified, 1u);
