@@ -140,6 +140,35 @@ TEST_F(ModalRuns, TheWindowARunStartedFromStaysUntilItEnds)
     owner.Close(0);
 }
 
+// An input dialog run inside another has its own object: the outer one
+// keeps its value edit, which still takes digits only, and its result.
+TEST_F(ModalRuns, AnInputDialogInsideAnotherLeavesTheOuterOneWhole)
+{
+    cTestDlg owner;
+    owner.Create(0, true);
+    s32 nOuter = 3, nInner = 4;
+    std::string strTyped;
+    cModalDriver inner("値", [](HWND hDlg) { SendMessageA(hDlg, WM_COMMAND, IDC_OK, 0); });
+    cModalDriver outer("データ数", [&](HWND hDlg) {
+        EXPECT_EQ(InputValue(&owner, &g_WndList, &nInner, 1, 9, "値", nullptr, 0), 1);
+        HWND hEdit = GetDlgItem(hDlg, IDC_INPUT_EDIT);
+        SetWindowTextA(hEdit, "7");
+        SendMessageA(hEdit, EM_SETSEL, 1, 1);
+        for (char c : {'a', 'b', 'c'}) SendMessageA(hEdit, WM_CHAR, static_cast<WPARAM>(c), 1);
+        char szText[16] = "";
+        GetWindowTextA(hEdit, szText, sizeof szText);
+        strTyped = szText;
+        SendMessageA(hDlg, WM_COMMAND, IDC_OK, 0);
+    });
+    EXPECT_EQ(InputValue(&owner, &g_WndList, &nOuter, 1, 9, "データ数", nullptr, 0), 1);
+    ASSERT_TRUE(inner.Ran());
+    EXPECT_EQ(strTyped, "7");
+    EXPECT_EQ(nOuter, 7);
+    EXPECT_EQ(nInner, 4);
+    EXPECT_EQ(g_WndList.RunCount(), 0u);
+    owner.Close(0);
+}
+
 // A closing dialog lets its control table go: the notices its controls
 // send as the window goes (an edit losing the focus) reach no handler.
 TEST_F(ModalRuns, AClosingDialogHearsNoMoreOfItsControls)
