@@ -19,7 +19,10 @@ echo "== windows tests (Wine) =="
 export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix"
 source "$root/tools/wine-session.sh"
 wine_session_start
-(cd "$root/build/windows" && ctest --output-on-failure -j"$jobs") | tee "$root/build/windows-ctest.log" || status=1
+# Under Wine's heap checking: the nearest thing to a sanitizer the Windows
+# build has.
+(cd "$root/build/windows" && WINEDEBUG=warn+heap ctest --output-on-failure -j"$jobs") |
+  tee "$root/build/windows-ctest.log" || status=1
 wine_session_stop
 
 echo "== fuzz targets, short runs =="

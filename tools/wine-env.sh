@@ -2,7 +2,10 @@
 # Source it with TARVENOL_WINEPREFIX set (defaults to build/windows/wineprefix).
 : "${TARVENOL_WINEPREFIX:=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/windows/wineprefix}"
 export WINEPREFIX="$TARVENOL_WINEPREFIX"
-export WINEDEBUG=-all
+# Quiet unless the caller asks for more (the test command asks for
+# warn+heap: Wine checks its heap at every call and fills freed blocks, so
+# that a use after free faults instead of passing silently).
+export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEARCH=win64
 # No Mono or Gecko install prompts in a new prefix.
 export WINEDLLOVERRIDES="mscoree=;mshtml="

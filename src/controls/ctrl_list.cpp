@@ -246,8 +246,6 @@ int cCtrlListBase::RunEntryDlg(cDlgBase** lplpDlg, u16 wDlgId, void* lpRecord, c
 {
     Sel().SetLastOp(kListEdit);
     if (GetCurIndex() == -1) return 0;
-    if (lpRegistry && nHideMode == 1) lpRegistry->ShowAll(false);
-    if (lpRegistry && nHideMode == 2) lpRegistry->EnableAll(false);
     cEntryDlgArgs args;
     args.wDlgId = wDlgId;
     args.lpOwner = m_lpOwner;
@@ -265,7 +263,9 @@ int cCtrlListBase::RunEntryDlg(cDlgBase** lplpDlg, u16 wDlgId, void* lpRecord, c
             ReportOutOfMemory();
         } else {
             if (lplpDlg) *lplpDlg = lpDlg;
-            nResult = lpDlg->DoModal(0);
+            // Every other window is disabled while it runs; hide mode 1
+            // hides them too.
+            nResult = lpDlg->DoModal(nHideMode == 1 ? u32{kDlgHideOthers} : 0u);
             delete lpDlg;
             if (lplpDlg) *lplpDlg = nullptr;
         }
@@ -274,7 +274,5 @@ int cCtrlListBase::RunEntryDlg(cDlgBase** lplpDlg, u16 wDlgId, void* lpRecord, c
         FillRows();
         RedrawList();
     }
-    if (lpRegistry && nHideMode == 1) lpRegistry->ShowAll(true);
-    if (lpRegistry && nHideMode == 2) lpRegistry->EnableAll(true);
     return nResult;
 }

@@ -187,7 +187,14 @@ cDbAnimeSetPage::cDbAnimeSetPage(cWndBase* lpOwner, cWndList* lpRegistry)
     m_Plains.emplace_back();
     m_Plains.back().SetId(IDC_DB_SET_EDIT);
     // The set's graphic is its first animation's.
-    BindGraphic(m_Cur.m_vAnime[0], 255, 177);
+    m_Graphic.Load();
+    BindGraphic(m_Graphic.Bound(), 255, 177);
+}
+
+void cDbAnimeSetPage::StoreCur()
+{
+    m_Graphic.Store();
+    cDbPage::StoreCur();
 }
 
 void cDbAnimeSetPage::FormatAnime(std::string& str, int, const cEdAnime* lpAnime)

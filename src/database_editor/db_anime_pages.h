@@ -8,6 +8,7 @@
 #include "data/db_anime.h"
 #include "data/ed_chara.h"
 #include "database_editor/db_page.h"
+#include "database_editor/rules/anime_set_graphic.h"
 
 // What both pages share: the graphic controls bound to one animation, their
 // ranges by kind, the graphic picker, the pattern dialog and the sample.
@@ -70,12 +71,16 @@ protected:
     const cEdAnime* WorkGraphic() override;
     const cEdAnime& PreviewAnime() override;
     s32 SampleOffset() override;
+    void BeforeDataToCtrls() override { m_Graphic.Load(); }
+    void StoreCur() override;
 
 private:
     int AnimeRow();
     void EditAnime();
 
     std::vector<cCtrlDesc<cCtrlList<cEdAnime>>> m_Animes;
+    // What the graphic controls are bound to.
+    cAnimeSetGraphic m_Graphic{m_Cur};
 };
 
 class cDbAnimePage : public cDbPage<cEdAnime, cDbAnimeBase> {

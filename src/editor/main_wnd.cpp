@@ -153,14 +153,24 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         return 0;
-    case WM_CLOSE:
-        if (ConfirmQuit(hWnd, false) && AskBeforeEnd()) EndProgram(hWnd);
-        return 0;
     case WM_QUERYENDSESSION:
         return AskBeforeEnd() ? TRUE : FALSE;
     case WM_ENDSESSION:
         if (wParam) EndProgram(hWnd);
         return 0;
+    case WM_CLOSE: {
+        // Quitting ends every window: it waits for the open dialogs (the
+        // quit question open already asks for this close too).
+        if (g_WndList.RunCount() != 0) {
+            if (!m_bAskingQuit) g_WndList.PostAfterRuns(hWnd, uMsg, wParam, lParam);
+            return 0;
+        }
+        m_bAskingQuit = 1;
+        const bool bQuit = ConfirmQuit(hWnd, false) && AskBeforeEnd();
+        m_bAskingQuit = 0;
+        if (bQuit) EndProgram(hWnd);
+        return 0;
+    }
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);
         return 0;
@@ -181,7 +191,10 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         // Every other system command keeps the system's handling.
         return DefWindowProcA(hWnd, uMsg, wParam, lParam);
     case WM_USER:
-        RebuildStageWindow(wParam);
+        // The rebuild replaces every window of the stage editor: it waits
+        // for the open dialogs.
+        if (g_WndList.RunCount() != 0) g_WndList.PostAfterRuns(hWnd, uMsg, wParam, lParam);
+        else RebuildStageWindow(wParam);
         return 0;
     default:
         return lResult == 0 ? DefWindowProcA(hWnd, uMsg, wParam, lParam) : 0;

@@ -53,6 +53,7 @@ private:
     void OnCopyData(const COPYDATASTRUCT* lpData);
 
     u32 m_bFirstMessage = 0;
+    u32 m_bAskingQuit = 0;
     std::unique_ptr<cStageEditWnd> m_lpStageWnd;
     u32 m_dwCurEditor = 0;  // 0 the stage editor, 1 the world-map editor
 };

@@ -29,6 +29,43 @@ const cKeyScroll kKeyScrolls[] = {
 s32 Width(const RECT& rc) { return rc.right - rc.left; }
 s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
 
+// What a dialog's controls tell it (not what its sheet tells a page).
+bool IsControlNotice(HWND hDlg, UINT uMsg, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_COMMAND:
+        return true;
+    case WM_NOTIFY: {
+        const NMHDR* lpHdr = reinterpret_cast<const NMHDR*>(lParam);
+        return lpHdr && IsChild(hDlg, lpHdr->hwndFrom);
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return lParam != 0;
+    default:
+        return false;
+    }
+}
+
+// A close, a command of a menu or an accelerator, or a key (one left in the
+// queue as the run began): any of them may end the window or windows it
+// owns.
+bool IsEndingRequest(UINT uMsg, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_CLOSE:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case kMsgNavKey:
+        return true;
+    case WM_COMMAND:
+        return lParam == 0;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 cDlgBase::cDlgBase(u16 wDlgId, cWndBase* lpParent, u32 dwMode, cWndList* lpRegistry)
@@ -101,6 +138,12 @@ INT_PTR cDlgBase::Dispatch(cDlgBase* lpInit, HWND hWnd, UINT uMsg, WPARAM wParam
     }
     cDlgBase* lpDlg = static_cast<cDlgBase*>(GetWndProp(hWnd, kDlgProp));
     if (!lpDlg) return FALSE;
+    if (lpDlg->m_bDestroying && IsControlNotice(hWnd, uMsg, lParam)) return FALSE;
+    if (lpDlg->m_lpRegistry && lpDlg->m_lpRegistry->IsRunSource(hWnd) && IsEndingRequest(uMsg, lParam)) {
+        // A dialog started from this window is still open: the window stays.
+        if (uMsg == WM_CLOSE) MessageBeep(0);
+        return TRUE;
+    }
     LRESULT lResult = lpDlg->WndProc(hWnd, uMsg, wParam, lParam);
     if (uMsg == WM_NCDESTROY) lpDlg->Unbind(hWnd);
     // The dialog manager's own clean-up must still run.
@@ -138,6 +181,13 @@ void cDlgBase::HideOrDisableOthers()
 void cDlgBase::RestoreOthers()
 {
     if (!m_lpRegistry) return;
+    if (m_dwState == 0) {
+        // A modal run gives back exactly what it took.
+        const u32 dwRun = m_dwRun;
+        m_dwRun = 0;
+        m_lpRegistry->EndRun(dwRun);
+        return;
+    }
     if (m_dwFlags & kDlgHideOthers) m_lpRegistry->ShowAll(true);
     if (m_dwFlags & kDlgDisableOthers) m_lpRegistry->EnableAll(true);
 }
@@ -149,14 +199,24 @@ int cDlgBase::DoModal(u32 dwFlags)
     m_dwState = 0;
     m_dwFlags = dwFlags;
     const bool bHadHook = IsKeyboardHookInstalled();
-    HideOrDisableOthers();
     if (m_lpParentClass) m_hParent = m_lpParentClass->GetHwnd();
+    const HWND hOwner = m_hParent;
+    // The dialog manager enables the owner as the dialog ends, even one
+    // that was disabled before (by a run around this one).
+    const HWND hOwnerTop = cWndList::OwnerTop(hOwner);
+    const bool bOwnerWasDisabled = hOwnerTop && !IsWindowEnabled(hOwnerTop);
+    // Every other window is disabled for the run, whatever the flags.
+    if (m_lpRegistry) m_dwRun = m_lpRegistry->BeginModal(hOwner, (dwFlags & kDlgHideOthers) != 0);
     INT_PTR nResult = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_wResId), m_hParent, DlgProc,
                                       reinterpret_cast<LPARAM>(this));
     if (nResult == -1) ErrLogPrintf("DialogBoxParam ( %u ) : %lu", m_wResId, GetLastError());
     m_hWnd = nullptr;
     RestoreOthers();
+    if (bOwnerWasDisabled && IsWindow(hOwnerTop))
+        SetWindowLongA(hOwnerTop, GWL_STYLE, GetWindowLongA(hOwnerTop, GWL_STYLE) | WS_DISABLED);
     if (!bHadHook) RemoveKeyboardHook();
+    // What the run was started from has gone: nothing of it may be touched.
+    if (hOwner && !IsWindow(hOwner)) return 0;
     return m_nResult;
 }
 
@@ -185,12 +245,21 @@ void cDlgBase::Close(int nResult)
     m_nResult = nResult;
     m_Ctrls.clear();
     if (!m_hWnd) return;
-    if (m_dwState == 1) DestroyWindow(m_hWnd);
-    else EndDialog(m_hWnd, nResult);
+    // From here on the controls' notices find no handler: their table is gone.
+    m_bDestroying = 1;
+    if (m_dwState == 1) {
+        DestroyWindow(m_hWnd);
+        return;
+    }
+    // The other windows come back before the dialog goes, so that the one
+    // it was started from is active again afterwards.
+    RestoreOthers();
+    EndDialog(m_hWnd, nResult);
 }
 
 void cDlgBase::DataToCtrls()
 {
+    BeforeDataToCtrls();
     m_bUpdating = 1;
     for (size_t i = 0; i < m_Ctrls.size(); ++i) m_Ctrls[i]->DataToCtrl();
     m_bUpdating = 0;
@@ -198,6 +267,7 @@ void cDlgBase::DataToCtrls()
 
 void cDlgBase::RefreshExcept(const cCtrl* lpCtrl)
 {
+    BeforeDataToCtrls();
     m_bUpdating = 1;
     for (size_t i = 0; i < m_Ctrls.size(); ++i)
         if (!lpCtrl || m_Ctrls[i]->GetId() != lpCtrl->GetId()) m_Ctrls[i]->DataToCtrl();
@@ -285,6 +355,7 @@ void cDlgBase::OnInitDialog(WPARAM, LPARAM)
 {
     m_Ctrls.clear();
     if (m_dwState == 1 && m_lpRegistry) m_lpRegistry->AddWnd(this);
+    if (m_dwState == 0 && m_lpRegistry) m_lpRegistry->SetRunDialog(m_dwRun, m_hWnd);
     m_bActivatePending = 0;
     UpdateGeometry();
     AttachOwnScrollBars();

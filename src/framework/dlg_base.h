@@ -44,12 +44,14 @@ public:
     cDlgBase(u16 wDlgId, cWndBase* lpParent, u32 dwMode, cWndList* lpRegistry, cWndBase* lpAnchor, u32 bCentre);
     ~cDlgBase() override;
 
-    // The dialog's result; 0 at once when a window exists already.
+    // The dialog's result; 0 at once when a window exists already, and 0
+    // when the window it was started from went while it ran. Every other
+    // window takes no input while it runs, whatever the flags.
     int DoModal(u32 dwFlags);
     void Create(u32 dwFlags, bool bShow);
     void Close(int nResult);
     // Shows and enables the other windows again, as the flags hid or
-    // disabled them.
+    // disabled them (a modal run: as they were before it).
     void RestoreOthers();
 
     void DataToCtrls();
@@ -67,6 +69,9 @@ public:
     // Redraws every list control.
     void Refresh() override;
     virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
+    // Before every data-to-controls pass: a dialog whose controls are bound
+    // to copies of its data brings the copies up to date.
+    virtual void BeforeDataToCtrls() {}
 
     // Attaches every entry of the table and lists its wrapper.
     template <class D>
@@ -124,6 +129,7 @@ protected:
     cCtrlDesc<cScrollCtrl> m_HScroll;
     cCtrlDesc<cScrollCtrl> m_VScroll;
     u32 m_bUpdating = 0;
+    u32 m_dwRun = 0;  // the registry's modal run while DoModal runs
     std::vector<cCtrl*> m_Ctrls;  // attached wrappers, in attach order; not owned
 
 private:

@@ -4,29 +4,27 @@
 
 #include "app/fatal.h"
 #include "app/win32/file_dialogs.h"
+#include "framework/wnd_list.h"
 #include "resources/resource.h"
 
 namespace {
 
-std::unique_ptr<cInputValueDlg> g_lpInputValueDlg;
-std::unique_ptr<cInputStringDlg> g_lpInputStringDlg;
 std::unique_ptr<cMessageWnd> g_lpMessageWnd;
+cWndList* g_lpMessageRegistry = nullptr;
+u32 g_dwMessageRun = 0;
 
-// Makes the dialog in its holder (the previous one deleted first), runs it
-// modally and deletes it again.
+// Makes the dialog, runs it modally and deletes it again. Each run has its
+// own object: one run inside another never deletes the outer one's.
 template <class D, class... A>
-int RunModal(std::unique_ptr<D>& lpHolder, s32 nX, s32 nY, A&&... args)
+int RunModal(s32 nX, s32 nY, A&&... args)
 {
-    lpHolder.reset();
-    lpHolder.reset(new (std::nothrow) D(std::forward<A>(args)...));
-    if (!lpHolder) {
+    std::unique_ptr<D> lpDlg(new (std::nothrow) D(std::forward<A>(args)...));
+    if (!lpDlg) {
         ReportOutOfMemory();
         return 0;
     }
-    if (nX != kNoPos) lpHolder->SetStoredPos(nX, nY);
-    int nResult = lpHolder->DoModal(0);
-    lpHolder.reset();
-    return nResult;
+    if (nX != kNoPos) lpDlg->SetStoredPos(nX, nY);
+    return lpDlg->DoModal(0);
 }
 
 }  // namespace
@@ -123,21 +121,21 @@ void cMessageWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 int InputValue(cWndBase* lpOwner, cWndList* lpRegistry, s32* lpValue, s32 nMin, s32 nMax,
                const std::string& strCaption, cCtrl* lpPlacement, u32 bCentre)
 {
-    return RunModal(g_lpInputValueDlg, kNoPos, kNoPos, lpOwner, lpRegistry, lpValue, nMin, nMax, strCaption,
+    return RunModal<cInputValueDlg>(kNoPos, kNoPos, lpOwner, lpRegistry, lpValue, nMin, nMax, strCaption,
                     lpPlacement, bCentre);
 }
 
 int InputValueAt(cWndBase* lpOwner, cWndList* lpRegistry, s32* lpValue, s32 nMin, s32 nMax,
                  const std::string& strCaption, s32 x, s32 y)
 {
-    return RunModal(g_lpInputValueDlg, x, y, lpOwner, lpRegistry, lpValue, nMin, nMax, strCaption,
+    return RunModal<cInputValueDlg>(x, y, lpOwner, lpRegistry, lpValue, nMin, nMax, strCaption,
                     static_cast<cCtrl*>(nullptr), 0u);
 }
 
 int InputString(cWndBase* lpOwner, cWndList* lpRegistry, std::string* lpText, u32 nLimit, u32 bDbcs,
                 const std::string& strCaption, cCtrl* lpPlacement, u32 bCentre)
 {
-    return RunModal(g_lpInputStringDlg, kNoPos, kNoPos, lpOwner, lpRegistry, lpText, nLimit, bDbcs, strCaption,
+    return RunModal<cInputStringDlg>(kNoPos, kNoPos, lpOwner, lpRegistry, lpText, nLimit, bDbcs, strCaption,
                     lpPlacement, bCentre);
 }
 
@@ -164,15 +162,21 @@ void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::strin
                        const std::string& strCaption, cWndBase* lpAnchor, u32 bCentre, u32 bWaitCursor,
                        HWND hCentreOn)
 {
-    g_lpMessageWnd.reset();
+    CloseMessageWindow();
     g_lpMessageWnd.reset(new (std::nothrow) cMessageWnd(lpOwner, lpRegistry, strText, strCaption, lpAnchor, bCentre));
     if (!g_lpMessageWnd) {
         ReportOutOfMemory();
         return;
     }
     if (bWaitCursor) SetWaitCursor();
+    // The other windows are disabled as for a modal run, and get back what
+    // they had however it nests with the runs around it.
+    if (lpRegistry) {
+        g_lpMessageRegistry = lpRegistry;
+        g_dwMessageRun = lpRegistry->BeginModal(nullptr, false);
+    }
     // Placed before it shows, so that it never stands at the corner.
-    g_lpMessageWnd->Create(kDlgDisableOthers, false);
+    g_lpMessageWnd->Create(0, false);
     HWND hWnd = g_lpMessageWnd->GetHwnd();
     if (!hWnd) return;
     if (!lpAnchor || !lpAnchor->GetHwnd()) CentreOnOwner(hWnd, hCentreOn);
@@ -190,6 +194,9 @@ void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::strin
 void CloseMessageWindow()
 {
     g_lpMessageWnd.reset();
+    if (g_lpMessageRegistry) g_lpMessageRegistry->EndRun(g_dwMessageRun);
+    g_lpMessageRegistry = nullptr;
+    g_dwMessageRun = 0;
     SetArrowCursor();
 }
 

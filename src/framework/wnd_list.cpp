@@ -8,6 +8,40 @@
 
 cWndList g_WndList TARVENOL_GLOBAL(kGlobalWndList);
 
+namespace {
+
+bool IsDisabledStyle(HWND hWnd) { return (GetWindowLongA(hWnd, GWL_STYLE) & WS_DISABLED) != 0; }
+
+void SetDisabledStyle(HWND hWnd, bool bDisabled)
+{
+    const LONG lStyle = GetWindowLongA(hWnd, GWL_STYLE);
+    SetWindowLongA(hWnd, GWL_STYLE, bDisabled ? (lStyle | WS_DISABLED) : (lStyle & ~WS_DISABLED));
+}
+
+// hWnd is hInner or contains it: the dialog manager disables the top of
+// that chain for a run started from hInner.
+bool ContainsWindow(HWND hWnd, HWND hInner) { return hWnd && hInner && (hWnd == hInner || IsChild(hWnd, hInner)); }
+
+// hWnd is hInner, contains it or owns a window that does.
+bool OwnsOrContains(HWND hWnd, HWND hInner)
+{
+    for (HWND h = hInner; h; h = (GetWindowLongA(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : GetWindow(h, GW_OWNER))
+        if (h == hWnd) return true;
+    return false;
+}
+
+}  // namespace
+
+cWndList::cWndList()
+{
+    if (!ModalRuns()) SetModalRuns(this);
+}
+
+cWndList::~cWndList()
+{
+    if (ModalRuns() == this) SetModalRuns(nullptr);
+}
+
 void cWndList::AddWnd(cWndBase* lpWnd)
 {
     if (!lpWnd) return;
@@ -138,11 +172,128 @@ void cWndList::ShowAll(bool bShow)
 
 void cWndList::EnableAll(bool bEnable)
 {
-    ForEachWnd([&](cWndBase* lpWnd) { lpWnd->Enable(bEnable); });
+    ForEachWnd([&](cWndBase* lpWnd) {
+        if (!bEnable || !IsHeld(lpWnd->GetHwnd())) lpWnd->Enable(bEnable);
+    });
     for (const auto& g : m_Groups) {
         HWND hSheet = g.first->GetSheetHwnd();
-        if (!hSheet) continue;
-        LONG lStyle = GetWindowLongA(hSheet, GWL_STYLE);
-        SetWindowLongA(hSheet, GWL_STYLE, bEnable ? (lStyle & ~WS_DISABLED) : (lStyle | WS_DISABLED));
+        if (hSheet && (!bEnable || !IsHeld(hSheet))) SetDisabledStyle(hSheet, !bEnable);
     }
+}
+
+std::vector<std::pair<HWND, bool>> cWndList::InputWindows() const
+{
+    std::vector<std::pair<HWND, bool>> windows;
+    for (cWndBase* lpWnd : m_Windows)
+        if (lpWnd->GetHwnd()) windows.emplace_back(lpWnd->GetHwnd(), lpWnd->GetMode() == kModePage);
+    for (const auto& g : m_Groups)
+        if (g.first->GetSheetHwnd()) windows.emplace_back(g.first->GetSheetHwnd(), false);
+    for (const cRun& run : m_Runs)
+        if (run.hDialog) windows.emplace_back(run.hDialog, false);
+    return windows;
+}
+
+bool cWndList::IsHeld(HWND hWnd) const
+{
+    if (!hWnd) return false;
+    for (const cRun& run : m_Runs) {
+        if (ContainsWindow(hWnd, run.hOwner)) return true;
+        if (std::find(run.vDisabled.begin(), run.vDisabled.end(), hWnd) != run.vDisabled.end()) return true;
+    }
+    return false;
+}
+
+u32 cWndList::BeginModal(HWND hOwner, bool bHide)
+{
+    cRun run;
+    run.dwId = ++m_dwLastRun;
+    if (run.dwId == 0) run.dwId = ++m_dwLastRun;
+    run.hOwner = hOwner;
+    const HWND hTop = OwnerTop(hOwner);
+    if (hTop && IsDisabledStyle(hTop)) run.hOwnerTop = hTop;
+    run.hWasActive = GetActiveWindow();
+    for (const auto& [hWnd, bPage] : InputWindows()) {
+        if (!IsWindow(hWnd)) continue;
+        // Pages stand in their sheet, which carries them.
+        if (bHide && !bPage && IsWindowVisible(hWnd)) {
+            ShowWindow(hWnd, SW_HIDE);
+            run.vHidden.push_back(hWnd);
+        }
+        if (ContainsWindow(hWnd, hOwner) || IsDisabledStyle(hWnd)) continue;
+        SetDisabledStyle(hWnd, true);
+        run.vDisabled.push_back(hWnd);
+    }
+    m_Runs.push_back(std::move(run));
+    return m_Runs.back().dwId;
+}
+
+void cWndList::SetRunDialog(u32 dwRun, HWND hDlg)
+{
+    for (cRun& run : m_Runs)
+        if (run.dwId == dwRun) run.hDialog = hDlg;
+}
+
+void cWndList::EndRun(u32 dwRun)
+{
+    if (dwRun == 0) return;
+    for (cRun& run : m_Runs)
+        if (run.dwId == dwRun) run.bEnded = true;
+    while (!m_Runs.empty() && m_Runs.back().bEnded) {
+        const cRun run = std::move(m_Runs.back());
+        m_Runs.pop_back();
+        GiveBack(run);
+    }
+    if (!m_Runs.empty()) return;
+    std::vector<MSG> posts;
+    posts.swap(m_AfterRuns);
+    for (const MSG& msg : posts)
+        if (IsWindow(msg.hwnd)) PostMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+HWND cWndList::OwnerTop(HWND hOwner)
+{
+    HWND hTop = hOwner;
+    while (hTop && (GetWindowLongA(hTop, GWL_STYLE) & (WS_POPUP | WS_CHILD)) == WS_CHILD) {
+        const HWND hParent = GetParent(hTop);
+        if (!hParent || hParent == GetDesktopWindow()) break;
+        hTop = hParent;
+    }
+    return hTop;
+}
+
+void cWndList::GiveBack(const cRun& run)
+{
+    if (run.hOwnerTop && IsWindow(run.hOwnerTop)) SetDisabledStyle(run.hOwnerTop, true);
+    for (auto it = run.vDisabled.rbegin(); it != run.vDisabled.rend(); ++it)
+        if (IsWindow(*it)) SetDisabledStyle(*it, false);
+    for (HWND hWnd : run.vHidden)
+        if (IsWindow(hWnd)) ShowWindow(hWnd, SW_SHOWNA);
+    // A question without an owner leaves no window active when it goes.
+    const HWND hBack = run.hWasActive;
+    if (!GetActiveWindow() && hBack && IsWindow(hBack) && IsWindowVisible(hBack) && IsWindowEnabled(hBack))
+        SetActiveWindow(hBack);
+}
+
+bool cWndList::IsRunSource(HWND hWnd) const
+{
+    if (!hWnd) return false;
+    for (const cRun& run : m_Runs)
+        if (!run.bEnded && OwnsOrContains(hWnd, run.hOwner)) return true;
+    return false;
+}
+
+void cWndList::PostAfterRuns(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (m_Runs.empty()) {
+        PostMessageA(hWnd, uMsg, wParam, lParam);
+        return;
+    }
+    MSG msg = {};
+    msg.hwnd = hWnd;
+    msg.message = uMsg;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    for (const MSG& m : m_AfterRuns)
+        if (m.hwnd == hWnd && m.message == uMsg && m.wParam == wParam && m.lParam == lParam) return;
+    m_AfterRuns.push_back(msg);
 }

@@ -4,20 +4,29 @@
 // modeless property sheet from its creation until it has finished. The
 // message loop lets it pre-translate every message; it can show, hide,
 // enable and disable all registered windows at once.
+//
+// It also keeps the modal runs (dialogs, questions, file dialogs): while
+// one is open every other listed window, sheet and outer modal dialog is
+// disabled, and each gets back exactly the state it had when the run ends,
+// however runs nest. The window a run was started from is left to the
+// dialog manager, which disables it for the run and activates it after.
 #include <windows.h>
 
 #include <list>
 #include <utility>
 #include <vector>
 
+#include "app/modal_run.h"
 #include "app/types.h"
 
 class cWndBase;
 class cWndGroup;
 
-class cWndList {
+class cWndList : public cModalRuns {
 public:
-    cWndList() = default;
+    // The registry keeps the modal runs of the code below it.
+    cWndList();
+    ~cWndList() override;
     cWndList(const cWndList&) = delete;
     cWndList& operator=(const cWndList&) = delete;
 
@@ -43,7 +52,28 @@ public:
     // and not with whatever message comes next.
     void CloseFinishedSheets();
     void ShowAll(bool bShow);
+    // While a modal run is open, enabling leaves alone the windows the runs
+    // hold (those they disabled and those they were started from).
     void EnableAll(bool bEnable);
+
+    // A modal run started from hOwner (may be null); with bHide the other
+    // windows are hidden for the run as well. The result names the run.
+    u32 BeginModal(HWND hOwner, bool bHide);
+    u32 BeginRun(tWnd hOwner) override { return BeginModal(static_cast<HWND>(hOwner), false); }
+    // A run ended out of order gives its windows back once the runs opened
+    // inside it have ended too.
+    void EndRun(u32 dwRun) override;
+    // The run's own dialog, which runs nested in it disable too.
+    void SetRunDialog(u32 dwRun, HWND hDlg);
+    // The window the dialog manager disables for a run started from hOwner
+    // and enables again as the run ends, even when it was disabled before.
+    static HWND OwnerTop(HWND hOwner);
+    size_t RunCount() const { return m_Runs.size(); }
+    // An open run was started from the window, from a window inside it or
+    // from a window it owns: the window must not go before the run ends.
+    bool IsRunSource(HWND hWnd) const;
+    // Posts the message once no run is open (at once when none is).
+    void PostAfterRuns(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     // Calls fn for every listed window in list order. A window that leaves
     // the registry meanwhile is not called any more, so a call may close
@@ -57,11 +87,30 @@ public:
     }
 
 private:
+    struct cRun {
+        u32 dwId = 0;
+        HWND hOwner = nullptr;
+        HWND hOwnerTop = nullptr;  // disabled before the run: the dialog manager enables it as the run ends
+        HWND hDialog = nullptr;
+        HWND hWasActive = nullptr;
+        bool bEnded = false;
+        std::vector<HWND> vDisabled;  // by this run
+        std::vector<HWND> vHidden;
+    };
+
     bool TranslateAccelerators(MSG* lpMsg);
     bool CloseFinishedSheet();
+    // Every window that could take input besides a run: listed windows
+    // (pages marked), sheets and the dialogs of open runs.
+    std::vector<std::pair<HWND, bool>> InputWindows() const;
+    bool IsHeld(HWND hWnd) const;
+    void GiveBack(const cRun& run);
 
     std::list<cWndBase*> m_Windows;
     std::list<std::pair<cWndGroup*, cWndGroup**>> m_Groups;
+    std::vector<cRun> m_Runs;
+    u32 m_dwLastRun = 0;
+    std::vector<MSG> m_AfterRuns;
 };
 
 // The one registry of the program.

@@ -171,10 +171,7 @@ void cStageEditWnd::SwitchToLayer(s32 nLayer)
 
 void cStageEditWnd::ClearData(u32 dwMask, const char* lpQuestion)
 {
-    g_WndList.EnableAll(false);
-    const int nAnswer = ShowMessageBox(m_hWnd, lpQuestion, "データクリアの確認", kMbYesNo);
-    g_WndList.EnableAll(true);
-    if (nAnswer != kIdYes) return;
+    if (ShowMessageBox(m_hWnd, lpQuestion, "データクリアの確認", kMbYesNo) != kIdYes) return;
     m_lpTools->ClearLayers(dwMask);
 }
 

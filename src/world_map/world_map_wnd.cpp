@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/fatal.h"
+#include "app/host.h"
 #include "app/log.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
@@ -311,13 +313,13 @@ void cWorldMapWnd::CmdToggleLayer()
 
 void cWorldMapWnd::CmdClearChips()
 {
-    if (MessageBoxA(m_hWnd, "全てのマップチップをクリアしますか？", "データクリアの確認", MB_YESNO) != IDYES) return;
+    if (ShowMessageBox(m_hWnd, "全てのマップチップをクリアしますか？", "データクリアの確認", kMbYesNo) != kIdYes) return;
     m_Tools.ClearChips(FreeBytes());
 }
 
 void cWorldMapWnd::CmdClearEvents()
 {
-    if (MessageBoxA(m_hWnd, "全てのイベントをクリアしますか？", "データクリアの確認", MB_YESNO) != IDYES) return;
+    if (ShowMessageBox(m_hWnd, "全てのイベントをクリアしますか？", "データクリアの確認", kMbYesNo) != kIdYes) return;
     g_WorldEditState.RecordUndo(g_WorldMap, FreeBytes());
     g_WorldMap.m_vEvent.clear();
     g_bWorldMapModified = 1;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/database.h"
+#include "database_editor/rules/anime_set_graphic.h"
 #include "db_test_util.h"
+#include "list_test_util.h"
 
 using namespace dbbytes;
 
@@ -113,6 +115,55 @@ TEST_F(DbAnime, SetsGetExactlyTheFourBasicAnimations)
             EXPECT_EQ(set.m_vAnime[i].m_vPattern.size(), 1u) << i;
         }
     }
+}
+
+// The "基本アニメセット" page's record list over three sets, bound as the page
+// binds it, and its graphic controls' record. Cutting the current last set
+// resets the current record; a kind chosen afterwards on another set must
+// reach that set and the file, not memory the reset let go.
+TEST_F(DbAnime, TheSetPageGraphicReachesTheFileAfterTheCurrentSetIsCut)
+{
+    std::vector<cEdAnimeSet> table(3);
+    for (size_t i = 0; i < table.size(); ++i) table[i].m_strName = "set" + std::to_string(i);
+    std::vector<cEdAnimeSet> work;
+    cEdAnimeSet cur;
+    cAnimeSetGraphic graphic(cur);
+    // Where the graphic kind's combo box writes.
+    s8* lpKind = reinterpret_cast<s8*>(&graphic.Bound().m_bySampleKind);
+
+    cModelListBox box(true);
+    cListEdit<cEdAnimeSet> list;
+    cListBinding<cEdAnimeSet> binding;
+    binding.Set(1000, &table, &work, &cur, 1,
+                [](std::string& str, int, const cEdAnimeSet* lpSet) { str = lpSet->m_strName; }, 1, 1, 999, 0, 1,
+                0);
+    list.BindBox(&box);
+    list.Attach(binding);
+    // Each time the list acts the page fills its controls again.
+    const auto pick = [&](int nRow) {
+        box.Click(nRow);
+        list.OnSelChange();
+        graphic.Load();
+    };
+    pick(2);
+    ASSERT_EQ(list.Cut(), 1);
+    graphic.Load();
+    ASSERT_EQ(work.size(), 2u);
+
+    pick(1);
+    constexpr u8 kItemGraphic = 2;
+    *lpKind = static_cast<s8>(kItemGraphic);
+    graphic.Store();
+    list.StoreCur();
+    list.StoreBound();  // the page committed
+
+    ASSERT_EQ(SaveTable(table, "data\\database\\AnimeSet.dat"), 1u);
+    std::vector<cEdAnimeSet> loaded;
+    ASSERT_EQ(LoadTable(loaded, "data\\database\\AnimeSet.dat"), 1u);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[1].m_strName, "set1");
+    EXPECT_EQ(loaded[1].m_vAnime[0].m_bySampleKind, kItemGraphic);
+    EXPECT_EQ(loaded[0].m_vAnime[0].m_bySampleKind, cEdAnime().m_bySampleKind);
 }
 
 }  // namespace

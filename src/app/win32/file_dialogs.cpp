@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "app/modal_run.h"
 #include "app/path.h"
 
 namespace {
@@ -45,6 +46,7 @@ u32 SelectOpenFile(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDi
     OPENFILENAMEA ofn = FileDialogOf(hOwner, lpFile, nSize, lpInitialDir, lpTitle, lpFilter, lpDefExt,
                                      OFN_FILEMUSTEXIST | (lpList ? OFN_ALLOWMULTISELECT : 0));
     ofn.hInstance = hOwner ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hOwner, GWLP_HINSTANCE)) : nullptr;
+    const cModalScope run(hOwner);
     if (!GetOpenFileNameA(&ofn)) return 0;
     if (lpList) SplitSelectedFiles(lpFile, nSize, *lpList);
     return 1;
@@ -60,6 +62,7 @@ u32 SelectSaveFile(HWND hOwner, char* lpFile, const char* lpInitialDir, const ch
     OPENFILENAMEA ofn = FileDialogOf(hOwner, lpFile, kMaxPath, lpInitialDir, lpTitle, lpFilter, lpDefExt,
                                      OFN_OVERWRITEPROMPT);
     ofn.nMaxFileTitle = kMaxPath;
+    const cModalScope run(hOwner);
     return GetSaveFileNameA(&ofn) ? 1 : 0;
 }
 
@@ -91,7 +94,11 @@ u32 BrowseFolder(HWND hOwner, char* lpOut, const char* lpInitialDir, const char*
     bi.ulFlags = BIF_RETURNONLYFSDIRS;
     bi.lpfn = BrowseCallback;
     bi.lParam = reinterpret_cast<LPARAM>(strInitial.c_str());
-    LPITEMIDLIST pidl = SHBrowseForFolderA(&bi);
+    LPITEMIDLIST pidl = nullptr;
+    {
+        const cModalScope run(hOwner);
+        pidl = SHBrowseForFolderA(&bi);
+    }
     if (!pidl) return 0;
     u32 bOk = SHGetPathFromIDListA(pidl, lpOut) ? 1 : 0;
     CoTaskMemFree(pidl);

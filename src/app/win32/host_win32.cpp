@@ -6,8 +6,11 @@
 
 #include <cstring>
 
+#include "app/modal_run.h"
+
 int cWin32Host::ShowMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle, u32 uType)
 {
+    const cModalScope run(hOwner);
     return MessageBoxA(static_cast<HWND>(hOwner), strText.c_str(), strTitle.c_str(), uType);
 }
 

@@ -80,8 +80,8 @@ TEST_F(Dialogs, ModelessDialogsLeaveTheRegistryHoweverTheyClose)
 
 // A focused edit can tell its dialog that it lost the focus while the dialog
 // is already being destroyed (a sheet's page going with its sheet). The
-// dialog must not take its dead handle back then and act on controls it has
-// let go.
+// notice must not reach the dialog's handlers, which would take its dead
+// handle back and act on controls it has let go.
 TEST_F(Dialogs, NoticesOfDyingChildrenFindTheDialogGone)
 {
     struct cWatchDlg : cTestDlg {
@@ -111,8 +111,7 @@ TEST_F(Dialogs, NoticesOfDyingChildrenFindTheDialogGone)
         cWatchDlg dlg;
         dlg.Create(0, true);
         close(dlg.GetHwnd());
-        ASSERT_EQ(dlg.late.size(), 1u);
-        EXPECT_FALSE(dlg.late[0]) << "the dying dialog took its handle back";
+        EXPECT_EQ(dlg.late, std::vector<bool>{}) << "the dying dialog heard its child";
         EXPECT_EQ(dlg.GetHwnd(), nullptr);
         EXPECT_EQ(g_WndList.WndCount(), 0u);
         // Opened again, the same object holds its new window.

@@ -1,6 +1,7 @@
 #include "editor_session.h"
 
 #include "stage_editor/engine/view_rules.h"
+#include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
 
 namespace {
@@ -102,21 +103,90 @@ void cEditorSession::PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk)
     Settle();
 }
 
-void cEditorSession::ClickToolbar(u16 wCommand)
+void cEditorSession::ClickToolbar(u16 wCommand, HWND hToolbar)
 {
+    if (!hToolbar) hToolbar = m_hToolbar;
     // The button's rectangle is written into the editor's own memory.
-    const int nIndex = static_cast<int>(SendMessageA(m_hToolbar, TB_COMMANDTOINDEX, wCommand, 0));
+    const int nIndex = static_cast<int>(SendMessageA(hToolbar, TB_COMMANDTOINDEX, wCommand, 0));
     HANDLE hProcess = m_Editor.ProcessHandle();
     void* lpRemote = VirtualAllocEx(hProcess, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
     RECT rc = {};
     if (lpRemote) {
-        SendMessageA(m_hToolbar, TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRemote));
+        SendMessageA(hToolbar, TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRemote));
         ReadProcessMemory(hProcess, lpRemote, &rc, sizeof rc, nullptr);
         VirtualFreeEx(hProcess, lpRemote, 0, MEM_RELEASE);
     }
     POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    ClientToScreen(m_hToolbar, &pt);
+    ClientToScreen(hToolbar, &pt);
     ClickAt(pt);
+}
+
+void cEditorSession::ClickControl(HWND hDlg, int nId)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hDlg, nId), &rc);
+    ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+}
+
+namespace {
+
+// The hit-test code of a screen point of another process's window.
+LRESULT HitTest(HWND hWnd, POINT pt)
+{
+    DWORD_PTR dwResult = HTNOWHERE;
+    SendMessageTimeoutA(hWnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y), SMTO_NORMAL, 2000, &dwResult);
+    return static_cast<LRESULT>(dwResult);
+}
+
+// The first point of the caption's row, from the left or from the right,
+// where the window shows on top and its hit test answers nCode.
+bool FindOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight, POINT& pt)
+{
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    const LONG y = rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (LONG d = 4; d < rc.right - rc.left; d += 2) {
+        pt = {bFromRight ? rc.right - d : rc.left + 24 + d, y};
+        if (HitTest(hWnd, pt) == nCode && GetAncestor(WindowFromPoint(pt), GA_ROOT) == hWnd) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void cEditorSession::ClickCaption(HWND hWnd)
+{
+    POINT pt = {};
+    EXPECT_TRUE(FindOnCaption(hWnd, HTCAPTION, false, pt)) << WindowText(hWnd);
+    ClickAt(pt);
+}
+
+void cEditorSession::ClickCloseBox(HWND hWnd)
+{
+    POINT pt = {};
+    EXPECT_TRUE(FindOnCaption(hWnd, HTCLOSE, true, pt)) << WindowText(hWnd);
+    ClickAt(pt);
+}
+
+void cEditorSession::ClickFirstMenu(HWND hWnd)
+{
+    POINT pt = {16, -GetSystemMetrics(SM_CYMENU) / 2};
+    ClientToScreen(hWnd, &pt);
+    ClickAt(pt);
+}
+
+void cEditorSession::Type(const wchar_t* lpText)
+{
+    for (const wchar_t* p = lpText; *p; ++p) {
+        INPUT in[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            in[i].type = INPUT_KEYBOARD;
+            in[i].ki.wScan = static_cast<WORD>(*p);
+            in[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+        }
+        SendInput(2, in, sizeof in[0]);
+        Settle();
+    }
 }
 
 void cEditorSession::ClickAt(POINT pt)

@@ -41,8 +41,18 @@ public:
     // A right-button pick from one cell to another with a key pressed
     // before the button is let go.
     void PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk);
-    // A toolbar button clicked by its command.
-    void ClickToolbar(u16 wCommand);
+    // A toolbar button clicked by its command (of the stage window's
+    // toolbar, or of the one given).
+    void ClickToolbar(u16 wCommand, HWND hToolbar = nullptr);
+    // A control of a window clicked at its centre.
+    void ClickControl(HWND hDlg, int nId);
+    // A window's caption, its close box and the first item of its menu bar,
+    // clicked as the user clicks them.
+    void ClickCaption(HWND hWnd);
+    void ClickCloseBox(HWND hWnd);
+    void ClickFirstMenu(HWND hWnd);
+    // Text typed as an input method hands it over (KEYEVENTF_UNICODE).
+    void Type(const wchar_t* lpText);
     // The left button pressed and released at a point of the screen.
     void ClickAt(POINT pt);
     // The centre of an entry's icon in a palette window (eight 32 x 32 icons

@@ -1,0 +1,308 @@
+// What users did beside an open dialog of the real Tarvenol.exe, each row
+// on a fresh sample project, with the mouse and the keyboard (SendInput):
+// windows closed, layers switched, menus used and second dialogs opened
+// while a dialog was open. Afterwards the editor still runs, nothing was
+// reported as a programming error, no dialog is left open and the
+// project's files are as the answers asked.
+#include "app/file_system.h"
+#include "editor_exe_fixture.h"
+#include "resources/database_ids.h"
+#include "resources/tools_ids.h"
+#include "resources/world_map_ids.h"
+#include "world_events_ids.h"
+#include "world_map/engine/world_tools.h"
+
+namespace {
+
+const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
+const char* const kMapTitle = "ワールドマップ";
+const char* const kEventPalette = "イベントパレット";
+const char* const kEvent = "イベント";
+const char* const kDataCount = "データ数";
+const char* const kSaveQuestion = "保存確認";
+const char* const kStageBlocks = "[ステージ]ブロックパレット";
+const char* const kCommonBlocks = "[コモン]ブロックパレット";
+const char* const kReportLog = "Report_Editor.txt";
+constexpr u16 kBmpFolderEdit = 1332;
+
+struct cFindVisible {
+    int nId;
+    HWND hFound;
+};
+BOOL CALLBACK FindVisibleChild(HWND hWnd, LPARAM lParam)
+{
+    auto* lpFind = reinterpret_cast<cFindVisible*>(lParam);
+    if (GetDlgCtrlID(hWnd) != lpFind->nId || !IsWindowVisible(hWnd)) return TRUE;
+    lpFind->hFound = hWnd;
+    return FALSE;
+}
+
+// One run of the editor on its own project.
+class cRecipeRun {
+public:
+    explicit cRecipeRun(cEditorSession& s) : m_S(s) {}
+    cEditorSession& S() { return m_S; }
+
+    // A window of the editor by its title, or null once the editor ended.
+    HWND Wait(const char* lpTitle, DWORD dwMs = 5000) { return m_S.Window(lpTitle, dwMs); }
+    bool WaitGone(HWND hWnd)
+    {
+        return WaitFor([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd) || m_S.Process().HasEnded(); }, 5000);
+    }
+    // "ワールドマップ" from the stage window's menu, on its event layer (the
+    // toolbar's flag button): the map and its event palette.
+    bool OpenEventLayer(HWND& hMap, HWND& hPalette)
+    {
+        m_S.Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
+        hMap = Wait(kMapTitle);
+        if (!hMap) return false;
+        m_S.Settle();
+        m_S.ClickToolbar(IDM_WORLD_TOOL_EVENT, GetDlgItem(hMap, IDC_WORLD_TOOLBAR));
+        hPalette = Wait(kEventPalette);
+        return hPalette != nullptr;
+    }
+    // "編集 > データ数の変更" of a palette window, from its menu bar.
+    void PaletteDataCount(HWND hPalette)
+    {
+        m_S.ClickFirstMenu(hPalette);
+        m_S.Keys({'C'});
+    }
+    // Clicks a button of every open window with the title until none is
+    // left; false when one stays (it ignores the button).
+    bool CloseAll(const char* lpTitle, int nButton)
+    {
+        for (int i = 0; i < 4; ++i) {
+            HWND hWnd = Wait(lpTitle, 300);
+            if (!hWnd) return true;
+            m_S.ClickControl(hWnd, nButton);
+            if (!WaitGone(hWnd)) return false;
+        }
+        return !Wait(lpTitle, 300);
+    }
+    // Answers the save question with the button when it comes.
+    void AnswerSave(int nButton)
+    {
+        if (HWND hBox = Wait(kSaveQuestion, 2000)) {
+            m_S.ClickControl(hBox, nButton);
+            WaitGone(hBox);
+        }
+    }
+    // The world map closed by its close box, its question answered "はい".
+    void CloseWorldMap()
+    {
+        HWND hMap = Wait(kMapTitle, 500);
+        if (!hMap) return;
+        m_S.ClickCloseBox(hMap);
+        AnswerSave(IDYES);
+        EXPECT_TRUE(WaitGone(hMap)) << "the world map stays";
+    }
+
+private:
+    cEditorSession& m_S;
+};
+
+struct cRecipe {
+    const char* lpName;
+    std::function<void(cRecipeRun&)> steps;
+};
+
+const std::vector<cRecipe>& Recipes()
+{
+    static const std::vector<cRecipe> table = {
+        // The event palette's "編集" opens "イベント"; Alt+F4 on the world
+        // map, "はい" to its question: nothing may go under the dialog.
+        {"閉じるワールドマップの下のイベント",
+         [](cRecipeRun& r) {
+             HWND hMap = nullptr, hPalette = nullptr;
+             ASSERT_TRUE(r.OpenEventLayer(hMap, hPalette));
+             r.S().ClickControl(hPalette, IDC_EVPAL_EDIT);
+             ASSERT_TRUE(r.Wait(kEvent));
+             r.S().ClickCaption(hMap);
+             r.S().Keys({VK_MENU, VK_F4});
+             r.AnswerSave(IDYES);
+             EXPECT_TRUE(r.CloseAll(kEvent, IDC_CANCEL)) << "イベント ignores キャンセル";
+             r.CloseWorldMap();
+         }},
+        // "ﾃﾞｰﾀ数" of the event palette, then a map cell clicked, OK in
+        // "データ数", the palette's caption clicked and Space (its layer
+        // switched away), then "イベント" closed.
+        {"データ数の下のワールドマップ",
+         [](cRecipeRun& r) {
+             HWND hMap = nullptr, hPalette = nullptr;
+             ASSERT_TRUE(r.OpenEventLayer(hMap, hPalette));
+             r.S().ClickControl(hPalette, IDC_EVPAL_COUNT);
+             ASSERT_TRUE(r.Wait(kDataCount));
+             RECT rc = {};
+             GetWindowRect(GetDlgItem(hMap, 1006), &rc);
+             r.S().ClickAt({rc.left + 5 * kWorldCell + kWorldCell / 2, rc.top + 5 * kWorldCell + kWorldCell / 2});
+             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
+             if (IsWindow(hPalette)) {
+                 r.S().ClickCaption(hPalette);
+                 r.S().Keys({VK_SPACE});
+             }
+             EXPECT_TRUE(r.CloseAll(kEvent, IDC_CANCEL)) << "イベント ignores キャンセル";
+             r.CloseWorldMap();
+         }},
+        // "データ数の変更" in both block palettes, OK, then the common
+        // palette's block window from a right click, OK.
+        {"二つのデータ数",
+         [](cRecipeRun& r) {
+             HWND hStage = r.Wait(kStageBlocks), hCommon = r.Wait(kCommonBlocks);
+             ASSERT_TRUE(hStage && hCommon);
+             r.PaletteDataCount(hStage);
+             ASSERT_TRUE(r.Wait(kDataCount));
+             r.PaletteDataCount(hCommon);
+             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
+             const POINT pt = cEditorSession::PaletteIcon(hCommon, 1);
+             SetCursorPos(pt.x, pt.y);
+             r.S().Settle();
+             SendMouse(MOUSEEVENTF_RIGHTDOWN);
+             SendMouse(MOUSEEVENTF_RIGHTUP);
+             r.S().Settle();
+             ASSERT_TRUE(r.Wait("ブロックデータ"));
+             EXPECT_TRUE(r.CloseAll("ブロックデータ", IDOK)) << "ブロックデータ ignores OK";
+         }},
+        // "データ数の変更" in the stage's block palette, then the stage
+        // window's "ファイル > ステージを閉じる", then OK.
+        {"データ数の下のステージを閉じる",
+         [](cRecipeRun& r) {
+             HWND hStage = r.Wait(kStageBlocks);
+             ASSERT_TRUE(hStage);
+             r.PaletteDataCount(hStage);
+             ASSERT_TRUE(r.Wait(kDataCount));
+             r.S().ClickFirstMenu(r.S().Stage());
+             r.S().Keys({'C'});
+             r.AnswerSave(IDNO);
+             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
+             r.S().Settle();
+             EXPECT_TRUE(r.Wait(kStageTitle, 2000)) << "the stage was closed";
+         }},
+        // "データ数" of the database window while the stage editor's windows
+        // are hidden: they stay hidden and disabled, before and after OK.
+        {"データベースのデータ数",
+         [](cRecipeRun& r) {
+             std::vector<HWND> stage = {r.S().Stage(), r.Wait(kStageBlocks), r.Wait(kCommonBlocks)};
+             const auto taken = [&] {
+                 for (HWND hWnd : stage)
+                     if (IsWindowVisible(hWnd) || IsWindowEnabled(hWnd)) return false;
+                 return true;
+             };
+             r.S().Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'D'});
+             HWND hDatabase = r.Wait("データベース");
+             ASSERT_TRUE(hDatabase);
+             r.S().Settle();
+             EXPECT_TRUE(taken());
+             cFindVisible find{IDC_DB_COUNT};
+             EnumChildWindows(hDatabase, FindVisibleChild, reinterpret_cast<LPARAM>(&find));
+             ASSERT_TRUE(find.hFound);
+             RECT rc = {};
+             GetWindowRect(find.hFound, &rc);
+             r.S().ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+             ASSERT_TRUE(r.Wait(kDataCount));
+             EXPECT_TRUE(taken()) << "with データ数 open";
+             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
+             EXPECT_TRUE(taken()) << "after データ数";
+             r.S().ClickControl(hDatabase, IDCANCEL);
+             EXPECT_TRUE(r.WaitGone(hDatabase));
+             r.S().Settle();
+             for (HWND hWnd : stage) EXPECT_TRUE(IsWindowVisible(hWnd) && IsWindowEnabled(hWnd)) << WindowText(hWnd);
+         }},
+        // Letters typed into "データ数" don't get in: the count stays.
+        {"データ数に文字",
+         [](cRecipeRun& r) {
+             HWND hStage = r.Wait(kStageBlocks);
+             ASSERT_TRUE(hStage);
+             r.PaletteDataCount(hStage);
+             HWND hCount = r.Wait(kDataCount);
+             ASSERT_TRUE(hCount);
+             const std::string strCount = RemoteText(hCount, IDC_INPUT_EDIT);
+             r.S().Type(L"abc");
+             EXPECT_EQ(RemoteText(hCount, IDC_INPUT_EDIT), strCount);
+             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
+         }},
+        // The bitmap tool: a path typed into "出力先のパス", the close box.
+        {"ビットマップ変換ツールの閉じるボックス",
+         [](cRecipeRun& r) {
+             r.S().Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'B'});
+             HWND hTool = r.Wait("ビットマップ変換ツール");
+             ASSERT_TRUE(hTool);
+             r.S().ClickControl(hTool, kBmpFolderEdit);
+             r.S().Type(L"out");
+             r.S().ClickCloseBox(hTool);
+             EXPECT_TRUE(r.WaitGone(hTool));
+         }},
+    };
+    return table;
+}
+
+// The project's files, the logs and the editor's window places left out.
+tFolderSnapshot ProjectFiles(const std::string& strFolder)
+{
+    tFolderSnapshot files = SnapshotFolder(strFolder);
+    for (const char* lpName : {kReportLog, "EC_Editor.txt", "e_data\\EditConfig.dat", "e_data\\SheetSize.dat"})
+        files.erase(lpName);
+    return files;
+}
+
+class ModalRoutes : public cSampleProjectExe {};
+
+TEST_F(ModalRoutes, NothingGoesUnderAnOpenDialog)
+{
+    std::string strRoot;
+    ASSERT_TRUE(FileSystem().GetCurrentFolder(strRoot));
+    int nRow = 0;
+    for (const cRecipe& row : Recipes()) {
+        SCOPED_TRACE(row.lpName);
+        char szOnly[8] = "";
+        if (GetEnvironmentVariableA("RECIPE_ONLY", szOnly, sizeof szOnly) && atoi(szOnly) != nRow) {
+            ++nRow;
+            continue;
+        }
+        const std::string strProject = strRoot + "\\recipe" + std::to_string(nRow++);
+        std::string strError;
+        ASSERT_TRUE(MakeSampleProject(strProject, strError, true)) << strError;
+        const tFolderSnapshot before = ProjectFiles(strProject);
+        cEditorSession s;
+        ASSERT_TRUE(s.Start(strProject, kStageTitle));
+        // The start's last report lines (the sheet rate) come after its window.
+        size_t nSize = 0;
+        WaitFor([&] {
+            s.Settle();
+            const size_t nNow = ReadFileBytes(strProject + "\\" + kReportLog).size();
+            const bool bSteady = nNow == nSize;
+            nSize = nNow;
+            return bSteady;
+        });
+        const size_t nReportStart = ReadFileBytes(strProject + "\\" + kReportLog).size();
+        for (const char* lpPalette : {kStageBlocks, kCommonBlocks})
+            ASSERT_TRUE(s.Window(lpPalette)) << lpPalette;
+        std::vector<HWND> start;
+        for (HWND hWnd : s.Process().Windows())
+            if (IsWindowVisible(hWnd)) start.push_back(hWnd);
+
+        cRecipeRun run(s);
+        row.steps(run);
+        s.Settle();
+
+        ASSERT_FALSE(s.Process().HasEnded()) << "the editor ended";
+        std::vector<std::string> stray;
+        for (HWND hWnd : s.Process().Windows())
+            if (IsWindowVisible(hWnd) && std::find(start.begin(), start.end(), hWnd) == start.end())
+                stray.push_back(WindowText(hWnd));
+        EXPECT_EQ(stray, std::vector<std::string>());
+        const std::vector<u8> report = ReadFileBytes(strProject + "\\" + kReportLog);
+        EXPECT_EQ(std::string(report.begin() + static_cast<std::ptrdiff_t>(std::min(nReportStart, report.size())),
+                              report.end()),
+                  "");
+        const tFolderSnapshot after = ProjectFiles(strProject);
+        for (const auto& [strName, bytes] : before) {
+            const auto it = after.find(strName);
+            if (it == after.end()) ADD_FAILURE() << strName << " is gone";
+            else if (it->second != bytes) ADD_FAILURE() << strName << " changed";
+        }
+        for (const auto& entry : after)
+            if (!before.count(entry.first)) ADD_FAILURE() << entry.first << " was written";
+    }
+}
+
+}  // namespace
