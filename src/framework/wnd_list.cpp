@@ -52,6 +52,39 @@ bool cWndList::ContainsGroup(const cWndGroup* lpGroup) const
     return false;
 }
 
+// A character beyond ASCII goes to its window at once, as one UTF-16
+// character. The ANSI queue hands a double-byte character over as two
+// WM_CHARs (lead byte, then trail byte) or as one WM_IME_CHAR; dialog
+// navigation and the system's edits would take each byte for a character of
+// its own.
+bool cWndList::DispatchWideChar(MSG* lpMsg)
+{
+    const WPARAM wParam = lpMsg->wParam;
+    char abyChar[2] = {};
+    int nBytes = 0;
+    if (lpMsg->message == WM_IME_CHAR) {
+        // A double-byte character has its lead byte in the high byte.
+        if (wParam > 0xFF) abyChar[nBytes++] = static_cast<char>(wParam >> 8);
+        abyChar[nBytes++] = static_cast<char>(wParam);
+    } else if (lpMsg->message == WM_CHAR && (wParam & 0xFF) >= 0x80) {
+        // One byte, or both with the lead byte low; a lead byte alone has
+        // its trail byte next in the queue.
+        abyChar[nBytes++] = static_cast<char>(wParam);
+        MSG trail = {};
+        if (wParam > 0xFF) abyChar[nBytes++] = static_cast<char>(wParam >> 8);
+        else if (IsDBCSLeadByte(static_cast<BYTE>(wParam)) && PeekMessageA(&trail, lpMsg->hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
+            abyChar[nBytes++] = static_cast<char>(trail.wParam);
+    } else {
+        return false;
+    }
+    WCHAR wch = 0;
+    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, abyChar, nBytes, &wch, 1) != 1) return false;
+    MSG wide = *lpMsg;
+    wide.wParam = wch;
+    DispatchMessageW(&wide);
+    return true;
+}
+
 bool cWndList::TranslateAccelerators(MSG* lpMsg)
 {
     const HWND hActive = GetActiveWindow();
@@ -110,6 +143,7 @@ bool cWndList::PreTranslate(MSG* lpMsg)
     // A sheet the last message ended goes first; the message itself is
     // still handled.
     CloseFinishedSheets();
+    if (DispatchWideChar(lpMsg)) return true;
     if (TranslateAccelerators(lpMsg)) return true;
     bool bDone = false;
     ForEachWnd([&](cWndBase* lpWnd) {

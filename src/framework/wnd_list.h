@@ -36,7 +36,9 @@ public:
     bool ContainsGroup(const cWndGroup* lpGroup) const;
     size_t GroupCount() const { return m_Groups.size(); }
 
-    // true when the message was consumed.
+    // true when the message was consumed: a character beyond ASCII, which
+    // goes to its window at once, whole; an accelerator of the active
+    // window; the dialog navigation of a listed window or sheet.
     bool PreTranslate(MSG* lpMsg);
     // Deletes the groups whose sheets OK or Cancel ended. The loop calls it
     // after every message, so a sheet goes with the message that ended it
@@ -57,6 +59,7 @@ public:
     }
 
 private:
+    bool DispatchWideChar(MSG* lpMsg);
     bool TranslateAccelerators(MSG* lpMsg);
     bool CloseFinishedSheet();
 

@@ -146,6 +146,33 @@ void cEditorSession::Keys(std::initializer_list<WORD> keys)
     Settle();
 }
 
+void cEditorSession::Click(HWND hCtrl)
+{
+    RECT rc = {};
+    GetWindowRect(hCtrl, &rc);
+    ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+}
+
+void cEditorSession::EnterText(HWND hEdit, const std::wstring& strKeys, const std::wstring& strIme)
+{
+    Click(hEdit);
+    SendMessageA(hEdit, EM_SETSEL, 0, -1);
+    Settle();
+    // The keys reach the editor by way of the X server: the input method's
+    // characters wait until the edit has taken them in.
+    auto waitLength = [&](size_t nLength) {
+        const DWORD dwStart = GetTickCount();
+        while (static_cast<size_t>(SendMessageW(hEdit, WM_GETTEXTLENGTH, 0, 0)) < nLength &&
+               GetTickCount() - dwStart < 5000)
+            Sleep(20);
+        Settle();
+    };
+    SendUnicodeText(strKeys);
+    waitLength(strKeys.size());
+    for (wchar_t ch : strIme) PostMessageW(hEdit, WM_IME_CHAR, ch, 1);
+    waitLength(strKeys.size() + strIme.size());
+}
+
 void cEditorSession::Menu(std::initializer_list<WORD> keys)
 {
     RECT rc = {};
