@@ -52,6 +52,14 @@ bool cWndList::ContainsGroup(const cWndGroup* lpGroup) const
     return false;
 }
 
+bool cWndList::IsGroupSheet(HWND hWnd) const
+{
+    if (!hWnd) return false;
+    for (const auto& g : m_Groups)
+        if (g.first->GetSheetHwnd() == hWnd) return true;
+    return false;
+}
+
 // A character beyond ASCII goes to its window at once, as one UTF-16
 // character. The ANSI queue hands a double-byte character over as two
 // WM_CHARs (lead byte, then trail byte) or as one WM_IME_CHAR; dialog
@@ -145,9 +153,12 @@ bool cWndList::PreTranslate(MSG* lpMsg)
     CloseFinishedSheets();
     if (DispatchWideChar(lpMsg)) return true;
     if (TranslateAccelerators(lpMsg)) return true;
+    // A page is navigated by its sheet, which knows its pages and its own
+    // buttons.
     bool bDone = false;
     ForEachWnd([&](cWndBase* lpWnd) {
-        if (!bDone && lpWnd->GetHwnd() && IsDialogMessageA(lpWnd->GetHwnd(), lpMsg)) bDone = true;
+        if (!bDone && lpWnd->GetHwnd() && lpWnd->GetMode() != kModePage && IsDialogMessageA(lpWnd->GetHwnd(), lpMsg))
+            bDone = true;
     });
     if (bDone) return true;
     std::vector<cWndGroup*> groups;

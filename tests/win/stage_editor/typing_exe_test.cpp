@@ -3,7 +3,8 @@
 // characters) into a text edit of the modeless sheets (the system settings,
 // the project options, a chara's data window, a database page) and of the
 // modal event dialog: the edit shows the characters whole, and after Apply
-// or OK the files hold the Shift-JIS bytes the core writes for that text.
+// or OK (Enter in the system settings) the files hold the Shift-JIS bytes the
+// core writes for that text.
 #include "app/prj_page_rules.h"
 #include "app/system_page_rules.h"
 #include "data/database.h"
@@ -67,12 +68,17 @@ TEST_F(StageEditorExe, JapaneseTypedIntoTheSettingsSheetsAndADataWindowIsStoredW
     ASSERT_TRUE(hGeneral);
     s.EnterText(GetDlgItem(hGeneral, kIdcSysTitle), L"テスト", L"ゲーム");
     EXPECT_EQ(RemoteText(hGeneral, kIdcSysTitle), "テストゲーム");
-    Apply(s, hSheet, g_strPath[kPathSystem]);
+    // Enter is the sheet's OK.
+    s.Keys({VK_RETURN});
+    EXPECT_TRUE(WaitFor([&] {
+        PostMessageA(s.Stage(), WM_NULL, 0, 0);
+        return !IsWindow(hSheet);
+    })) << "Enter closes the sheet";
+    s.Settle();
     cSystem system = g_System;
     system.m_strTitle = "テストゲーム";
     ASSERT_TRUE(system.SaveFile(std::string("expected_system.dat")));
     EXPECT_FILE_BYTES(ReadFileBytes("expected_system.dat"), ReadFileBytes(g_strPath[kPathSystem]));
-    Finish(s, hSheet, PSBTN_CANCEL);
 
     // "プロジェクトオプション": the game program's name, and the default
     // chara's name in its data window.
