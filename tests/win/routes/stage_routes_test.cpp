@@ -168,6 +168,8 @@ const std::vector<cRoute>& StageWindowRoutes()
          IDC_CANCEL},
         {"イベントパレット", "ワールドマップ", ParentCommand(IDM_WORLD_LAYER_EVENT), "イベントパレット", 0,
          IDM_WORLD_LAYER_CHIP, nullptr, nullptr, nullptr, nullptr, BackToChipLayer},
+        // One Space press is one switch of the layer.
+        {"Spaceキーでイベントのレイヤー", "ワールドマップ", Key(VK_SPACE), "イベントパレット", 0, CloseKey(VK_SPACE)},
         {"テンプレートの編集", "イベントパレット", Button(IDC_EVPAL_EDIT), "イベント", IDC_OK, IDC_CANCEL},
         {"イベントの新規作成", "ワールドマップ", ParentCommand(IDM_WORLD_EVENT_NEW), "イベント", IDC_OK, IDC_CANCEL},
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},
