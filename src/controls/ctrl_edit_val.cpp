@@ -165,12 +165,9 @@ void cCtrlEditValBase::OnKillFocus()
     if (m_bReentrant) return;
     m_bReentrant = 1;
     const double dValue = ParseTextValue();
-    if (m_Rules.IsEmpty()) {
-        m_Rules.ClearKept();
-        SetDataValue(m_Rules.EmptyValue());
-    } else {
-        SetDataValue(dValue);
-    }
+    // A value typed below the minimum is raised now.
+    if (m_Rules.IsEmpty() || dValue < m_Rules.GetMin()) m_Rules.ClearKept();
+    SetDataValue(m_Rules.IsEmpty() ? m_Rules.EmptyValue() : dValue);
     m_bReentrant = 0;
 }
 

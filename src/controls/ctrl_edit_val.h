@@ -43,11 +43,12 @@ public:
     // its controls).
     void CtrlToData() override;
     // The user changed the text: show the value it reads as, keeping the
-    // caret.
+    // caret (a value above the maximum as the maximum, one below the minimum
+    // as typed).
     void OnChange() override;
     // A click on the up-down partner steps the value.
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
-    // Leaving the edit leaves a formatted value in it.
+    // Leaving the edit leaves a formatted value within the limits in it.
     void OnKillFocus() override;
 
     cCtrlSpin& GetSpin() { return m_Spin; }

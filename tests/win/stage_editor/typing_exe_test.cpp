@@ -174,4 +174,143 @@ TEST_F(StageEditorExe, JapaneseTypedIntoADatabasePageAndTheEventDialogIsStoredWh
     CloseEditor(s);
 }
 
+// Where a typed number goes.
+enum eNumberWindow : u8 { kCharaEffects, kScreenEffects, kWorldMapSettings };
+
+// Keys typed over an edit's whole text (KEYEVENTF_UNICODE), the text shown
+// while typing and after Tab has taken the focus away, and the value
+// stored once the page is applied or the dialog confirmed.
+struct cNumberRow {
+    const char* lpWhat;
+    eNumberWindow eWindow;
+    u16 wEdit;
+    const wchar_t* lpKeys;
+    const char* lpTyped;
+    const char* lpLeft;
+    s32 nStored;
+};
+
+// The records' kinds set first: chara effect 13 "色変化" (parameters 2 and
+// 3 1..4, parameter 4 16..207) and screen effect 1 "移動" (parameters 2
+// and 4 -640..640, parameter 3 -480..480).
+const cNumberRow kNumberRows[] = {
+    {"in range", kWorldMapSettings, IDC_WORLD_WIDTH, L"40", "40", "40", 40},
+    {"below the minimum, left", kWorldMapSettings, IDC_WORLD_HEIGHT, L"4", "4", "15", 15},
+    {"in range", kWorldMapSettings, IDC_WORLD_HEIGHT, L"30", "30", "30", 30},
+    // Then brought inside the map's new width by OK.
+    {"above the maximum", kWorldMapSettings, IDC_WORLD_INIT_X, L"500", "199", "199", 39},
+    {"below a minimum of 1", kCharaEffects, IDC_DB_PARAM2, L"-50", "-50", "1", 1},
+    {"above the maximum", kCharaEffects, IDC_DB_PARAM4, L"300", "207", "207", 207},
+    {"negative in range", kScreenEffects, IDC_DB_PARAM2, L"-640", "-640", "-640", -640},
+    {"below the minimum", kScreenEffects, IDC_DB_PARAM3, L"-500", "-500", "-480", -480},
+};
+
+class NumberTyping : public StageEditorExe {
+protected:
+    // Each row's keys typed into its edit of hWnd, Tab pressed; the text
+    // shown checked at both steps.
+    static void TypeRows(cEditorSession& s, HWND hWnd, eNumberWindow eWindow)
+    {
+        for (const cNumberRow& r : kNumberRows) {
+            if (r.eWindow != eWindow) continue;
+            SCOPED_TRACE(std::string(r.lpWhat) + ": " + std::to_string(r.wEdit));
+            HWND hEdit = GetDlgItem(hWnd, r.wEdit);
+            ASSERT_TRUE(hEdit);
+            s.EnterText(hEdit, r.lpKeys, L"");
+            EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.lpTyped) << "while typing";
+            s.Keys({VK_TAB});
+            EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.lpLeft) << "once left";
+        }
+    }
+    static s32 Stored(const cNumberRow& r, const cWorldMap& map, const cEdCharaEffect& chara,
+                      const cEdScrEffect& screen)
+    {
+        const u32 nParam = r.wEdit == IDC_DB_PARAM2 ? 1 : r.wEdit == IDC_DB_PARAM3 ? 2 : r.wEdit == IDC_DB_PARAM4 ? 3 : 4;
+        switch (r.eWindow) {
+        case kCharaEffects:
+            return chara.m_anParam[nParam];
+        case kScreenEffects:
+            return screen.m_anParam[nParam];
+        case kWorldMapSettings:
+            break;
+        }
+        return r.wEdit == IDC_WORLD_WIDTH ? s32(map.m_dwWidth) : r.wEdit == IDC_WORLD_HEIGHT ? s32(map.m_dwHeight)
+                                                                                           : s32(map.m_dwInitX);
+    }
+};
+
+// Numbers typed as a user types them: a value below the edit's minimum is
+// shown as typed and raised once the edit is left; one above the maximum is
+// held at the maximum; a minus sign goes into an edit whose range reaches
+// below 0; what is stored always lies within the limits.
+TEST_F(NumberTyping, NumbersAreShownAsTypedAndStoredWithinTheLimits)
+{
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+
+    // The database: the effect pages' first records.
+    PostMessageA(s.Stage(), WM_COMMAND, kCmdDatabase, 0);
+    HWND hSheet = s.Window("データベース");
+    ASSERT_TRUE(hSheet);
+    auto chooseKind = [&](HWND hPage, int nKind) {
+        HWND hBox = GetDlgItem(hPage, IDC_DB_EFFECT_KIND);
+        SendMessageA(hBox, CB_SETCURSEL, static_cast<WPARAM>(nKind - 1), 0);
+        PostMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_EFFECT_KIND, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hBox));
+        s.Settle();
+    };
+    HWND hChara = SheetPage(s, hSheet, kDbCharaEffect);
+    ASSERT_TRUE(hChara);
+    chooseKind(hChara, 13);
+    TypeRows(s, hChara, kCharaEffects);
+    ASSERT_FALSE(HasFatalFailure());
+    HWND hScreen = SheetPage(s, hSheet, kDbScrEffect);
+    ASSERT_TRUE(hScreen);
+    chooseKind(hScreen, 1);
+    TypeRows(s, hScreen, kScreenEffects);
+    ASSERT_FALSE(HasFatalFailure());
+    Apply(s, hSheet, "data\\database\\ScrEffect.dat");
+    Finish(s, hSheet, PSBTN_CANCEL);
+
+    // "ワールドマップの設定", then the map saved.
+    PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
+    HWND hMap = s.Window("ワールドマップ");
+    ASSERT_TRUE(hMap);
+    PostMessageA(hMap, WM_COMMAND, IDM_WORLD_SETTINGS, 0);
+    HWND hSettings = s.Window("ワールドマップの設定");
+    ASSERT_TRUE(hSettings);
+    s.Settle();
+    TypeRows(s, hSettings, kWorldMapSettings);
+    ASSERT_FALSE(HasFatalFailure());
+    ClickButton(hSettings, IDC_OK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSettings); }));
+    s.Settle();
+    const std::vector<u8> before = ReadFileBytes(g_strPath[kPathWorldMap]);
+    PostMessageA(hMap, WM_COMMAND, 40005, 0);  // Ctrl+S
+    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(g_strPath[kPathWorldMap]) != before; }));
+    PostMessageA(hMap, WM_COMMAND, IDM_WORLD_EXIT, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); }));
+    s.Settle();
+    CloseEditor(s);
+
+    cWorldMap map;
+    ASSERT_TRUE(map.LoadFile(g_strPath[kPathWorldMap]));
+    std::vector<cEdCharaEffect> charas;
+    std::vector<cEdScrEffect> screens;
+    ASSERT_TRUE(LoadTable(charas, "data\\database\\CharaEffect.dat"));
+    ASSERT_TRUE(LoadTable(screens, "data\\database\\ScrEffect.dat"));
+    ASSERT_GE(charas.size(), 2u);
+    ASSERT_GE(screens.size(), 2u);
+    EXPECT_EQ(charas[1].m_dwKind, 13u);
+    EXPECT_EQ(screens[1].m_dwKind, 1u);
+    for (const cNumberRow& r : kNumberRows) {
+        // A later row on the same edit stores over an earlier one.
+        bool bLast = true;
+        for (const cNumberRow* p = &r + 1; p != std::end(kNumberRows); ++p)
+            bLast = bLast && !(p->eWindow == r.eWindow && p->wEdit == r.wEdit);
+        if (bLast) {
+            EXPECT_EQ(Stored(r, map, charas[1], screens[1]), r.nStored) << r.lpWhat << ": " << r.wEdit;
+        }
+    }
+}
+
 }  // namespace
