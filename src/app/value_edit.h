@@ -91,6 +91,13 @@ public:
     double Clamp(double dValue) const;
     // The value of an empty text.
     double EmptyValue() const { return m_dMin > 0 ? m_dMin : 0; }
+    // Whether a minus sign typed with the caret at nCaret (no selection) in
+    // the text goes to its front: in an edit whose range reaches below 0,
+    // when the text is not negative yet.
+    bool MinusGoesFirst(const std::string& strText, u32 nCaret) const
+    {
+        return m_dMin < 0 && nCaret > 0 && (strText.empty() || strText[0] != '-');
+    }
 
     void SetEmpty(bool bEmpty) { m_bEmpty = bEmpty; }
     void ClearKept() { m_strKept.clear(); }

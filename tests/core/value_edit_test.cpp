@@ -176,6 +176,23 @@ TEST(ValueEdit, SpinStepsWithinTheLimitsWithoutWrapping)
     }
 }
 
+TEST(ValueEdit, AMinusTypedAfterTheDigitsGoesFirstWhereTheRangeIsNegative)
+{
+    const struct {
+        double dMin;
+        const char* lpText;
+        u32 nCaret;
+        bool bFirst;
+    } rows[] = {
+        {-640, "640", 3, true},  {-640, "640", 1, true},   {-640, "640", 0, false}, {-640, "-640", 4, false},
+        {-640, "", 0, false},    {0, "640", 3, false},     {1, "3", 1, false},      {-0.5, "0.2", 3, true},
+    };
+    for (const auto& r : rows) {
+        const cValueEdit edit = MakeEdit(r.dMin < 0 && r.dMin > -1 ? kValTypeDouble : kValTypeS32, r.dMin, 640);
+        EXPECT_EQ(edit.MinusGoesFirst(r.lpText, r.nCaret), r.bFirst) << r.dMin << " " << r.lpText << " " << r.nCaret;
+    }
+}
+
 TEST(ValueEdit, TypedCharactersAndTheInputMethodsKeys)
 {
     for (u32 c : {u32('-'), u32('.'), u32('0'), u32('9'), 8u, 9u, 13u, 27u, 32u, 39u, 1u})

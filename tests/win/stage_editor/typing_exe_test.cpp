@@ -200,9 +200,11 @@ const cNumberRow kNumberRows[] = {
     // Then brought inside the map's new width by OK.
     {"above the maximum", kWorldMapSettings, IDC_WORLD_INIT_X, L"500", "199", "199", 39},
     {"below a minimum of 1", kCharaEffects, IDC_DB_PARAM2, L"-50", "-50", "1", 1},
+    {"a minus after the digits of a positive range", kCharaEffects, IDC_DB_PARAM3, L"3-", "3", "3", 3},
     {"above the maximum", kCharaEffects, IDC_DB_PARAM4, L"300", "207", "207", 207},
     {"negative in range", kScreenEffects, IDC_DB_PARAM2, L"-640", "-640", "-640", -640},
     {"below the minimum", kScreenEffects, IDC_DB_PARAM3, L"-500", "-500", "-480", -480},
+    {"a minus typed after the digits", kScreenEffects, IDC_DB_PARAM4, L"320-", "-320", "-320", -320},
 };
 
 class NumberTyping : public StageEditorExe {
