@@ -177,34 +177,43 @@ TEST_F(StageEditorExe, JapaneseTypedIntoADatabasePageAndTheEventDialogIsStoredWh
 // Where a typed number goes.
 enum eNumberWindow : u8 { kCharaEffects, kScreenEffects, kWorldMapSettings };
 
-// Keys typed over an edit's whole text (KEYEVENTF_UNICODE), the text shown
-// while typing and after Tab has taken the focus away, and the value
-// stored once the page is applied or the dialog confirmed.
+// Keys typed over an edit's whole text (KEYEVENTF_UNICODE), or a text
+// pasted over it (Ctrl+V); the text shown while typing and after Tab has
+// taken the focus away, and the value stored once the page is applied or
+// the dialog confirmed.
 struct cNumberRow {
     const char* lpWhat;
     eNumberWindow eWindow;
     u16 wEdit;
-    const wchar_t* lpKeys;
-    const char* lpTyped;
-    const char* lpLeft;
-    s32 nStored;
+    std::wstring strKeys;
+    std::string strTyped;
+    std::string strLeft;
+    std::string strStored;
+    bool bPaste = false;
 };
+
+// The background image edit holds 259 bytes.
+const std::string kImage258(258, 'a');
 
 // The records' kinds set first: chara effect 13 "色変化" (parameters 2 and
 // 3 1..4, parameter 4 16..207) and screen effect 1 "移動" (parameters 2
 // and 4 -640..640, parameter 3 -480..480).
 const cNumberRow kNumberRows[] = {
-    {"in range", kWorldMapSettings, IDC_WORLD_WIDTH, L"40", "40", "40", 40},
-    {"below the minimum, left", kWorldMapSettings, IDC_WORLD_HEIGHT, L"4", "4", "15", 15},
-    {"in range", kWorldMapSettings, IDC_WORLD_HEIGHT, L"30", "30", "30", 30},
+    {"in range", kWorldMapSettings, IDC_WORLD_WIDTH, L"40", "40", "40", "40"},
+    {"below the minimum, left", kWorldMapSettings, IDC_WORLD_HEIGHT, L"4", "4", "15", "15"},
+    {"in range", kWorldMapSettings, IDC_WORLD_HEIGHT, L"30", "30", "30", "30"},
     // Then brought inside the map's new width by OK.
-    {"above the maximum", kWorldMapSettings, IDC_WORLD_INIT_X, L"500", "199", "199", 39},
-    {"below a minimum of 1", kCharaEffects, IDC_DB_PARAM2, L"-50", "-50", "1", 1},
-    {"a minus after the digits of a positive range", kCharaEffects, IDC_DB_PARAM3, L"3-", "3", "3", 3},
-    {"above the maximum", kCharaEffects, IDC_DB_PARAM4, L"300", "207", "207", 207},
-    {"negative in range", kScreenEffects, IDC_DB_PARAM2, L"-640", "-640", "-640", -640},
-    {"below the minimum", kScreenEffects, IDC_DB_PARAM3, L"-500", "-500", "-480", -480},
-    {"a minus typed after the digits", kScreenEffects, IDC_DB_PARAM4, L"320-", "-320", "-320", -320},
+    {"above the maximum", kWorldMapSettings, IDC_WORLD_INIT_X, L"500", "199", "199", "39"},
+    {"a double-byte character past the byte limit", kWorldMapSettings, IDC_WORLD_IMAGE,
+     std::wstring(258, L'a') + L"画像", kImage258, kImage258, kImage258},
+    {"a paste past the byte limit", kWorldMapSettings, IDC_WORLD_IMAGE, std::wstring(300, L'b'), kImage258,
+     kImage258, kImage258, true},
+    {"below a minimum of 1", kCharaEffects, IDC_DB_PARAM2, L"-50", "-50", "1", "1"},
+    {"a minus after the digits of a positive range", kCharaEffects, IDC_DB_PARAM3, L"3-", "3", "3", "3"},
+    {"above the maximum", kCharaEffects, IDC_DB_PARAM4, L"300", "207", "207", "207"},
+    {"negative in range", kScreenEffects, IDC_DB_PARAM2, L"-640", "-640", "-640", "-640"},
+    {"below the minimum", kScreenEffects, IDC_DB_PARAM3, L"-500", "-500", "-480", "-480"},
+    {"a minus typed after the digits", kScreenEffects, IDC_DB_PARAM4, L"320-", "-320", "-320", "-320"},
 };
 
 class NumberTyping : public StageEditorExe {
@@ -218,33 +227,63 @@ protected:
             SCOPED_TRACE(std::string(r.lpWhat) + ": " + std::to_string(r.wEdit));
             HWND hEdit = GetDlgItem(hWnd, r.wEdit);
             ASSERT_TRUE(hEdit);
-            s.EnterText(hEdit, r.lpKeys, L"");
-            EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.lpTyped) << "while typing";
+            if (r.bPaste) {
+                ASSERT_TRUE(PutOnClipboard(std::string(r.strKeys.begin(), r.strKeys.end())));
+                s.Click(hEdit);
+                SendMessageA(hEdit, EM_SETSEL, 0, -1);
+                s.Keys({VK_CONTROL, 'V'});
+            } else {
+                s.EnterText(hEdit, r.strKeys, L"");
+            }
+            EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.strTyped) << "while typing";
             s.Keys({VK_TAB});
-            EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.lpLeft) << "once left";
+            EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.strLeft) << "once left";
         }
     }
-    static s32 Stored(const cNumberRow& r, const cWorldMap& map, const cEdCharaEffect& chara,
-                      const cEdScrEffect& screen)
+    static bool PutOnClipboard(const std::string& str)
+    {
+        if (!OpenClipboard(nullptr)) return false;
+        EmptyClipboard();
+        HGLOBAL hText = GlobalAlloc(GMEM_MOVEABLE, str.size() + 1);
+        bool bPut = false;
+        if (char* lpText = hText ? static_cast<char*>(GlobalLock(hText)) : nullptr) {
+            memcpy(lpText, str.c_str(), str.size() + 1);
+            GlobalUnlock(hText);
+            bPut = SetClipboardData(CF_TEXT, hText) != nullptr;
+        }
+        CloseClipboard();
+        return bPut;
+    }
+    static std::string Stored(const cNumberRow& r, const cWorldMap& map, const cEdCharaEffect& chara,
+                              const cEdScrEffect& screen)
     {
         const u32 nParam = r.wEdit == IDC_DB_PARAM2 ? 1 : r.wEdit == IDC_DB_PARAM3 ? 2 : r.wEdit == IDC_DB_PARAM4 ? 3 : 4;
         switch (r.eWindow) {
         case kCharaEffects:
-            return chara.m_anParam[nParam];
+            return std::to_string(chara.m_anParam[nParam]);
         case kScreenEffects:
-            return screen.m_anParam[nParam];
+            return std::to_string(screen.m_anParam[nParam]);
         case kWorldMapSettings:
             break;
         }
-        return r.wEdit == IDC_WORLD_WIDTH ? s32(map.m_dwWidth) : r.wEdit == IDC_WORLD_HEIGHT ? s32(map.m_dwHeight)
-                                                                                           : s32(map.m_dwInitX);
+        switch (r.wEdit) {
+        case IDC_WORLD_WIDTH:
+            return std::to_string(map.m_dwWidth);
+        case IDC_WORLD_HEIGHT:
+            return std::to_string(map.m_dwHeight);
+        case IDC_WORLD_INIT_X:
+            return std::to_string(map.m_dwInitX);
+        default:
+            return map.m_strBackImage;
+        }
     }
 };
 
 // Numbers typed as a user types them: a value below the edit's minimum is
 // shown as typed and raised once the edit is left; one above the maximum is
 // held at the maximum; a minus sign goes into an edit whose range reaches
-// below 0; what is stored always lies within the limits.
+// below 0; what is stored always lies within the limits. A text edit with a
+// byte limit refuses what would go past it, typed or pasted.
 TEST_F(NumberTyping, NumbersAreShownAsTypedAndStoredWithinTheLimits)
 {
     cEditorSession s;
@@ -310,7 +349,7 @@ TEST_F(NumberTyping, NumbersAreShownAsTypedAndStoredWithinTheLimits)
         for (const cNumberRow* p = &r + 1; p != std::end(kNumberRows); ++p)
             bLast = bLast && !(p->eWindow == r.eWindow && p->wEdit == r.wEdit);
         if (bLast) {
-            EXPECT_EQ(Stored(r, map, charas[1], screens[1]), r.nStored) << r.lpWhat << ": " << r.wEdit;
+            EXPECT_EQ(Stored(r, map, charas[1], screens[1]), r.strStored) << r.lpWhat << ": " << r.wEdit;
         }
     }
 }
