@@ -1,5 +1,6 @@
 #include "app/value_edit.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -121,7 +122,7 @@ double cValueEdit::Clamp(double dValue) const
 
 double cValueEdit::Parse(const std::string& strText)
 {
-    m_bReadClamped = false;
+    m_bReadAboveMax = false;
     if (strText.empty()) {
         m_strKept.clear();
         m_bEmpty = true;
@@ -159,12 +160,12 @@ double cValueEdit::ParseDecimal(const std::string& strFiltered)
 {
     m_strKept = strFiltered;
     double dValue = strtod(strFiltered.c_str(), nullptr);
-    // Limits first, so that a number too long for a double reads as the
-    // nearer limit, never as infinity; then the rounding to what is shown.
+    // A number too long for a double reads as the nearer limit, never as
+    // infinity; then the rounding to what is shown.
     if (std::isnan(dValue)) dValue = EmptyValue();
-    const double dClamped = std::isinf(dValue) ? (dValue < 0 ? m_dMin : m_dMax) : Clamp(dValue);
-    m_bReadClamped = dClamped != dValue;
-    return strtod(FormatFixed(dClamped, m_nDecimals).c_str(), nullptr);
+    m_bReadAboveMax = dValue > m_dMax;
+    if (std::isinf(dValue)) dValue = dValue < 0 ? m_dMin : m_dMax;
+    return strtod(FormatFixed(dValue, m_nDecimals).c_str(), nullptr);
 }
 
 bool cValueEdit::Show(double dValue, bool bForce, std::string& strText) const
@@ -187,7 +188,18 @@ bool cValueEdit::Show(double dValue, bool bForce, std::string& strText) const
 
 bool cValueEdit::ShowTyped(double dValue, std::string& strText) const
 {
-    return Show(dValue, m_bReadClamped, strText);
+    if (m_bEmpty) return false;
+    if (!m_bDecimal) {
+        strText = m_strKept.empty() ? Format("%lld", static_cast<long long>(std::min(dValue, m_dMax))) : m_strKept;
+        return true;
+    }
+    if (m_bReadAboveMax) {
+        strText = FormatFixed(m_dMax, m_nDecimals);
+        return true;
+    }
+    if (m_strKept.empty()) return false;
+    strText = m_strKept;
+    return true;
 }
 
 double cValueEdit::Spin(double dRead, int iDelta)

@@ -71,14 +71,18 @@ public:
 
     // Reads a text as the edit's value: sets the empty flag and the kept
     // text. An empty text gives the minimum when it is above 0, else 0.
-    // Integers are cut to the type's range; decimals to the field's limits,
-    // then rounded to the decimals shown.
+    // Integers are cut to the type's range; decimals are rounded to the
+    // decimals shown (a number beyond a double's range reads as the nearer
+    // limit). The value is not yet brought within the limits.
     double Parse(const std::string& strText);
     // What to show for a value: true with the text to write, false to leave
     // the text alone. Integers are always rewritten; decimals only when
     // forced or clamped, else the kept text is shown.
     bool Show(double dValue, bool bForce, std::string& strText) const;
-    // What to show after the user changed the text, for the value just read.
+    // What to show after the user changed the text, for the value just
+    // read: a value above the maximum is held at the maximum, one below the
+    // minimum stays as typed (leaving the edit, storing or a spin click
+    // raises it).
     bool ShowTyped(double dValue, std::string& strText) const;
     // A spin click: the read value plus iDelta steps, computed so that it
     // never wraps, within the limits. Clears the empty flag and the kept
@@ -87,6 +91,13 @@ public:
     double Clamp(double dValue) const;
     // The value of an empty text.
     double EmptyValue() const { return m_dMin > 0 ? m_dMin : 0; }
+    // Whether a minus sign typed with the caret at nCaret (no selection) in
+    // the text goes to its front: in an edit whose range reaches below 0,
+    // when the text is not negative yet.
+    bool MinusGoesFirst(const std::string& strText, u32 nCaret) const
+    {
+        return m_dMin < 0 && nCaret > 0 && (strText.empty() || strText[0] != '-');
+    }
 
     void SetEmpty(bool bEmpty) { m_bEmpty = bEmpty; }
     void ClearKept() { m_strKept.clear(); }
@@ -109,6 +120,6 @@ private:
     double m_dMax = 0;
     double m_dStep = 0;
     bool m_bEmpty = false;
-    bool m_bReadClamped = false;  // the last decimal read lay outside the limits
+    bool m_bReadAboveMax = false;  // the last decimal read lay above the maximum
     std::string m_strKept;
 };

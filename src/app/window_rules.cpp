@@ -87,12 +87,13 @@ cHookDecision CopyKey(eHookPost ePost, u32 bCtrlFilter, u32 bCtrlHeld)
 }  // namespace
 
 cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool bHookIsActive, bool bComposing,
-                               u32 bCtrlFilter, u32& bCtrlHeld)
+                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet)
 {
     cHookDecision d;
+    if (bEditorSheet) return d;
     if (!bHasHook) {
         // Not one of the program's dialogs: Escape is kept from message
-        // boxes and sheets unless the input method is composing.
+        // boxes unless the input method is composing.
         d.bSwallow = !bComposing && nVirtualKey == kVkEscape;
         return d;
     }

@@ -82,5 +82,7 @@ struct cHookDecision {
 // window is one of the program's dialogs (bHasHook) and the hook's window is
 // that active window; whether an input-method composition is pending; the
 // hook's Ctrl filter flag. bCtrlHeld is the shared Ctrl-held flag.
+// bEditorSheet: the active window is one of the program's modeless property
+// sheets, which take their own keys (Escape is their Cancel).
 cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool bHookIsActive, bool bComposing,
-                               u32 bCtrlFilter, u32& bCtrlHeld);
+                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet = false);

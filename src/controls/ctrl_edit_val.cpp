@@ -65,6 +65,7 @@ LRESULT CALLBACK cCtrlEditValBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wPa
     switch (uMsg) {
     case WM_CHAR:
         if (!IsValueEditChar(static_cast<u32>(wParam))) return 0;
+        if (wParam == '-' && lpEdit->TypeMinusFirst(hWnd, lParam)) return 0;
         break;
     case WM_IME_COMPOSITION:
         if (lParam & GCS_RESULTSTR) {
@@ -80,6 +81,19 @@ LRESULT CALLBACK cCtrlEditValBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wPa
         break;
     }
     return CallWindowProcA(lpProc, hWnd, uMsg, wParam, lParam);
+}
+
+bool cCtrlEditValBase::TypeMinusFirst(HWND hWnd, LPARAM lParam)
+{
+    DWORD dwStart = 0, dwEnd = 0;
+    SendMessageA(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+    std::string str;
+    GetText(str);
+    if (dwStart != dwEnd || !m_Rules.MinusGoesFirst(str, dwStart)) return false;
+    SendMessageA(hWnd, EM_SETSEL, 0, 0);
+    CallWindowProcA(m_lpSavedProc, hWnd, WM_CHAR, '-', lParam);
+    SendMessageA(hWnd, EM_SETSEL, dwStart + 1, dwStart + 1);
+    return true;
 }
 
 void cCtrlEditValBase::TypeImeResult(HWND hWnd)
@@ -167,12 +181,9 @@ void cCtrlEditValBase::OnKillFocus()
     if (m_bReentrant) return;
     m_bReentrant = 1;
     const double dValue = ParseTextValue();
-    if (m_Rules.IsEmpty()) {
-        m_Rules.ClearKept();
-        SetDataValue(m_Rules.EmptyValue());
-    } else {
-        SetDataValue(dValue);
-    }
+    // A value typed below the minimum is raised now.
+    if (m_Rules.IsEmpty() || dValue < m_Rules.GetMin()) m_Rules.ClearKept();
+    SetDataValue(m_Rules.IsEmpty() ? m_Rules.EmptyValue() : dValue);
     m_bReentrant = 0;
 }
 

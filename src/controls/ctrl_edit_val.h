@@ -1,6 +1,7 @@
 #pragma once
 // Typed-value edits: an edit bound to a numeric field of any width. It shows
-// the field, lets only digits, '.', a leading '-' and control keys through
+// the field, lets only digits, '.', a leading '-' (typed anywhere, it goes to
+// the front when the range reaches below 0) and control keys through
 // (full-width digits from the input method arrive as ASCII), keeps the value
 // within the field's limits and steps it with an optional up-down partner.
 // The edit is subclassed under the window property "CTRL_EDITVAL_CLASS".
@@ -43,11 +44,12 @@ public:
     // its controls).
     void CtrlToData() override;
     // The user changed the text: show the value it reads as, keeping the
-    // caret.
+    // caret (a value above the maximum as the maximum, one below the minimum
+    // as typed).
     void OnChange() override;
     // A click on the up-down partner steps the value.
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
-    // Leaving the edit leaves a formatted value in it.
+    // Leaving the edit leaves a formatted value within the limits in it.
     void OnKillFocus() override;
 
     cCtrlSpin& GetSpin() { return m_Spin; }
@@ -72,6 +74,9 @@ private:
     void WriteText(const std::string& str);
     // Types the ASCII twins of the full-width digits of a composition result.
     void TypeImeResult(HWND hWnd);
+    // A minus sign typed after the digits of an edit whose range reaches
+    // below 0 goes to the front; true when it was typed there.
+    bool TypeMinusFirst(HWND hWnd, LPARAM lParam);
 
     cCtrlSpin m_Spin;
     cValueEdit m_Rules;

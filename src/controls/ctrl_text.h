@@ -15,14 +15,14 @@ public:
         u32 nSetupLineWidth = 0;  // 0: 1024
         u32 nSetupLineCount = 0;  // 0: 32
         u32 bSetupDbcs = 0;
-        // One line of at most nMax characters (bytes without bDbcs, whose
-        // line then is as wide as the size allows).
+        // One line of at most nMax characters (bytes without bDbcs): what
+        // would go past it is refused as it is typed or pasted.
         void Set(u16 wId, std::string* lpText, u32 nMax, u32 bDbcs)
         {
             wSetupId = wId;
             lpSetupText = lpText;
             nSetupSize = nMax + 1;
-            nSetupLineWidth = bDbcs ? nMax : 0;
+            nSetupLineWidth = nMax;
             nSetupLineCount = 1;
             bSetupDbcs = bDbcs;
         }

@@ -4,6 +4,7 @@
 
 #include "app/fatal.h"
 #include "app/window_rules.h"
+#include "framework/wnd_list.h"
 #include "framework/wnd_prop.h"
 
 namespace {
@@ -50,8 +51,9 @@ LRESULT CALLBACK KeyboardProc(int nCode, WPARAM wParam, LPARAM lParam)
     if (!lpHook && hActive) bComposing = IsComposing(hActive, true);
     else if (bHookIsActive && !bKeyUp) bComposing = IsComposing(hActive, false);
 
+    const bool bEditorSheet = !lpHook && g_WndList.IsGroupSheet(hActive);
     cHookDecision d = DecideHookAction(bKeyUp, nKey, lpHook != nullptr, bHookIsActive, bComposing,
-                                       lpHook ? lpHook->GetCtrlFilter() : 0, g_bCtrlHeld);
+                                       lpHook ? lpHook->GetCtrlFilter() : 0, g_bCtrlHeld, bEditorSheet);
     if (d.bSwallow) return 1;
     switch (d.ePost) {
     case kHookPostKeyDown:

@@ -86,6 +86,47 @@ bool cWndList::ContainsGroup(const cWndGroup* lpGroup) const
     return false;
 }
 
+bool cWndList::IsGroupSheet(HWND hWnd) const
+{
+    if (!hWnd) return false;
+    for (const auto& g : m_Groups)
+        if (g.first->GetSheetHwnd() == hWnd) return true;
+    return false;
+}
+
+// A character beyond ASCII goes to its window at once, as one UTF-16
+// character. The ANSI queue hands a double-byte character over as two
+// WM_CHARs (lead byte, then trail byte) or as one WM_IME_CHAR; dialog
+// navigation and the system's edits would take each byte for a character of
+// its own.
+bool cWndList::DispatchWideChar(MSG* lpMsg)
+{
+    const WPARAM wParam = lpMsg->wParam;
+    char abyChar[2] = {};
+    int nBytes = 0;
+    if (lpMsg->message == WM_IME_CHAR) {
+        // A double-byte character has its lead byte in the high byte.
+        if (wParam > 0xFF) abyChar[nBytes++] = static_cast<char>(wParam >> 8);
+        abyChar[nBytes++] = static_cast<char>(wParam);
+    } else if (lpMsg->message == WM_CHAR && (wParam & 0xFF) >= 0x80) {
+        // One byte, or both with the lead byte low; a lead byte alone has
+        // its trail byte next in the queue.
+        abyChar[nBytes++] = static_cast<char>(wParam);
+        MSG trail = {};
+        if (wParam > 0xFF) abyChar[nBytes++] = static_cast<char>(wParam >> 8);
+        else if (IsDBCSLeadByte(static_cast<BYTE>(wParam)) && PeekMessageA(&trail, lpMsg->hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
+            abyChar[nBytes++] = static_cast<char>(trail.wParam);
+    } else {
+        return false;
+    }
+    WCHAR wch = 0;
+    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, abyChar, nBytes, &wch, 1) != 1) return false;
+    MSG wide = *lpMsg;
+    wide.wParam = wch;
+    DispatchMessageW(&wide);
+    return true;
+}
+
 bool cWndList::TranslateAccelerators(MSG* lpMsg)
 {
     const HWND hActive = GetActiveWindow();
@@ -144,10 +185,14 @@ bool cWndList::PreTranslate(MSG* lpMsg)
     // A sheet the last message ended goes first; the message itself is
     // still handled.
     CloseFinishedSheets();
+    if (DispatchWideChar(lpMsg)) return true;
     if (TranslateAccelerators(lpMsg)) return true;
+    // A page is navigated by its sheet, which knows its pages and its own
+    // buttons.
     bool bDone = false;
     ForEachWnd([&](cWndBase* lpWnd) {
-        if (!bDone && lpWnd->GetHwnd() && IsDialogMessageA(lpWnd->GetHwnd(), lpMsg)) bDone = true;
+        if (!bDone && lpWnd->GetHwnd() && lpWnd->GetMode() != kModePage && IsDialogMessageA(lpWnd->GetHwnd(), lpMsg))
+            bDone = true;
     });
     if (bDone) return true;
     std::vector<cWndGroup*> groups;

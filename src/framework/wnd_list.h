@@ -43,9 +43,15 @@ public:
     void AddGroup(cWndGroup* lpGroup, cWndGroup** lpOwnerField);
     bool RemoveGroup(cWndGroup* lpGroup);
     bool ContainsGroup(const cWndGroup* lpGroup) const;
+    // Whether the window is the property sheet of a listed group.
+    bool IsGroupSheet(HWND hWnd) const;
     size_t GroupCount() const { return m_Groups.size(); }
 
-    // true when the message was consumed.
+    // true when the message was consumed: a character beyond ASCII, which
+    // goes to its window at once, whole; an accelerator of the active
+    // window; the dialog navigation of a listed window; a sheet's own keys
+    // (Escape, Enter, Ctrl+Tab, Ctrl+PageDown and their reverse) and the
+    // navigation of its pages.
     bool PreTranslate(MSG* lpMsg);
     // Deletes the groups whose sheets OK or Cancel ended. The loop calls it
     // after every message, so a sheet goes with the message that ended it
@@ -98,6 +104,7 @@ private:
         std::vector<HWND> vHidden;
     };
 
+    bool DispatchWideChar(MSG* lpMsg);
     bool TranslateAccelerators(MSG* lpMsg);
     bool CloseFinishedSheet();
     // Every window that could take input besides a run: listed windows

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr s32 kMinViewWidth = 192, kMinViewHeight = 160;
-// Space arrives through accelerator table 105.
-constexpr u16 kKeyToggleLayer = 40163;
 constexpr u16 kKeySave = 40005, kKeyUndo = 40011, kKeyRedo = 40010;
 
 const cToolbarButton kStdButtons[] = {
@@ -56,7 +54,7 @@ const cWorldMapWnd::cCommand cWorldMapWnd::s_aCommands[] = {
     {IDM_WORLD_TOOL_CHIP, &cWorldMapWnd::CmdLayerChip},
     {IDM_WORLD_LAYER_EVENT, &cWorldMapWnd::CmdLayerEvent},
     {IDM_WORLD_TOOL_EVENT, &cWorldMapWnd::CmdLayerEvent},
-    {kKeyToggleLayer, &cWorldMapWnd::CmdToggleLayer},
+    {kCmdToggleLayer, &cWorldMapWnd::CmdToggleLayer},
     {IDM_WORLD_CLEAR_CHIPS, &cWorldMapWnd::CmdClearChips},
     {IDM_WORLD_CLEAR_EVENTS, &cWorldMapWnd::CmdClearEvents},
     {IDM_WORLD_SETTINGS, &cWorldMapWnd::CmdSettings},
@@ -166,10 +164,6 @@ LRESULT cWorldMapWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         OnMouse(uMsg, wParam, lParam);
-        break;
-    case WM_KEYDOWN:
-        if (wParam != VK_SPACE) return lResult;
-        CmdToggleLayer();
         break;
     default:
         bHandled = lResult != 0;

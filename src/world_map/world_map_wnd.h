@@ -47,6 +47,10 @@ public:
     void RedrawPalette();
 
     u32 m_bMinimized = 0;
+    // The space bar: accelerator table 105 gives the key as this command,
+    // and the palettes pass it on as the same. The keyboard hook's copy of
+    // the key itself is left alone, so that one press is one switch.
+    static constexpr u16 kCmdToggleLayer = 40163;
 
 private:
     using tCommand = void (cWorldMapWnd::*)();

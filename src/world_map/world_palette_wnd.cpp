@@ -51,7 +51,7 @@ LRESULT cWorldPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
     case WM_KEYDOWN:
         // Space switches the layer in the world-map window.
         if (wParam == VK_SPACE && m_lpMap && m_lpMap->GetHwnd())
-            PostMessageA(m_lpMap->GetHwnd(), WM_KEYDOWN, wParam, lParam);
+            PostMessageA(m_lpMap->GetHwnd(), WM_COMMAND, cWorldMapWnd::kCmdToggleLayer, 0);
         break;
     default:
         break;

@@ -135,6 +135,19 @@ TEST(KeyboardHook, DecidesWhatReachesTheActiveDialog)
     }
 }
 
+TEST(KeyboardHook, LeavesTheEditorsSheetsTheirOwnKeys)
+{
+    // Escape is the sheet's Cancel; nothing is copied, nothing swallowed.
+    for (u32 nKey : {u32(kVkEscape), u32(kVkReturn), u32(kVkTab), u32(0x22), u32(kVkControl)}) {
+        for (bool bUp : {false, true}) {
+            u32 bCtrl = 0;
+            const cHookDecision d = DecideHookAction(bUp, nKey, false, false, false, 0, bCtrl, true);
+            EXPECT_EQ(d.ePost, kHookPostNone) << nKey;
+            EXPECT_FALSE(d.bSwallow) << nKey;
+        }
+    }
+}
+
 // A template with the given header form and size.
 std::vector<u8> Template(bool bExtended, s16 cx, s16 cy)
 {

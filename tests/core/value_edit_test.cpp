@@ -40,7 +40,8 @@ TEST(ValueEdit, TypeCodesComeFromTheFieldType)
 }
 
 // One text read by an edit, then shown and stored as the wrapper does:
-// the value read, what the edit shows while typing, and what the
+// the value read, what the edit shows while typing (above the maximum the
+// maximum, below the minimum the text as typed), and what the
 // controls-to-data pass stores (the value clamped to the limits).
 struct cParseRow {
     const char* lpName;
@@ -56,6 +57,7 @@ struct cParseRow {
 TEST(ValueEdit, ReadsShowsAndStoresTypedTexts)
 {
     const std::string k400Digits(400, '9');
+    const std::string kBelow400Digits = "-" + k400Digits;
     const cParseRow rows[] = {
         {"letters are dropped", kValTypeS16, 0, 1000, 1, "12a3", 123, false, "123", 123},
         {"a minus after the start is dropped", kValTypeS16, -100, 100, 1, "1-2", 12, false, "12", 12},
@@ -81,9 +83,14 @@ TEST(ValueEdit, ReadsShowsAndStoresTypedTexts)
          0.12},
         {"double: 400 digits read as the maximum", kValTypeDouble, 0, 1000, 0.1, k400Digits, 1000, false,
          "1000.0", 1000},
-        {"double: 400 digits below the minimum", kValTypeDouble, -50, 50, 0.5, "-" + k400Digits, -50, false,
-         "-50.0", -50},
-        {"double: outside the limits shows the limit", kValTypeDouble, 0, 10, 0.1, "12.34", 10, false, "10.0", 10},
+        {"double: 400 digits below the minimum, as typed", kValTypeDouble, -50, 50, 0.5, kBelow400Digits, -50,
+         false, kBelow400Digits.c_str(), -50},
+        {"double: above the maximum shows the maximum", kValTypeDouble, 0, 10, 0.1, "12.34", 12.3, false, "10.0",
+         10},
+        {"double: below the minimum, as typed", kValTypeDouble, 1, 10, 0.1, "0.5", 0.5, false, "0.5", 1},
+        {"below the minimum, as typed", kValTypeS16, 20, 200, 1, "4", 4, false, "4", 20},
+        {"a number begun below the minimum", kValTypeS32, 1, 4, 1, "-50", -50, false, "-50", 1},
+        {"above the maximum shows the maximum", kValTypeS16, 20, 200, 1, "400", 400, false, "200", 200},
         {"float keeps the typed text", kValTypeFloat, -1, 1, 0.01, "-0.5", -0.5, false, "-0.5", -0.5},
         {"double with double-byte text", kValTypeDouble, 0, 10, 0.1, "1表.5", 1.5, false, "1.5", 1.5},
     };
@@ -156,6 +163,8 @@ TEST(ValueEdit, SpinStepsWithinTheLimitsWithoutWrapping)
         {"unsigned 32-bit", kValTypeU32, 0, 4294967295.0, 4294967295.0, 4294967295.0, INT32_MAX, 4294967295.0},
         {"step 5", kValTypeS16, -50, 500, 5, -7, 2, 3},
         {"double", kValTypeDouble, 0, 1, 0.25, 0.5, -1, 0.25},
+        {"from below the minimum to the minimum", kValTypeS16, 20, 200, 1, 4, 1, 20},
+        {"a decimal from below the minimum", kValTypeDouble, 1, 10, 0.1, 0.5, -1, 1},
     };
     for (const auto& r : rows) {
         cValueEdit edit = MakeEdit(r.nCode, r.dMin, r.dMax, r.dStep);
@@ -164,6 +173,23 @@ TEST(ValueEdit, SpinStepsWithinTheLimitsWithoutWrapping)
         EXPECT_DOUBLE_EQ(edit.Spin(r.dRead, r.iDelta), r.dExpected) << r.lpName;
         EXPECT_FALSE(edit.IsEmpty()) << r.lpName;
         EXPECT_TRUE(edit.GetKept().empty()) << r.lpName;
+    }
+}
+
+TEST(ValueEdit, AMinusTypedAfterTheDigitsGoesFirstWhereTheRangeIsNegative)
+{
+    const struct {
+        double dMin;
+        const char* lpText;
+        u32 nCaret;
+        bool bFirst;
+    } rows[] = {
+        {-640, "640", 3, true},  {-640, "640", 1, true},   {-640, "640", 0, false}, {-640, "-640", 4, false},
+        {-640, "", 0, false},    {0, "640", 3, false},     {1, "3", 1, false},      {-0.5, "0.2", 3, true},
+    };
+    for (const auto& r : rows) {
+        const cValueEdit edit = MakeEdit(r.dMin < 0 && r.dMin > -1 ? kValTypeDouble : kValTypeS32, r.dMin, 640);
+        EXPECT_EQ(edit.MinusGoesFirst(r.lpText, r.nCaret), r.bFirst) << r.dMin << " " << r.lpText << " " << r.nCaret;
     }
 }
 

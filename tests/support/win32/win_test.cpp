@@ -209,6 +209,20 @@ void TapKeys(std::initializer_list<WORD> keys)
     for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) SendKey(*it, true);
 }
 
+void SendUnicodeText(const std::wstring& strText)
+{
+    for (wchar_t ch : strText) {
+        INPUT in[2] = {};
+        for (INPUT& i : in) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = static_cast<WORD>(ch);
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof in[0]);
+    }
+}
+
 void SendMouse(DWORD dwFlags)
 {
     INPUT in = {};

@@ -82,6 +82,9 @@ HWND FindPopupMenu();
 void SendKey(WORD vk, bool bUp);
 void TapKeys(std::initializer_list<WORD> keys);
 void SendMouse(DWORD dwFlags);
+// Text as a keyboard layout or an input method hands it over: one
+// KEYEVENTF_UNICODE press and release per UTF-16 unit.
+void SendUnicodeText(const std::wstring& strText);
 
 // With TARVENOL_HOLD_MS set, keeps the window on screen (messages pumped)
 // for that long, so that a screenshot can be taken of it.

@@ -391,9 +391,17 @@ TEST_F(Kit, TextsKeepTheirWidthLinesAndSize)
     SendDlgItemMessageA(hDlg, IDC_K_NAME, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("さ"));
     EXPECT_EQ(Text(hDlg, IDC_K_NAME), "あいうえおかきくけこ");
 
-    // The path counts bytes and is read back within 20, never half a
-    // double-byte character.
-    SetDlgItemTextA(hDlg, IDC_K_PATH, "bmp\\abcdefghijklmno表.bmp");
+    // The path counts bytes: a paste past 20 is refused, with or without a
+    // double-byte character at the limit; a text the program sets keeps
+    // what fits, never half a double-byte character.
+    Paste(hDlg, IDC_K_PATH, "bmp\\abcdefghijklmno表");
+    EXPECT_EQ(Text(hDlg, IDC_K_PATH), "bmp\\表紙.bmp");
+    Paste(hDlg, IDC_K_PATH, "bmp\\abcdefghijklmnop.bmp");
+    EXPECT_EQ(Text(hDlg, IDC_K_PATH), "bmp\\表紙.bmp");
+    Paste(hDlg, IDC_K_PATH, "bmp\\abcdefghijklmnop");
+    EXPECT_EQ(Text(hDlg, IDC_K_PATH), "bmp\\abcdefghijklmnop") << "20 bytes fit";
+    FindCtrl(m_lpDlg->m_Texts, IDC_K_PATH)->SetText("bmp\\abcdefghijklmno表.bmp");
+    EXPECT_EQ(Text(hDlg, IDC_K_PATH), "bmp\\abcdefghijklmno");
     m_lpDlg->CtrlsToData();
     EXPECT_EQ(m_Rec.strPath, "bmp\\abcdefghijklmno");
     EXPECT_EQ(m_Rec.strName, "あいうえおかきくけこ");

@@ -1,5 +1,6 @@
 #include "route_table.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ constexpr u16 kPaletteEditMode = 40139;
 constexpr u16 kStageBlockLayer = 40054;
 const char* const kReportLog = "Report_Editor.txt";
 const char* const kSaveQuestion = "保存確認";
+constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
 bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = 10000)
 {
@@ -44,6 +46,14 @@ std::string ClassName(HWND hWnd)
     GetClassNameA(hWnd, buf, sizeof buf);
     return buf;
 }
+
+HWND SheetTab(HWND hWnd)
+{
+    HWND hTab = GetDlgItem(hWnd, kSheetTab);
+    return hTab && ClassName(hTab) == WC_TABCONTROLA ? hTab : nullptr;
+}
+
+int CurPage(HWND hSheet) { return static_cast<int>(SendMessageA(SheetTab(hSheet), TCM_GETCURSEL, 0, 0)); }
 
 }  // namespace
 
@@ -222,6 +232,11 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     case cOpen::kParentCommand:
         PostMessageA(hParent, WM_COMMAND, open.wId, 0);
         break;
+    case cOpen::kKey:
+        SetForegroundWindow(hParent);
+        m_Session.Settle();
+        m_Session.Keys({open.wId});
+        break;
     case cOpen::kControl: {
         if (open.nPage >= 0) {
             SendMessageA(hParent, PSM_SETCURSEL, static_cast<WPARAM>(open.nPage), 0);
@@ -265,13 +280,46 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     return hWnd;
 }
 
-bool cRouteRun::Close(const cRoute& row, HWND hWnd, bool bOk)
+bool cRouteRun::TurnPagesByKeys(HWND hSheet)
 {
-    if (bOk && row.nOk == 0) bOk = false;
+    const int nPages = static_cast<int>(SendMessageA(SheetTab(hSheet), TCM_GETITEMCOUNT, 0, 0));
+    if (nPages < 2) return true;
+    const int nFirst = CurPage(hSheet);
+    const int nNext = (nFirst + 1) % nPages;
+    SetForegroundWindow(hSheet);
+    m_Session.Settle();
+    bool bTurned = true;
+    auto expectPage = [&](int nPage, const char* lpKeys) {
+        EXPECT_EQ(CurPage(hSheet), nPage) << lpKeys;
+        bTurned = bTurned && CurPage(hSheet) == nPage;
+    };
+    m_Session.Keys({VK_CONTROL, VK_NEXT});
+    expectPage(nNext, "Ctrl+PageDown");
+    m_Session.Keys({VK_CONTROL, VK_PRIOR});
+    expectPage(nFirst, "Ctrl+PageUp");
+    m_Session.Keys({VK_CONTROL, VK_TAB});
+    expectPage(nNext, "Ctrl+Tab");
+    m_Session.Keys({VK_CONTROL, VK_SHIFT, VK_TAB});
+    expectPage(nFirst, "Ctrl+Shift+Tab");
+    return bTurned;
+}
+
+bool cRouteRun::Close(const cRoute& row, HWND hWnd, eClose eHow)
+{
+    if (eHow == kCloseOk && row.nOk == 0) eHow = kCloseCancel;
+    const bool bOk = eHow == kCloseOk;
     if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
+    if (bOk && SheetTab(hWnd) && !TurnPagesByKeys(hWnd)) return false;
     const int nButton = bOk ? row.nOk : row.nCancel;
-    if (nButton) ClickButton(hWnd, nButton);
-    else PostMessageA(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (eHow == kCloseEscape || nButton < 0) {
+        SetForegroundWindow(hWnd);
+        m_Session.Settle();
+        m_Session.Keys({eHow == kCloseEscape ? WORD(VK_ESCAPE) : WORD(-nButton)});
+    } else if (nButton) {
+        ClickButton(hWnd, nButton);
+    } else {
+        PostMessageA(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
     if (!bOk && row.answer && !row.answer(*this, hWnd)) return false;
     // The editor ends a finished property sheet as the next message passes
@@ -297,7 +345,7 @@ std::vector<const cRoute*> cRouteRun::Chain(const cRoute& row) const
     return chain;
 }
 
-void cRouteRun::Run(const cRoute& row, bool bOk)
+void cRouteRun::Run(const cRoute& row, eClose eHow)
 {
     const std::vector<const cRoute*> chain = Chain(row);
 
@@ -306,11 +354,20 @@ void cRouteRun::Run(const cRoute& row, bool bOk)
     for (const cRoute* lpRow : chain) {
         HWND hWnd = Open(*lpRow, hParent);
         if (!hWnd) break;
+        m_Session.Settle();
+        if (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) {
+            ADD_FAILURE() << lpRow->lpTitle << " closed as soon as it opened";
+            break;
+        }
+        if (SheetTab(hWnd)) m_SheetRows.insert(lpRow->lpName);
         windows.push_back(hWnd);
         hParent = hWnd;
     }
-    for (size_t i = windows.size(); i-- > 0;)
-        EXPECT_TRUE(Close(*chain[i], windows[i], bOk)) << chain[i]->lpTitle << " did not close";
+    // The row's own window is left as asked, its parents with OK or Cancel.
+    for (size_t i = windows.size(); i-- > 0;) {
+        const eClose eWindow = i + 1 == chain.size() || eHow == kCloseOk ? eHow : kCloseCancel;
+        EXPECT_TRUE(Close(*chain[i], windows[i], eWindow)) << chain[i]->lpTitle << " did not close";
+    }
     // Back on the block layer, whose palettes were shown at the start.
     PostMessageA(m_Session.Stage(), WM_COMMAND, kStageBlockLayer, 0);
     m_Session.Settle();
@@ -321,10 +378,13 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
     tFolderSnapshot files = run.Snapshot();
     ASSERT_FALSE(files.empty());
     for (const cRoute& row : table) {
-        for (bool bOk : {false, true}) {
+        for (cRouteRun::eClose eHow : {cRouteRun::kCloseCancel, cRouteRun::kCloseEscape, cRouteRun::kCloseOk}) {
+            const bool bOk = eHow == cRouteRun::kCloseOk;
             if (bOk && row.nOk == 0) continue;
-            SCOPED_TRACE(std::string(row.lpName) + (bOk ? ", OK" : ", Cancel"));
-            run.Run(row, bOk);
+            if (eHow == cRouteRun::kCloseEscape && !run.IsSheetRow(row)) continue;
+            static const char* const kHow[] = {", Cancel", ", Escape", ", OK"};
+            SCOPED_TRACE(std::string(row.lpName) + kHow[eHow]);
+            run.Run(row, eHow);
             EXPECT_FALSE(run.Session().Process().HasEnded());
             EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
             EXPECT_EQ(run.NewReportLines(), "");

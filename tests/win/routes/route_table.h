@@ -4,9 +4,14 @@
 // row is opened twice on a fresh sample project, once closed with Cancel and
 // once with OK; after each the editor must still run with no message box up,
 // no new line in its report log, and the project's files as they were
-// (Cancel) or as the core writes them (OK). A window joins the table by
-// adding its row.
+// (Cancel) or as the core writes them (OK). A window must stay open once it
+// showed. A property sheet is also opened a third time and left with
+// Escape, as Cancel; before its OK its pages are turned by the keys
+// (Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab) from the control
+// that has the focus, which must change nothing. A window joins the table
+// by adding its row.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,7 @@ struct cOpen {
         kPopup,        // an item of a palette window's right-click menu on an entry
         kRightClick,   // the mouse's right button on a palette entry (the entry's data window)
         kParentCommand,  // a command of the parent row's window (its menu, keys or popup menu)
+        kKey,            // a key pressed (SendInput) with the parent row's window in front
     };
     eKind eWhere = kCommand;
     u16 wId = 0;
@@ -37,6 +43,9 @@ inline cOpen PaletteMenu(const char* lpPalette, u16 wLayer, u16 wId)
     return {cOpen::kPaletteMenu, wId, lpPalette, wLayer};
 }
 inline cOpen ParentCommand(u16 wId) { return {cOpen::kParentCommand, wId}; }
+inline cOpen Key(u16 vk) { return {cOpen::kKey, vk}; }
+// A row's nCancel that closes its window by a key pressed in it.
+constexpr int CloseKey(u16 vk) { return -static_cast<int>(vk); }
 inline cOpen Popup(const char* lpPalette, u16 wLayer, s32 nEntry, u16 wId)
 {
     return {cOpen::kPopup, wId, lpPalette, wLayer, nEntry};
@@ -61,7 +70,7 @@ struct cRoute {
     cOpen open;
     const char* lpTitle;  // the window's title
     int nOk;              // its OK button; 0: it has none (only Cancel closes it)
-    int nCancel;          // its Cancel button (or the button or command that closes it); 0: its close box
+    int nCancel;  // its Cancel button (or the button or command that closes it); 0: its close box; CloseKey(vk)
     tRouteStep fill = nullptr;    // before OK
     tRouteStep after = nullptr;   // after OK, until the window's work is done
     tRouteFiles written = nullptr;  // the files OK writes; null: none
@@ -78,9 +87,13 @@ public:
     cEditorSession& Session() { return m_Session; }
     const std::string& Project() const { return m_strProject; }
 
+    // How a window is left.
+    enum eClose : u8 { kCloseCancel, kCloseEscape, kCloseOk };
     // Opens the row's window (and its parents'), closes it with OK or
-    // Cancel and its parents the same way, then checks the editor's state.
-    void Run(const cRoute& row, bool bOk);
+    // Cancel (or Escape) and its parents with OK or Cancel.
+    void Run(const cRoute& row, eClose eHow);
+    // Whether the row's window showed as a property sheet.
+    bool IsSheetRow(const cRoute& row) const { return m_SheetRows.count(row.lpName) != 0; }
     // The rows from the stage window's down to this one.
     std::vector<const cRoute*> Chain(const cRoute& row) const;
     // The project's files, the editor's logs left out.
@@ -109,7 +122,9 @@ public:
 private:
     const cRoute* Find(const char* lpName) const;
     HWND Open(const cRoute& row, HWND hParent);
-    bool Close(const cRoute& row, HWND hWnd, bool bOk);
+    bool Close(const cRoute& row, HWND hWnd, eClose eHow);
+    // The sheet's pages turned by the keys and back.
+    bool TurnPagesByKeys(HWND hSheet);
     void OpenPopup(const cOpen& open);
     void RightClickEntry(const cOpen& open);
     HWND ParentControl(HWND hParent, u16 wId) const;
@@ -119,6 +134,7 @@ private:
     const std::vector<cRoute>& m_Table;
     std::vector<HWND> m_vStartWindows;
     size_t m_nReportStart = 0;
+    std::set<std::string> m_SheetRows;
 };
 
 // Finds a row's chain of windows and runs every row both ways.

@@ -139,6 +139,29 @@ bool ReloadFailureIsTold(cRouteRun& run, HWND)
     return bAsked && bTold;
 }
 
+// The graphic kind box of the database's first page takes the focus as a
+// click gives it: its list drops down, and Escape takes the list up again
+// with the sheet left open.
+bool FocusGraphicKind(cRouteRun& run, HWND hSheet)
+{
+    SendMessageA(hSheet, PSM_SETCURSEL, 0, 0);
+    run.Session().Settle();
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hBox = GetDlgItem(hPage, IDC_DB_GRAPHIC_KIND);
+    EXPECT_TRUE(hBox);
+    if (!hBox) return false;
+    RECT rc = {};
+    GetWindowRect(hBox, &rc);
+    run.Session().ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    const bool bDropped = SendMessageA(hBox, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    EXPECT_TRUE(bDropped) << "the click drops the list down";
+    run.Session().Keys({VK_ESCAPE});
+    const bool bUp = SendMessageA(hBox, CB_GETDROPPEDSTATE, 0, 0) == 0;
+    EXPECT_TRUE(bUp) << "Escape takes the list up";
+    EXPECT_TRUE(IsWindowVisible(hSheet)) << "and leaves the sheet open";
+    return bDropped && bUp && IsWindowVisible(hSheet);
+}
+
 // The database files and the world map as the core writes them from the
 // sample's tables, padded as the window pads them (made by the fixture).
 tFolderSnapshot DatabaseWritten(const tFolderSnapshot&) { return SnapshotFolder(kExpectedDatabase); }
@@ -177,7 +200,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"背景の編集", "ステージの設定", Button(kBackgroundEdit), "背景", IDC_OK, IDC_CANCEL},
         {"背景画像の参照", "背景の挿入", Button(kBackgroundBrowse), "ビットマップの選択", 0, IDCANCEL},
         {"ステージオプション", nullptr, Menu(kCmdStageOptions), "ステージオプション", IDC_OK, IDC_CANCEL},
-        {"データベース", nullptr, Menu(kCmdDatabase), "データベース", IDOK, IDCANCEL, nullptr, nullptr,
+        // Its pages are turned by the keys from the graphic kind box.
+        {"データベース", nullptr, Menu(kCmdDatabase), "データベース", IDOK, IDCANCEL, FocusGraphicKind, nullptr,
          DatabaseWritten},
         {"データベースのデータ数", "データベース", Button(IDC_DB_COUNT, kDbPicture), "データ数", IDC_OK,
          IDC_CANCEL},
@@ -222,6 +246,8 @@ const std::vector<cRoute>& StageWindowRoutes()
          IDC_CANCEL},
         {"イベントパレット", "ワールドマップ", ParentCommand(IDM_WORLD_LAYER_EVENT), "イベントパレット", 0,
          IDM_WORLD_LAYER_CHIP, nullptr, nullptr, nullptr, nullptr, BackToChipLayer},
+        // One Space press is one switch of the layer.
+        {"Spaceキーでイベントのレイヤー", "ワールドマップ", Key(VK_SPACE), "イベントパレット", 0, CloseKey(VK_SPACE)},
         {"テンプレートの編集", "イベントパレット", Button(IDC_EVPAL_EDIT), "イベント", IDC_OK, IDC_CANCEL},
         {"イベントの新規作成", "ワールドマップ", ParentCommand(IDM_WORLD_EVENT_NEW), "イベント", IDC_OK, IDC_CANCEL},
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},

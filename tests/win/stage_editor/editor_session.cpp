@@ -216,6 +216,47 @@ void cEditorSession::Keys(std::initializer_list<WORD> keys)
     Settle();
 }
 
+void cEditorSession::Click(HWND hCtrl)
+{
+    RECT rc = {};
+    GetWindowRect(hCtrl, &rc);
+    ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+}
+
+void cEditorSession::EnterText(HWND hEdit, const std::wstring& strKeys, const std::wstring& strIme)
+{
+    Click(hEdit);
+    SendMessageA(hEdit, EM_SETSEL, 0, -1);
+    Settle();
+    auto text = [&] {
+        char buf[512] = "";
+        SendMessageA(hEdit, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf));
+        return std::string(buf);
+    };
+    // The keys reach the editor by way of the X server: the input method's
+    // characters wait until the edit has taken them in (or has stayed the
+    // same for a while after a change, when it filtered some out).
+    auto waitLength = [&](size_t nLength, const std::string& strBefore) {
+        const DWORD dwStart = GetTickCount();
+        DWORD dwChanged = 0;
+        std::string strLast = strBefore;
+        while (static_cast<size_t>(SendMessageW(hEdit, WM_GETTEXTLENGTH, 0, 0)) < nLength &&
+               GetTickCount() - dwStart < 5000 && !(dwChanged && GetTickCount() - dwChanged >= 500)) {
+            const std::string strNow = text();
+            if (strNow != strLast) dwChanged = GetTickCount();
+            strLast = strNow;
+            Sleep(20);
+        }
+        Settle();
+    };
+    const std::string strSelected = text();
+    SendUnicodeText(strKeys);
+    waitLength(strKeys.size(), strSelected);
+    const std::string strTyped = text();
+    for (wchar_t ch : strIme) PostMessageW(hEdit, WM_IME_CHAR, ch, 1);
+    waitLength(strKeys.size() + strIme.size(), strTyped);
+}
+
 void cEditorSession::Menu(std::initializer_list<WORD> keys)
 {
     RECT rc = {};

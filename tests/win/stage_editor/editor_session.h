@@ -55,10 +55,17 @@ public:
     void Type(const wchar_t* lpText);
     // The left button pressed and released at a point of the screen.
     void ClickAt(POINT pt);
+    // A click at the middle of a control.
+    void Click(HWND hCtrl);
     // The centre of an entry's icon in a palette window (eight 32 x 32 icons
     // to a row, scrolled by the window's own scroll bar), on the screen.
     static POINT PaletteIcon(HWND hPalette, s32 nIndex);
     void Keys(std::initializer_list<WORD> keys);
+    // Text entered into an edit of the editor as a user enters it: a click
+    // puts the caret there with the old text selected, the keyboard types
+    // strKeys (KEYEVENTF_UNICODE), then an input method hands over strIme as
+    // its result characters (WM_IME_CHAR).
+    void EnterText(HWND hEdit, const std::wstring& strKeys, const std::wstring& strIme);
     // A menu command from the keyboard: Alt, then the keys that reach the
     // item (the mouse kept away from where the menus open).
     void Menu(std::initializer_list<WORD> keys);

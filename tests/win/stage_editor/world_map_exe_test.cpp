@@ -4,6 +4,7 @@
 // after the same input; closing with "No" keeps the saved file and hands
 // the user back to the stage window.
 #include "editor_exe_fixture.h"
+#include "resources/world_map_ids.h"
 #include "world_map/engine/world_tools.h"
 
 namespace {
@@ -181,6 +182,56 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     EXPECT_EQ(config.m_WndPos[kPlaceMapChipPalette].m_dwValid, 1u);
 
     // Nothing else is left to save: the editor ends cleanly.
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    EXPECT_TRUE(s.Process().WaitForExit(dwCode));
+    EXPECT_EQ(dwCode, 0u);
+}
+
+// The space bar switches the layer once a press, whether the map or one of
+// its palettes was brought to the front (a click on its caption).
+TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)
+{
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
+    HWND hMap = s.Window("ワールドマップ");
+    ASSERT_TRUE(hMap);
+    ASSERT_TRUE(s.Window("マップチップパレット"));
+    s.Settle();
+    const char* const kChips = "マップチップパレット";
+    const char* const kEvents = "イベントパレット";
+    const struct {
+        const char* lpFront;
+        const char* lpShown;
+        const char* lpGone;
+        u16 wButton;  // the toolbar button of the layer shown
+    } kPresses[] = {
+        {"ワールドマップ", kEvents, kChips, IDM_WORLD_TOOL_EVENT},
+        {"ワールドマップ", kChips, kEvents, IDM_WORLD_TOOL_CHIP},
+        {kChips, kEvents, kChips, IDM_WORLD_TOOL_EVENT},
+        {kEvents, kChips, kEvents, IDM_WORLD_TOOL_CHIP},
+    };
+    for (const auto& press : kPresses) {
+        SCOPED_TRACE(std::string(press.lpFront) + " in front");
+        HWND hFront = s.Window(press.lpFront);
+        ASSERT_TRUE(hFront);
+        RECT rc = {};
+        GetWindowRect(hFront, &rc);
+        s.ClickAt({rc.left + 40, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
+        s.Keys({VK_SPACE});
+        EXPECT_TRUE(s.Window(press.lpShown, 3000)) << press.lpShown << " shows";
+        s.Settle();
+        EXPECT_TRUE(s.Window(press.lpShown, 0)) << press.lpShown << " stays";
+        EXPECT_FALSE(s.Window(press.lpGone, 0)) << press.lpGone << " is gone";
+        EXPECT_NE(SendDlgItemMessageA(hMap, 132, TB_GETSTATE, press.wButton, 0) & TBSTATE_CHECKED, 0);
+    }
+    // Showing the event layer counts as a change: "いいえ" leaves the file.
+    PostMessageA(hMap, WM_COMMAND, IDM_WORLD_EXIT, 0);
+    std::string strText;
+    if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); }));
+    s.Settle();
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     EXPECT_TRUE(s.Process().WaitForExit(dwCode));

@@ -578,7 +578,11 @@ TEST_F(WorldEvents, StartStageTakesAtMost259Bytes)
     PopupStates(0, 0);
     cDlgScript script;
     script.On(kEvent, [](cDlgView& dlg) {
+        // A paste past the limit is refused whole; one that fits is kept.
         dlg.Paste(IDC_EVENT_START_STAGE, std::string(300, 'x'));
+        EXPECT_EQ(dlg.Text(IDC_EVENT_START_STAGE), "");
+        dlg.Paste(IDC_EVENT_START_STAGE, std::string(259, 'x'));
+        EXPECT_EQ(dlg.Text(IDC_EVENT_START_STAGE), std::string(259, 'x'));
         dlg.Paste(IDC_EVENT_WORLD_NAME, std::string(30, 'y'));
         dlg.Ok();
     });
