@@ -187,7 +187,7 @@ cDbAnimeSetPage::cDbAnimeSetPage(cWndBase* lpOwner, cWndList* lpRegistry)
     m_Plains.emplace_back();
     m_Plains.back().SetId(IDC_DB_SET_EDIT);
     // The set's graphic is its first animation's.
-    BindGraphic(m_Cur.m_vAnime[0], 255, 177);
+    BindGraphic(m_Cur.m_vAnime[0], 303, 177);
 }
 
 void cDbAnimeSetPage::FormatAnime(std::string& str, int, const cEdAnime* lpAnime)
@@ -262,7 +262,7 @@ cDbAnimePage::cDbAnimePage(cWndBase* lpOwner, cWndList* lpRegistry)
 {
     m_Plains.emplace_back();
     m_Plains.back().SetId(IDC_DB_EDIT_PATTERN);
-    BindGraphic(m_Cur, 255, 62);
+    BindGraphic(m_Cur, 303, 62);
 }
 
 const cEdAnime* cDbAnimePage::WorkGraphic()

@@ -83,6 +83,11 @@ void SendKey(WORD vk, bool bUp);
 void TapKeys(std::initializer_list<WORD> keys);
 void SendMouse(DWORD dwFlags);
 
+// How many pixels a text is wider than the room a control gives it, in the
+// control's own font (0 or less: it shows whole): an edit's formatting
+// rectangle, the item area of a drop-down list, a list box's row.
+int TextOverflow(HWND hCtrl, const std::string& strText);
+
 // With TARVENOL_HOLD_MS set, keeps the window on screen (messages pumped)
 // for that long, so that a screenshot can be taken of it.
 void HoldForScreenshot(HWND hWnd);

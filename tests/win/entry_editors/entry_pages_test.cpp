@@ -440,6 +440,13 @@ TEST_F(EntryPages, FlowPageTimingAndInheritGreying)
     EXPECT_TRUE(Enabled(hFlow, 1418));
     Click(hFlow, 1418);
     EXPECT_TRUE(Enabled(hFlow, 1098));
+    for (int nTarget = 0; nTarget < 4; ++nTarget) {
+        Choose(hFlow, 1098, nTarget);
+        const std::string strShown = DlgItemText(hFlow, 1098);
+        EXPECT_EQ(strShown, "ターゲット" + std::to_string(nTarget + 1));
+        EXPECT_LE(TextOverflow(GetDlgItem(hFlow, 1098), strShown), 0) << "the target's digit shows";
+    }
+    cDlgView(SheetOf(hFlow)).Screenshot("chara_flow_page_target");
     Choose(hFlow, 1089, 5);
     EXPECT_EQ(DlgItemText(hFlow, 1417), "※実行時間0の並列実行コマンド（P-0）のみ実行可");
     Choose(hFlow, 1089, 2);
