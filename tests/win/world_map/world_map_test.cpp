@@ -12,6 +12,7 @@
 #include "stage_editor/stage_edit_wnd.h"
 #include "support/forwarding_fs.h"
 #include "support/win32/dialog_driver.h"
+#include "support/win32/dlg_script.h"
 #include "support/win32/main_window.h"
 #include "support/win32/win_test.h"
 #include "world_map/event_palette_wnd.h"
@@ -241,7 +242,10 @@ TEST_F(WorldMapWindow, PalettesOpenBesideTheWindow)
     GetWindowRect(Map()->EventPalette()->GetHwnd(), &rc);
     EXPECT_EQ(rc.left, rcMap.right) << "the event palette";
     EXPECT_EQ(rc.top, rcMap.top + 10);
-    HoldForScreenshot(MapHwnd());
+    ScreenshotWindows({MapHwnd(), Map()->EventPalette()->GetHwnd()}, "world_map_event_palette");
+    Command(IDM_WORLD_LAYER_CHIP);
+    ASSERT_TRUE(Map()->ChipPalette());
+    ScreenshotWindows({MapHwnd(), Map()->ChipPalette()->GetHwnd()}, "world_map_chip_palette");
     g_bWorldMapModified = 0;
     Close();
 }
