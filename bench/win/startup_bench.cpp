@@ -4,16 +4,17 @@
 // variables and a 512 x 512 stage as the last stage (every block cell in
 // use, a tenth of the chara and item cells). Each run is a new process that
 // starts the editor as its entry point does, takes the messages start-up
-// left, and runs one frame tick (called as the loop calls it: the
-// application needn't be active, so a display without a window manager
-// serves); the time is measured from the start of the start-up and from the
-// creation of the process, and the editor is then closed as a user closes
-// it. A first run measures the sheet rate and is not counted, so that every
-// counted run reuses it; the timed backup is switched off. Each figure is the median of several runs,
-// in milliseconds; the start-up is also given as a ratio to reading the
-// bytes of the files it reads, with and without the system report's
-// one-second measurement of the processor clock. The figures are those of
-// the build's configuration (a Debug build is several times slower).
+// left, and runs one frame tick, called directly: the loop runs it only
+// while the application is active, which a display without a window manager
+// need not make it. The time is measured from the start of the start-up and
+// from the creation of the process; the editor is then closed as a user
+// closes it. A first run measures the sheet rate and is not counted, so that
+// every counted run reuses it; the timed backup is switched off. Each figure
+// is the median of several runs, in milliseconds; the start-up is also
+// given as a ratio to reading the bytes of the files it reads, with and
+// without the system report's one-second measurement of the processor
+// clock. The figures are those of the build's configuration (a Debug build
+// is several times slower).
 //
 //   startup_bench.exe [folder]   lays the projects out in the folder
 //                                (default: startup_bench_projects, remade)
