@@ -11,13 +11,15 @@ project=${1:-$root/build/sample-project}
 
 headless=0
 [ -n "${DISPLAY:-}" ] || headless=1
+# The run's own prefix: every dialog face drawn with fonts whose underscore
+# shows at the dialogs' size (the tests' prefix keeps the IPA fonts).
+export TARVENOL_UI_FONT="VL Gothic" TARVENOL_UI_PFONT="VL PGothic"
 if [ $headless -eq 1 ]; then
-  export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix"
+  export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix-run"
 else
   # On a real display the editor's windows stand on the desktop itself.
   export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix-display"
   export TARVENOL_UNMANAGED_WINDOWS=0
-  export TARVENOL_UI_FONT="VL Gothic"
 fi
 source "$root/tools/wine-session.sh"
 wine_session_start

@@ -7,7 +7,7 @@ mkdir -p "$WINEPREFIX"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 # Bump the marker when the preparation below changes.
-marker="$WINEPREFIX/.tarvenol-ready-8"
+marker="$WINEPREFIX/.tarvenol-ready-9"
 [ -f "$marker" ] && exit 0
 
 wineboot -u </dev/null >/dev/null 2>&1
@@ -17,25 +17,29 @@ wineserver -w
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp -f /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 
-# The dialogs name Japanese Windows faces; map them to the IPA fonts.
-# The system's own texts (titles, menus, message boxes, file dialogs) are in
-# "MS Shell Dlg". The run command on a display sets TARVENOL_UI_FONT to a
-# Japanese font whose underscore is drawn at that small size (the IPA
-# fonts' falls below the line and is cut off); the tests keep the IPA font,
-# whose metrics the sheet rate's reference size assumes.
-ui_font="MS UI Gothic"
+# The dialogs name Japanese Windows faces; map them to Japanese fonts. The
+# system's own texts (titles, menus, message boxes, file dialogs) are in
+# "MS Shell Dlg". The tests keep the IPA fonts, whose metrics the sheet
+# rate's reference size assumes. The run command sets TARVENOL_UI_FONT and
+# TARVENOL_UI_PFONT (its fixed and proportional faces) to fonts whose
+# underscore is drawn at the dialogs' small size: the IPA fonts' falls below
+# the line there and is cut off ("Default.stg4 950").
+gothic="IPAGothic" pgothic="IPAPGothic" ui_font="MS UI Gothic"
 if [ -n "${TARVENOL_UI_FONT:-}" ] && fc-list 2>/dev/null | grep -q "$TARVENOL_UI_FONT"; then
-  ui_font=$TARVENOL_UI_FONT
+  gothic=$TARVENOL_UI_FONT pgothic=$TARVENOL_UI_FONT ui_font=$TARVENOL_UI_FONT
+  if [ -n "${TARVENOL_UI_PFONT:-}" ] && fc-list 2>/dev/null | grep -q "$TARVENOL_UI_PFONT"; then
+    pgothic=$TARVENOL_UI_PFONT
+  fi
 fi
 reg=$(mktemp --suffix=.reg)
 {
   printf 'Windows Registry Editor Version 5.00\r\n\r\n'
   printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
   for face in "MS UI Gothic" "ＭＳ ゴシック" "MS Gothic"; do
-    printf '"%s"="IPAGothic"\r\n' "$face"
+    printf '"%s"="%s"\r\n' "$face" "$gothic"
   done
   for face in "ＭＳ Ｐゴシック" "MS PGothic"; do
-    printf '"%s"="IPAPGothic"\r\n' "$face"
+    printf '"%s"="%s"\r\n' "$face" "$pgothic"
   done
   printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
   printf '"MS Shell Dlg"="%s"\r\n' "$ui_font"

@@ -4,14 +4,17 @@
 // variables and a 512 x 512 stage as the last stage (every block cell in
 // use, a tenth of the chara and item cells). Each run is a new process that
 // starts the editor as its entry point does, takes the messages start-up
-// left, and runs one frame tick; the time is measured from the start of the
-// start-up and from the creation of the process. A first run measures the
-// sheet rate and is not counted, so that every counted run reuses it; the
-// timed backup is switched off. Each figure is the median of several runs,
-// in milliseconds; the start-up is also given as a ratio to reading the
-// bytes of the files it reads, with and without the system report's
-// one-second measurement of the processor clock. The figures are those of
-// the build's configuration (a Debug build is several times slower).
+// left, and runs one frame tick, called directly: the loop runs it only
+// while the application is active, which a display without a window manager
+// need not make it. The time is measured from the start of the start-up and
+// from the creation of the process; the editor is then closed as a user
+// closes it. A first run measures the sheet rate and is not counted, so that
+// every counted run reuses it; the timed backup is switched off. Each figure
+// is the median of several runs, in milliseconds; the start-up is also
+// given as a ratio to reading the bytes of the files it reads, with and
+// without the system report's one-second measurement of the processor
+// clock. The figures are those of the build's configuration (a Debug build
+// is several times slower).
 //
 //   startup_bench.exe [folder]   lays the projects out in the folder
 //                                (default: startup_bench_projects, remade)
@@ -32,8 +35,10 @@
 #include "data/project_paths.h"
 #include "editor/message_loop.h"
 #include "editor/startup.h"
+#include "editor/main_wnd.h"
 #include "framework/wnd_list.h"
 #include "sample_art.h"
+#include "stage_editor/stage_edit_wnd.h"
 #include "sample_project.h"
 #include "sample_stage.h"
 
@@ -96,6 +101,11 @@ int RunChild(const char* lpResultFile)
         std::fprintf(fp, "%f %f\n", dFromCreation, dFromStart);
         std::fclose(fp);
     }
+    // The editor ends as a user ends it, its stage window closed and the loop
+    // run out: a window left to the process's exit would be destroyed after
+    // the program's statics, and its last save would fault.
+    if (StageWnd() && StageWnd()->GetHwnd()) PostMessageA(StageWnd()->GetHwnd(), WM_CLOSE, 0, 0);
+    RunMessageLoop();
     ExitApplication();
     if (hMutex) ReleaseMutex(hMutex);
     return fp ? 0 : 1;

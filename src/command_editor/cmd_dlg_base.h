@@ -139,8 +139,8 @@ private:
     cSubRecords m_Held;            // defaults for sub-records the command lacks
 };
 
-// A group of descriptors: each dialog issue lists its kinds in a group of its
-// own.
+// A group of descriptors: each family of dialogs lists its kinds in a group
+// of its own.
 struct cCmdDlgGroup {
     const cCmdDlgDesc* const* m_lpDescs = nullptr;
     u32 m_nCount = 0;

@@ -188,7 +188,7 @@ cDbAnimeSetPage::cDbAnimeSetPage(cWndBase* lpOwner, cWndList* lpRegistry)
     m_Plains.back().SetId(IDC_DB_SET_EDIT);
     // The set's graphic is its first animation's.
     m_Graphic.Load();
-    BindGraphic(m_Graphic.Bound(), 255, 177);
+    BindGraphic(m_Graphic.Bound(), 303, 177);
 }
 
 void cDbAnimeSetPage::StoreCur()
@@ -269,7 +269,7 @@ cDbAnimePage::cDbAnimePage(cWndBase* lpOwner, cWndList* lpRegistry)
 {
     m_Plains.emplace_back();
     m_Plains.back().SetId(IDC_DB_EDIT_PATTERN);
-    BindGraphic(m_Cur, 255, 62);
+    BindGraphic(m_Cur, 303, 62);
 }
 
 const cEdAnime* cDbAnimePage::WorkGraphic()

@@ -184,19 +184,25 @@ void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     DrawIcon();
 }
 
-void cCharaFlowPage::LoadPage()
+void cCharaFlowPage::LoadPage(bool bKeepRows)
 {
-    m_Edit = SafeAt(*m_lpFlows, 0);
+    // Shown again on the same entry, the page keeps the flow and the rows
+    // the user left; another entry starts at row 0 of each list.
+    cCtrlListBase* lists[] = {&m_FlowList[0], &m_CondList[0], &m_KeyList[0], &m_CmdList[0]};
+    int anRows[4] = {};
+    if (bKeepRows && m_nShownEntry == g_EditState.m_nPaletteIndex)
+        for (size_t i = 0; i < 4; ++i) anRows[i] = std::max(lists[i]->GetCurSel(), 0);
+    if (static_cast<size_t>(anRows[0]) >= m_lpFlows->size()) anRows[0] = 0;
+    m_Edit = SafeAt(*m_lpFlows, static_cast<size_t>(anRows[0]));
     DataToCtrls();
     if (m_lpChara) {
         const std::vector<u8>& flags = m_lpChara->m_bbInherit;
         const bool bInherited = kCharaFlowFlag < flags.size() && flags[kCharaFlowFlag];
         CheckDlgButton(m_hWnd, kIdInherit, bInherited ? BST_CHECKED : BST_UNCHECKED);
     }
-    m_FlowList[0].SetSingleSel(0, 1);
-    m_CondList[0].SetSingleSel(0, 0);
-    m_KeyList[0].SetSingleSel(0, 0);
-    m_CmdList[0].SetSingleSel(0, 0);
+    m_FlowList[0].SetSingleSel(anRows[0], 1);
+    for (size_t i = 1; i < 4; ++i) lists[i]->SetSingleSel(anRows[i] < lists[i]->GetCount() ? anRows[i] : 0, 0);
+    m_nShownEntry = g_EditState.m_nPaletteIndex;
     ShowIndex();
     EnableByInherit();
 }
@@ -594,7 +600,7 @@ void cCharaFlowPage::OnSheetNotify(const NMHDR& hdr)
     case PSN_SETACTIVE:
         if (!m_bInitialized) break;
         GiveOneFlow(*m_lpChara);
-        LoadPage();
+        LoadPage(true);
         DrawIcon();
         break;
     case PSN_KILLACTIVE:
@@ -642,6 +648,9 @@ LRESULT cCharaFlowPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         Close(0);
         return 1;
     case WM_PAINT:
+        // The icon's control paints itself after the page: it paints
+        // first, and the icon goes over it.
+        if (!IsDialogMode()) UpdateWindow(Item(kIdIcon));
         DrawIcon();
         break;
     default:

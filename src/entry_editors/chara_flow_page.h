@@ -93,7 +93,9 @@ private:
     void StoreFields();
     // The selected flow into the edit record, and every control from it.
     void LoadRecord();
-    void LoadPage();
+    // The chara's flows into the controls; bKeepRows keeps the selected rows
+    // while the page shows the same entry.
+    void LoadPage(bool bKeepRows = false);
     void Step(s32 nStep);
     void ShowIndex();
     // Greys every flow control by the inherit check; then the timing and
@@ -128,6 +130,7 @@ private:
     cFlows* m_lpTarget = nullptr;
     cFlows* m_lpFlows = nullptr;
     u32 m_nOperation = 0;
+    s32 m_nShownEntry = -1;  // the palette index the rows were selected on
     cEdFlow m_Edit;
 
     std::vector<cCtrlDesc<cCtrlList<cEdFlow>>> m_FlowList;

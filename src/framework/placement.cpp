@@ -21,6 +21,13 @@ void StorePlacement(HWND hWnd, cWndPos& place, s32 nViewWidth, s32 nViewHeight)
     place.m_nHeight = nViewHeight;
 }
 
+POINT BesideWindow(HWND hAnchor, s32 nDown)
+{
+    RECT rc = {};
+    if (hAnchor) GetWindowRect(hAnchor, &rc);
+    return POINT{rc.right, rc.top + nDown};
+}
+
 void PlacedOnScreen(s32& x, s32& y, s32 nOuterWidth, s32 nOuterHeight)
 {
     const RECT rc = {x, y, x + std::max<s32>(nOuterWidth, 1), y + std::max<s32>(nOuterHeight, 1)};

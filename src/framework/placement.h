@@ -15,6 +15,10 @@ class cWndPos;
 // forgotten its own by WM_DESTROY.
 void StorePlacement(HWND hWnd, cWndPos& place, s32 nViewWidth, s32 nViewHeight);
 
+// Where a window stands beside another: just right of its frame, nDown
+// pixels below its top; (0, nDown) without a window.
+POINT BesideWindow(HWND hAnchor, s32 nDown);
+
 // A stored position for a window of about this outer size, brought back
 // onto the work area when the window would lie off every monitor.
 void PlacedOnScreen(s32& x, s32& y, s32 nOuterWidth, s32 nOuterHeight);

@@ -52,8 +52,6 @@
 #define IDC_NEW_PALETTE_FILE 1311
 #define IDC_NEW_PALETTE_BROWSE 1312
 
-// The stand-in of a window that is still to come.
-
 // Accelerator tables of the lists (the first also carries the stage
 // window's keys) and the lists' popup menus, by (main or sub-list, set).
 #define IDR_ACCEL_MAIN1 105

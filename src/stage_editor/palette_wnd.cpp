@@ -102,13 +102,9 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* lpStage, cWndList* lpRegistry, u32 dwSid
         m_nInitialHeight = std::clamp(m_lpPlace->m_nHeight, kMinHeight, kMaxHeight);
     } else {
         // Beside the stage window; the stage palette below its common companion.
-        RECT rc = {}, rcClient = {};
-        if (lpStage && lpStage->GetHwnd()) {
-            GetWindowRect(lpStage->GetHwnd(), &rc);
-            GetClientRect(lpStage->GetHwnd(), &rcClient);
-        }
-        x = rc.left + rcClient.right + 8;
-        y = rc.top + 8;
+        const POINT pt = BesideWindow(lpStage ? lpStage->GetHwnd() : nullptr, 8);
+        x = pt.x;
+        y = pt.y;
         if (m_dwSide == 1 && lpStage) {
             cPaletteWnd* lpCommon = lpStage->Palette(cStageEditWnd::PaletteOf(0, static_cast<s32>(m_dwKind)));
             RECT rcCommon = {};

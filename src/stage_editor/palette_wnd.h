@@ -50,7 +50,8 @@ public:
     s32 ScrollRow() const { return m_nScrollRow; }
     cWndPos& Placement() const { return *m_lpPlace; }
 
-    // The palette's open data window (the data windows are still to come).
+    // The open data window of an entry of this palette (the stage palette's
+    // also holds a placed entry's).
     cWndGroup* m_lpDataWnd = nullptr;
 
 private:

@@ -23,12 +23,8 @@ void cWorldPaletteWnd::PlaceBeside(cWndBase* lpAnchor)
         SetStoredPos(place.m_nX, place.m_nY);
         return;
     }
-    RECT rc = {}, rcClient = {};
-    if (lpAnchor && lpAnchor->GetHwnd()) {
-        GetWindowRect(lpAnchor->GetHwnd(), &rc);
-        GetClientRect(lpAnchor->GetHwnd(), &rcClient);
-    }
-    SetStoredPos(rc.left + rcClient.right, rc.top + 10);
+    const POINT pt = BesideWindow(lpAnchor ? lpAnchor->GetHwnd() : nullptr, 10);
+    SetStoredPos(pt.x, pt.y);
 }
 
 // The world-map window saves the settings once its palettes are gone.

@@ -17,7 +17,7 @@ public:
 
 protected:
     // The stored place when valid, else beside the anchor window: right of
-    // its client area, 10 pixels below its top.
+    // its frame, 10 pixels below its top.
     void PlaceBeside(cWndBase* lpAnchor);
     void StorePlacement(HWND hWnd);
     // A message the palette handles itself; nonzero when handled.

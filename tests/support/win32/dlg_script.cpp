@@ -141,13 +141,24 @@ void cDlgView::Screenshot(const std::string& strName) const
     char szFolder[MAX_PATH] = "";
     if (!GetEnvironmentVariableA("TARVENOL_SHOTS", szFolder, sizeof szFolder)) return;
     SetWindowPos(m_hWnd, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-    // The display shows what the window drew once its messages ran; the
+    ScreenshotWindows({m_hWnd}, strName);
+}
+
+void ScreenshotWindows(std::initializer_list<HWND> windows, const std::string& strName)
+{
+    char szFolder[MAX_PATH] = "";
+    if (!GetEnvironmentVariableA("TARVENOL_SHOTS", szFolder, sizeof szFolder)) return;
+    RECT rc = {};
+    for (HWND hWnd : windows) {
+        RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        RECT rcWnd = {};
+        GetWindowRect(hWnd, &rcWnd);
+        UnionRect(&rc, &rc, &rcWnd);
+    }
+    // The display shows what the windows drew once their messages ran; the
     // display's own tool takes the picture (a Unix program, started through
     // Wine).
     Pump(300);
-    RECT rc;
-    GetWindowRect(m_hWnd, &rc);
     const std::string strFile = std::string(szFolder) + "/" + strName + ".png";
     std::string strCommand = "/usr/bin/import -window root -crop " + std::to_string(rc.right - rc.left) + "x" +
                              std::to_string(rc.bottom - rc.top) + "+" + std::to_string(rc.left) + "+" +

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,17 @@ public:
     void Cancel() const { Press(1001); }
     void CloseBox() const;
 
-    // With TARVENOL_SHOTS set to a folder, writes the window to
-    // <folder>/<name>.bmp.
+    // With TARVENOL_SHOTS set to a folder, writes the window (moved to the
+    // screen's corner) to <folder>/<name>.png.
     void Screenshot(const std::string& strName) const;
 
 private:
     HWND m_hWnd;
 };
+
+// With TARVENOL_SHOTS set, writes the screen where these windows stand, as
+// they stand, to <folder>/<name>.png.
+void ScreenshotWindows(std::initializer_list<HWND> windows, const std::string& strName);
 
 class cDlgScript {
 public:

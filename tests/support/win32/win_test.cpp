@@ -238,3 +238,31 @@ void HoldForScreenshot(HWND hWnd)
     SetWindowPos(hWnd, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     Pump(static_cast<DWORD>(atoi(buf)));
 }
+
+int TextOverflow(HWND hCtrl, const std::string& strText)
+{
+    char szClass[32] = "";
+    GetClassNameA(hCtrl, szClass, sizeof szClass);
+    const std::string strClass = CharUpperA(szClass);
+    RECT rcRoom = {};
+    int nMargin = 0;
+    if (strClass == "EDIT") {
+        SendMessageA(hCtrl, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rcRoom));
+    } else if (strClass == "COMBOBOX") {
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(hCtrl, &info);
+        rcRoom = info.rcItem;
+        nMargin = 2;  // the selected row's text stands a pixel inside its frame
+    } else {
+        GetClientRect(hCtrl, &rcRoom);
+        nMargin = 2;  // a row's text starts a pixel in
+    }
+    HDC hDC = GetDC(hCtrl);
+    HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageA(hCtrl, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    GetTextExtentPoint32A(hDC, strText.data(), static_cast<int>(strText.size()), &size);
+    SelectObject(hDC, hOld);
+    ReleaseDC(hCtrl, hDC);
+    return size.cx + nMargin - (rcRoom.right - rcRoom.left);
+}

@@ -86,6 +86,11 @@ void SendMouse(DWORD dwFlags);
 // KEYEVENTF_UNICODE press and release per UTF-16 unit.
 void SendUnicodeText(const std::wstring& strText);
 
+// How many pixels a text is wider than the room a control gives it, in the
+// control's own font (0 or less: it shows whole): an edit's formatting
+// rectangle, the item area of a drop-down list, a list box's row.
+int TextOverflow(HWND hCtrl, const std::string& strText);
+
 // With TARVENOL_HOLD_MS set, keeps the window on screen (messages pumped)
 // for that long, so that a screenshot can be taken of it.
 void HoldForScreenshot(HWND hWnd);

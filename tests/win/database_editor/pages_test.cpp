@@ -132,6 +132,74 @@ TEST_F(DatabasePages, EveryPageShowsUnderItsTab)
     Finish(PSBTN_CANCEL);
 }
 
+// A full table's last row, number 9999 with a name of 12 double-byte
+// characters, shows whole in the record list and in the name edit; every
+// page's list has the room (with the scroll bar a long table gives it).
+TEST_F(DatabasePages, RecordListsShowTheLastRowOfAFullTableWhole)
+{
+    const std::string strName = "ワールドマップ全画面表示";  // 12 double-byte characters
+    ASSERT_EQ(strName.size(), 24u);
+    const s32 nMax = DbPageInfo(kDbPicture).nMax;
+    ASSERT_EQ(nMax, 9999);
+    g_Database.m_vPicture = NamedRecords<cEdPicture>(nMax + 1);
+    g_Database.m_vPicture.back().m_strName = strName;
+    Open();
+    HWND hPage = Page(kDbPicture);
+    ASSERT_TRUE(hPage);
+    Select(hPage, IDC_DB_LIST_PICTURE, nMax - 1);
+    HWND hList = GetDlgItem(hPage, IDC_DB_LIST_PICTURE);
+    SendMessageA(hList, LB_SETTOPINDEX, static_cast<WPARAM>(nMax - 8), 0);
+    const std::string strRow = "9999 " + strName;
+    EXPECT_EQ(Rows(hPage, IDC_DB_LIST_PICTURE)[static_cast<size_t>(nMax - 1)], strRow);
+    EXPECT_LE(TextOverflow(hList, strRow), 0);
+    EXPECT_EQ(DlgItemText(hPage, IDC_DB_NAME), strName);
+    EXPECT_LE(TextOverflow(GetDlgItem(hPage, IDC_DB_NAME), strName), 0);
+    cDlgView(Sheet()).Screenshot("database_row_9999");
+    const int nScrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    for (int n = 0; n < kDbPageCount; ++n) {
+        HWND hShown = Page(n);
+        ASSERT_TRUE(hShown) << n;
+        HWND hRecords = GetDlgItem(hShown, DbPageInfo(n).wListId);
+        const bool bBar = (GetWindowLongA(hRecords, GWL_STYLE) & WS_VSCROLL) != 0;
+        EXPECT_LE(TextOverflow(hRecords, strRow) + (bBar ? 0 : nScrollBar), 0) << DbPageInfo(n).lpTitle;
+        if (n != kDbWorldChip) {
+            EXPECT_LE(TextOverflow(GetDlgItem(hShown, IDC_DB_NAME), strName), 0) << DbPageInfo(n).lpTitle;
+        }
+    }
+    Finish(PSBTN_CANCEL);
+}
+
+BOOL CALLBACK CollectUpDowns(HWND hWnd, LPARAM lParam)
+{
+    char szClass[32] = "";
+    GetClassNameA(hWnd, szClass, sizeof szClass);
+    if (lstrcmpiA(szClass, UPDOWN_CLASSA) == 0) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// Every number edit with arrows on every page shows both ends of its range
+// whole.
+TEST_F(DatabasePages, NumberEditsShowTheEndsOfTheirRanges)
+{
+    Open();
+    for (int n = 0; n < kDbPageCount; ++n) {
+        HWND hPage = Page(n);
+        ASSERT_TRUE(hPage) << n;
+        std::vector<HWND> upDowns;
+        EnumChildWindows(hPage, CollectUpDowns, reinterpret_cast<LPARAM>(&upDowns));
+        for (HWND hUpDown : upDowns) {
+            HWND hEdit = reinterpret_cast<HWND>(SendMessageA(hUpDown, UDM_GETBUDDY, 0, 0));
+            ASSERT_TRUE(hEdit) << DbPageInfo(n).lpTitle;
+            int nMin = 0, nMax = 0;
+            SendMessageA(hUpDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&nMin), reinterpret_cast<LPARAM>(&nMax));
+            for (int nEnd : {nMin, nMax})
+                EXPECT_LE(TextOverflow(hEdit, std::to_string(nEnd)), 0)
+                    << DbPageInfo(n).lpTitle << ", control " << GetDlgCtrlID(hEdit) << ": " << nEnd;
+        }
+    }
+    Finish(PSBTN_CANCEL);
+}
+
 TEST_F(DatabasePages, ShortTablesArePaddedAndPagesNeverShownCommitNothing)
 {
     g_Database.m_vPicture = NamedRecords<cEdPicture>(1);

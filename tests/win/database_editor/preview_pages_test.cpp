@@ -371,6 +371,57 @@ TEST_F(PreviewPages, EffectKindsLabelRangeAndSetDefaults)
     Finish(PSBTN_CANCEL);
 }
 
+// The five parameter edits of both effect pages show a sign and four digits
+// whole, and each kind's values as they stand (pictured at "回転A",
+// "半透明", "拡大" and "レンズ", the lens shifted to its negative ends).
+TEST_F(PreviewPages, EffectParametersShowTheirValuesWhole)
+{
+    g_Database.m_vCharaEffect = NamedRecords<cEdCharaEffect>(2);
+    g_Database.m_vScrEffect = NamedRecords<cEdScrEffect>(2);
+    Open();
+    struct cKindShot {
+        int nRow;  // the kind box's row: the kind - 1
+        const char* lpShot;
+        const char* lpShiftX;
+        const char* lpShiftY;
+    };
+    const struct {
+        int nPage, nList;
+        std::vector<cKindShot> kinds;
+    } pages[] = {
+        {kDbCharaEffect, IDC_DB_LIST_CHARA_EFFECT,
+         {{6, "chara_effect_rotation_a", nullptr, nullptr},
+          {13, "chara_effect_translucent", nullptr, nullptr},
+          {10, "chara_effect_zoom", nullptr, nullptr},
+          {11, "chara_effect_lens", "-16", "-16"}}},
+        {kDbScrEffect, IDC_DB_LIST_SCR_EFFECT,
+         {{10, "screen_effect_zoom", nullptr, nullptr}, {11, "screen_effect_lens", "-320", "-240"}}},
+    };
+    for (const auto& page : pages) {
+        HWND hPage = Page(page.nPage);
+        ASSERT_TRUE(hPage);
+        Select(hPage, page.nList, 0);
+        for (u32 i = 0; i < kEffectParams; ++i)
+            EXPECT_LE(TextOverflow(GetDlgItem(hPage, kParamEdits[i]), "-9999"), 0) << "parameter " << i + 1;
+        for (const cKindShot& kind : page.kinds) {
+            SCOPED_TRACE(kind.lpShot);
+            ChooseKind(hPage, IDC_DB_EFFECT_KIND, kind.nRow);
+            if (kind.lpShiftX) {
+                Type(hPage, IDC_DB_PARAM4, kind.lpShiftX);
+                Type(hPage, IDC_DB_PARAM5, kind.lpShiftY);
+                EXPECT_EQ(DlgItemText(hPage, IDC_DB_PARAM4), kind.lpShiftX);
+                EXPECT_EQ(DlgItemText(hPage, IDC_DB_PARAM5), kind.lpShiftY);
+            }
+            for (u32 i = 0; i < kEffectParams; ++i) {
+                HWND hEdit = GetDlgItem(hPage, kParamEdits[i]);
+                EXPECT_LE(TextOverflow(hEdit, DlgItemText(hPage, kParamEdits[i])), 0) << "parameter " << i + 1;
+            }
+            cDlgView(Sheet()).Screenshot(std::string("database_") + kind.lpShot);
+        }
+    }
+    Finish(PSBTN_CANCEL);
+}
+
 TEST_F(PreviewPages, WorldChipsAreNumberedAndPreviewed)
 {
     g_WorldMap.m_vChip = NamedRecords<cEdWorldChip>(4);

@@ -10,6 +10,8 @@
 #include "entry_editors/chara_page3.h"
 #include "entry_editors/rules/flow_page_rules.h"
 #include "entry_fixture.h"
+#include "framework/bitmap_slots.h"
+#include "stage_editor/icon_painter.h"
 
 namespace {
 
@@ -399,6 +401,71 @@ TEST_F(EntryPages, FlowPagePastesAreCheckedRecordByRecord)
     EXPECT_EQ(flows[3].m_Commands.size(), 3u) << "the commands went into the flow selected then";
 }
 
+// The flow page shown again keeps the flow, command and condition rows the
+// user left (its memo and commands with it); on another entry, stepped to
+// from page 1, it starts at the first flow.
+TEST_F(EntryPages, FlowPageShownAgainKeepsTheSelectedFlow)
+{
+    cEdChara& chara = g_Stage.m_Palette.m_vChara[1];
+    chara.m_vFlow.assign(3, cEdFlow());
+    chara.m_vFlow[2].m_Note = "third";
+    chara.m_vFlow[2].m_Commands = {ItemGet(1, 1), ItemGet(1, 2)};
+    chara.m_vFlow[2].m_Conds.resize(2);
+    g_Stage.m_Palette.m_vChara[2].m_vFlow.assign(2, cEdFlow());
+    HWND hFlow = OpenChara(1, kFlowPage);
+    ASSERT_TRUE(hFlow);
+    ClickRow(hFlow, 1082, 2);
+    ClickRow(hFlow, 1095, 1);
+    ClickRow(hFlow, 1086, 1);
+    SetText(hFlow, cCharaFlowPage::kIdMemo, "third, typed");
+    ShowPage(hFlow, 0);
+    ShowPage(hFlow, kFlowPage);
+    EXPECT_TRUE(LbSelected(hFlow, 1082, 2));
+    EXPECT_FALSE(LbSelected(hFlow, 1082, 0));
+    EXPECT_EQ(DlgItemText(hFlow, cCharaFlowPage::kIdMemo), "third, typed");
+    EXPECT_EQ(LbCount(hFlow, 1095), 3) << "the third flow's commands";
+    EXPECT_TRUE(LbSelected(hFlow, 1095, 1));
+    EXPECT_TRUE(LbSelected(hFlow, 1086, 1));
+
+    ShowPage(hFlow, 0);
+    Click(Chara(0), 1022);
+    Pump(10);
+    ShowPage(hFlow, kFlowPage);
+    EXPECT_TRUE(LbSelected(hFlow, 1082, 0)) << "another entry starts at its first flow";
+    EXPECT_EQ(LbCount(hFlow, 1082), 3);
+    Finish(hFlow, PSBTN_OK);
+    EXPECT_EQ(g_Stage.m_Palette.m_vChara[1].m_vFlow[2].m_Note, "third, typed");
+}
+
+// The flow page shows the chara's icon, as it is drawn, over its picture
+// control once the page is on the screen.
+TEST_F(EntryPages, FlowPageShowsTheCharasIcon)
+{
+    cSurface& sheet = g_aBitmap[kSlotChara];
+    ASSERT_TRUE(sheet.Create(640, 480, 32, 0));
+    sheet.Fill(RGB(200, 40, 90));
+    HWND hFlow = OpenChara(1, kFlowPage);
+    ASSERT_TRUE(hFlow);
+    cSurface expected;
+    ASSERT_TRUE(expected.Create(32, 32, 32, 0));
+    expected.Fill(RGB(0, 0, 0));
+    DrawCharaIcon(expected, 0, 0, g_Stage.m_Palette.m_vChara[1], false);
+    EXPECT_EQ(GetPixel(expected.GetDC(), 16, 16), RGB(200, 40, 90)) << "the fixture's icon has the sheet's colour";
+    RedrawWindow(SheetOf(hFlow), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(30);
+    HWND hIcon = GetDlgItem(hFlow, cCharaFlowPage::kIdIcon);
+    ASSERT_TRUE(IsWindowVisible(hIcon));
+    HDC hDC = GetDC(hIcon);
+    int nWrong = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) nWrong += GetPixel(hDC, x, y) != GetPixel(expected.GetDC(), x, y);
+    ReleaseDC(hIcon, hDC);
+    EXPECT_EQ(nWrong, 0) << "pixels of the icon the screen doesn't show";
+    cDlgView(SheetOf(hFlow)).Screenshot("chara_flow_page_icon");
+    Finish(hFlow, PSBTN_CANCEL);
+    sheet.Release();
+}
+
 // Timing 1 to 2 drops the target; the inherit check greys every flow
 // control.
 TEST_F(EntryPages, FlowPageTimingAndInheritGreying)
@@ -414,6 +481,13 @@ TEST_F(EntryPages, FlowPageTimingAndInheritGreying)
     EXPECT_TRUE(Enabled(hFlow, 1418));
     Click(hFlow, 1418);
     EXPECT_TRUE(Enabled(hFlow, 1098));
+    for (int nTarget = 0; nTarget < 4; ++nTarget) {
+        Choose(hFlow, 1098, nTarget);
+        const std::string strShown = DlgItemText(hFlow, 1098);
+        EXPECT_EQ(strShown, "ターゲット" + std::to_string(nTarget + 1));
+        EXPECT_LE(TextOverflow(GetDlgItem(hFlow, 1098), strShown), 0) << "the target's digit shows";
+    }
+    cDlgView(SheetOf(hFlow)).Screenshot("chara_flow_page_target");
     Choose(hFlow, 1089, 5);
     EXPECT_EQ(DlgItemText(hFlow, 1417), "※実行時間0の並列実行コマンド（P-0）のみ実行可");
     Choose(hFlow, 1089, 2);

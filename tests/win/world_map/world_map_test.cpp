@@ -13,6 +13,7 @@
 #include "support/bmp_builder.h"
 #include "support/forwarding_fs.h"
 #include "support/win32/dialog_driver.h"
+#include "support/win32/dlg_script.h"
 #include "support/win32/main_window.h"
 #include "support/win32/win_test.h"
 #include "world_map/event_palette_wnd.h"
@@ -222,6 +223,32 @@ TEST_F(WorldMapWindow, HistoryAndLayersWithTheirMenuAndToolbar)
     g_bWorldMapModified = 0;
     Close();
     EXPECT_EQ(g_WorldEditState.UndoCount(), 0u) << "the history ends with the window";
+}
+
+// Without a stored place, each palette stands beside the window, right of
+// its frame and 10 pixels below its top: nothing of it under the window.
+TEST_F(WorldMapWindow, PalettesOpenBesideTheWindow)
+{
+    g_EditConfig.m_WndPos[kPlaceMapChipPalette].m_dwValid = 0;
+    g_EditConfig.m_WndPos[kPlaceEventPalette].m_dwValid = 0;
+    Open();
+    RECT rcMap = {}, rc = {};
+    GetWindowRect(MapHwnd(), &rcMap);
+    ASSERT_TRUE(Map()->ChipPalette());
+    GetWindowRect(Map()->ChipPalette()->GetHwnd(), &rc);
+    EXPECT_EQ(rc.left, rcMap.right) << "the chip palette";
+    EXPECT_EQ(rc.top, rcMap.top + 10);
+    Command(IDM_WORLD_LAYER_EVENT);
+    ASSERT_TRUE(Map()->EventPalette());
+    GetWindowRect(Map()->EventPalette()->GetHwnd(), &rc);
+    EXPECT_EQ(rc.left, rcMap.right) << "the event palette";
+    EXPECT_EQ(rc.top, rcMap.top + 10);
+    ScreenshotWindows({MapHwnd(), Map()->EventPalette()->GetHwnd()}, "world_map_event_palette");
+    Command(IDM_WORLD_LAYER_CHIP);
+    ASSERT_TRUE(Map()->ChipPalette());
+    ScreenshotWindows({MapHwnd(), Map()->ChipPalette()->GetHwnd()}, "world_map_chip_palette");
+    g_bWorldMapModified = 0;
+    Close();
 }
 
 TEST_F(WorldMapWindow, PlacementsAreStoredAndReused)
