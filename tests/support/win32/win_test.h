@@ -83,6 +83,9 @@ void SendKey(WORD vk, bool bUp);
 void TapKeys(std::initializer_list<WORD> keys);
 void SendMouse(DWORD dwFlags);
 
+// The whole screen as a 24-bit BMP file.
+bool SaveScreenshot(const std::string& strPath);
+
 // With TARVENOL_HOLD_MS set, keeps the window on screen (messages pumped)
 // for that long, so that a screenshot can be taken of it.
 void HoldForScreenshot(HWND hWnd);
