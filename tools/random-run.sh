@@ -15,7 +15,7 @@
 # which the program reads for heap messages, to wine-debug.log there.
 # TARVENOL_RANDOM_TIMES=1 writes each action's time into the log.
 # TARVENOL_RANDOM_UNWIND_EVERY sets how often every window but the stage
-# window's own is closed (50 actions unless told).
+# window's own is closed (100 actions unless told).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/windows
@@ -39,7 +39,7 @@ case "$1" in
     [ $# -eq 2 ] || usage
     program=$2
     build=$(cd "$(dirname "$program")/.." && pwd)
-    filter='RandomRun.TheCiSeeds*'
+    filter='*'
     ;;
   replay)
     [ $# -ge 2 ] || usage

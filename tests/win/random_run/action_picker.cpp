@@ -13,7 +13,7 @@ struct cRow {
     u32 nWeight;
 };
 const cRow kKeyRows[] = {
-    {"Return", 10}, {"Escape", 10}, {"Tab", 8},     {"Shift+Tab", 3}, {"Delete", 5},   {"Space", 8},    {"Left", 3},
+    {"Return", 10}, {"Escape", 6}, {"Tab", 8},     {"Shift+Tab", 3}, {"Delete", 5},   {"Space", 8},    {"Left", 3},
     {"Right", 3},   {"Up", 3},      {"Down", 3},    {"Home", 1},      {"End", 1},      {"PageDown", 1}, {"Back", 2},
     {"Ctrl+Z", 2},  {"Ctrl+Y", 2},  {"Ctrl+X", 2},  {"Ctrl+C", 2},    {"Ctrl+V", 2},   {"Ctrl+I", 2},   {"Ctrl+S", 2},
     {"F5", 1},      {"F7", 1},      {"digits", 8},  {"letters", 6},
@@ -41,6 +41,7 @@ u32 WindowWeight(const cTopWindow& w)
     case eWin::kDialog: return 5;
     case eWin::kStage: return 3;
     case eWin::kPalette: return 2;
+    case eWin::kBusy: return 0;
     }
     return 0;
 }
@@ -88,8 +89,15 @@ void AimControl(const cControl& c, cAction& a)
 
 bool cActionPicker::Pick(const std::vector<cTopWindow>& windows, cAction& a)
 {
+    // A window that has just opened is where a user goes on: it counts
+    // three times over.
     std::vector<u32> weights;
-    for (const cTopWindow& w : windows) weights.push_back(WindowWeight(w));
+    std::set<HWND> shown;
+    for (const cTopWindow& w : windows) {
+        weights.push_back(WindowWeight(w) * (m_Shown.count(w.hWnd) ? 1 : 3));
+        shown.insert(w.hWnd);
+    }
+    m_Shown.swap(shown);
     const size_t n = m_Random.Weighted(weights);
     if (n >= windows.size()) return false;
     const cTopWindow& w = windows[n];
@@ -184,14 +192,14 @@ void cActionPicker::PickInWindow(const cTopWindow& w, cAction& a)
     switch (w.eKind) {
     case eWin::kStage: weights = {15, 40, 25, 15, 2, 1}; break;
     case eWin::kPalette: weights = {15, 40, 20, 15, 2, 3}; break;
-    default: weights = {45, 10, 5, 25, 10, 5}; break;
+    default: weights = {45, 10, 5, 20, 10, 3}; break;
     }
     if (others.empty()) weights[kClick] = 0;
     if (views.empty()) weights[kView] = 0;
     if (!bMenu) weights[kMenu] = 0;
     switch (m_Random.Weighted(weights)) {
     case kClick:
-        if (PickClick(w.hWnd, others, a)) return;
+        if (PickClick(others, a)) return;
         break;
     case kView: PickView(views, a); return;
     case kMenu: {
@@ -213,7 +221,7 @@ void cActionPicker::PickInWindow(const cTopWindow& w, cAction& a)
     PickKeys(a);
 }
 
-bool cActionPicker::PickClick(HWND, const std::vector<cControl>& controls, cAction& a)
+bool cActionPicker::PickClick(const std::vector<cControl>& controls, cAction& a)
 {
     if (controls.empty()) return false;
     const cControl& c = m_Random.Pick(controls);

@@ -2,6 +2,7 @@
 // Draws the next user action from what the editor shows: a window among the
 // visible, enabled ones (questions, menus and dialogs before palettes), then
 // an action weighted toward what users do there.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ private:
     void PickFileDialog(const cTopWindow& w, cAction& a);
     void PickPopup(const cTopWindow& w, cAction& a);
     void PickInWindow(const cTopWindow& w, cAction& a);
-    bool PickClick(HWND hTop, const std::vector<cControl>& controls, cAction& a);
+    bool PickClick(const std::vector<cControl>& controls, cAction& a);
     void PickView(const std::vector<cControl>& views, cAction& a);
     void PickKeys(cAction& a);
     void PickText(cAction& a);
@@ -36,4 +37,5 @@ private:
     cRandomSource& m_Random;
     HANDLE m_hProcess;
     std::string m_strProject;
+    std::set<HWND> m_Shown;  // the windows shown at the last pick
 };

@@ -11,6 +11,7 @@ const char* const kHomeTitles[] = {"[コモン]ブロックパレット", "[コ�
 const char* const kOtherPalettes[] = {"マップチップパレット", "イベントパレット"};
 constexpr int kMessageText = 0xFFFF;
 constexpr int kFileNameBox = 0x47C, kFileNameEdit = 0x480;
+constexpr int kWaitText = 1017;
 
 bool StartsWith(const std::string& str, const char* lpPrefix)
 {
@@ -31,6 +32,8 @@ eWin KindOf(HWND hWnd, const std::string& strClass, const std::string& strTitle)
     HWND hText = GetDlgItem(hWnd, kMessageText);
     if (hText && ClassOf(hText) == "Static") return eWin::kMessageBox;
     if (GetDlgItem(hWnd, kFileNameBox) || GetDlgItem(hWnd, kFileNameEdit)) return eWin::kFileDialog;
+    HWND hWait = GetDlgItem(hWnd, kWaitText);
+    if (hWait && ClassOf(hWait) == "Static") return eWin::kBusy;
     if (StartsWith(strTitle, "Tarvenol") && GetDlgItem(hWnd, 1006)) return eWin::kStage;
     if (In(strTitle, kHomeTitles, std::size(kHomeTitles)) || In(strTitle, kOtherPalettes, std::size(kOtherPalettes)))
         return eWin::kPalette;

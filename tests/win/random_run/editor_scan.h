@@ -18,6 +18,7 @@ enum class eWin : u8 {
     kFileDialog,  // an open or save dialog
     kPopupMenu,   // an open popup menu
     kDropList,    // the open list of a combo box
+    kBusy,        // a wait window, shown while the editor works
 };
 
 struct cTopWindow {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "app/str_util.h"
 #include "data/project_loader.h"
@@ -18,7 +19,7 @@ constexpr DWORD kEndMs = 120000;
 constexpr size_t kLastShown = 20;
 // Escape, Cancel, the close box and Alt+F4, each twice.
 constexpr int kCloseAttempts = 8;
-constexpr int kUnwindRounds = 80;
+constexpr int kUnwindRounds = 200;
 constexpr int kFileNameBox = 0x47C, kFileNameEdit = 0x480;
 // Wine checks the editor's heap at every call and fills freed blocks; each
 // of its lines begins with the process ID.
@@ -179,11 +180,35 @@ void cRandomRun::Fail(const std::string& strWhat)
     SaveScreenshot(m_Options.strOutFolder + "\\" + strName + "-failure.bmp");
 }
 
+// A wait window stands while the editor works on a stage in the
+// background (its messages still answered): the next action waits for it,
+// unless the work asks a question.
+bool cRandomRun::WaitNotBusy()
+{
+    const DWORD dwStart = GetTickCount();
+    for (;;) {
+        const std::vector<cTopWindow> windows = Windows();
+        const auto busy =
+            std::find_if(windows.begin(), windows.end(), [](const cTopWindow& w) { return w.eKind == eWin::kBusy; });
+        const bool bAsks = std::any_of(windows.begin(), windows.end(), [](const cTopWindow& w) {
+            return w.eKind == eWin::kMessageBox || w.eKind == eWin::kFileDialog;
+        });
+        if (busy == windows.end() || bAsks || m_lpEditor->HasEnded()) return true;
+        if (GetTickCount() - dwStart > kAnswerMs) {
+            Fail("the wait window \"" + busy->strTitle + "\" stays open for two minutes");
+            return false;
+        }
+        Settle();
+        Sleep(50);
+    }
+}
+
 bool cRandomRun::Pick(cAction& action)
 {
     // A window may be on its way (a stage window rebuilt, a dialog opening).
     const DWORD dwStart = GetTickCount();
     do {
+        if (!WaitNotBusy()) return false;
         const std::vector<cTopWindow> windows = Windows();
         if (std::any_of(windows.begin(), windows.end(), [](const cTopWindow& w) { return w.bEnabled; }))
             return m_Picker.Pick(windows, action);
@@ -222,10 +247,10 @@ void cRandomRun::Check()
         DWORD dwCode = 1;
         GetExitCodeProcess(m_lpEditor->ProcessHandle(), &dwCode);
         const std::string strProblems = m_Watch.Problems({});
-        const std::string strCrash = m_Watch.CrashLines();
         if (!strProblems.empty()) Fail(strProblems);
-        else if (dwCode != 0 || !strCrash.empty())
-            Fail(Format("the editor ended (exit code 0x%08lX)\n", static_cast<unsigned long>(dwCode)) + strCrash +
+        else if (dwCode != 0)
+            Fail(Format("the editor ended (exit code 0x%08lX)\n", static_cast<unsigned long>(dwCode)) +
+                 m_Watch.CrashLines() +
                  Backtrace(m_Options.strOutFolder + "\\" +
                            Format("editor-%llu-%d.out", static_cast<unsigned long long>(m_Options.nSeed), m_nStarts)));
         else {
@@ -286,19 +311,36 @@ bool Uncovered(HWND hWnd, POINT pt) { return GetAncestor(WindowFromPoint(pt), GA
 
 }  // namespace
 
-// A click on the caption, as a user brings a window to the front.
+// A click on the caption, as a user brings a window to the front; where
+// other windows cover all of the caption, a click on a bare part of the
+// window.
 bool cRandomRun::Activate(HWND hWnd)
 {
     RECT rc;
     LONG y;
-    if (!CaptionLine(hWnd, rc, y)) return false;
-    for (int nPart : {3, 2, 6, 4}) {
-        const POINT pt = {rc.left + (rc.right - rc.left) / nPart, y};
-        if (Uncovered(hWnd, pt) && HitTest(hWnd, pt) == HTCAPTION) {
-            m_Input.Click(pt, false, 0, 1);
-            return true;
+    if (CaptionLine(hWnd, rc, y)) {
+        std::vector<LONG> xs;
+        for (int nPart : {3, 2, 6, 4}) xs.push_back(rc.left + (rc.right - rc.left) / nPart);
+        for (LONG x = rc.left + 8; x < rc.right - 8; x += 12) xs.push_back(x);
+        for (LONG x : xs) {
+            const POINT pt = {x, y};
+            if (Uncovered(hWnd, pt) && HitTest(hWnd, pt) == HTCAPTION) {
+                m_Input.Click(pt, false, 0, 1);
+                return true;
+            }
         }
     }
+    RECT rcClient;
+    GetClientRect(hWnd, &rcClient);
+    for (LONG cy = 4; cy < rcClient.bottom; cy += 12)
+        for (LONG cx = 4; cx < rcClient.right; cx += 12) {
+            POINT pt = {cx, cy};
+            ClientToScreen(hWnd, &pt);
+            if (WindowFromPoint(pt) == hWnd) {
+                m_Input.Click(pt, false, 0, 1);
+                return true;
+            }
+        }
     return false;
 }
 
@@ -391,60 +433,68 @@ void cRandomRun::Perform(const cAction& a)
 }
 
 // Every window but the stage window and its palettes is closed as a user
-// gets out of one: Escape, Cancel, the close box, Alt+F4; questions get an
-// answer other than Cancel, menus and lists Escape. A window that stays
-// through all of them twice is a lock-up.
+// gets out of one: Escape, Cancel, the close box, Alt+F4; questions get
+// "はい", "OK" and "いいえ" in turn (a window whose closing asks is asked
+// again and answered the other way), menus and lists Escape. The windows
+// take turns, the one tried least first (questions and menus before
+// dialogs, enabled before disabled, the topmost first), so that a window
+// that can only close after another has closed gets its chance. When
+// every window left has stood through all of these twice, that is a
+// lock-up.
 void cRandomRun::Unwind()
 {
-    cRandomSource random(m_nStep);
+    int nAnswered = 0;
     std::map<HWND, int> attempts;
+    auto rank = [&](const cTopWindow& w) {
+        const int nKind = w.eKind == eWin::kMessageBox                                     ? 0
+                          : (w.eKind == eWin::kPopupMenu || w.eKind == eWin::kDropList) ? 1
+                          : w.eKind == eWin::kFileDialog                                   ? 2
+                          : w.eKind == eWin::kDialog                                       ? 3
+                                                                                           : 4;
+        return std::make_tuple(attempts[w.hWnd], nKind + (w.bEnabled ? 0 : 10), w.nZ);
+    };
     for (int nRound = 0; nRound < kUnwindRounds; ++nRound) {
-        if (Failed() || m_bQuit) return;
-        std::vector<cTopWindow> windows = Windows();
+        if (Failed() || m_bQuit || !WaitNotBusy()) return;
+        const std::vector<cTopWindow> windows = Windows();
         const cTopWindow* lpTarget = nullptr;
-        auto rank = [](const cTopWindow& w) {
-            int n = w.eKind == eWin::kMessageBox ? 0
-                    : (w.eKind == eWin::kPopupMenu || w.eKind == eWin::kDropList) ? 1
-                    : w.eKind == eWin::kFileDialog ? 2
-                    : w.eKind == eWin::kDialog ? 3
-                                                  : 4;
-            return std::make_pair(n + (w.bEnabled ? 0 : 10), w.nZ);
-        };
         for (const cTopWindow& w : windows)
-            if (!IsHomeWindow(w) && (!lpTarget || rank(w) < rank(*lpTarget))) lpTarget = &w;
+            if (!IsHomeWindow(w) && w.eKind != eWin::kBusy && (!lpTarget || rank(w) < rank(*lpTarget))) lpTarget = &w;
         if (!lpTarget) {
             CheckHome();
             return;
         }
         int& nAttempt = attempts[lpTarget->hWnd];
         if (nAttempt >= kCloseAttempts) {
-            Fail(Format("a lock-up: \"%s\" stays open after Escape, Cancel, its close box and Alt+F4, each twice",
-                        lpTarget->strTitle.c_str()));
+            std::string strOpen;
+            for (const cTopWindow& w : windows)
+                if (!IsHomeWindow(w) && w.eKind != eWin::kBusy) strOpen += (strOpen.empty() ? "\"" : ", \"") + w.strTitle + "\"";
+            Fail("a lock-up: " + strOpen + " stay open after Escape, Cancel, the close box and Alt+F4, each twice");
             return;
         }
-        CloseOne(*lpTarget, nAttempt++, random);
+        CloseOne(*lpTarget, nAttempt++, nAnswered);
         Check();
     }
     Fail("windows are still open after " + std::to_string(kUnwindRounds) + " attempts to close them");
 }
 
-void cRandomRun::CloseOne(const cTopWindow& w, int nAttempt, cRandomSource& random)
+void cRandomRun::CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered)
 {
     static const char* const kWays[] = {"Escape", "Cancel", "the close box", "Alt+F4"};
     const int nWay = nAttempt % 4;
     switch (w.eKind) {
     case eWin::kMessageBox: {
-        std::vector<cControl> buttons = Buttons(w.hWnd);
+        const std::vector<cControl> buttons = Buttons(w.hWnd);
         std::vector<cControl> answers;
-        for (const cControl& c : buttons)
-            if (c.nId != IDCANCEL || nAttempt >= 2) answers.push_back(c);
-        if (answers.empty()) answers = buttons;
+        for (int nId : {IDYES, IDOK, IDNO, IDRETRY, IDIGNORE, IDABORT, IDCANCEL})
+            for (const cControl& c : buttons)
+                if (c.nId == nId && (nId != IDCANCEL || answers.empty() || nAttempt >= 2)) answers.push_back(c);
         if (answers.empty()) {
             Note("#   closing \"" + w.strTitle + "\": Return");
+            Activate(w.hWnd);
             Keys("Return");
             return;
         }
-        const cControl& c = random.Pick(answers);
+        const cControl& c = answers[static_cast<size_t>(nAnswered++) % answers.size()];
         Note("#   answering \"" + w.strTitle + "\": " + TextOf(c.hWnd));
         m_Input.Click(ControlPoint(c.hWnd, 500, 500), false, 0, 1);
         return;

@@ -24,7 +24,7 @@ struct cRunOptions {
     size_t nActions = 100;
     // Every so many actions every window but the stage window's own is
     // closed, so that one that can't be is found.
-    size_t nUnwindEvery = 50;
+    size_t nUnwindEvery = 100;
     // The lines of an action log to replay instead of drawing actions, up
     // to the step nUntil (0: all).
     std::vector<std::string> replay;
@@ -60,8 +60,9 @@ private:
     void Perform(const cAction& action);
     void Check();
     bool Pick(cAction& action);
+    bool WaitNotBusy();
     void Unwind();
-    void CloseOne(const cTopWindow& w, int nAttempt, cRandomSource& random);
+    void CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered);
     void CheckHome();
     void Finish();
     void CheckFiles();

@@ -9,6 +9,8 @@
 #include "app/file_system.h"
 #include "app/str_util.h"
 #include "data/project_data.h"
+#include "data/project_loader.h"
+#include "data_round_trip.h"
 #include "random_run.h"
 #include "sample_project.h"
 #include "support/win32/win_test.h"
@@ -163,6 +165,44 @@ TEST(RandomRunLog, ALoggedActionReadsBackAsItWas)
     cAction back;
     for (const char* lpLine : {"# the editor quit", "", "12\tfly\t#32770\tx\t0\t\t", "3\tkeys\t#32770\tx\t0\tkeys=Ctrl+Nope\t"})
         EXPECT_FALSE(ParseActionLine(lpLine, nStep, back)) << lpLine;
+}
+
+// The end of a run reads back what the editor wrote: a file of a data kind
+// that loads and saves to its own bytes passes, one cut short or with bytes
+// the core would not write is named, files of no data kind and files left
+// as they were are not read.
+TEST_F(RandomRun, TheFilesARunWroteAreReadBackByTheirKind)
+{
+    FreshProject("files");
+    ASSERT_TRUE(LoadProjectData());
+    const tFolderSnapshot before = SnapshotFolder(".");
+    const std::string strStage = "data\\stg4\\Default.stg4_950";
+    std::vector<u8> stage = ReadFileBytes(strStage);
+    ASSERT_FALSE(stage.empty());
+    tFolderSnapshot after = before;
+    after["data\\stg4\\copy.stg4_950"] = stage;
+    after["data\\stg4\\cut.stg4_950"] = std::vector<u8>(stage.begin(), stage.begin() + stage.size() / 2);
+    std::vector<u8> longer = stage;
+    longer.insert(longer.end(), {1, 2, 3, 4});
+    after["data\\stg4\\longer.stg4_950"] = longer;
+    after["data\\stg4\\old.stg4_949"] = std::vector<u8>(10, 0);
+    after["bmp\\new.bmp"] = std::vector<u8>(10, 0);
+    after["data\\database\\Picture.dat"] = std::vector<u8>{0, 0};
+    for (const auto& [strPath, bytes] : after) {
+        if (before.count(strPath) && before.at(strPath) == bytes) continue;
+        ASSERT_TRUE(WriteFileBytes(strPath, bytes)) << strPath;
+    }
+    std::vector<std::string> checked, skipped;
+    const std::vector<std::string> problems = RoundTripProblems(before, after, &checked, &skipped);
+    EXPECT_EQ(checked, (std::vector<std::string>{"data\\database\\Picture.dat", "data\\stg4\\copy.stg4_950",
+                                                 "data\\stg4\\cut.stg4_950", "data\\stg4\\longer.stg4_950"}));
+    EXPECT_EQ(skipped, (std::vector<std::string>{"bmp\\new.bmp", "data\\stg4\\old.stg4_949"}));
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "data\\database\\Picture.dat: the core does not load it",
+                            "data\\stg4\\cut.stg4_950: the core does not load it",
+                            Format("data\\stg4\\longer.stg4_950: saved again it differs from byte %d (sizes %d and %d)",
+                                   static_cast<int>(stage.size()), static_cast<int>(longer.size()),
+                                   static_cast<int>(stage.size()))}));
 }
 
 TEST_F(RandomRun, TheCiSeedsRunWithoutACrashALockUpOrAFileTheCoreCantReadBack)
