@@ -63,13 +63,13 @@ if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$program" ]; then
 fi
 out=${TARVENOL_RANDOM_OUT:-$build/random_run}
 mkdir -p "$out"
-rm -f "$out"/editor-*.out "$out"/editor-*.backtrace "$out"/*-failure.bmp
+rm -f "$out"/*-editor-*.out "$out"/*-editor-*.backtrace "$out"/*-failure.bmp
 export TARVENOL_RANDOM_OUT=$out TARVENOL_RANDOM_WINE_LOG=$out/wine-debug.log
 "$build/wine-run.sh" "$program" --gtest_filter="$filter" 2>"$TARVENOL_RANDOM_WINE_LOG"
 status=$?
 # A crash's backtrace (Wine's debugger writes it to the editor's output)
 # with the editor's functions and lines.
-for output in "$out"/editor-*.out; do
+for output in "$out"/*-editor-*.out; do
   [ -f "$output" ] && grep -q '^Backtrace:' "$output" || continue
   if command -v x86_64-w64-mingw32-addr2line >/dev/null; then
     grep -o 'in tarvenol (+0x[0-9a-f]*)' "$output" | sed 's/.*+\(0x[0-9a-f]*\))/\1/' |

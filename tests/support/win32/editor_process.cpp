@@ -119,11 +119,14 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
         const DWORD dwSpent = GetTickCount() - dwStart;
         if (HasEnded() || dwSpent >= dwTimeoutMs) return false;
         // The top-level window lives as long as the editor's loop, on its
-        // window thread.
+        // window thread. A posted message takes the loop round once more
+        // (it closes finished property sheets between messages); a sent
+        // one comes back when the thread is waiting for input again.
         HWND hTarget = nullptr;
         for (HWND hWnd : Windows())
             if (ClassOf(hWnd) == "Tarvenol_Editor") hTarget = hWnd;
         DWORD_PTR dwResult = 0;
+        if (hTarget) PostMessageA(hTarget, WM_NULL, 0, 0);
         if (!hTarget) Sleep(20);
         else if (SendMessageTimeoutA(hTarget, WM_NULL, 0, 0, SMTO_NORMAL, dwTimeoutMs - dwSpent, &dwResult)) {
             ++nRound;

@@ -21,8 +21,9 @@ constexpr size_t kLastShown = 20;
 constexpr int kCloseAttempts = 8;
 constexpr int kUnwindRounds = 200;
 constexpr int kFileNameBox = 0x47C, kFileNameEdit = 0x480;
-// Wine checks the editor's heap at every call and fills freed blocks; each
-// of its lines begins with the process ID.
+// Wine's heap checking: freed blocks are filled (a use after free faults)
+// and blocks are checked as they are used; each of its lines begins with
+// the process ID.
 const char* const kEditorDebug = "WINEDEBUG=fixme-all,warn+heap,+pid";
 const char* const kCancelTexts[] = {"ｷｬﾝｾﾙ", "キャンセル", "閉じる", "終了"};
 
@@ -81,9 +82,7 @@ cRunResult cRandomRun::Run()
 {
     const DWORD dwStart = GetTickCount();
     CreateDirectoryA(m_Options.strOutFolder.c_str(), nullptr);
-    const std::string strName =
-        m_Options.replay.empty() ? Format("seed-%llu", static_cast<unsigned long long>(m_Options.nSeed)) : "replay";
-    m_Result.strLogFile = m_Options.strOutFolder + "\\" + strName + ".log";
+    m_Result.strLogFile = OutFile(".log");
     m_fpLog = fopen(m_Result.strLogFile.c_str(), "wb");
     if (m_Options.replay.empty())
         Note(Format("# seed %llu, %d actions", static_cast<unsigned long long>(m_Options.nSeed),
@@ -127,9 +126,7 @@ bool cRandomRun::StartEditor()
 {
     m_lpEditor = std::make_unique<cEditorProcess>();
     ++m_nStarts;
-    const std::string strOutput = m_Options.strOutFolder + "\\" +
-                                  Format("editor-%llu-%d.out", static_cast<unsigned long long>(m_Options.nSeed), m_nStarts);
-    if (!m_lpEditor->Start(m_strProject, {kEditorDebug}, strOutput)) return false;
+    if (!m_lpEditor->Start(m_strProject, {kEditorDebug}, EditorOutput())) return false;
     m_Picker.SetProcess(m_lpEditor->ProcessHandle());
     m_Watch.EditorStarted(m_lpEditor->ProcessId());
     m_bQuit = false;
@@ -145,6 +142,17 @@ bool cRandomRun::StartEditor()
     }
     return false;
 }
+
+// "seed-7.log", "seed-7-failure.bmp"; "replay.log" for a replay.
+std::string cRandomRun::OutFile(const std::string& strEnd) const
+{
+    const std::string strName =
+        m_Options.replay.empty() ? Format("seed-%llu", static_cast<unsigned long long>(m_Options.nSeed)) : "replay";
+    return m_Options.strOutFolder + "\\" + strName + strEnd;
+}
+
+// The standard output of the editor's latest start: "seed-7-editor-2.out".
+std::string cRandomRun::EditorOutput() const { return OutFile(Format("-editor-%d.out", m_nStarts)); }
 
 std::vector<cTopWindow> cRandomRun::Windows()
 {
@@ -174,10 +182,7 @@ void cRandomRun::Fail(const std::string& strWhat)
     for (size_t n = strNote.find('\n'); n != std::string::npos; n = strNote.find('\n', n + 1))
         strNote.replace(n, 1, "\n# ");
     Note(strNote);
-    const std::string strName = m_Options.replay.empty()
-                                    ? Format("seed-%llu", static_cast<unsigned long long>(m_Options.nSeed))
-                                    : std::string("replay");
-    SaveScreenshot(m_Options.strOutFolder + "\\" + strName + "-failure.bmp");
+    SaveScreenshot(OutFile("-failure.bmp"));
 }
 
 // A wait window stands while the editor works on a stage in the
@@ -250,9 +255,7 @@ void cRandomRun::Check()
         if (!strProblems.empty()) Fail(strProblems);
         else if (dwCode != 0)
             Fail(Format("the editor ended (exit code 0x%08lX)\n", static_cast<unsigned long>(dwCode)) +
-                 m_Watch.CrashLines() +
-                 Backtrace(m_Options.strOutFolder + "\\" +
-                           Format("editor-%llu-%d.out", static_cast<unsigned long long>(m_Options.nSeed), m_nStarts)));
+                 m_Watch.CrashLines() + Backtrace(EditorOutput()));
         else {
             m_bQuit = true;
             Note("# the editor quit");

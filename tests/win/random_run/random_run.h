@@ -75,6 +75,8 @@ private:
     void Keys(const std::string& strKeys);
     void Settle();
 
+    std::string OutFile(const std::string& strEnd) const;
+    std::string EditorOutput() const;
     void Note(const std::string& strText);
     void Fail(const std::string& strWhat);
     bool Failed() const { return !m_Result.strFailure.empty(); }
