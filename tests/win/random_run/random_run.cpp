@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "app/file_system.h"
 #include "app/str_util.h"
 #include "data/project_loader.h"
 #include "data_round_trip.h"
@@ -633,5 +634,14 @@ void cRandomRun::CheckFiles()
     for (const std::string& strFile : skipped) Note("# written, of no data kind: " + strFile);
     std::string strProblems;
     for (const std::string& strProblem : problems) strProblems += strProblem + "\n";
-    if (!strProblems.empty()) Fail("data files the core can't read back:\n" + strProblems);
+    if (strProblems.empty()) return;
+    // What the editor wrote, kept for a look: the project goes with the test.
+    const std::string strKept = OutFile("-files");
+    FileSystem().MakeFolder(strKept);
+    for (const std::string& strFile : checked) {
+        for (size_t n = 0; (n = strFile.find('\\', n + 1)) != std::string::npos;)
+            FileSystem().MakeFolder(strKept + "\\" + strFile.substr(0, n));
+        WriteFileBytes(strKept + "\\" + strFile, after[strFile]);
+    }
+    Fail("data files the core can't read back (kept in " + strKept + "):\n" + strProblems);
 }
