@@ -418,20 +418,10 @@ void cRandomRun::Perform(const cAction& a)
         Activate(hWnd);
         Keys("Alt+F4");
         return;
-    case eAct::kFileName: {
-        HWND hName = GetDlgItem(hWnd, kFileNameBox);
-        HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : GetDlgItem(hWnd, kFileNameEdit);
-        if (!hEdit) hEdit = hName;
-        if (!hEdit) {
+    case eAct::kFileName:
+        if (!GiveFileName(hWnd, a.bInProject ? m_strProject + "\\" + a.strText : a.strText))
             Note("#   no file name box: skipped");
-            return;
-        }
-        m_Input.Click(ControlPoint(hEdit, 500, 500), false, 0, 1);
-        Keys("End,Shift+Home");
-        m_Input.Text(WideFromCp932(a.bInProject ? m_strProject + "\\" + a.strText : a.strText));
-        Keys("Return");
         return;
-    }
     default: return;
     }
 }
@@ -569,6 +559,19 @@ void cRandomRun::CheckHome()
 
 // The stage window closed as a user ends the editor, "はい" to every save
 // question.
+bool cRandomRun::GiveFileName(HWND hDialog, const std::string& strName)
+{
+    HWND hName = GetDlgItem(hDialog, kFileNameBox);
+    HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : GetDlgItem(hDialog, kFileNameEdit);
+    if (!hEdit) hEdit = hName;
+    if (!hEdit) return false;
+    m_Input.Click(ControlPoint(hEdit, 500, 500), false, 0, 1);
+    Keys("End,Shift+Home");
+    m_Input.Text(WideFromCp932(strName));
+    Keys("Return");
+    return true;
+}
+
 void cRandomRun::Finish()
 {
     Note("# the end: the stage window closed, はい to every question");
@@ -596,6 +599,14 @@ void cRandomRun::Finish()
             if (lpButton) m_Input.Click(ControlPoint(lpButton->hWnd, 500, 500), false, 0, 1);
             else Keys("Return");
             continue;
+        }
+        // A new stage saved at the close: a name of its own in the folder
+        // the dialog shows.
+        const auto dialog = std::find_if(windows.begin(), windows.end(),
+                                         [](const cTopWindow& w) { return w.eKind == eWin::kFileDialog; });
+        if (dialog != windows.end()) {
+            Note("#   naming the file in \"" + dialog->strTitle + "\": end");
+            if (GiveFileName(dialog->hWnd, "end")) continue;
         }
         const auto stage =
             std::find_if(windows.begin(), windows.end(), [](const cTopWindow& w) { return w.eKind == eWin::kStage; });

@@ -65,6 +65,8 @@ private:
     void CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered);
     void CheckHome();
     void Finish();
+    // Types a name into a file dialog's name box and presses Return.
+    bool GiveFileName(HWND hDialog, const std::string& strName);
     void CheckFiles();
 
     std::vector<cTopWindow> Windows();
