@@ -22,7 +22,7 @@ struct cCiSeed {
     u64 nSeed;
     size_t nActions;
 };
-const cCiSeed kCiSeeds[] = {{1, 150}, {2, 150}, {3, 150}};
+const cCiSeed kCiSeeds[] = {{1, 150}, {2, 150}, {3, 150}, {5, 150}};
 
 std::string Env(const char* lpName)
 {
