@@ -31,7 +31,6 @@ bool cCommonPalette::Load(cDataReader& file)
     cPaletteScope scope(ePaletteSide::Common, m_Lists);
     if (!LoadBody(file) || !m_Lists.Load(file)) return false;
     m_Lists.ResetEmptyEntries();
-    m_Lists.ClearInheritFlags();
     EnsureMinimum();
     return file.Ok();
 }
@@ -50,6 +49,9 @@ void cCommonPalette::EnsureMinimum()
     RaiseToMinimum(m_Lists.m_vChara);
     RaiseToMinimum(m_Lists.m_vItem);
     m_Lists.ValidateAll();
+    // Its entries never inherit, whatever came in (a stage entry pasted or
+    // moved here, a default entry): the file holds what its load keeps.
+    m_Lists.ClearInheritFlags();
 }
 
 void cCommonPalette::ValidateRefs(bool bItemRefs)

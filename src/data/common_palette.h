@@ -12,13 +12,14 @@ public:
     // Registers no fields.
     static const cFieldTable& FieldTable();
     // The base body (no fields), the three lists; entry 0 of each list back
-    // to its defaults, every inherit flag 0, then EnsureMinimum.
+    // to its defaults, then EnsureMinimum.
     bool Load(cDataReader& file) override;
     // Saving brings the palette itself to its minimum first.
     void Save(cDataWriter& file) const override;
 
     // A list with fewer than 2 entries gets 2, entry 1 a copy of the project
-    // options' default entry of its type; then both checks of every entry.
+    // options' default entry of its type; then both checks of every entry;
+    // then every inherit flag 0.
     void EnsureMinimum();
     // The first check of every entry, and with bItemRefs the second.
     void ValidateRefs(bool bItemRefs);

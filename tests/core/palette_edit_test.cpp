@@ -202,6 +202,36 @@ TEST_F(PaletteEdit, PastingClearsTheInheritanceThatCantHold)
     EXPECT_EQ(m_Common.m_Lists.m_vChara[2].m_strName, "c2");
 }
 
+// A stage entry that inherits groups from the common palette, pasted or
+// moved into the common palette, keeps no inherit flags there: the common
+// palette saves what its own load reads back, byte for byte.
+TEST_F(PaletteEdit, AnEntryThatComesIntoTheCommonPaletteInheritsNothingThere)
+{
+    const std::vector<u8> groups(37, 1);
+    for (const u16 wCommand : {kPltPaste, kPltInsertCopied}) {
+        SCOPED_TRACE(wCommand);
+        SetCharaInheritSource(m_Stage.m_Palette.m_vChara[3], 1, 2, groups);
+        const cEdChara from = m_Stage.m_Palette.m_vChara[3];
+        m_Edit.Select(kStageSide, kChara, 3);
+        m_Edit.RunCommand(kStageSide, kChara, wCommand == kPltPaste ? kPltCopy : kPltCut);
+        m_Edit.Select(kCommon, kChara, 1);
+        m_Edit.RunCommand(kCommon, kChara, wCommand);
+        const cEdChara& entry = m_Common.m_Lists.m_vChara[1];
+        EXPECT_EQ(entry.m_strName, from.m_strName);
+        EXPECT_EQ(entry.m_wGraphic, from.m_wGraphic);
+        EXPECT_EQ(entry.m_cInheritKind, 0);
+        EXPECT_EQ(entry.m_bbInherit, std::vector<u8>(entry.m_bbInherit.size(), 0));
+
+        ASSERT_TRUE(m_Common.SaveFile("common.cplt4"));
+        cCommonPalette loaded;
+        ASSERT_TRUE(loaded.LoadFile("common.cplt4"));
+        ASSERT_TRUE(loaded.SaveFile("again.cplt4"));
+        EXPECT_FILE_BYTES(ReadFileBytes("common.cplt4"), ReadFileBytes("again.cplt4"));
+        m_Stage.m_Palette.m_vChara.resize(4);
+        m_Stage.m_Palette.m_vChara[3].m_strName = "s3";
+    }
+}
+
 TEST_F(PaletteEdit, NewEntriesComeFromTheProjectsDefault)
 {
     m_Edit.Select(kStageSide, kBlock, 2);

@@ -1,5 +1,8 @@
 #include "support/win32/editor_process.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
 
@@ -36,14 +39,43 @@ cEditorProcess::~cEditorProcess()
     CloseHandle(m_Info.hThread);
 }
 
-bool cEditorProcess::Start(const std::string& strProjectFolder)
+bool cEditorProcess::Start(const std::string& strProjectFolder, const std::vector<std::string>& vEnvironment,
+                           const std::string& strOutputFile)
 {
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     std::string strExe = HostPath(TARVENOL_EXE);
     std::string strCommand = "\"" + strExe + "\"";
-    return CreateProcessA(strExe.c_str(), &strCommand[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          strProjectFolder.c_str(), &si, &m_Info) != 0;
+    // This process's environment with the variables given put in.
+    std::vector<std::string> vBlock;
+    if (char* lpEnv = GetEnvironmentStringsA()) {
+        for (const char* lp = lpEnv; *lp; lp += strlen(lp) + 1) vBlock.push_back(lp);
+        FreeEnvironmentStringsA(lpEnv);
+    }
+    for (const std::string& strVar : vEnvironment) {
+        const std::string strName = strVar.substr(0, strVar.find('=') + 1);
+        vBlock.erase(std::remove_if(vBlock.begin(), vBlock.end(),
+                                    [&](const std::string& s) { return _strnicmp(s.c_str(), strName.c_str(), strName.size()) == 0; }),
+                     vBlock.end());
+        vBlock.push_back(strVar);
+    }
+    std::string strBlock;
+    for (const std::string& strVar : vBlock) strBlock += strVar + '\0';
+    strBlock += '\0';
+    HANDLE hOutput = INVALID_HANDLE_VALUE;
+    if (!strOutputFile.empty()) {
+        SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+        hOutput = CreateFileA(strOutputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                              CREATE_ALWAYS, 0, nullptr);
+        if (hOutput == INVALID_HANDLE_VALUE) return false;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdOutput = si.hStdError = hOutput;
+    }
+    const bool bStarted = CreateProcessA(strExe.c_str(), &strCommand[0], nullptr, nullptr, hOutput != INVALID_HANDLE_VALUE,
+                                         0, vEnvironment.empty() ? nullptr : &strBlock[0], strProjectFolder.c_str(),
+                                         &si, &m_Info) != 0;
+    if (hOutput != INVALID_HANDLE_VALUE) CloseHandle(hOutput);
+    return bStarted;
 }
 
 std::vector<HWND> cEditorProcess::Windows() const
@@ -79,6 +111,32 @@ HWND cEditorProcess::WaitForMessageBox(const char* lpTitle, std::string& strText
 void cEditorProcess::Answer(HWND hBox, int nButton) { ClickButton(hBox, nButton); }
 
 bool cEditorProcess::HasEnded() const { return WaitForSingleObject(m_Info.hProcess, 0) == WAIT_OBJECT_0; }
+
+bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
+{
+    const DWORD dwStart = GetTickCount();
+    for (int nRound = 0; nRound < 4;) {
+        const DWORD dwSpent = GetTickCount() - dwStart;
+        if (HasEnded() || dwSpent >= dwTimeoutMs) return false;
+        // The top-level window lives as long as the editor's loop, on its
+        // window thread. A posted message takes the loop round once more
+        // (it closes finished property sheets between messages); a sent
+        // one comes back when the thread is waiting for input again.
+        HWND hTarget = nullptr;
+        for (HWND hWnd : Windows())
+            if (ClassOf(hWnd) == "Tarvenol_Editor") hTarget = hWnd;
+        DWORD_PTR dwResult = 0;
+        if (hTarget) PostMessageA(hTarget, WM_NULL, 0, 0);
+        if (!hTarget) Sleep(20);
+        else if (SendMessageTimeoutA(hTarget, WM_NULL, 0, 0, SMTO_NORMAL, dwTimeoutMs - dwSpent, &dwResult)) {
+            ++nRound;
+            Sleep(10);
+        } else if (IsWindow(hTarget) && !HasEnded()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool cEditorProcess::WaitForExit(DWORD& dwCode, DWORD dwTimeoutMs)
 {

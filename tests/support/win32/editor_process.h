@@ -16,7 +16,10 @@ public:
     ~cEditorProcess();
 
     // Starts the editor with the project folder as its current directory.
-    bool Start(const std::string& strProjectFolder);
+    // The variables given ("NAME=value") are set in its environment; its
+    // standard output goes to the file named, when one is.
+    bool Start(const std::string& strProjectFolder, const std::vector<std::string>& vEnvironment = {},
+               const std::string& strOutputFile = "");
 
     // The first visible top-level window of the process with this class
     // (null: any) and title (null: any), waited for up to dwTimeoutMs.
@@ -31,6 +34,10 @@ public:
     // Waits for the end; false on a time-out. The exit code goes to nCode.
     bool WaitForExit(DWORD& dwCode, DWORD dwTimeoutMs = 20000);
     bool HasEnded() const;
+    // Waits until the editor's window thread has taken in what was sent to
+    // it so far: a message sent to it comes back through its loop several
+    // times over. False when it did not answer in time or has ended.
+    bool WaitIdle(DWORD dwTimeoutMs = 20000);
     DWORD ProcessId() const { return m_Info.dwProcessId; }
     HANDLE ProcessHandle() const { return m_Info.hProcess; }
 

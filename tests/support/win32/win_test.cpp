@@ -266,3 +266,36 @@ int TextOverflow(HWND hCtrl, const std::string& strText)
     ReleaseDC(hCtrl, hDC);
     return size.cx + nMargin - (rcRoom.right - rcRoom.left);
 }
+
+bool SaveScreenshot(const std::string& strPath)
+{
+    const int nWidth = GetSystemMetrics(SM_CXSCREEN), nHeight = GetSystemMetrics(SM_CYSCREEN);
+    HDC hScreen = GetDC(nullptr);
+    HDC hMem = CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, nWidth, nHeight);
+    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
+    BitBlt(hMem, 0, 0, nWidth, nHeight, hScreen, 0, 0, SRCCOPY);
+    SelectObject(hMem, hOld);
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = nWidth;
+    info.biHeight = nHeight;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    const DWORD dwStride = (static_cast<DWORD>(nWidth) * 3 + 3) & ~3u;
+    std::vector<u8> pixels(dwStride * static_cast<DWORD>(nHeight));
+    GetDIBits(hMem, hBitmap, 0, static_cast<UINT>(nHeight), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+              DIB_RGB_COLORS);
+    DeleteObject(hBitmap);
+    DeleteDC(hMem);
+    ReleaseDC(nullptr, hScreen);
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    std::vector<u8> bytes(reinterpret_cast<const u8*>(&file), reinterpret_cast<const u8*>(&file) + sizeof file);
+    bytes.insert(bytes.end(), reinterpret_cast<const u8*>(&info), reinterpret_cast<const u8*>(&info) + sizeof info);
+    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    return WriteFileBytes(strPath, bytes);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The data files an editor run wrote, each loaded by the core's own loader
+// for its kind and saved again: a file that doesn't load, or whose saved
+// copy differs from it, is what the editor could not read back.
+#include <string>
+#include <vector>
+
+#include "support/test_env.h"
+
+// With the project folder current and the project's data loaded into the
+// global objects: a line for each file written (new or changed since
+// `before`) whose kind the core reads and that doesn't come back byte for
+// byte. The files read go to lpChecked; files of no data kind (bitmaps, a
+// stage of an older version) are left alone and go to lpSkipped.
+std::vector<std::string> RoundTripProblems(const tFolderSnapshot& before, const tFolderSnapshot& after,
+                                           std::vector<std::string>* lpChecked, std::vector<std::string>* lpSkipped);
