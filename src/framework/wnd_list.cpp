@@ -226,6 +226,31 @@ void cWndList::EnableAll(bool bEnable)
     }
 }
 
+std::vector<HWND> cWndList::EnabledWindows()
+{
+    std::vector<HWND> vWnds;
+    ForEachWnd([&](cWndBase* lpWnd) {
+        if (lpWnd->GetHwnd() && IsWindowEnabled(lpWnd->GetHwnd())) vWnds.push_back(lpWnd->GetHwnd());
+    });
+    for (const auto& g : m_Groups) {
+        HWND hSheet = g.first->GetSheetHwnd();
+        if (hSheet && IsWindowEnabled(hSheet)) vWnds.push_back(hSheet);
+    }
+    return vWnds;
+}
+
+void cWndList::EnableWindows(const std::vector<HWND>& vWnds)
+{
+    const auto listed = [&](HWND hWnd) { return std::find(vWnds.begin(), vWnds.end(), hWnd) != vWnds.end(); };
+    ForEachWnd([&](cWndBase* lpWnd) {
+        if (lpWnd->GetHwnd() && listed(lpWnd->GetHwnd()) && !IsHeld(lpWnd->GetHwnd())) lpWnd->Enable(true);
+    });
+    for (const auto& g : m_Groups) {
+        HWND hSheet = g.first->GetSheetHwnd();
+        if (hSheet && listed(hSheet) && !IsHeld(hSheet)) SetDisabledStyle(hSheet, false);
+    }
+}
+
 std::vector<std::pair<HWND, bool>> cWndList::InputWindows() const
 {
     std::vector<std::pair<HWND, bool>> windows;

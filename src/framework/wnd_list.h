@@ -61,6 +61,11 @@ public:
     // While a modal run is open, enabling leaves alone the windows the runs
     // hold (those they disabled and those they were started from).
     void EnableAll(bool bEnable);
+    // The listed windows and sheets enabled now, and their enabling again:
+    // a window that takes the user alone gives back what it found, so that
+    // windows another window hid stay disabled.
+    std::vector<HWND> EnabledWindows();
+    void EnableWindows(const std::vector<HWND>& vWnds);
 
     // A modal run started from hOwner (may be null); with bHide the other
     // windows are hidden for the run as well. The result names the run.

@@ -150,8 +150,10 @@ void cPrjGeneralPage::OpenDefaultEntry(s32 nLayer)
 {
     CloseDataWnd();
     HWND hSheet = GetParent(m_hWnd);
-    auto afterEdit = [hSheet] {
-        g_WndList.EnableAll(true);
+    // The stage editor's windows stay disabled under the options, as they
+    // were before the entry's window opened.
+    auto afterEdit = [hSheet, vEnabled = g_WndList.EnabledWindows()] {
+        g_WndList.EnableWindows(vEnabled);
         if (IsWindow(hSheet)) SetForegroundWindow(hSheet);
     };
     OpenDefaultEntryWindow(nLayer, this, &m_lpDataWnd, afterEdit);

@@ -6,6 +6,7 @@
 // project's files are as the answers asked.
 #include "app/file_system.h"
 #include "editor_exe_fixture.h"
+#include "app/prj_page_rules.h"
 #include "resources/database_ids.h"
 #include "resources/tools_ids.h"
 #include "resources/world_map_ids.h"
@@ -29,6 +30,13 @@ struct cFindVisible {
     int nId;
     HWND hFound;
 };
+bool HiddenAndDisabled(const std::vector<HWND>& vWnds)
+{
+    for (HWND hWnd : vWnds)
+        if (IsWindowVisible(hWnd) || IsWindowEnabled(hWnd)) return false;
+    return true;
+}
+
 BOOL CALLBACK FindVisibleChild(HWND hWnd, LPARAM lParam)
 {
     auto* lpFind = reinterpret_cast<cFindVisible*>(lParam);
@@ -182,11 +190,7 @@ const std::vector<cRecipe>& Recipes()
         {"データベースのデータ数",
          [](cRecipeRun& r) {
              std::vector<HWND> stage = {r.S().Stage(), r.Wait(kStageBlocks), r.Wait(kCommonBlocks)};
-             const auto taken = [&] {
-                 for (HWND hWnd : stage)
-                     if (IsWindowVisible(hWnd) || IsWindowEnabled(hWnd)) return false;
-                 return true;
-             };
+             const auto taken = [&] { return HiddenAndDisabled(stage); };
              r.S().Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'D'});
              HWND hDatabase = r.Wait("データベース");
              ASSERT_TRUE(hDatabase);
@@ -204,6 +208,35 @@ const std::vector<cRecipe>& Recipes()
              EXPECT_TRUE(taken()) << "after データ数";
              r.S().ClickControl(hDatabase, IDCANCEL);
              EXPECT_TRUE(r.WaitGone(hDatabase));
+             r.S().Settle();
+             for (HWND hWnd : stage) EXPECT_TRUE(IsWindowVisible(hWnd) && IsWindowEnabled(hWnd)) << WindowText(hWnd);
+         }},
+        // A default entry's window of the project options, cancelled: the
+        // stage editor's windows stay hidden and disabled under the options
+        // until they close.
+        {"プロジェクトオプションのデフォルトのキャラ",
+         [](cRecipeRun& r) {
+             std::vector<HWND> stage = {r.S().Stage(), r.Wait(kStageBlocks), r.Wait(kCommonBlocks)};
+             r.S().Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'O'});
+             HWND hOptions = r.Wait("プロジェクトオプション");
+             ASSERT_TRUE(hOptions);
+             r.S().Settle();
+             cFindVisible find{kIdcPrjDefChara};
+             EnumChildWindows(hOptions, FindVisibleChild, reinterpret_cast<LPARAM>(&find));
+             ASSERT_TRUE(find.hFound);
+             RECT rc = {};
+             GetWindowRect(find.hFound, &rc);
+             r.S().ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+             HWND hChara = r.Wait("キャラデータ");
+             ASSERT_TRUE(hChara);
+             EXPECT_TRUE(HiddenAndDisabled(stage)) << "with キャラデータ open";
+             r.S().ClickControl(hChara, IDCANCEL);
+             EXPECT_TRUE(r.WaitGone(hChara));
+             r.S().Settle();
+             EXPECT_TRUE(HiddenAndDisabled(stage)) << "after キャラデータ";
+             EXPECT_TRUE(IsWindowEnabled(hOptions)) << "the options take the user again";
+             r.S().ClickControl(hOptions, IDCANCEL);
+             EXPECT_TRUE(r.WaitGone(hOptions));
              r.S().Settle();
              for (HWND hWnd : stage) EXPECT_TRUE(IsWindowVisible(hWnd) && IsWindowEnabled(hWnd)) << WindowText(hWnd);
          }},
