@@ -87,6 +87,13 @@ std::string cRouteRun::NewReportLines() const
     return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(m_nReportStart), bytes.end());
 }
 
+std::string cRouteRun::TakeReportLines()
+{
+    std::string strLines = NewReportLines();
+    m_nReportStart += strLines.size();
+    return strLines;
+}
+
 std::vector<std::string> cRouteRun::StrayWindows() const
 {
     std::vector<std::string> stray;

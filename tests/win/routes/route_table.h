@@ -100,6 +100,8 @@ public:
     tFolderSnapshot Snapshot() const;
     // The lines written to the report log since the run started.
     std::string NewReportLines() const;
+    // The new lines, which a row expected: later rows start after them.
+    std::string TakeReportLines();
     // What the editor shows besides the windows it showed at the start.
     std::vector<std::string> StrayWindows() const;
 

@@ -98,7 +98,12 @@ bool UnreadableImageKeepsTheDialog(cRouteRun& run, HWND hDlg, int nImage, int nO
     run.Click(hDlg, nOk);
     std::string strText;
     if (!run.Answer("エラー", IDOK, &strText)) return false;
-    EXPECT_EQ(strText, std::string(kMissingImage) + " が読み込めません！");
+    const std::string strExpected = std::string(kMissingImage) + " が読み込めません！\nファイルが見つかりません。";
+    EXPECT_EQ(strText, strExpected);
+    // The report log has it too.
+    std::string strLogged = strExpected;
+    strLogged.replace(strLogged.find('\n'), 1, "\r\n");
+    EXPECT_EQ(run.TakeReportLines(), strLogged + "\r\n");
     run.Session().Settle();
     EXPECT_TRUE(IsWindowVisible(hDlg)) << "the dialog stays for another name";
     run.Type(hDlg, nImage, "");

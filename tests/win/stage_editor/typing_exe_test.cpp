@@ -206,8 +206,9 @@ const cNumberRow kNumberRows[] = {
     {"above the maximum", kWorldMapSettings, IDC_WORLD_INIT_X, L"500", "199", "199", "39"},
     {"a double-byte character past the byte limit", kWorldMapSettings, IDC_WORLD_IMAGE,
      std::wstring(258, L'a') + L"画像", kImage258, kImage258, kImage258},
+    // No such image: OK refuses it, and the name is taken out again.
     {"a paste past the byte limit", kWorldMapSettings, IDC_WORLD_IMAGE, std::wstring(300, L'b'), kImage258,
-     kImage258, kImage258, true},
+     kImage258, "", true},
     {"below a minimum of 1", kCharaEffects, IDC_DB_PARAM2, L"-50", "-50", "1", "1"},
     {"a minus after the digits of a positive range", kCharaEffects, IDC_DB_PARAM3, L"3-", "3", "3", "3"},
     {"above the maximum", kCharaEffects, IDC_DB_PARAM4, L"300", "207", "207", "207"},
@@ -322,6 +323,18 @@ TEST_F(NumberTyping, NumbersAreShownAsTypedAndStoredWithinTheLimits)
     s.Settle();
     TypeRows(s, hSettings, kWorldMapSettings);
     ASSERT_FALSE(HasFatalFailure());
+    ClickButton(hSettings, IDC_OK);
+    std::string strText;
+    HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
+    ASSERT_TRUE(hBox);
+    EXPECT_EQ(strText, kImage258 + " が読み込めません！");
+    cEditorProcess::Answer(hBox, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    HWND hImage = GetDlgItem(hSettings, IDC_WORLD_IMAGE);
+    s.Click(hImage);
+    SendMessageA(hImage, EM_SETSEL, 0, -1);
+    s.Keys({VK_DELETE});
+    EXPECT_EQ(RemoteText(hSettings, IDC_WORLD_IMAGE), "");
     ClickButton(hSettings, IDC_OK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSettings); }));
     s.Settle();
