@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bmp_convert.h"
+#include "settings/rules/bmp_convert.h"
 #include "app/file_system.h"
 #include "app/safe_file.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app/value_edit.h"
+#include "controls/rules/value_edit.h"
 #include "command_editor/rules/item_source.h"
 
 class cCommand;

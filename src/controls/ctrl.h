@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/ctrl_rules.h"
+#include "controls/rules/ctrl_rules.h"
 #include "app/fatal.h"
 #include "app/types.h"
 

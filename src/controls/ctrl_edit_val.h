@@ -11,7 +11,7 @@
 // cCtrlEditDouble, cCtrlEditChar (signed 8-bit) and cCtrlEditByte (unsigned
 // 8-bit). A dialog binds one with its entry's Set (control ID, field,
 // minimum, maximum, up-down ID or 0, spin step).
-#include "app/value_edit.h"
+#include "controls/rules/value_edit.h"
 #include "controls/ctrl.h"
 
 // The up-down partner of a typed-value edit; its edit owns it and handles

@@ -29,7 +29,7 @@
 // (or binds that list without stored data), or the list's unsaved edits go.
 #include <functional>
 
-#include "app/list_edit.h"
+#include "controls/rules/list_edit.h"
 #include "controls/ctrl.h"
 
 class cWndList;

@@ -3,7 +3,7 @@
 // and kept within a line width and a number of lines as the user types
 // (lengths in bytes, or with the double-byte flag in characters; a
 // double-byte character is never split).
-#include "app/text_layout.h"
+#include "controls/rules/text_layout.h"
 #include "controls/ctrl.h"
 
 class cCtrlText : public cCtrlEdit {

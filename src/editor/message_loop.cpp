@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/window_rules.h"
+#include "framework/rules/window_rules.h"
 #include "editor/main_wnd.h"
 #include "database_editor/database_dlg.h"
 #include "framework/wnd_list.h"

@@ -7,7 +7,7 @@
 // OK and Apply.
 #include <vector>
 
-#include "app/ctrl_rules.h"
+#include "controls/rules/ctrl_rules.h"
 #include "controls/ctrl_check.h"
 #include "controls/ctrl_edit_val.h"
 #include "controls/ctrl_text.h"

@@ -3,7 +3,7 @@
 // entries E): it edits the window's copy for its page and steps, shares
 // and writes back that copy through the window, and it runs its change
 // handlers from the one table of the page P (P::s_aHandlers).
-#include "app/ctrl_rules.h"
+#include "controls/rules/ctrl_rules.h"
 #include "entry_editors/entry_page.h"
 
 template <class P, class H, class E>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ctrl_rules.h"
+#include "controls/rules/ctrl_rules.h"
 #include "controls/ctrl_check.h"
 #include "controls/ctrl_edit_val.h"
 #include "controls/ctrl_text.h"

@@ -3,7 +3,7 @@
 #include <imm.h>
 
 #include "app/fatal.h"
-#include "app/window_rules.h"
+#include "framework/rules/window_rules.h"
 #include "framework/wnd_list.h"
 #include "framework/wnd_prop.h"
 

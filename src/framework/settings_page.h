@@ -8,7 +8,7 @@
 // on commit.
 #include <vector>
 
-#include "app/enable_rules.h"
+#include "controls/rules/enable_rules.h"
 #include "framework/dlg_base.h"
 
 // A field of an unsigned type bound through the kit's signed 32-bit

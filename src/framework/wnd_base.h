@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/types.h"
-#include "app/window_rules.h"
+#include "framework/rules/window_rules.h"
 #include "framework/surface.h"
 
 class cCtrl;

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "app/bmp_convert.h"
+#include "settings/rules/bmp_convert.h"
 #include "app/game_palette.h"
 #include "app/path.h"
 #include "app/str_util.h"

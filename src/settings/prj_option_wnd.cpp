@@ -5,7 +5,7 @@
 #include "app/fatal.h"
 #include "app/host.h"
 #include "app/path.h"
-#include "app/prj_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
 #include "app/str_util.h"
 #include "app/win32/file_dialogs.h"
 #include "data/project_data.h"

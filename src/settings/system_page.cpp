@@ -1,6 +1,6 @@
 #include "settings/system_page.h"
 
-#include "app/system_page_rules.h"
+#include "settings/rules/system_page_rules.h"
 #include "settings/system_wnd.h"
 
 cSysPage::cSysPage(u16 wDlgId, int nPage, u32 dwFlags, cWndBase* lpParent, cWndList* lpRegistry)

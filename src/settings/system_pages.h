@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system_page_rules.h"
+#include "settings/rules/system_page_rules.h"
 #include "framework/dlg_base.h"
 #include "settings/system_page.h"
 #include "resources/system_settings_ids.h"

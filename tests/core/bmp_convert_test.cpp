@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/bmp_convert.h"
+#include "settings/rules/bmp_convert.h"
 #include "app/file_system.h"
 #include "support/bmp_builder.h"
 #include "support/forwarding_fs.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ctrl_rules.h"
+#include "controls/rules/ctrl_rules.h"
 #include "app/str_util.h"
 #include "data/entry_name_list.h"
 

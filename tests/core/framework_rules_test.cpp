@@ -8,7 +8,7 @@
 
 #include "app/dlg_template.h"
 #include "app/sjis_text.h"
-#include "app/window_rules.h"
+#include "framework/rules/window_rules.h"
 #include "support/test_env.h"
 
 namespace {

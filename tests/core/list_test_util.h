@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/list_edit.h"
+#include "controls/rules/list_edit.h"
 
 class cModelListBox : public cListBoxPort {
 public:

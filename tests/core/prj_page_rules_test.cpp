@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/prj_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
 
 namespace {
 

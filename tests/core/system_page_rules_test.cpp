@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system_page_rules.h"
+#include "settings/rules/system_page_rules.h"
 
 namespace {
 

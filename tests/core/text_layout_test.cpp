@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/text_layout.h"
+#include "controls/rules/text_layout.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <string>
 
-#include "app/value_edit.h"
+#include "controls/rules/value_edit.h"
 
 namespace {
 

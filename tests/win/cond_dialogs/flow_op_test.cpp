@@ -2,7 +2,7 @@
 // of their command kinds (and the item-effect kinds that reach them), the
 // flow operation's condition list, and the stage clear's file browse.
 #include "app/file_system.h"
-#include "app/list_sel.h"
+#include "controls/rules/list_sel.h"
 #include "cond_fixture.h"
 #include "flow/cond_row_text.h"
 #include "flow/ed_flow.h"

@@ -6,7 +6,7 @@
 // project's files are as the answers asked.
 #include "app/file_system.h"
 #include "editor_exe_fixture.h"
-#include "app/prj_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
 #include "resources/database_ids.h"
 #include "resources/tools_ids.h"
 #include "resources/world_map_ids.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/file_system.h"
-#include "app/prj_page_rules.h"
-#include "app/system_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
+#include "settings/rules/system_page_rules.h"
 #include "data/database.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"

@@ -3,7 +3,7 @@
 // common names at once, the status operation never), and the status
 // operation's operand limits.
 #include "app/file_system.h"
-#include "app/text_layout.h"
+#include "controls/rules/text_layout.h"
 #include "data/gval_info.h"
 #include "data/project_data.h"
 #include "flow/project_vars.h"

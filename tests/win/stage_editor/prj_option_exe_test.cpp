@@ -4,9 +4,9 @@
 // edits cancelled and the editor closed without a trace; command 40086's
 // dialog; a bitmap chosen in the open dialog and converted into
 // bmp\convert\ as the core converts it.
-#include "app/bmp_convert.h"
+#include "settings/rules/bmp_convert.h"
 #include "app/game_palette.h"
-#include "app/prj_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
 #include "editor_exe_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // modal event dialog: the edit shows the characters whole, and after Apply
 // or OK (Enter in the system settings) the files hold the Shift-JIS bytes the
 // core writes for that text.
-#include "app/prj_page_rules.h"
-#include "app/system_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
+#include "settings/rules/system_page_rules.h"
 #include "data/database.h"
 #include "database_editor/db_page.h"
 #include "database_tables.h"

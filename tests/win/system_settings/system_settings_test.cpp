@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system_page_rules.h"
+#include "settings/rules/system_page_rules.h"
 #include "app/win32/sound.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/bmp_convert.h"
+#include "settings/rules/bmp_convert.h"
 #include "app/fatal.h"
 #include "app/game_palette.h"
 #include "app/path.h"
-#include "app/prj_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "editor/main_wnd.h"

@@ -1,4 +1,4 @@
-#include "app/bmp_convert.h"
+#include "settings/rules/bmp_convert.h"
 
 #include <cstring>
 #include <new>

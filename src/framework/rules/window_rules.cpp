@@ -1,4 +1,4 @@
-#include "app/window_rules.h"
+#include "framework/rules/window_rules.h"
 
 namespace {
 

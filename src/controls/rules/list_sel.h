@@ -8,7 +8,7 @@
 // cListSel keeps the selection and speaks to the list box through
 // cListBoxPort (the Windows side sends the list box messages; tests use a
 // model of a list box). The records and the editing operations come with the
-// record type in cListEdit<T> (app/list_edit.h).
+// record type in cListEdit<T> (controls/rules/list_edit.h).
 #include <string>
 #include <vector>
 

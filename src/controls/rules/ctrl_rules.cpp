@@ -1,4 +1,4 @@
-#include "app/ctrl_rules.h"
+#include "controls/rules/ctrl_rules.h"
 
 bool CtrlCmdMatches(u32 dwKind, u16 wId, u32 dwWParam)
 {

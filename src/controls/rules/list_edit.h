@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/host.h"
-#include "app/list_sel.h"
+#include "controls/rules/list_sel.h"
 #include "app/safe_vector.h"
 
 // The text of a row: (text to fill, data index, record).

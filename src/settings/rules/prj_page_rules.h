@@ -4,7 +4,7 @@
 // general page's enable rules.
 #include <vector>
 
-#include "app/enable_rules.h"
+#include "controls/rules/enable_rules.h"
 #include "app/types.h"
 
 // Flags per entry type (block, chara, item) and the three situations

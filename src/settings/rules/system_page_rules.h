@@ -3,7 +3,7 @@
 // IDs of their repeated rows and each page's enable rules as data.
 #include <vector>
 
-#include "app/enable_rules.h"
+#include "controls/rules/enable_rules.h"
 #include "app/types.h"
 
 constexpr int kSysPages = 10;

@@ -1,4 +1,4 @@
-#include "app/system_page_rules.h"
+#include "settings/rules/system_page_rules.h"
 
 const cSysModeRow g_SysModeRows[3] = {
     {1321, 1322, 1327, 1325, {1326, 1323, 1324, 1350, 1351}},

@@ -1,4 +1,4 @@
-#include "app/prj_page_rules.h"
+#include "settings/rules/prj_page_rules.h"
 
 // Spelt out: the IDs of a column are not one run.
 constexpr u16 g_awPrjInheritCheck[kPrjInheritChecks + 1] = {

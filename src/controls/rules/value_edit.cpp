@@ -1,4 +1,4 @@
-#include "app/value_edit.h"
+#include "controls/rules/value_edit.h"
 
 #include <algorithm>
 #include <climits>

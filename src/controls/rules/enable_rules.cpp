@@ -1,4 +1,4 @@
-#include "app/enable_rules.h"
+#include "controls/rules/enable_rules.h"
 
 bool EnableRuleHolds(const cEnableRule& rule, const tCtrlState& state)
 {

@@ -1,4 +1,4 @@
-#include "app/text_layout.h"
+#include "controls/rules/text_layout.h"
 
 #include <algorithm>
 

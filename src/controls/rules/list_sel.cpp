@@ -1,4 +1,4 @@
-#include "app/list_sel.h"
+#include "controls/rules/list_sel.h"
 
 #include <algorithm>
 
