@@ -69,6 +69,18 @@ public:
         hPalette = Wait(kEventPalette);
         return hPalette != nullptr;
     }
+    // A click on the shown control with the ID inside the window (a
+    // sheet's current page holds it): false when none is shown.
+    bool ClickVisible(HWND hWnd, int nId)
+    {
+        cFindVisible find{nId, nullptr};
+        EnumChildWindows(hWnd, FindVisibleChild, reinterpret_cast<LPARAM>(&find));
+        if (!find.hFound) return false;
+        RECT rc = {};
+        GetWindowRect(find.hFound, &rc);
+        m_S.ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+        return true;
+    }
     // "編集 > データ数の変更" of a palette window, from its menu bar.
     void PaletteDataCount(HWND hPalette)
     {
@@ -196,12 +208,7 @@ const std::vector<cRecipe>& Recipes()
              ASSERT_TRUE(hDatabase);
              r.S().Settle();
              EXPECT_TRUE(taken());
-             cFindVisible find{IDC_DB_COUNT};
-             EnumChildWindows(hDatabase, FindVisibleChild, reinterpret_cast<LPARAM>(&find));
-             ASSERT_TRUE(find.hFound);
-             RECT rc = {};
-             GetWindowRect(find.hFound, &rc);
-             r.S().ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+             ASSERT_TRUE(r.ClickVisible(hDatabase, IDC_DB_COUNT));
              ASSERT_TRUE(r.Wait(kDataCount));
              EXPECT_TRUE(taken()) << "with データ数 open";
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
@@ -221,12 +228,7 @@ const std::vector<cRecipe>& Recipes()
              HWND hOptions = r.Wait("プロジェクトオプション");
              ASSERT_TRUE(hOptions);
              r.S().Settle();
-             cFindVisible find{kIdcPrjDefChara};
-             EnumChildWindows(hOptions, FindVisibleChild, reinterpret_cast<LPARAM>(&find));
-             ASSERT_TRUE(find.hFound);
-             RECT rc = {};
-             GetWindowRect(find.hFound, &rc);
-             r.S().ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+             ASSERT_TRUE(r.ClickVisible(hOptions, kIdcPrjDefChara));
              HWND hChara = r.Wait("キャラデータ");
              ASSERT_TRUE(hChara);
              EXPECT_TRUE(HiddenAndDisabled(stage)) << "with キャラデータ open";

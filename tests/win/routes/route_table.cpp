@@ -138,16 +138,7 @@ void cRouteRun::Type(HWND hDlg, int nId, const std::string& strText)
     const int nChars = MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), nullptr, 0);
     std::wstring strWide(static_cast<size_t>(nChars), L'\0');
     MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), &strWide[0], nChars);
-    for (wchar_t ch : strWide) {
-        INPUT in[2] = {};
-        for (INPUT& i : in) {
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = static_cast<WORD>(ch);
-            i.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(2, in, sizeof(INPUT));
-    }
+    SendUnicodeText(strWide);
     // The input queue is the editor's to empty: until then a button's click
     // would overtake the text.
     EXPECT_TRUE(Shows(hDlg, nId, strText)) << Text(hDlg, nId);

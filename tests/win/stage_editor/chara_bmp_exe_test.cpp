@@ -85,14 +85,7 @@ protected:
     }
     static void Quit(cEditorSession& s)
     {
-        PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-        DWORD dwCode = 99;
-        if (!s.Process().WaitForExit(dwCode, 3000)) {
-            std::string strText;
-            if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
-            EXPECT_TRUE(s.Process().WaitForExit(dwCode));
-        }
-        EXPECT_EQ(dwCode, 0u);
+        EXPECT_EQ(s.QuitDroppingChanges(), 0u) << "no fatal error";
     }
     static std::vector<cEdCharaExcBmp> Table()
     {

@@ -179,14 +179,7 @@ TEST_F(DatabaseExe, ApplyWritesTheEditsCancelKeepsTheFiles)
     EXPECT_EQ(RemoteText(hSword, IDC_DB_NAME), "") << "the cleared sword type";
     Close(s, hSheet, PSBTN_OK);
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.Stage()) != 0; }));
-    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    DWORD dwCode = 99;
-    if (!s.Process().WaitForExit(dwCode, 3000)) {
-        std::string strText;
-        if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
-        EXPECT_TRUE(s.Process().WaitForExit(dwCode));
-    }
-    EXPECT_EQ(dwCode, 0u);
+    EXPECT_EQ(s.QuitDroppingChanges(), 0u) << "no fatal error";
 }
 
 // The animation page with its pattern dialog, the chara effect page's kind
@@ -284,14 +277,7 @@ TEST_F(DatabaseExe, AnimationEffectAndChipPagesApplyAsTheCoreWrites)
     Close(s, hSheet, PSBTN_CANCEL);
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.Stage()) != 0; })) << "the stage windows come back";
     EXPECT_EQ(SnapshotFolder("data"), applied);
-    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    DWORD dwCode = 99;
-    if (!s.Process().WaitForExit(dwCode, 3000)) {
-        std::string strText;
-        if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
-        EXPECT_TRUE(s.Process().WaitForExit(dwCode));
-    }
-    EXPECT_EQ(dwCode, 0u);
+    EXPECT_EQ(s.QuitDroppingChanges(), 0u) << "no fatal error";
 }
 
 // "再生" on "効果音" with the sample's wave file: without a sound device the

@@ -329,3 +329,13 @@ void cMirror::PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk)
     m_Tools.OnPickKey(vk, false);
     Send(eMouseMsg::RUp, x1, y1, false, false);
 }
+
+DWORD cEditorSession::QuitDroppingChanges()
+{
+    PostMessageA(m_hStage, WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    if (m_Editor.WaitForExit(dwCode, 3000)) return dwCode;
+    std::string strText;
+    if (HWND hBox = m_Editor.WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
+    return m_Editor.WaitForExit(dwCode) ? dwCode : 99;
+}

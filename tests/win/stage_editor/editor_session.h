@@ -31,6 +31,10 @@ public:
 
     // Lets the editor take in everything sent so far.
     void Settle();
+    // The editor closed from its stage window as a user closes it, a save
+    // question answered "いいえ": its exit code (0 without a fatal error),
+    // or 99 when it did not end.
+    DWORD QuitDroppingChanges();
     // The centre of a cell of the stage (the view scrolled by the editor's
     // own scroll bars), on the screen.
     POINT CellPoint(s32 x, s32 y) const;

@@ -45,14 +45,7 @@ void Apply(cEditorSession& s, HWND hSheet, const std::string& strFile)
 
 void CloseEditor(cEditorSession& s)
 {
-    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    DWORD dwCode = 99;
-    if (!s.Process().WaitForExit(dwCode, 3000)) {
-        std::string strText;
-        if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
-        EXPECT_TRUE(s.Process().WaitForExit(dwCode));
-    }
-    EXPECT_EQ(dwCode, 0u) << "no fatal error";
+    EXPECT_EQ(s.QuitDroppingChanges(), 0u) << "no fatal error";
 }
 
 TEST_F(StageEditorExe, JapaneseTypedIntoTheSettingsSheetsAndADataWindowIsStoredWhole)
