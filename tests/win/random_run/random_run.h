@@ -42,7 +42,7 @@ struct cRunResult {
     std::set<std::string> titles;  // every window title the run met
     size_t nSteps = 0;
     DWORD dwMs = 0;
-    // The seed, the step and the last actions, for the failure message
+    // What a failed run prints: where it stopped and what led there
     // (UTF-8).
     std::string Report(u64 nSeed) const;
 };

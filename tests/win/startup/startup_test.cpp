@@ -98,18 +98,22 @@ protected:
     // Start-up has run to its end once the report log has its last line.
     static bool StartUpEnded() { return Report().find("Sheet Rate = (") != std::string::npos; }
 
+    // The editor's top-level window, shown or hidden; null when it has none.
+    static HWND MainWindow(cEditorProcess& editor)
+    {
+        for (HWND hWnd : editor.Windows()) {
+            char szClass[64] = "";
+            GetClassNameA(hWnd, szClass, sizeof szClass);
+            if (std::string(szClass) == kMainClass) return hWnd;
+        }
+        return nullptr;
+    }
     // Closes the editor as the user does: the top-level window's close and
     // Yes to the quit question. The exit code, or -1.
     static long Quit(cEditorProcess& editor)
     {
         HWND hMain = editor.WaitForWindow(kMainClass, nullptr, 1000);
-        if (!hMain) {
-            for (HWND hWnd : editor.Windows()) {
-                char szClass[64] = "";
-                GetClassNameA(hWnd, szClass, sizeof szClass);
-                if (std::string(szClass) == kMainClass) hMain = hWnd;
-            }
-        }
+        if (!hMain) hMain = MainWindow(editor);
         EXPECT_TRUE(hMain);
         PostMessageA(hMain, WM_CLOSE, 0, 0);
         std::string strText;
@@ -456,12 +460,7 @@ TEST_F(EditorStartup, AReadOnlySettingsFileIsToldAtTheEndWithoutWaiting)
     ASSERT_TRUE(editor.Start(strProject));
     ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
     ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-    HWND hMain = nullptr;
-    for (HWND hWnd : editor.Windows()) {
-        char szClass[64] = "";
-        GetClassNameA(hWnd, szClass, sizeof szClass);
-        if (std::string(szClass) == kMainClass) hMain = hWnd;
-    }
+    HWND hMain = MainWindow(editor);
     ASSERT_TRUE(hMain);
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     std::string strText;
