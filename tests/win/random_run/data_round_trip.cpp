@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include <windows.h>
+
 #include "app/file_system.h"
 #include "app/str_util.h"
 #include "data/common_palette.h"
 #include "data/database.h"
 #include "data/edit_config.h"
+#include "data/palette_refs.h"
 #include "data/gval_info.h"
 #include "data/prj_option.h"
 #include "data/project_data.h"
@@ -39,6 +42,29 @@ tRoundTrip TableFile()
     };
 }
 
+// A stage or stage palette file holds its own copies of what its entries
+// inherit from the common palette, as they were when it was saved; the
+// editor brings them up to date when it opens the file. A file saved before
+// a later change of the common palette is read as it stands: with the common
+// palette not known, so that nothing of it is copied in or reset.
+class cWithoutCommonPalette {
+public:
+    cWithoutCommonPalette() { SetPaletteRefs(nullptr); }
+    ~cWithoutCommonPalette() { SetPaletteRefs(m_lpPrevious); }
+    cWithoutCommonPalette(const cWithoutCommonPalette&) = delete;
+    cWithoutCommonPalette& operator=(const cWithoutCommonPalette&) = delete;
+
+private:
+    const cPaletteRefs* m_lpPrevious = &PaletteRefs();
+};
+
+bool StageAsItStands(const std::string& strFile, const std::string& strCopy)
+{
+    const cWithoutCommonPalette scope;
+    cStage stage;
+    return stage.LoadFile(strFile) && stage.SaveFile(strCopy);
+}
+
 struct cKind {
     const char* lpName;  // the file's name, or its extension (".plt4")
     tRoundTrip fnRoundTrip;
@@ -47,9 +73,10 @@ struct cKind {
 const std::vector<cKind>& Kinds()
 {
     static const std::vector<cKind> kinds = {
-        {".stg4_950", RecordFile<cStage>()},
+        {".stg4_950", StageAsItStands},
         {".plt4",
          [](const std::string& strFile, const std::string& strCopy) {
+             const cWithoutCommonPalette scope;
              cStage stage;
              return stage.LoadPalette(strFile) == eLoadResult::Loaded && stage.SavePalette(strCopy);
          }},
@@ -98,13 +125,29 @@ const cKind* KindOf(const std::string& strPath)
     return nullptr;
 }
 
+// What is wrong with a file's round trip, or "" when it comes back whole.
+std::string RoundTripProblem(const std::string& strPath, const std::vector<u8>& bytes, const tRoundTrip& fnRoundTrip)
+{
+    const std::string strCopy = "..\\round_trip.dat";
+    FileSystem().RemoveFile(strCopy);
+    const bool bLoaded = fnRoundTrip(strPath, strCopy);
+    const std::vector<u8> copy = ReadFileBytes(strCopy);
+    FileSystem().RemoveFile(strCopy);
+    if (!bLoaded) return "the core does not load it";
+    if (copy == bytes) return "";
+    size_t n = 0;
+    while (n < copy.size() && n < bytes.size() && copy[n] == bytes[n]) ++n;
+    return Format("saved again it differs from byte %d (sizes %d and %d)", static_cast<int>(n),
+                  static_cast<int>(bytes.size()), static_cast<int>(copy.size()));
+}
+
 }  // namespace
 
 std::vector<std::string> RoundTripProblems(const tFolderSnapshot& before, const tFolderSnapshot& after,
-                                           std::vector<std::string>* lpChecked, std::vector<std::string>* lpSkipped)
+                                           const std::string& strOpenStage, std::vector<std::string>* lpChecked,
+                                           std::vector<std::string>* lpSkipped)
 {
     std::vector<std::string> problems;
-    const std::string strCopy = "..\\round_trip.dat";
     for (const auto& [strPath, bytes] : after) {
         const auto it = before.find(strPath);
         if (it != before.end() && it->second == bytes) continue;
@@ -114,20 +157,12 @@ std::vector<std::string> RoundTripProblems(const tFolderSnapshot& before, const 
             continue;
         }
         if (lpChecked) lpChecked->push_back(strPath);
-        FileSystem().RemoveFile(strCopy);
-        if (!lpKind->fnRoundTrip(strPath, strCopy)) {
-            problems.push_back(strPath + ": the core does not load it");
-            continue;
+        std::string strProblem = RoundTripProblem(strPath, bytes, lpKind->fnRoundTrip);
+        if (strProblem.empty() && lstrcmpiA(strPath.c_str(), strOpenStage.c_str()) == 0) {
+            strProblem = RoundTripProblem(strPath, bytes, RecordFile<cStage>());
+            if (!strProblem.empty()) strProblem = "read with the common palette, " + strProblem;
         }
-        const std::vector<u8> copy = ReadFileBytes(strCopy);
-        if (copy != bytes) {
-            size_t n = 0;
-            while (n < copy.size() && n < bytes.size() && copy[n] == bytes[n]) ++n;
-            problems.push_back(Format("%s: saved again it differs from byte %d (sizes %d and %d)", strPath.c_str(),
-                                      static_cast<int>(n), static_cast<int>(bytes.size()),
-                                      static_cast<int>(copy.size())));
-        }
+        if (!strProblem.empty()) problems.push_back(strPath + ": " + strProblem);
     }
-    FileSystem().RemoveFile(strCopy);
     return problems;
 }

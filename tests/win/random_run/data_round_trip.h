@@ -12,5 +12,12 @@
 // `before`) whose kind the core reads and that doesn't come back byte for
 // byte. The files read go to lpChecked; files of no data kind (bitmaps, a
 // stage of an older version) are left alone and go to lpSkipped.
+//
+// A stage or stage palette is read as it stands, without the common
+// palette: one saved before a later change of the common palette rightly
+// holds what it inherited then. The stage the editor had open at its end
+// (strOpenStage, a path like the others) was saved with the common palette
+// it ends with, so it must also come back whole read with that palette.
 std::vector<std::string> RoundTripProblems(const tFolderSnapshot& before, const tFolderSnapshot& after,
-                                           std::vector<std::string>* lpChecked, std::vector<std::string>* lpSkipped);
+                                           const std::string& strOpenStage, std::vector<std::string>* lpChecked,
+                                           std::vector<std::string>* lpSkipped);

@@ -6,7 +6,9 @@
 
 #include "app/file_system.h"
 #include "app/str_util.h"
+#include "data/edit_config.h"
 #include "data/project_loader.h"
+#include "data/project_paths.h"
 #include "data_round_trip.h"
 #include "resource.h"
 #include "support/win32/win_test.h"
@@ -639,8 +641,11 @@ void cRandomRun::CheckFiles()
         Fail("the project the editor left does not load in the core");
         return;
     }
+    // The editor keeps the stage it had open at its end in its settings.
+    cEditConfig config;
+    const std::string strOpenStage = config.LoadFile(g_strPath[kPathEditConfig]) ? config.m_strLastStage : "";
     std::vector<std::string> checked, skipped;
-    const std::vector<std::string> problems = RoundTripProblems(m_Before, after, &checked, &skipped);
+    const std::vector<std::string> problems = RoundTripProblems(m_Before, after, strOpenStage, &checked, &skipped);
     for (const std::string& strFile : checked) Note("# read back: " + strFile);
     for (const std::string& strFile : skipped) Note("# written, of no data kind: " + strFile);
     std::string strProblems;

@@ -8,8 +8,11 @@
 
 #include "app/file_system.h"
 #include "app/str_util.h"
+#include "data/common_palette.h"
+#include "data/inheritance.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
+#include "data/stage.h"
 #include "data_round_trip.h"
 #include "random_run.h"
 #include "sample_project.h"
@@ -193,7 +196,7 @@ TEST_F(RandomRun, TheFilesARunWroteAreReadBackByTheirKind)
         ASSERT_TRUE(WriteFileBytes(strPath, bytes)) << strPath;
     }
     std::vector<std::string> checked, skipped;
-    const std::vector<std::string> problems = RoundTripProblems(before, after, &checked, &skipped);
+    const std::vector<std::string> problems = RoundTripProblems(before, after, "data\\stg4\\copy.stg4_950", &checked, &skipped);
     EXPECT_EQ(checked, (std::vector<std::string>{"data\\database\\Picture.dat", "data\\stg4\\copy.stg4_950",
                                                  "data\\stg4\\cut.stg4_950", "data\\stg4\\longer.stg4_950"}));
     EXPECT_EQ(skipped, (std::vector<std::string>{"bmp\\new.bmp", "data\\stg4\\old.stg4_949"}));
@@ -203,6 +206,38 @@ TEST_F(RandomRun, TheFilesARunWroteAreReadBackByTheirKind)
                             Format("data\\stg4\\longer.stg4_950: saved again it differs from byte %d (sizes %d and %d)",
                                    static_cast<int>(stage.size()), static_cast<int>(longer.size()),
                                    static_cast<int>(stage.size()))}));
+}
+
+// A stage saved before the common palette changed holds what it inherited
+// then, as the editor leaves it until the stage is opened again: read as it
+// stands it comes back whole. Only the stage open at the editor's end must
+// agree with the common palette it ends with.
+TEST_F(RandomRun, AStageSavedBeforeTheCommonPaletteChangedIsReadAsItStands)
+{
+    FreshProject("stale");
+    ASSERT_TRUE(LoadProjectData());
+    const tFolderSnapshot before = SnapshotFolder(".");
+    cStage stage;
+    ASSERT_TRUE(stage.LoadFile("data\\stg4\\Default.stg4_950"));
+    SetBlockInheritSource(stage.m_Palette.m_vBlock.at(1), 1, 1, std::vector<u8>(11, 1));
+    ASSERT_TRUE(stage.SaveFile("data\\stg4\\earlier.stg4_950"));
+    ASSERT_TRUE(stage.SaveFile("data\\stg4\\open.stg4_950"));
+    cEdBlock& common = g_CommonPalette.m_Lists.m_vBlock.at(1);
+    common.m_strName = "後の名前";
+    common.m_wGraphic = 7;
+    ASSERT_TRUE(g_CommonPalette.SaveFile("data\\CommonPalette.cplt4"));
+    ResetProjectData();
+    ASSERT_TRUE(LoadProjectData());
+    const tFolderSnapshot after = SnapshotFolder(".");
+
+    std::vector<std::string> checked;
+    EXPECT_EQ(RoundTripProblems(before, after, "", &checked, nullptr), std::vector<std::string>{});
+    EXPECT_EQ(checked, (std::vector<std::string>{"data\\CommonPalette.cplt4", "data\\stg4\\earlier.stg4_950",
+                                                 "data\\stg4\\open.stg4_950"}));
+    const std::vector<std::string> problems = RoundTripProblems(before, after, "DATA\\stg4\\open.stg4_950", nullptr, nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("data\\stg4\\open.stg4_950: read with the common palette, saved again it differs", 0), 0u)
+        << problems[0];
 }
 
 TEST_F(RandomRun, TheCiSeedsRunWithoutACrashALockUpOrAFileTheCoreCantReadBack)
