@@ -646,6 +646,7 @@ void cRandomRun::CheckFiles()
     const std::string strOpenStage = config.LoadFile(g_strPath[kPathEditConfig]) ? config.m_strLastStage : "";
     std::vector<std::string> checked, skipped;
     const std::vector<std::string> problems = RoundTripProblems(m_Before, after, strOpenStage, &checked, &skipped);
+    Note("# the stage open at the end: " + strOpenStage);
     for (const std::string& strFile : checked) Note("# read back: " + strFile);
     for (const std::string& strFile : skipped) Note("# written, of no data kind: " + strFile);
     std::string strProblems;
