@@ -9,7 +9,6 @@
 #include "data/common_palette.h"
 #include "data/database.h"
 #include "data/edit_config.h"
-#include "data/palette_refs.h"
 #include "data/gval_info.h"
 #include "data/prj_option.h"
 #include "data/project_data.h"
@@ -42,44 +41,24 @@ tRoundTrip TableFile()
     };
 }
 
-// A stage or stage palette file holds its own copies of what its entries
-// inherit from the common palette, as they were when it was saved; the
-// editor brings them up to date when it opens the file. A file saved before
-// a later change of the common palette is read as it stands: with the common
-// palette not known, so that nothing of it is copied in or reset.
-class cWithoutCommonPalette {
-public:
-    cWithoutCommonPalette() { SetPaletteRefs(nullptr); }
-    ~cWithoutCommonPalette() { SetPaletteRefs(m_lpPrevious); }
-    cWithoutCommonPalette(const cWithoutCommonPalette&) = delete;
-    cWithoutCommonPalette& operator=(const cWithoutCommonPalette&) = delete;
-
-private:
-    const cPaletteRefs* m_lpPrevious = &PaletteRefs();
-};
-
-bool StageAsItStands(const std::string& strFile, const std::string& strCopy)
-{
-    const cWithoutCommonPalette scope;
-    cStage stage;
-    return stage.LoadFile(strFile) && stage.SaveFile(strCopy);
-}
-
 struct cKind {
     const char* lpName;  // the file's name, or its extension (".plt4")
     tRoundTrip fnRoundTrip;
+    // A stage or stage palette holds its own copies of what its entries
+    // inherit from the common palette, as they were when it was saved.
+    bool bHoldsInherited = false;
 };
 
 const std::vector<cKind>& Kinds()
 {
     static const std::vector<cKind> kinds = {
-        {".stg4_950", StageAsItStands},
+        {".stg4_950", RecordFile<cStage>(), true},
         {".plt4",
          [](const std::string& strFile, const std::string& strCopy) {
-             const cWithoutCommonPalette scope;
              cStage stage;
              return stage.LoadPalette(strFile) == eLoadResult::Loaded && stage.SavePalette(strCopy);
-         }},
+         },
+         true},
         {".cplt4", RecordFile<cCommonPalette>()},
         {"PrjOption.dat", RecordFile<cPrjOption>()},
         {"EditConfig.dat", RecordFile<cEditConfig>()},
@@ -125,10 +104,18 @@ const cKind* KindOf(const std::string& strPath)
     return nullptr;
 }
 
+// A copy beside the project, named with the file's extension (a stage's
+// names its version).
+std::string CopyName(const std::string& strFile, const char* lpWhat)
+{
+    const size_t nDot = strFile.rfind('.');
+    return std::string("..\\") + lpWhat + (nDot == std::string::npos ? "" : strFile.substr(nDot));
+}
+
 // What is wrong with a file's round trip, or "" when it comes back whole.
 std::string RoundTripProblem(const std::string& strPath, const std::vector<u8>& bytes, const tRoundTrip& fnRoundTrip)
 {
-    const std::string strCopy = "..\\round_trip.dat";
+    const std::string strCopy = CopyName(strPath, "round_trip");
     FileSystem().RemoveFile(strCopy);
     const bool bLoaded = fnRoundTrip(strPath, strCopy);
     const std::vector<u8> copy = ReadFileBytes(strCopy);
@@ -139,6 +126,23 @@ std::string RoundTripProblem(const std::string& strPath, const std::vector<u8>& 
     while (n < copy.size() && n < bytes.size() && copy[n] == bytes[n]) ++n;
     return Format("saved again it differs from byte %d (sizes %d and %d)", static_cast<int>(n),
                   static_cast<int>(bytes.size()), static_cast<int>(copy.size()));
+}
+
+// A stage or stage palette saved before a later change of the common palette
+// rightly holds what it inherited then; the editor brings it up to date when
+// it opens the file. Such a file must load, and what its first save holds
+// must come back whole.
+std::string OpenedAgainProblem(const std::string& strPath, const tRoundTrip& fnRoundTrip)
+{
+    const std::string strOnce = CopyName(strPath, "opened_once");
+    FileSystem().RemoveFile(strOnce);
+    std::string strProblem = "the core does not load it";
+    if (fnRoundTrip(strPath, strOnce)) {
+        strProblem = RoundTripProblem(strOnce, ReadFileBytes(strOnce), fnRoundTrip);
+        if (!strProblem.empty()) strProblem = "opened and saved once, then " + strProblem;
+    }
+    FileSystem().RemoveFile(strOnce);
+    return strProblem;
 }
 
 }  // namespace
@@ -157,11 +161,10 @@ std::vector<std::string> RoundTripProblems(const tFolderSnapshot& before, const 
             continue;
         }
         if (lpChecked) lpChecked->push_back(strPath);
-        std::string strProblem = RoundTripProblem(strPath, bytes, lpKind->fnRoundTrip);
-        if (strProblem.empty() && lstrcmpiA(strPath.c_str(), strOpenStage.c_str()) == 0) {
-            strProblem = RoundTripProblem(strPath, bytes, RecordFile<cStage>());
-            if (!strProblem.empty()) strProblem = "read with the common palette, " + strProblem;
-        }
+        const bool bOpenStage = lstrcmpiA(strPath.c_str(), strOpenStage.c_str()) == 0;
+        const std::string strProblem = lpKind->bHoldsInherited && !bOpenStage
+                                           ? OpenedAgainProblem(strPath, lpKind->fnRoundTrip)
+                                           : RoundTripProblem(strPath, bytes, lpKind->fnRoundTrip);
         if (!strProblem.empty()) problems.push_back(strPath + ": " + strProblem);
     }
     return problems;

@@ -13,11 +13,12 @@
 // byte. The files read go to lpChecked; files of no data kind (bitmaps, a
 // stage of an older version) are left alone and go to lpSkipped.
 //
-// A stage or stage palette is read as it stands, without the common
-// palette: one saved before a later change of the common palette rightly
-// holds what it inherited then. The stage the editor had open at its end
-// (strOpenStage, a path like the others) was saved with the common palette
-// it ends with, so it must also come back whole read with that palette.
+// A stage or stage palette saved before a later change of the common
+// palette rightly holds what it inherited then, and the editor brings it up
+// to date when it opens it: such a file must load, and its first save must
+// come back whole. The stage the editor had open at its end (strOpenStage, a
+// path like the others) was saved with the common palette it ends with, so
+// it must come back whole itself.
 std::vector<std::string> RoundTripProblems(const tFolderSnapshot& before, const tFolderSnapshot& after,
                                            const std::string& strOpenStage, std::vector<std::string>* lpChecked,
                                            std::vector<std::string>* lpSkipped);

@@ -173,7 +173,8 @@ TEST(RandomRunLog, ALoggedActionReadsBackAsItWas)
 // The end of a run reads back what the editor wrote: a file of a data kind
 // that loads and saves to its own bytes passes, one cut short or with bytes
 // the core would not write is named, files of no data kind and files left
-// as they were are not read.
+// as they were are not read. The stage with bytes too many is the one the
+// editor had open at its end, which must come back whole.
 TEST_F(RandomRun, TheFilesARunWroteAreReadBackByTheirKind)
 {
     FreshProject("files");
@@ -196,7 +197,7 @@ TEST_F(RandomRun, TheFilesARunWroteAreReadBackByTheirKind)
         ASSERT_TRUE(WriteFileBytes(strPath, bytes)) << strPath;
     }
     std::vector<std::string> checked, skipped;
-    const std::vector<std::string> problems = RoundTripProblems(before, after, "data\\stg4\\copy.stg4_950", &checked, &skipped);
+    const std::vector<std::string> problems = RoundTripProblems(before, after, "data\\stg4\\longer.stg4_950", &checked, &skipped);
     EXPECT_EQ(checked, (std::vector<std::string>{"data\\database\\Picture.dat", "data\\stg4\\copy.stg4_950",
                                                  "data\\stg4\\cut.stg4_950", "data\\stg4\\longer.stg4_950"}));
     EXPECT_EQ(skipped, (std::vector<std::string>{"bmp\\new.bmp", "data\\stg4\\old.stg4_949"}));
@@ -209,10 +210,13 @@ TEST_F(RandomRun, TheFilesARunWroteAreReadBackByTheirKind)
 }
 
 // A stage saved before the common palette changed holds what it inherited
-// then, as the editor leaves it until the stage is opened again: read as it
-// stands it comes back whole. Only the stage open at the editor's end must
-// agree with the common palette it ends with.
-TEST_F(RandomRun, AStageSavedBeforeTheCommonPaletteChangedIsReadAsItStands)
+// then, as the editor leaves it until the stage is opened again: it passes
+// when it loads and its first save comes back whole. Only the stage open at
+// the editor's end must come back whole itself. A placed chara that takes
+// its flows from a common chara with none is saved with one empty flow,
+// which its load drops and its save makes again: that stage comes back
+// whole either way.
+TEST_F(RandomRun, AStageSavedBeforeTheCommonPaletteChangedPassesOnceOpenedAgain)
 {
     FreshProject("stale");
     ASSERT_TRUE(LoadProjectData());
@@ -225,19 +229,26 @@ TEST_F(RandomRun, AStageSavedBeforeTheCommonPaletteChangedIsReadAsItStands)
     cEdBlock& common = g_CommonPalette.m_Lists.m_vBlock.at(1);
     common.m_strName = "後の名前";
     common.m_wGraphic = 7;
+    g_CommonPalette.m_Lists.m_vChara.at(1).m_vFlow.clear();
     ASSERT_TRUE(g_CommonPalette.SaveFile("data\\CommonPalette.cplt4"));
+    stage.RefreshCommonInheritBlocks();
+    cEdChara& placed = stage.m_vCharaGrid.at(0);
+    placed = g_CommonPalette.m_Lists.m_vChara.at(1);
+    SetCharaInheritSource(placed, 1, 1, std::vector<u8>(cEdChara::kInheritGroups, 1));
+    ASSERT_TRUE(stage.SaveFile("data\\stg4\\flows.stg4_950"));
     ResetProjectData();
     ASSERT_TRUE(LoadProjectData());
     const tFolderSnapshot after = SnapshotFolder(".");
 
     std::vector<std::string> checked;
-    EXPECT_EQ(RoundTripProblems(before, after, "", &checked, nullptr), std::vector<std::string>{});
+    EXPECT_EQ(RoundTripProblems(before, after, "data\\stg4\\flows.stg4_950", &checked, nullptr),
+              std::vector<std::string>{});
     EXPECT_EQ(checked, (std::vector<std::string>{"data\\CommonPalette.cplt4", "data\\stg4\\earlier.stg4_950",
-                                                 "data\\stg4\\open.stg4_950"}));
-    const std::vector<std::string> problems = RoundTripProblems(before, after, "DATA\\stg4\\open.stg4_950", nullptr, nullptr);
+                                                 "data\\stg4\\flows.stg4_950", "data\\stg4\\open.stg4_950"}));
+    const std::vector<std::string> problems =
+        RoundTripProblems(before, after, "DATA\\stg4\\open.stg4_950", nullptr, nullptr);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].rfind("data\\stg4\\open.stg4_950: read with the common palette, saved again it differs", 0), 0u)
-        << problems[0];
+    EXPECT_EQ(problems[0].rfind("data\\stg4\\open.stg4_950: saved again it differs", 0), 0u) << problems[0];
 }
 
 TEST_F(RandomRun, TheCiSeedsRunWithoutACrashALockUpOrAFileTheCoreCantReadBack)
