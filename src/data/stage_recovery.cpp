@@ -3,6 +3,7 @@
 #include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/host.h"
+#include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/ed_data.h"
@@ -68,8 +69,8 @@ eRecovery RecoverBrokenFile(const std::string& strGiven)
     if (CheckEnd(strPath) != eEnd::Damaged) return eRecovery::Intact;
 
     if (!fs.Exists(strBackup) || !HasStageEndMarker(strBackup)) {
-        Tell(Format("ステージファイル %s は破損していますが、復旧に使えるバックアップがありません！\nファイルはそのまま残してあります。",
-                    strGiven.c_str()));
+        // The load that follows tells the user of the damaged file, once.
+        LogPrintf("ステージファイル %s は破損していますが、復旧に使えるバックアップがありません！", strGiven.c_str());
         return eRecovery::NotRestored;
     }
     // The damaged file is kept under another name, never deleted.

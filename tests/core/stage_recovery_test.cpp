@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/file_system.h"
+#include "app/log.h"
 #include "app/path.h"
 #include "data/stage_recovery.h"
 #include "db_test_util.h"
@@ -81,10 +82,11 @@ TEST_F(StageRecovery, DamagedOrMissingFilesComeBackFromAGoodBackupAndNothingIsLo
          "破損ファイル data\\stg4\\a.stg4_950 を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…"},
         {"wrong marker, good backup", ".\\" + strRel, strRel, noMarker, good, eRecovery::Restored, good,
          strRel + ".broken", "破損ファイル .\\data\\stg4\\a.stg4_950 を復旧しました！"},
-        {"damaged, no backup", strRel, strRel, damaged, {}, eRecovery::NotRestored, damaged, "",
-         "ステージファイル data\\stg4\\a.stg4_950 は破損していますが、復旧に使えるバックアップがありません！"},
+        // Without a backup to restore, the load that follows tells the
+        // damaged file: one box, not two. The report log keeps the finding.
+        {"damaged, no backup", strRel, strRel, damaged, {}, eRecovery::NotRestored, damaged, "", nullptr},
         {"damaged, damaged backup", strRel, strRel, damaged, Truncated(good), eRecovery::NotRestored, damaged, "",
-         "ステージファイル data\\stg4\\a.stg4_950 は破損していますが"},
+         nullptr},
         {"missing, good backup", strRel, strRel, {}, good, eRecovery::Restored, good, "",
          "ステージファイル data\\stg4\\a.stg4_950 をバックアップから復旧しました！"},
         {"missing, damaged backup", strRel, strRel, {}, Truncated(good), eRecovery::Intact, {}, "", nullptr},
@@ -93,6 +95,7 @@ TEST_F(StageRecovery, DamagedOrMissingFilesComeBackFromAGoodBackupAndNothingIsLo
         {"absolute path elsewhere, damaged, good backup", "", "other\\a.stg4_950", damaged, good,
          eRecovery::Restored, good, "other\\a.stg4_950.broken", "破損ファイル "},
     };
+    ASSERT_EQ(OpenReportLog("Report_Editor.txt"), 1u);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         DeleteFolderTree("data");
@@ -126,6 +129,10 @@ TEST_F(StageRecovery, DamagedOrMissingFilesComeBackFromAGoodBackupAndNothingIsLo
             EXPECT_TRUE(FakeHost().m_Messages.empty());
         }
     }
+    const std::vector<u8> log = ReadFileBytes("Report_Editor.txt");
+    EXPECT_NE(std::string(log.begin(), log.end())
+                  .find("ステージファイル data\\stg4\\a.stg4_950 は破損していますが、復旧に使えるバックアップがありません！"),
+              std::string::npos);
 }
 
 // A damaged file that was kept before is kept too: the next one takes

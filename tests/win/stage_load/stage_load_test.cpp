@@ -149,7 +149,7 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
         }
         EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath), r.eResult);
         EXPECT_EQ(Saved(m_Open), m_OpenBytes);
-        ASSERT_FALSE(FakeHost().m_Messages.empty());
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "told once";
         EXPECT_EQ(FakeHost().m_Messages.back().strText,
                   "ステージファイル data\\stg4\\s.stg4_950 の読み込みに失敗しました！" + std::string(r.lpReason));
         EXPECT_EQ(FakeHost().m_Messages.back().strTitle, "エラー");

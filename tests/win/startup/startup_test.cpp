@@ -357,11 +357,11 @@ TEST_F(EditorStartup, TheTimedBackupNeverReplacesAGoodCopyByADamagedFile)
         std::vector<std::string> logged;  // lines of the report log
     } cases[] = {
         {"half the last stage", kDefaultStage, std::vector<u8>(stage.begin(), stage.begin() + stage.size() / 2),
-         {{"ファイルの復旧", "ステージファイル data\\stg4\\Default.stg4_950 は破損していますが、"
-                             "復旧に使えるバックアップがありません！\nファイルはそのまま残してあります。"},
-          {"エラー", "前回編集したステージファイル data\\stg4\\Default.stg4_950 を開けませんでした！\n"
+         {{"エラー", "前回編集したステージファイル data\\stg4\\Default.stg4_950 を開けませんでした！\n"
                      "ファイルが壊れています。"}},
-         "", {strSkipped + "  data\\stg4\\Default.stg4_950 : ファイルが壊れています。\n"}},
+         "",
+         {"ステージファイル data\\stg4\\Default.stg4_950 は破損していますが、復旧に使えるバックアップがありません！\n",
+          strSkipped + "  data\\stg4\\Default.stg4_950 : ファイルが壊れています。\n"}},
         {"the last stage missing", kDefaultStage, {}, {}, kDefaultStage,
          {"data\\stg4\\Default.stg4_950 が無いため、default\\stg4\\Default.stg4_950 からコピーしました\n",
           strSkipped + "  data\\stg4\\Default.stg4_950 : 「default」フォルダのファイルで補いました。\n"}},
