@@ -16,14 +16,14 @@ echo "== native tests =="
 (cd "$root/build/native" && ctest --output-on-failure -j"$jobs") | tee "$root/build/native-ctest.log" || status=1
 
 echo "== windows tests (Wine) =="
+# Each program runs on a copy of this prefix with an X display of its own
+# (build/windows/wine-run.sh): prepared once here, before they start.
 export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix"
-source "$root/tools/wine-session.sh"
-wine_session_start
+"$root/tools/wine-prefix.sh" || status=1
 # Under Wine's heap checking: the nearest thing to a sanitizer the Windows
 # build has.
 (cd "$root/build/windows" && WINEDEBUG=warn+heap ctest --output-on-failure -j"$jobs") |
   tee "$root/build/windows-ctest.log" || status=1
-wine_session_stop
 
 echo "== fuzz targets, short runs =="
 fuzz_jobs=$(( jobs >= 3 ? 3 : 2 ))

@@ -194,43 +194,6 @@ cModalDriver::cModalDriver(const std::string& strTitle, std::function<void(HWND)
 {
 }
 
-void SendKey(WORD vk, bool bUp)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-}
-
-void TapKeys(std::initializer_list<WORD> keys)
-{
-    for (WORD vk : keys) SendKey(vk, false);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) SendKey(*it, true);
-}
-
-void SendUnicodeText(const std::wstring& strText)
-{
-    for (wchar_t ch : strText) {
-        INPUT in[2] = {};
-        for (INPUT& i : in) {
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = static_cast<WORD>(ch);
-            i.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(2, in, sizeof in[0]);
-    }
-}
-
-void SendMouse(DWORD dwFlags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = dwFlags;
-    SendInput(1, &in, sizeof in);
-}
-
 void HoldForScreenshot(HWND hWnd)
 {
     char buf[16] = "";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/test_env.h"
+#include "support/win32/front_input.h"
 
 // A core test that starts and ends with no window registered.
 class cWinTest : public cCoreTest {
@@ -76,15 +77,6 @@ public:
 // open popup menu.
 HWND FindThreadWindow(const std::string& strTitle);
 HWND FindPopupMenu();
-
-// Keys and mouse buttons as the user presses them (SendInput). TapKeys
-// presses the keys in order and lets them go in reverse.
-void SendKey(WORD vk, bool bUp);
-void TapKeys(std::initializer_list<WORD> keys);
-void SendMouse(DWORD dwFlags);
-// Text as a keyboard layout or an input method hands it over: one
-// KEYEVENTF_UNICODE press and release per UTF-16 unit.
-void SendUnicodeText(const std::wstring& strText);
 
 // How many pixels a text is wider than the room a control gives it, in the
 // control's own font (0 or less: it shows whole): an edit's formatting

@@ -168,11 +168,12 @@ void ClickRow(HWND hList, int nRow, bool bShift)
     RECT rc = {};
     SendMessageA(hList, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
     MapWindowPoints(hList, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    if (bShift) SendKey(VK_SHIFT, false);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    if (bShift) SendKey(VK_SHIFT, true);
+    const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    if (!ThreadInput().MoveTo(hList, pt)) return;
+    if (bShift) ThreadInput().Key(hList, VK_SHIFT, false);
+    ThreadInput().Button(hList, MOUSEEVENTF_LEFTDOWN);
+    ThreadInput().Button(hList, MOUSEEVENTF_LEFTUP);
+    if (bShift) ThreadInput().Key(hList, VK_SHIFT, true);
 }
 
 std::vector<cCondItem> FourConditions()
@@ -219,19 +220,17 @@ TEST_F(EntryEditors, ConditionListsActOnEverySelectedRow)
         Pump(2000, [&] { return SendMessageA(hList, LB_GETSELCOUNT, 0, 0) == 3; });
         ASSERT_EQ(SendMessageA(hList, LB_GETSELCOUNT, 0, 0), 3);
         HoldForScreenshot(SheetOf(hPage));
-        TapKeys({VK_CONTROL, 'C'});
+        ThreadInput().Keys(hList, {VK_CONTROL, 'C'});
         // "削除" clicked after the keys.
         HWND hDelete = GetDlgItem(hPage, 1043);
         RECT rc = {};
         GetWindowRect(hDelete, &rc);
-        SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        SendMouse(MOUSEEVENTF_LEFTDOWN);
-        SendMouse(MOUSEEVENTF_LEFTUP);
+        ThreadInput().Click(hDelete, {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
         Pump(2000, [&] { return ListCount(hPage) == 2; });
         EXPECT_EQ(ListCount(hPage), 2) << "the three selected rows deleted";
 
         ClickRow(hList, 0, false);
-        TapKeys({VK_CONTROL, 'V'});
+        ThreadInput().Keys(hList, {VK_CONTROL, 'V'});
         Pump(2000, [&] { return ListCount(hPage) == 5; });
         EXPECT_EQ(ListCount(hPage), 5) << "the three copied rows pasted";
 

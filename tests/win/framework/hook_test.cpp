@@ -23,7 +23,7 @@ TEST_F(KeyboardHook, NavigationKeysReachTheActiveDialogAndStillWorkInTheEdit)
     SendMessageA(hEdit, EM_SETSEL, 0, 0);
     ASSERT_EQ(GetActiveWindow(), dlg.GetHwnd());
 
-    TapKeys({VK_DELETE});
+    ThreadInput().Keys(dlg.GetHwnd(), {VK_DELETE});
     Pump(1000, [&] { return dlg.m_Seen[kMsgNavKey] > 0; });
     EXPECT_EQ(dlg.m_Seen[kMsgNavKey], 1) << "Delete is a navigation key";
     EXPECT_TRUE(Has(dlg.m_KeyDowns, VK_DELETE)) << "passed on as a key-down";
@@ -32,22 +32,22 @@ TEST_F(KeyboardHook, NavigationKeysReachTheActiveDialogAndStillWorkInTheEdit)
     EXPECT_STREQ(buf, "bc") << "the edit still deletes";
 
     dlg.m_KeyDowns.clear();
-    TapKeys({'K'});
+    ThreadInput().Keys(dlg.GetHwnd(), {'K'});
     Pump(1000, [&] { return Has(dlg.m_KeyDowns, 'K'); });
     EXPECT_TRUE(Has(dlg.m_KeyDowns, 'K'));
     EXPECT_EQ(dlg.m_Seen[kMsgNavKey], 1) << "a letter is no navigation key";
 
     dlg.m_KeyDowns.clear();
-    TapKeys({VK_TAB});
-    TapKeys({'L'});
+    ThreadInput().Keys(dlg.GetHwnd(), {VK_TAB});
+    ThreadInput().Keys(dlg.GetHwnd(), {'L'});
     Pump(1000, [&] { return Has(dlg.m_KeyDowns, 'L'); });
     EXPECT_TRUE(Has(dlg.m_KeyDowns, 'L')) << "the key after Tab arrived";
     EXPECT_FALSE(Has(dlg.m_KeyDowns, VK_TAB));
 
     // A modeless dialog hears nothing of Ctrl combinations.
     dlg.m_KeyDowns.clear();
-    TapKeys({VK_CONTROL, 'C'});
-    TapKeys({'M'});
+    ThreadInput().Keys(dlg.GetHwnd(), {VK_CONTROL, 'C'});
+    ThreadInput().Keys(dlg.GetHwnd(), {'M'});
     Pump(1000, [&] { return Has(dlg.m_KeyDowns, 'M'); });
     EXPECT_TRUE(Has(dlg.m_KeyDowns, 'M')) << "the key after Ctrl+C arrived";
     EXPECT_FALSE(Has(dlg.m_KeyDowns, 'C'));
@@ -79,8 +79,8 @@ TEST_F(KeyboardHook, EscapeIsKeptFromWindowsThatAreNotDialogs)
     SetWindowLongPtrA(hPlain, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&keys));
     Activate(hPlain);
     SetFocus(hPlain);
-    TapKeys({VK_ESCAPE});
-    TapKeys({'E'});
+    ThreadInput().Keys(hPlain, {VK_ESCAPE});
+    ThreadInput().Keys(hPlain, {'E'});
     Pump(1000, [&] { return Has(keys, 'E'); });
     EXPECT_TRUE(Has(keys, 'E')) << "the key after Escape arrived";
     EXPECT_FALSE(Has(keys, VK_ESCAPE));

@@ -68,10 +68,10 @@ void SelectRows(HWND hDlg, int nId, std::initializer_list<int> rows)
 // separators are skipped), or closes it without a choice (n = 0).
 cStepDriver::tStep ChooseItem(int nDowns)
 {
-    return [nDowns](HWND) {
+    return [nDowns](HWND hMenu) {
         if (const char* lpHold = getenv("TARVENOL_HOLD_MS")) Sleep(static_cast<DWORD>(atoi(lpHold)));
-        for (int i = 0; i < nDowns; ++i) TapKeys({VK_DOWN});
-        TapKeys({nDowns ? static_cast<WORD>(VK_RETURN) : static_cast<WORD>(VK_ESCAPE)});
+        for (int i = 0; i < nDowns; ++i) ThreadInput().Keys(hMenu, {VK_DOWN});
+        ThreadInput().Keys(hMenu, {nDowns ? static_cast<WORD>(VK_RETURN) : static_cast<WORD>(VK_ESCAPE)});
         return true;
     };
 }
@@ -96,13 +96,13 @@ protected:
     }
     // A right click on a point of the screen, with the frame ticks that
     // notice it.
-    void RightClick(POINT pt, cStepDriver& driver)
+    void RightClick(HWND hList, POINT pt, cStepDriver& driver)
     {
-        SetCursorPos(pt.x, pt.y);
+        ThreadInput().MoveTo(hList, pt);
         PumpFrames(60);
-        SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        ThreadInput().Button(hList, MOUSEEVENTF_RIGHTDOWN);
         PumpFrames(60);
-        SendMouse(MOUSEEVENTF_RIGHTUP);
+        ThreadInput().Button(hList, MOUSEEVENTF_RIGHTUP);
         PumpFrames(2000, [&] { return driver.Ran(); });
         PumpFrames(100);
     }
@@ -110,7 +110,7 @@ protected:
     // nothing is to happen).
     void Press(std::initializer_list<WORD> keys, const std::function<bool()>& done = nullptr)
     {
-        TapKeys(keys);
+        ThreadInput().Keys(m_hPage, keys);
         Pump(done ? 2000 : 250, done);
         Pump(30);
     }
@@ -146,9 +146,7 @@ TEST_F(Lists, RowsShowTheRecordsWithTheirNumbersAndTheSeparator)
 TEST_F(Lists, ClickingARowFillsTheEditAndTypingWritesTheRecordBack)
 {
     Open(6, 3);
-    SetCursorPos(Centre(RowRect(m_hMain, 2)).x, Centre(RowRect(m_hMain, 2)).y);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    ThreadInput().Click(m_hMain, Centre(RowRect(m_hMain, 2)));
     Pump(2000, [&] { return m_lpPage->m_MainEdit.m_strName == "名前3"; });
     char buf[64] = "";
     GetDlgItemTextA(m_hPage, IDC_L_NAME, buf, sizeof buf);
@@ -220,8 +218,8 @@ TEST_F(Lists, OnAModalPageTheKeysReachTheListsThroughThePage)
 {
     cListPage page(6, 4, kModeModal);
     auto keys = [](std::initializer_list<WORD> k) {
-        return [k](HWND) {
-            TapKeys(k);
+        return [k](HWND hDlg) {
+            ThreadInput().Keys(hDlg, k);
             return true;
         };
     };
@@ -273,7 +271,7 @@ TEST_F(Lists, RightClickSelectsTheRowUnderTheMouseAndOpensItsPopup)
     // A row far down the sub-list, where any guess at the row height misses.
     {
         cStepDriver popup(FindPopupMenu, {ChooseItem(5)});  // "削除"
-        RightClick(Centre(RowRect(m_hSub, 7)), popup);
+        RightClick(m_hSub, Centre(RowRect(m_hSub, 7)), popup);
         ASSERT_TRUE(popup.Ran()) << "the popup opened";
     }
     EXPECT_EQ(page.m_hShownMenu, page.Sub().GetPopupMenu());
@@ -289,7 +287,7 @@ TEST_F(Lists, RightClickSelectsTheRowUnderTheMouseAndOpensItsPopup)
     SelectRows(m_hPage, IDC_L_MAIN, {1, 2, 4});
     {
         cStepDriver popup(FindPopupMenu, {ChooseItem(4)});
-        RightClick(Centre(RowRect(m_hMain, 2)), popup);
+        RightClick(m_hMain, Centre(RowRect(m_hMain, 2)), popup);
         ASSERT_TRUE(popup.Ran());
     }
     EXPECT_EQ(page.m_hShownMenu, page.Main().GetPopupMenu());
@@ -300,7 +298,7 @@ TEST_F(Lists, RightClickSelectsTheRowUnderTheMouseAndOpensItsPopup)
     // Outside it only that row; the popup closed without a choice.
     {
         cStepDriver popup(FindPopupMenu, {ChooseItem(0)});
-        RightClick(Centre(RowRect(m_hMain, 5)), popup);
+        RightClick(m_hMain, Centre(RowRect(m_hMain, 5)), popup);
         ASSERT_TRUE(popup.Ran());
     }
     EXPECT_EQ(SelectedRows(m_hMain), std::vector<int>{5});

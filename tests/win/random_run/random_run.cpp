@@ -280,14 +280,19 @@ bool cRandomRun::ClickControl(HWND hTop, int nId, int nIndex, int nX, int nY, bo
 {
     HWND hCtrl = FindControlOf(hTop, nId, nIndex);
     if (!hCtrl) return false;
-    m_Input.Click(ControlPoint(hCtrl, nX, nY), bRight, nMods, nClicks);
+    Sent(m_Input.Click(hCtrl, ControlPoint(hCtrl, nX, nY), bRight, nMods, nClicks));
     return true;
 }
 
-void cRandomRun::Keys(const std::string& strKeys)
+void cRandomRun::Keys(HWND hTarget, const std::string& strKeys)
 {
     std::vector<tChord> chords;
-    if (ParseKeys(strKeys, chords)) m_Input.Chords(chords);
+    if (ParseKeys(strKeys, chords)) Sent(m_Input.Chords(hTarget, chords));
+}
+
+void cRandomRun::Sent(bool bSent)
+{
+    if (!bSent) Note("#   " + m_Input.Missed() + ": skipped");
 }
 
 namespace {
@@ -331,7 +336,7 @@ bool cRandomRun::Activate(HWND hWnd)
         for (LONG x : xs) {
             const POINT pt = {x, y};
             if (Uncovered(hWnd, pt) && HitTest(hWnd, pt) == HTCAPTION) {
-                m_Input.Click(pt, false, 0, 1);
+                Sent(m_Input.Click(hWnd, pt, false, 0, 1));
                 return true;
             }
         }
@@ -343,7 +348,7 @@ bool cRandomRun::Activate(HWND hWnd)
             POINT pt = {cx, cy};
             ClientToScreen(hWnd, &pt);
             if (WindowFromPoint(pt) == hWnd) {
-                m_Input.Click(pt, false, 0, 1);
+                Sent(m_Input.Click(hWnd, pt, false, 0, 1));
                 return true;
             }
         }
@@ -358,7 +363,7 @@ bool cRandomRun::CloseBox(HWND hWnd)
     for (LONG x = rc.right - 2; x > rc.right - 80 && x > rc.left; x -= 2) {
         const POINT pt = {x, y};
         if (Uncovered(hWnd, pt) && HitTest(hWnd, pt) == HTCLOSE) {
-            m_Input.Click(pt, false, 0, 1);
+            Sent(m_Input.Click(hWnd, pt, false, 0, 1));
             return true;
         }
     }
@@ -394,31 +399,31 @@ void cRandomRun::Perform(const cAction& a)
             return;
         }
         const POINT pt = ControlPoint(hCtrl, a.nX, a.nY);
-        if (a.IsDrag()) m_Input.Drag(pt, ControlPoint(hCtrl, a.nX2, a.nY2), a.bRight, a.nMods, chords);
-        else m_Input.Click(pt, a.bRight, a.nMods, a.nClicks);
+        if (a.IsDrag()) Sent(m_Input.Drag(hCtrl, pt, ControlPoint(hCtrl, a.nX2, a.nY2), a.bRight, a.nMods, chords));
+        else Sent(m_Input.Click(hCtrl, pt, a.bRight, a.nMods, a.nClicks));
         return;
     }
     case eAct::kPopup:
-        if (!chords.empty()) m_Input.Chords(chords);
-        else m_Input.Click(ControlPoint(hWnd, a.nX, a.nY), false, 0, 1);
+        if (!chords.empty()) Sent(m_Input.Chords(hWnd, chords));
+        else Sent(m_Input.Click(hWnd, ControlPoint(hWnd, a.nX, a.nY), false, 0, 1));
         return;
     case eAct::kMenu:
         Activate(hWnd);
         m_Input.Park();
-        m_Input.Chords(chords);
+        Sent(m_Input.Chords(hWnd, chords));
         return;
     case eAct::kKeys:
         Activate(hWnd);
-        m_Input.Chords(chords);
+        Sent(m_Input.Chords(hWnd, chords));
         return;
     case eAct::kText:
         Activate(hWnd);
-        m_Input.Text(WideFromCp932(a.strText));
+        Sent(m_Input.Text(hWnd, WideFromCp932(a.strText)));
         return;
     case eAct::kClose:
         if (chords.empty() && CloseBox(hWnd)) return;
         Activate(hWnd);
-        Keys("Alt+F4");
+        Keys(hWnd, "Alt+F4");
         return;
     case eAct::kFileName:
         if (!GiveFileName(hWnd, a.bInProject ? m_strProject + "\\" + a.strText : a.strText))
@@ -487,22 +492,22 @@ void cRandomRun::CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered)
         if (answers.empty()) {
             Note("#   closing \"" + w.strTitle + "\": Return");
             Activate(w.hWnd);
-            Keys("Return");
+            Keys(w.hWnd, "Return");
             return;
         }
         const cControl& c = answers[static_cast<size_t>(nAnswered++) % answers.size()];
         Note("#   answering \"" + w.strTitle + "\": " + TextOf(c.hWnd));
-        m_Input.Click(ControlPoint(c.hWnd, 500, 500), false, 0, 1);
+        Sent(m_Input.Click(c.hWnd, ControlPoint(c.hWnd, 500, 500), false, 0, 1));
         return;
     }
     case eWin::kPopupMenu:
     case eWin::kDropList:
         Note("#   closing a popup: Escape");
-        Keys("Escape");
+        Keys(w.hWnd, "Escape");
         return;
     case eWin::kFileDialog:
         Note("#   cancelling \"" + w.strTitle + "\"");
-        if (!ClickControl(w.hWnd, IDCANCEL, 0, 500, 500, false, 0, 1)) Keys("Escape");
+        if (!ClickControl(w.hWnd, IDCANCEL, 0, 500, 500, false, 0, 1)) Keys(w.hWnd, "Escape");
         return;
     default: break;
     }
@@ -510,7 +515,7 @@ void cRandomRun::CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered)
     switch (nWay) {
     case 0:
         Activate(w.hWnd);
-        Keys("Escape");
+        Keys(w.hWnd, "Escape");
         return;
     case 1:
         for (const cControl& c : Buttons(w.hWnd)) {
@@ -519,7 +524,7 @@ void cRandomRun::CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered)
                                  std::any_of(std::begin(kCancelTexts), std::end(kCancelTexts),
                                              [&](const char* lp) { return strText == lp; });
             if (bCancel) {
-                m_Input.Click(ControlPoint(c.hWnd, 500, 500), false, 0, 1);
+                Sent(m_Input.Click(c.hWnd, ControlPoint(c.hWnd, 500, 500), false, 0, 1));
                 return;
             }
         }
@@ -529,7 +534,7 @@ void cRandomRun::CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered)
         [[fallthrough]];
     default:
         Activate(w.hWnd);
-        Keys("Alt+F4");
+        Keys(w.hWnd, "Alt+F4");
         return;
     }
 }
@@ -567,10 +572,10 @@ bool cRandomRun::GiveFileName(HWND hDialog, const std::string& strName)
     HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : GetDlgItem(hDialog, kFileNameEdit);
     if (!hEdit) hEdit = hName;
     if (!hEdit) return false;
-    m_Input.Click(ControlPoint(hEdit, 500, 500), false, 0, 1);
-    Keys("End,Shift+Home");
-    m_Input.Text(WideFromCp932(strName));
-    Keys("Return");
+    Sent(m_Input.Click(hEdit, ControlPoint(hEdit, 500, 500), false, 0, 1));
+    Keys(hEdit, "End,Shift+Home");
+    Sent(m_Input.Text(hEdit, WideFromCp932(strName)));
+    Keys(hEdit, "Return");
     return true;
 }
 
@@ -598,8 +603,8 @@ void cRandomRun::Finish()
             for (const cControl& c : buttons)
                 if (c.nId == IDYES || (c.nId == IDOK && lpButton->nId != IDYES)) lpButton = &c;
             Note("#   answering \"" + box->strTitle + "\": " + (lpButton ? TextOf(lpButton->hWnd) : "Return"));
-            if (lpButton) m_Input.Click(ControlPoint(lpButton->hWnd, 500, 500), false, 0, 1);
-            else Keys("Return");
+            if (lpButton) Sent(m_Input.Click(lpButton->hWnd, ControlPoint(lpButton->hWnd, 500, 500), false, 0, 1));
+            else Keys(box->hWnd, "Return");
             continue;
         }
         // A new stage saved at the close: a name of its own in the folder
@@ -616,7 +621,7 @@ void cRandomRun::Finish()
             dwClosed = GetTickCount();
             if (!CloseBox(stage->hWnd)) {
                 Activate(stage->hWnd);
-                Keys("Alt+F4");
+                Keys(stage->hWnd, "Alt+F4");
             }
             continue;
         }

@@ -74,7 +74,9 @@ private:
     bool CloseBox(HWND hWnd);
     bool ClickControl(HWND hTop, int nId, int nIndex, int nX, int nY, bool bRight, u32 nMods, int nClicks);
     POINT ControlPoint(HWND hCtrl, int nX, int nY) const;
-    void Keys(const std::string& strKeys);
+    void Keys(HWND hTarget, const std::string& strKeys);
+    // Notes an action that sent nothing: its window was not in front.
+    void Sent(bool bSent);
     void Settle();
 
     std::string OutFile(const std::string& strEnd) const;

@@ -2,24 +2,6 @@
 
 #include "support/win32/win_test.h"
 
-namespace {
-
-void SendUnicode(const std::wstring& str)
-{
-    std::vector<INPUT> inputs;
-    for (wchar_t ch : str)
-        for (DWORD dwUp : {0ul, static_cast<unsigned long>(KEYEVENTF_KEYUP)}) {
-            INPUT in = {};
-            in.type = INPUT_KEYBOARD;
-            in.ki.wScan = static_cast<WORD>(ch);
-            in.ki.dwFlags = KEYEVENTF_UNICODE | dwUp;
-            inputs.push_back(in);
-        }
-    if (!inputs.empty()) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-}  // namespace
-
 void cRealInput::MoveTo(POINT pt)
 {
     SetCursorPos(pt.x, pt.y);
@@ -30,75 +12,64 @@ void cRealInput::Park() { MoveTo({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMe
 
 // Modifiers go down after the last move: under Wine, moving the X pointer
 // brings the modifier keys back to the X server's own state.
-void cRealInput::Mods(u32 nMods, bool bUp)
+bool cRealInput::Mods(HWND hTarget, u32 nMods, bool bUp)
 {
-    if (nMods & kModShift) SendKey(VK_SHIFT, bUp);
-    if (nMods & kModCtrl) SendKey(VK_CONTROL, bUp);
-    if (nMods) m_Settle();
+    bool bSent = true;
+    if (nMods & kModShift) bSent = m_Front.Key(hTarget, VK_SHIFT, bUp) && bSent;
+    if (nMods & kModCtrl) bSent = m_Front.Key(hTarget, VK_CONTROL, bUp) && bSent;
+    return bSent;
 }
 
-void cRealInput::Click(POINT pt, bool bRight, u32 nMods, int nClicks)
+bool cRealInput::Click(HWND hTarget, POINT pt, bool bRight, u32 nMods, int nClicks)
 {
-    MoveTo(pt);
-    Mods(nMods, false);
-    const DWORD dwDown = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    const DWORD dwUp = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    if (nClicks >= 2) {
-        for (int i = 0; i < 2; ++i) {
-            SendMouse(dwDown);
-            Sleep(20);
-            SendMouse(dwUp);
-            Sleep(20);
-        }
-    } else {
-        SendMouse(dwDown);
-        m_Settle();
-        SendMouse(dwUp);
+    if (!m_Front.MoveTo(hTarget, pt)) return false;
+    if (!Mods(hTarget, nMods, false)) {
+        Mods(hTarget, nMods, true);
+        return false;
     }
-    m_Settle();
-    Mods(nMods, true);
+    const bool bSent = m_Front.Click(hTarget, pt, bRight, nClicks >= 2 ? 2 : 1);
+    Mods(hTarget, nMods, true);
+    return bSent;
 }
 
-void cRealInput::Drag(POINT ptFrom, POINT ptTo, bool bRight, u32 nMods, const std::vector<tChord>& whileHeld)
+bool cRealInput::Drag(HWND hTarget, POINT ptFrom, POINT ptTo, bool bRight, u32 nMods,
+                      const std::vector<tChord>& whileHeld)
 {
-    MoveTo(ptFrom);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-    m_Settle();
+    if (!m_Front.MoveTo(hTarget, ptFrom) ||
+        !m_Front.Button(hTarget, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN))
+        return false;
     for (int i = 1; i <= 3; ++i)
         MoveTo({ptFrom.x + (ptTo.x - ptFrom.x) * i / 3, ptFrom.y + (ptTo.y - ptFrom.y) * i / 3});
-    Mods(nMods, false);
-    Chords(whileHeld);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    m_Settle();
-    Mods(nMods, true);
+    // What the button does while held may have brought another window up:
+    // the keys go to the one in front, and the button is let go whatever
+    // happens.
+    const HWND hFront = GetForegroundWindow();
+    Mods(hFront, nMods, false);
+    Chords(hFront, whileHeld);
+    m_Front.Button(hTarget, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    Mods(hFront, nMods, true);
+    return true;
 }
 
-void cRealInput::Chord(const tChord& chord)
+bool cRealInput::Chords(HWND hTarget, const std::vector<tChord>& chords)
 {
-    for (WORD vk : chord) {
-        SendKey(vk, false);
-        m_Settle();
+    for (const tChord& chord : chords) {
+        // A chord is sent as the keys of one press: pressed in order, let go
+        // in reverse.
+        std::vector<WORD> keys(chord.begin(), chord.end());
+        bool bSent = true;
+        size_t nDown = 0;
+        for (; nDown < keys.size() && bSent; ++nDown) bSent = m_Front.Key(hTarget, keys[nDown], false);
+        if (!bSent) --nDown;
+        while (nDown-- > 0) m_Front.Key(hTarget, keys[nDown], true);
+        if (!bSent) return false;
     }
-    for (auto it = chord.rbegin(); it != chord.rend(); ++it) SendKey(*it, true);
-    m_Settle();
+    return true;
 }
 
-void cRealInput::Chords(const std::vector<tChord>& chords)
+bool cRealInput::Text(HWND hTarget, const std::wstring& str)
 {
-    for (const tChord& chord : chords) Chord(chord);
-}
-
-void cRealInput::Text(const std::wstring& str)
-{
-    for (size_t i = 0; i < str.size(); i += 32) {
-        SendUnicode(str.substr(i, 32));
-        m_Settle();
-    }
-}
-
-void cRealInput::ReleaseAll()
-{
-    for (WORD vk : {VK_SHIFT, VK_CONTROL, VK_MENU}) SendKey(vk, true);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    SendMouse(MOUSEEVENTF_RIGHTUP);
+    for (size_t i = 0; i < str.size(); i += 32)
+        if (!m_Front.Text(hTarget, str.substr(i, 32))) return false;
+    return true;
 }

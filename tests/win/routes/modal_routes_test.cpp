@@ -61,7 +61,7 @@ public:
     // toolbar's flag button): the map and its event palette.
     bool OpenEventLayer(HWND& hMap, HWND& hPalette)
     {
-        m_S.Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
+        m_S.Menu(m_S.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
         hMap = Wait(kMapTitle);
         if (!hMap) return false;
         m_S.Settle();
@@ -76,16 +76,14 @@ public:
         cFindVisible find{nId, nullptr};
         EnumChildWindows(hWnd, FindVisibleChild, reinterpret_cast<LPARAM>(&find));
         if (!find.hFound) return false;
-        RECT rc = {};
-        GetWindowRect(find.hFound, &rc);
-        m_S.ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+        m_S.Click(find.hFound);
         return true;
     }
     // "編集 > データ数の変更" of a palette window, from its menu bar.
     void PaletteDataCount(HWND hPalette)
     {
         m_S.ClickFirstMenu(hPalette);
-        m_S.Keys({'C'});
+        m_S.Keys(hPalette, {'C'});
     }
     // Clicks a button of every open window with the title until none is
     // left; false when one stays (it ignores the button).
@@ -98,6 +96,26 @@ public:
             if (!WaitGone(hWnd)) return false;
         }
         return !Wait(lpTitle, 300);
+    }
+    // A menu bar clicked under an open dialog, then the key of its item:
+    // the click is refused, so the key goes to the dialog in front, and no
+    // menu opens.
+    void MenuUnder(HWND hWnd, HWND hDialog)
+    {
+        m_S.ClickFirstMenu(hWnd);
+        m_S.Settle();
+        EXPECT_TRUE(IsInFront(hDialog)) << "a click under " << WindowText(hDialog) << ": "
+                                        << NotInFrontMessage(hDialog);
+        m_S.Keys(hDialog, {'C'});
+        EXPECT_FALSE(m_S.Process().WaitForWindow("#32768", nullptr, 300)) << "a menu opened under the dialog";
+    }
+    // How many windows with the title are shown.
+    int Count(const char* lpTitle)
+    {
+        int n = 0;
+        for (HWND hWnd : m_S.Process().Windows())
+            if (IsWindowVisible(hWnd) && WindowText(hWnd) == lpTitle) ++n;
+        return n;
     }
     // Answers the save question with the button when it comes.
     void AnswerSave(int nButton)
@@ -129,69 +147,82 @@ struct cRecipe {
 const std::vector<cRecipe>& Recipes()
 {
     static const std::vector<cRecipe> table = {
-        // The event palette's "編集" opens "イベント"; Alt+F4 on the world
-        // map, "はい" to its question: nothing may go under the dialog.
+        // The event palette's "編集" opens "イベント"; a click on the world
+        // map's caption leaves the dialog in front, and Alt+F4 then closes
+        // the dialog, not the map: nothing may go under the dialog.
         {"閉じるワールドマップの下のイベント",
          [](cRecipeRun& r) {
              HWND hMap = nullptr, hPalette = nullptr;
              ASSERT_TRUE(r.OpenEventLayer(hMap, hPalette));
              r.S().ClickControl(hPalette, IDC_EVPAL_EDIT);
-             ASSERT_TRUE(r.Wait(kEvent));
+             HWND hEvent = r.Wait(kEvent);
+             ASSERT_TRUE(hEvent);
              r.S().ClickCaption(hMap);
-             r.S().Keys({VK_MENU, VK_F4});
-             r.AnswerSave(IDYES);
-             EXPECT_TRUE(r.CloseAll(kEvent, IDC_CANCEL)) << "イベント ignores キャンセル";
+             r.S().Settle();
+             EXPECT_FALSE(IsWindowEnabled(hMap)) << "the map takes clicks under イベント";
+             EXPECT_TRUE(IsInFront(hEvent)) << "a click on the map under イベント: " << NotInFrontMessage(hEvent);
+             r.S().Keys(hEvent, {VK_MENU, VK_F4});
+             EXPECT_TRUE(r.WaitGone(hEvent)) << "Alt+F4 did not close イベント";
+             EXPECT_TRUE(IsWindowVisible(hMap)) << "the map went with イベント";
              r.CloseWorldMap();
          }},
-        // "ﾃﾞｰﾀ数" of the event palette, then a map cell clicked, OK in
+        // "ﾃﾞｰﾀ数" of the event palette, then a map cell clicked: the map,
+        // disabled under "データ数", opens no "イベント" there. OK in
         // "データ数", the palette's caption clicked and Space (its layer
-        // switched away), then "イベント" closed.
+        // switched away).
         {"データ数の下のワールドマップ",
          [](cRecipeRun& r) {
              HWND hMap = nullptr, hPalette = nullptr;
              ASSERT_TRUE(r.OpenEventLayer(hMap, hPalette));
              r.S().ClickControl(hPalette, IDC_EVPAL_COUNT);
-             ASSERT_TRUE(r.Wait(kDataCount));
+             HWND hCount = r.Wait(kDataCount);
+             ASSERT_TRUE(hCount);
+             EXPECT_FALSE(IsWindowEnabled(hMap)) << "the map takes clicks under データ数";
              RECT rc = {};
              GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-             r.S().ClickAt({rc.left + 5 * kWorldCell + kWorldCell / 2, rc.top + 5 * kWorldCell + kWorldCell / 2});
+             r.S().ClickAt(hMap, {rc.left + 5 * kWorldCell + kWorldCell / 2, rc.top + 5 * kWorldCell + kWorldCell / 2});
+             r.S().Settle();
+             EXPECT_FALSE(r.Wait(kEvent, 1000)) << "a click on the map under データ数 opened イベント";
+             EXPECT_TRUE(IsWindowVisible(hCount)) << "データ数 went away under the click";
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
+             r.S().Settle();
+             EXPECT_TRUE(IsWindowEnabled(hMap)) << "the map stays disabled after データ数";
              if (IsWindow(hPalette)) {
                  r.S().ClickCaption(hPalette);
-                 r.S().Keys({VK_SPACE});
+                 r.S().Keys(hPalette, {VK_SPACE});
              }
              EXPECT_TRUE(r.CloseAll(kEvent, IDC_CANCEL)) << "イベント ignores キャンセル";
              r.CloseWorldMap();
          }},
-        // "データ数の変更" in both block palettes, OK, then the common
-        // palette's block window from a right click, OK.
+        // "データ数の変更" in the stage's block palette, then the common
+        // block palette's menu clicked and its key pressed: no second
+        // "データ数" opens. OK, then the common palette's block window from
+        // a right click, OK.
         {"二つのデータ数",
          [](cRecipeRun& r) {
              HWND hStage = r.Wait(kStageBlocks), hCommon = r.Wait(kCommonBlocks);
              ASSERT_TRUE(hStage && hCommon);
              r.PaletteDataCount(hStage);
-             ASSERT_TRUE(r.Wait(kDataCount));
-             r.PaletteDataCount(hCommon);
+             HWND hCount = r.Wait(kDataCount);
+             ASSERT_TRUE(hCount);
+             r.MenuUnder(hCommon, hCount);
+             EXPECT_EQ(r.Count(kDataCount), 1) << "a second データ数 opened";
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
-             const POINT pt = cEditorSession::PaletteIcon(hCommon, 1);
-             SetCursorPos(pt.x, pt.y);
-             r.S().Settle();
-             SendMouse(MOUSEEVENTF_RIGHTDOWN);
-             SendMouse(MOUSEEVENTF_RIGHTUP);
-             r.S().Settle();
+             r.S().Input().Click(hCommon, cEditorSession::PaletteIcon(hCommon, 1), true);
              ASSERT_TRUE(r.Wait("ブロックデータ"));
              EXPECT_TRUE(r.CloseAll("ブロックデータ", IDOK)) << "ブロックデータ ignores OK";
          }},
         // "データ数の変更" in the stage's block palette, then the stage
-        // window's "ファイル > ステージを閉じる", then OK.
+        // window's "ファイル > ステージを閉じる" tried, then OK: the stage
+        // stays open.
         {"データ数の下のステージを閉じる",
          [](cRecipeRun& r) {
              HWND hStage = r.Wait(kStageBlocks);
              ASSERT_TRUE(hStage);
              r.PaletteDataCount(hStage);
-             ASSERT_TRUE(r.Wait(kDataCount));
-             r.S().ClickFirstMenu(r.S().Stage());
-             r.S().Keys({'C'});
+             HWND hCount = r.Wait(kDataCount);
+             ASSERT_TRUE(hCount);
+             r.MenuUnder(r.S().Stage(), hCount);
              r.AnswerSave(IDNO);
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
              r.S().Settle();
@@ -203,7 +234,7 @@ const std::vector<cRecipe>& Recipes()
          [](cRecipeRun& r) {
              std::vector<HWND> stage = {r.S().Stage(), r.Wait(kStageBlocks), r.Wait(kCommonBlocks)};
              const auto taken = [&] { return HiddenAndDisabled(stage); };
-             r.S().Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'D'});
+             r.S().Menu(r.S().Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'D'});
              HWND hDatabase = r.Wait("データベース");
              ASSERT_TRUE(hDatabase);
              r.S().Settle();
@@ -212,7 +243,10 @@ const std::vector<cRecipe>& Recipes()
              ASSERT_TRUE(r.Wait(kDataCount));
              EXPECT_TRUE(taken()) << "with データ数 open";
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
+             // What closing it gives back comes after its window is gone.
+             r.S().Settle();
              EXPECT_TRUE(taken()) << "after データ数";
+             EXPECT_TRUE(IsWindowEnabled(hDatabase)) << "the database takes the user again";
              r.S().ClickControl(hDatabase, IDCANCEL);
              EXPECT_TRUE(r.WaitGone(hDatabase));
              r.S().Settle();
@@ -224,7 +258,7 @@ const std::vector<cRecipe>& Recipes()
         {"プロジェクトオプションのデフォルトのキャラ",
          [](cRecipeRun& r) {
              std::vector<HWND> stage = {r.S().Stage(), r.Wait(kStageBlocks), r.Wait(kCommonBlocks)};
-             r.S().Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'O'});
+             r.S().Menu(r.S().Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'O'});
              HWND hOptions = r.Wait("プロジェクトオプション");
              ASSERT_TRUE(hOptions);
              r.S().Settle();
@@ -242,7 +276,8 @@ const std::vector<cRecipe>& Recipes()
              r.S().Settle();
              for (HWND hWnd : stage) EXPECT_TRUE(IsWindowVisible(hWnd) && IsWindowEnabled(hWnd)) << WindowText(hWnd);
          }},
-        // Letters typed into "データ数" don't get in: the count stays.
+        // Letters typed into "データ数" don't get in: the count stays. A
+        // digit typed after them does, at the end of the count.
         {"データ数に文字",
          [](cRecipeRun& r) {
              HWND hStage = r.Wait(kStageBlocks);
@@ -251,18 +286,27 @@ const std::vector<cRecipe>& Recipes()
              HWND hCount = r.Wait(kDataCount);
              ASSERT_TRUE(hCount);
              const std::string strCount = RemoteText(hCount, IDC_INPUT_EDIT);
-             r.S().Type(L"abc");
+             HWND hEdit = GetDlgItem(hCount, IDC_INPUT_EDIT);
+             ASSERT_TRUE(hEdit);
+             r.S().Click(hEdit);
+             r.S().Keys(hEdit, {VK_END});
+             r.S().Type(hEdit, L"abc");
              EXPECT_EQ(RemoteText(hCount, IDC_INPUT_EDIT), strCount);
+             r.S().Type(hEdit, L"1");
+             EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount + "1"; }, 2000))
+                 << "a digit typed after the letters: " << RemoteText(hCount, IDC_INPUT_EDIT);
+             r.S().Keys(hEdit, {VK_BACK});
+             EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount; }, 2000));
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
          }},
         // The bitmap tool: a path typed into "出力先のパス", the close box.
         {"ビットマップ変換ツールの閉じるボックス",
          [](cRecipeRun& r) {
-             r.S().Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'B'});
+             r.S().Menu(r.S().Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'B'});
              HWND hTool = r.Wait("ビットマップ変換ツール");
              ASSERT_TRUE(hTool);
              r.S().ClickControl(hTool, kBmpFolderEdit);
-             r.S().Type(L"out");
+             r.S().Type(hTool, L"out");
              r.S().ClickCloseBox(hTool);
              EXPECT_TRUE(r.WaitGone(hTool));
          }},

@@ -122,23 +122,18 @@ bool cRouteRun::Answer(const char* lpTitle, int nButton, std::string* lpText)
     return WaitUntil([&] { return !IsWindow(hBox); });
 }
 
-void cRouteRun::Click(HWND hDlg, int nId)
-{
-    RECT rc = {};
-    GetWindowRect(GetDlgItem(hDlg, nId), &rc);
-    m_Session.ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
-}
+void cRouteRun::Click(HWND hDlg, int nId) { m_Session.ClickControl(hDlg, nId); }
 
 void cRouteRun::Type(HWND hDlg, int nId, const std::string& strText)
 {
     Click(hDlg, nId);
-    m_Session.Keys({VK_END});
-    m_Session.Keys({VK_SHIFT, VK_HOME});
-    m_Session.Keys({VK_DELETE});
+    m_Session.Keys(hDlg, {VK_END});
+    m_Session.Keys(hDlg, {VK_SHIFT, VK_HOME});
+    m_Session.Keys(hDlg, {VK_DELETE});
     const int nChars = MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), nullptr, 0);
     std::wstring strWide(static_cast<size_t>(nChars), L'\0');
     MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), &strWide[0], nChars);
-    SendUnicodeText(strWide);
+    m_Session.Input().Text(hDlg, strWide);
     // The input queue is the editor's to empty: until then a button's click
     // would overtake the text.
     EXPECT_TRUE(Shows(hDlg, nId, strText)) << Text(hDlg, nId);
@@ -153,9 +148,9 @@ bool cRouteRun::Shows(HWND hDlg, int nId, const std::string& strText)
 void cRouteRun::Choose(HWND hDlg, int nId, int nRow)
 {
     Click(hDlg, nId);
-    m_Session.Keys({VK_HOME});
-    for (int i = 0; i < nRow; ++i) m_Session.Keys({VK_DOWN});
-    m_Session.Keys({VK_RETURN});
+    m_Session.Keys(hDlg, {VK_HOME});
+    for (int i = 0; i < nRow; ++i) m_Session.Keys(hDlg, {VK_DOWN});
+    m_Session.Keys(hDlg, {VK_RETURN});
     EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0) == nRow; }, 5000));
 }
 
@@ -183,21 +178,19 @@ HWND cRouteRun::ParentControl(HWND hParent, u16 wId) const
 }
 
 // The palette shown (its layer chosen), the right-click menu mode on, a
-// right click on the entry: once the menu shows, it is left with Escape and
-// its item's command sent as choosing it does.
+// right click on the entry as the mouse gives it: once the menu shows, it
+// is left with Escape and its item's command sent as choosing it does (the
+// menus of another process can't be read under Wine).
 void cRouteRun::OpenPopup(const cOpen& open)
 {
     HWND hPalette = m_Session.Window(open.lpWindow);
     ASSERT_TRUE(hPalette) << open.lpWindow;
     PostMessageA(hPalette, WM_COMMAND, kPaletteMenuMode, 0);
     m_Session.Settle();
-    const POINT ptScreen = cEditorSession::PaletteIcon(hPalette, open.nEntry);
-    POINT pt = ptScreen;
-    ScreenToClient(hPalette, &pt);
-    PostMessageA(hPalette, WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_TRUE(m_Session.Input().Click(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, open.nEntry), true));
     HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr, 5000);
     ASSERT_TRUE(hMenu) << "the right-click menu of " << open.lpWindow;
-    PostMessageA(hPalette, WM_KEYDOWN, VK_ESCAPE, 0);
+    m_Session.Keys(hMenu, {VK_ESCAPE});
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
     PostMessageA(hPalette, WM_COMMAND, open.wId, 0);
     PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
@@ -210,14 +203,8 @@ void cRouteRun::RightClickEntry(const cOpen& open)
     HWND hPalette = m_Session.Window(open.lpWindow);
     ASSERT_TRUE(hPalette) << open.lpWindow;
     PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
-    SetWindowPos(hPalette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_Session.Settle();
-    const POINT pt = cEditorSession::PaletteIcon(hPalette, open.nEntry);
-    SetCursorPos(pt.x, pt.y);
-    m_Session.Settle();
-    SendMouse(MOUSEEVENTF_RIGHTDOWN);
-    SendMouse(MOUSEEVENTF_RIGHTUP);
-    m_Session.Settle();
+    m_Session.Input().Click(hPalette, cEditorSession::PaletteIcon(hPalette, open.nEntry), true);
 }
 
 HWND cRouteRun::Open(const cRoute& row, HWND hParent)
@@ -225,15 +212,13 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     const cOpen& open = row.open;
     switch (open.eWhere) {
     case cOpen::kCommand:
-        PostMessageA(hParent, WM_COMMAND, open.wId, 0);
-        break;
     case cOpen::kParentCommand:
+        // A command is given from the window in front, as its menu gives it.
+        if (!m_Session.Input().BringToFront(hParent)) return nullptr;
         PostMessageA(hParent, WM_COMMAND, open.wId, 0);
         break;
     case cOpen::kKey:
-        SetForegroundWindow(hParent);
-        m_Session.Settle();
-        m_Session.Keys({open.wId});
+        m_Session.Keys(hParent, {open.wId});
         break;
     case cOpen::kControl: {
         if (open.nPage >= 0) {
@@ -242,7 +227,7 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         }
         HWND hCtrl = ParentControl(hParent, open.wId);
         EXPECT_TRUE(hCtrl) << "control " << open.wId << " of " << WindowText(hParent);
-        if (!hCtrl) return nullptr;
+        if (!hCtrl || !m_Session.Input().BringToFront(hParent)) return nullptr;
         const bool bList = ClassName(hCtrl) == "ListBox";
         PostMessageA(GetParent(hCtrl), WM_COMMAND, MAKEWPARAM(open.wId, bList ? LBN_DBLCLK : BN_CLICKED),
                      reinterpret_cast<LPARAM>(hCtrl));
@@ -260,7 +245,7 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         } else {
             HWND hPalette = m_Session.Window(open.lpWindow);
             EXPECT_TRUE(hPalette) << open.lpWindow;
-            if (!hPalette) return nullptr;
+            if (!hPalette || !m_Session.Input().BringToFront(hPalette)) return nullptr;
             PostMessageA(hPalette, WM_COMMAND, open.wId, 0);
         }
         break;
@@ -274,7 +259,13 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         if (HWND hBox = m_Session.Window(kSaveQuestion, 0)) cEditorProcess::Answer(hBox, IDNO);
     }
     EXPECT_TRUE(hWnd) << row.lpTitle << " did not open";
-    if (hWnd) HoldForScreenshot(hWnd);
+    if (!hWnd) return nullptr;
+    // A window a user opens comes to the front and takes the keys at once.
+    if (!row.bPalette) {
+        EXPECT_TRUE(WaitUntil([&] { return IsInFront(hWnd); }, 3000))
+            << row.lpTitle << " did not come to the front by itself: " << NotInFrontMessage(hWnd);
+    }
+    HoldForScreenshot(hWnd);
     return hWnd;
 }
 
@@ -284,21 +275,16 @@ bool cRouteRun::TurnPagesByKeys(HWND hSheet)
     if (nPages < 2) return true;
     const int nFirst = CurPage(hSheet);
     const int nNext = (nFirst + 1) % nPages;
-    SetForegroundWindow(hSheet);
-    m_Session.Settle();
     bool bTurned = true;
-    auto expectPage = [&](int nPage, const char* lpKeys) {
-        EXPECT_EQ(CurPage(hSheet), nPage) << lpKeys;
-        bTurned = bTurned && CurPage(hSheet) == nPage;
+    auto turn = [&](std::initializer_list<WORD> keys, int nPage) {
+        const bool bSent = m_Session.Keys(hSheet, keys);
+        EXPECT_EQ(CurPage(hSheet), nPage) << KeyNames(keys);
+        bTurned = bTurned && bSent && CurPage(hSheet) == nPage;
     };
-    m_Session.Keys({VK_CONTROL, VK_NEXT});
-    expectPage(nNext, "Ctrl+PageDown");
-    m_Session.Keys({VK_CONTROL, VK_PRIOR});
-    expectPage(nFirst, "Ctrl+PageUp");
-    m_Session.Keys({VK_CONTROL, VK_TAB});
-    expectPage(nNext, "Ctrl+Tab");
-    m_Session.Keys({VK_CONTROL, VK_SHIFT, VK_TAB});
-    expectPage(nFirst, "Ctrl+Shift+Tab");
+    turn({VK_CONTROL, VK_NEXT}, nNext);
+    turn({VK_CONTROL, VK_PRIOR}, nFirst);
+    turn({VK_CONTROL, VK_TAB}, nNext);
+    turn({VK_CONTROL, VK_SHIFT, VK_TAB}, nFirst);
     return bTurned;
 }
 
@@ -307,12 +293,12 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, eClose eHow)
     if (eHow == kCloseOk && row.nOk == 0) eHow = kCloseCancel;
     const bool bOk = eHow == kCloseOk;
     if (bOk && row.fill && !row.fill(*this, hWnd)) return false;
-    if (bOk && SheetTab(hWnd) && !TurnPagesByKeys(hWnd)) return false;
+    // Pages that did not turn are a failure of their own: the sheet is still
+    // closed, so that the rows after it start as they should.
+    if (bOk && SheetTab(hWnd)) TurnPagesByKeys(hWnd);
     const int nButton = bOk ? row.nOk : row.nCancel;
     if (eHow == kCloseEscape || nButton < 0) {
-        SetForegroundWindow(hWnd);
-        m_Session.Settle();
-        m_Session.Keys({eHow == kCloseEscape ? WORD(VK_ESCAPE) : WORD(-nButton)});
+        if (!m_Session.Keys(hWnd, {eHow == kCloseEscape ? WORD(VK_ESCAPE) : WORD(-nButton)})) return false;
     } else if (nButton) {
         ClickButton(hWnd, nButton);
     } else {

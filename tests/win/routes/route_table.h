@@ -78,6 +78,9 @@ struct cRoute {
     // After the Cancel button (or the closing command), until the window is
     // gone: the questions its closing asks.
     tRouteStep answer = nullptr;
+    // A palette shown beside its window, which keeps the front (and the
+    // keys); every other window comes to the front as it opens.
+    bool bPalette = false;
 };
 
 // One editor on a project, through which the rows are run in turn.

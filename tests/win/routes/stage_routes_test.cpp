@@ -125,7 +125,7 @@ bool ChangeMapAndHoldItsFile(cRouteRun& run, HWND hMap)
 {
     RECT rc = {};
     GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-    run.Session().ClickAt({rc.left + 48, rc.top + 48});
+    run.Session().ClickAt(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
     g_hHeldWorldMap = CreateFileA(kWorldMapFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     return g_hHeldWorldMap != INVALID_HANDLE_VALUE;
 }
@@ -155,12 +155,10 @@ bool FocusGraphicKind(cRouteRun& run, HWND hSheet)
     HWND hBox = GetDlgItem(hPage, IDC_DB_GRAPHIC_KIND);
     EXPECT_TRUE(hBox);
     if (!hBox) return false;
-    RECT rc = {};
-    GetWindowRect(hBox, &rc);
-    run.Session().ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    run.Session().Click(hBox);
     const bool bDropped = SendMessageA(hBox, CB_GETDROPPEDSTATE, 0, 0) != 0;
     EXPECT_TRUE(bDropped) << "the click drops the list down";
-    run.Session().Keys({VK_ESCAPE});
+    run.Session().Keys(hBox, {VK_ESCAPE});
     const bool bUp = SendMessageA(hBox, CB_GETDROPPEDSTATE, 0, 0) == 0;
     EXPECT_TRUE(bUp) << "Escape takes the list up";
     EXPECT_TRUE(IsWindowVisible(hSheet)) << "and leaves the sheet open";
@@ -250,9 +248,10 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
          IDC_CANCEL},
         {"イベントパレット", "ワールドマップ", ParentCommand(IDM_WORLD_LAYER_EVENT), "イベントパレット", 0,
-         IDM_WORLD_LAYER_CHIP, nullptr, nullptr, nullptr, nullptr, BackToChipLayer},
+         IDM_WORLD_LAYER_CHIP, nullptr, nullptr, nullptr, nullptr, BackToChipLayer, true},
         // One Space press is one switch of the layer.
-        {"Spaceキーでイベントのレイヤー", "ワールドマップ", Key(VK_SPACE), "イベントパレット", 0, CloseKey(VK_SPACE)},
+        {"Spaceキーでイベントのレイヤー", "ワールドマップ", Key(VK_SPACE), "イベントパレット", 0, CloseKey(VK_SPACE), nullptr,
+         nullptr, nullptr, nullptr, nullptr, true},
         {"テンプレートの編集", "イベントパレット", Button(IDC_EVPAL_EDIT), "イベント", IDC_OK, IDC_CANCEL},
         {"イベントの新規作成", "ワールドマップ", ParentCommand(IDM_WORLD_EVENT_NEW), "イベント", IDC_OK, IDC_CANCEL},
         {"開始ステージの参照", "イベントの新規作成", Button(IDC_EVENT_BROWSE), "ステージファイルの選択", 0, IDCANCEL},

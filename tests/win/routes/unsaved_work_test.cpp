@@ -68,14 +68,13 @@ HWND ChangeWorldMap(cEditorSession& s)
     HWND hPalette = s.Window("マップチップパレット");
     EXPECT_TRUE(hMap && hPalette);
     if (!hMap || !hPalette) return nullptr;
-    SetForegroundWindow(hMap);
-    s.Settle();
     RECT rc = {};
     GetWindowRect(GetDlgItem(hPalette, 1006), &rc);
-    s.ClickAt({rc.left + (kChip % kChipColumns) * kWorldCell + 10, rc.top + (kChip / kChipColumns) * kWorldCell + 10});
+    s.ClickAt(GetDlgItem(hPalette, 1006),
+              {rc.left + (kChip % kChipColumns) * kWorldCell + 10, rc.top + (kChip / kChipColumns) * kWorldCell + 10});
     GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-    s.ClickAt({rc.left + static_cast<LONG>(kCellX) * kWorldCell + kWorldCell / 2,
-               rc.top + static_cast<LONG>(kCellY) * kWorldCell + kWorldCell / 2});
+    s.ClickAt(GetDlgItem(hMap, 1006), {rc.left + static_cast<LONG>(kCellX) * kWorldCell + kWorldCell / 2,
+                                       rc.top + static_cast<LONG>(kCellY) * kWorldCell + kWorldCell / 2});
     return hMap;
 }
 

@@ -34,15 +34,10 @@ protected:
         SendMessageA(hList, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
         POINT pt = {rc.left + 5, (rc.top + rc.bottom) / 2};
         ClientToScreen(hList, &pt);
-        s.ClickAt(pt);
+        s.ClickAt(hList, pt);
     }
     // A button or check box clicked with the mouse.
-    static void Click(cEditorSession& s, HWND hDlg, int nId)
-    {
-        RECT rc = {};
-        GetWindowRect(GetDlgItem(hDlg, nId), &rc);
-        s.ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
-    }
+    static void Click(cEditorSession& s, HWND hDlg, int nId) { s.ClickControl(hDlg, nId); }
     // The path typed into "パス" as an input method hands it over, over
     // what the edit held.
     static void TypePath(cEditorSession& s, HWND hPage, const std::string& strPath)
@@ -51,15 +46,7 @@ protected:
         SendDlgItemMessageA(hPage, IDC_DB_FILE, EM_SETSEL, 0, -1);
         wchar_t wide[MAX_PATH] = L"";
         const int n = MultiByteToWideChar(932, 0, strPath.c_str(), -1, wide, MAX_PATH);
-        for (int i = 0; i + 1 < n; ++i)
-            for (DWORD dwUp : {DWORD(0), DWORD(KEYEVENTF_KEYUP)}) {
-                INPUT in = {};
-                in.type = INPUT_KEYBOARD;
-                in.ki.wScan = static_cast<WORD>(wide[i]);
-                in.ki.dwFlags = KEYEVENTF_UNICODE | dwUp;
-                SendInput(1, &in, sizeof in);
-            }
-        s.Settle();
+        s.Input().Text(GetDlgItem(hPage, IDC_DB_FILE), std::wstring(wide, n > 0 ? static_cast<size_t>(n - 1) : 0));
     }
     // The message boxes Apply shows, answered in turn.
     static void ExpectTold(cEditorSession& s, std::initializer_list<std::string> texts)

@@ -158,7 +158,7 @@ protected:
     // chosen, then OK or Cancel.
     static void StageOptions(cEditorSession& s, const char* lpDepth, int nWheel, int nButton)
     {
-        s.Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'O'});
+        s.Menu(s.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'O'});
         HWND hDlg = s.Window("ステージオプション");
         ASSERT_TRUE(hDlg);
         SetDlgItemTextA(hDlg, 1036, lpDepth);

@@ -29,20 +29,14 @@ bool cEditorSession::Attach(const std::string& strTitle)
     if (!m_hStage) return false;
     m_hView = GetDlgItem(m_hStage, 1006);
     m_hToolbar = GetDlgItem(m_hStage, 124);
-    SetForegroundWindow(m_hStage);
-    Settle();
-    return m_hView && m_hToolbar;
+    return m_hView && m_hToolbar && m_Input.BringToFront(m_hStage);
 }
 
 void cEditorSession::Settle()
 {
-    // Each round trip passes the editor's message loop once more, after the
-    // input queued before it.
-    for (int i = 0; i < 4; ++i) {
-        DWORD_PTR dwResult = 0;
-        SendMessageTimeoutA(m_hStage, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &dwResult);
-        Sleep(15);
-    }
+    // Through the top-level window, which lives as long as the editor's
+    // loop: a stage window may have been built anew meanwhile.
+    m_Editor.WaitIdle(5000);
 }
 
 s32 cEditorSession::ScrollPos(bool bVertical) const
@@ -57,50 +51,34 @@ POINT cEditorSession::CellPoint(s32 x, s32 y) const
     return {rc.left + (x - ScrollPos(false)) * kCell + kCell / 2, rc.top + (y - ScrollPos(true)) * kCell + kCell / 2};
 }
 
-void cEditorSession::MoveTo(POINT pt)
-{
-    SetCursorPos(pt.x, pt.y);
-    Settle();
-}
-
 // Shift goes down after the last move: under Wine, moving the X pointer
 // brings the modifier keys back to the X server's own state.
 void cEditorSession::Click(s32 x, s32 y, bool bShift)
 {
-    MoveTo(CellPoint(x, y));
-    if (bShift) SendKey(VK_SHIFT, false);
-    Settle();
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    Settle();
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    Settle();
-    if (bShift) SendKey(VK_SHIFT, true);
-    Settle();
+    if (!m_Input.MoveTo(m_hView, CellPoint(x, y))) return;
+    if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
+    m_Input.Button(m_hView, MOUSEEVENTF_LEFTDOWN);
+    m_Input.Button(m_hView, MOUSEEVENTF_LEFTUP);
+    if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
 }
 
 void cEditorSession::Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift)
 {
-    MoveTo(CellPoint(x0, y0));
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-    Settle();
-    MoveTo(CellPoint(x1, y1));
-    if (bShift) SendKey(VK_SHIFT, false);
-    Settle();
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    Settle();
-    if (bShift) SendKey(VK_SHIFT, true);
-    Settle();
+    if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return;
+    if (!m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return;
+    m_Input.MoveTo(m_hView, CellPoint(x1, y1));
+    if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
+    m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
 }
 
 void cEditorSession::PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk)
 {
-    MoveTo(CellPoint(x0, y0));
-    SendMouse(MOUSEEVENTF_RIGHTDOWN);
-    Settle();
-    MoveTo(CellPoint(x1, y1));
-    Keys({vk});
-    SendMouse(MOUSEEVENTF_RIGHTUP);
-    Settle();
+    if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return;
+    if (!m_Input.Button(m_hView, MOUSEEVENTF_RIGHTDOWN)) return;
+    m_Input.MoveTo(m_hView, CellPoint(x1, y1));
+    m_Input.Keys(m_hView, {vk});
+    m_Input.Button(m_hView, MOUSEEVENTF_RIGHTUP);
 }
 
 void cEditorSession::ClickToolbar(u16 wCommand, HWND hToolbar)
@@ -118,14 +96,14 @@ void cEditorSession::ClickToolbar(u16 wCommand, HWND hToolbar)
     }
     POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     ClientToScreen(hToolbar, &pt);
-    ClickAt(pt);
+    ClickAt(hToolbar, pt);
 }
 
 void cEditorSession::ClickControl(HWND hDlg, int nId)
 {
-    RECT rc = {};
-    GetWindowRect(GetDlgItem(hDlg, nId), &rc);
-    ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    HWND hCtrl = GetDlgItem(hDlg, nId);
+    EXPECT_TRUE(hCtrl) << "no control " << nId << " in " << WindowText(hDlg);
+    if (hCtrl) Click(hCtrl);
 }
 
 namespace {
@@ -154,49 +132,35 @@ bool FindOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight, POINT& pt)
 
 }  // namespace
 
-void cEditorSession::ClickCaption(HWND hWnd)
+// A window whose caption is covered all along is raised first.
+void cEditorSession::ClickOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight)
 {
     POINT pt = {};
-    EXPECT_TRUE(FindOnCaption(hWnd, HTCAPTION, false, pt)) << WindowText(hWnd);
-    ClickAt(pt);
+    if (!FindOnCaption(hWnd, nCode, bFromRight, pt) && m_Input.BringToFront(hWnd)) {
+        EXPECT_TRUE(FindOnCaption(hWnd, nCode, bFromRight, pt)) << WindowText(hWnd);
+    }
+    ClickAt(hWnd, pt);
 }
 
-void cEditorSession::ClickCloseBox(HWND hWnd)
-{
-    POINT pt = {};
-    EXPECT_TRUE(FindOnCaption(hWnd, HTCLOSE, true, pt)) << WindowText(hWnd);
-    ClickAt(pt);
-}
+void cEditorSession::ClickCaption(HWND hWnd) { ClickOnCaption(hWnd, HTCAPTION, false); }
+
+void cEditorSession::ClickCloseBox(HWND hWnd) { ClickOnCaption(hWnd, HTCLOSE, true); }
 
 void cEditorSession::ClickFirstMenu(HWND hWnd)
 {
     POINT pt = {16, -GetSystemMetrics(SM_CYMENU) / 2};
     ClientToScreen(hWnd, &pt);
-    ClickAt(pt);
+    ClickAt(hWnd, pt);
 }
 
-void cEditorSession::Type(const wchar_t* lpText)
+bool cEditorSession::Type(HWND hTarget, const wchar_t* lpText)
 {
-    for (const wchar_t* p = lpText; *p; ++p) {
-        INPUT in[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            in[i].type = INPUT_KEYBOARD;
-            in[i].ki.wScan = static_cast<WORD>(*p);
-            in[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
-        }
-        SendInput(2, in, sizeof in[0]);
-        Settle();
-    }
+    for (const wchar_t* p = lpText; *p; ++p)
+        if (!m_Input.Text(hTarget, std::wstring(1, *p))) return false;
+    return true;
 }
 
-void cEditorSession::ClickAt(POINT pt)
-{
-    MoveTo(pt);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    Settle();
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    Settle();
-}
+bool cEditorSession::ClickAt(HWND hTarget, POINT pt) { return m_Input.Click(hTarget, pt); }
 
 POINT cEditorSession::PaletteIcon(HWND hPalette, s32 nIndex)
 {
@@ -206,21 +170,13 @@ POINT cEditorSession::PaletteIcon(HWND hPalette, s32 nIndex)
     return {rc.left + (nIndex % 8) * kCell + kCell / 2, rc.top + nRow * kCell + kCell / 2};
 }
 
-void cEditorSession::Keys(std::initializer_list<WORD> keys)
-{
-    for (WORD vk : keys) {
-        SendKey(vk, false);
-        Settle();
-    }
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) SendKey(*it, true);
-    Settle();
-}
+bool cEditorSession::Keys(HWND hTarget, std::initializer_list<WORD> keys) { return m_Input.Keys(hTarget, keys); }
 
 void cEditorSession::Click(HWND hCtrl)
 {
     RECT rc = {};
     GetWindowRect(hCtrl, &rc);
-    ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    ClickAt(hCtrl, {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
 }
 
 void cEditorSession::EnterText(HWND hEdit, const std::wstring& strKeys, const std::wstring& strIme)
@@ -250,37 +206,33 @@ void cEditorSession::EnterText(HWND hEdit, const std::wstring& strKeys, const st
         Settle();
     };
     const std::string strSelected = text();
-    SendUnicodeText(strKeys);
+    m_Input.Text(hEdit, strKeys);
     waitLength(strKeys.size(), strSelected);
     const std::string strTyped = text();
     for (wchar_t ch : strIme) PostMessageW(hEdit, WM_IME_CHAR, ch, 1);
     waitLength(strKeys.size() + strIme.size(), strTyped);
 }
 
-void cEditorSession::Menu(std::initializer_list<WORD> keys)
+bool cEditorSession::Menu(HWND hWnd, std::initializer_list<WORD> keys)
 {
     RECT rc = {};
-    GetWindowRect(m_hStage, &rc);
-    MoveTo({rc.right - 4, rc.bottom - 4});
+    GetWindowRect(hWnd, &rc);
+    if (!m_Input.MoveTo(hWnd, {rc.right - 4, rc.bottom - 4})) return false;
     // Alt alone selects the menu bar; the arrows go to the menu and open
-    // it; the items' keys choose from there.
-    Keys({VK_MENU});
-    for (auto it = keys.begin(); it != keys.end(); ++it) Keys({*it});
+    // it; the items' keys choose from there (the window stays the one in
+    // front while its menu is open).
+    if (!m_Input.Keys(hWnd, {VK_MENU})) return false;
+    for (WORD vk : keys)
+        if (!m_Input.Keys(hWnd, {vk})) return false;
+    return true;
 }
 
 void cEditorSession::Wheel(int nNotches, bool bCtrl)
 {
-    MoveTo(CellPoint(ScrollPos(false) + 5, ScrollPos(true) + 5));
-    if (bCtrl) SendKey(VK_CONTROL, false);
-    Settle();
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    in.mi.mouseData = static_cast<DWORD>(nNotches * WHEEL_DELTA);
-    SendInput(1, &in, sizeof in);
-    Settle();
-    if (bCtrl) SendKey(VK_CONTROL, true);
-    Settle();
+    if (!m_Input.MoveTo(m_hView, CellPoint(ScrollPos(false) + 5, ScrollPos(true) + 5))) return;
+    if (bCtrl) m_Input.Key(m_hView, VK_CONTROL, false);
+    m_Input.Wheel(m_hView, nNotches);
+    if (bCtrl) m_Input.Key(m_hView, VK_CONTROL, true);
 }
 
 LRESULT cEditorSession::ButtonState(u16 wId) const { return SendMessageA(m_hToolbar, TB_GETSTATE, wId, 0); }

@@ -12,6 +12,7 @@
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/stage_tools.h"
 #include "support/win32/editor_process.h"
+#include "support/win32/front_input.h"
 
 // The editor: its stage window, view, toolbar and palette windows.
 class cEditorSession {
@@ -31,6 +32,9 @@ public:
 
     // Lets the editor take in everything sent so far.
     void Settle();
+    // The real input, each step to a window that is brought in front first
+    // (a test failure, naming the window, when it cannot be).
+    cFrontInput& Input() { return m_Input; }
     // The editor closed from its stage window as a user closes it, a save
     // question answered "いいえ": its exit code (0 without a fatal error),
     // or 99 when it did not end.
@@ -55,24 +59,28 @@ public:
     void ClickCaption(HWND hWnd);
     void ClickCloseBox(HWND hWnd);
     void ClickFirstMenu(HWND hWnd);
-    // Text typed as an input method hands it over (KEYEVENTF_UNICODE).
-    void Type(const wchar_t* lpText);
-    // The left button pressed and released at a point of the screen.
-    void ClickAt(POINT pt);
+    // Text typed as an input method hands it over (KEYEVENTF_UNICODE),
+    // into the window in front, which must be the target's.
+    bool Type(HWND hTarget, const wchar_t* lpText);
+    // The left button pressed and released at a point of the screen, where
+    // the target shows.
+    bool ClickAt(HWND hTarget, POINT pt);
     // A click at the middle of a control.
     void Click(HWND hCtrl);
     // The centre of an entry's icon in a palette window (eight 32 x 32 icons
     // to a row, scrolled by the window's own scroll bar), on the screen.
     static POINT PaletteIcon(HWND hPalette, s32 nIndex);
-    void Keys(std::initializer_list<WORD> keys);
+    // Keys pressed in order and let go in reverse, with the target's window
+    // in front.
+    bool Keys(HWND hTarget, std::initializer_list<WORD> keys);
     // Text entered into an edit of the editor as a user enters it: a click
     // puts the caret there with the old text selected, the keyboard types
     // strKeys (KEYEVENTF_UNICODE), then an input method hands over strIme as
     // its result characters (WM_IME_CHAR).
     void EnterText(HWND hEdit, const std::wstring& strKeys, const std::wstring& strIme);
-    // A menu command from the keyboard: Alt, then the keys that reach the
-    // item (the mouse kept away from where the menus open).
-    void Menu(std::initializer_list<WORD> keys);
+    // A command of a window's menu from the keyboard: Alt, then the keys
+    // that reach the item (the mouse kept away from where the menus open).
+    bool Menu(HWND hWnd, std::initializer_list<WORD> keys);
     // The wheel turned over the view by notches (+ forward).
     void Wheel(int nNotches, bool bCtrl);
     s32 ScrollPos(bool bVertical) const;
@@ -81,8 +89,9 @@ public:
     LRESULT ButtonState(u16 wId) const;
 
 private:
-    void MoveTo(POINT pt);
+    void ClickOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight);
     cEditorProcess m_Editor;
+    cFrontInput m_Input{[this] { Settle(); }};
     HWND m_hStage = nullptr;
     HWND m_hView = nullptr;
     HWND m_hToolbar = nullptr;

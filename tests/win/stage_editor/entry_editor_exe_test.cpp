@@ -33,7 +33,7 @@ protected:
     static void Save(cEditorSession& s)
     {
         const FILETIME before = WriteTime(kFixture);
-        s.Keys({VK_CONTROL, 'S'});
+        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
         ASSERT_TRUE(WaitFor([&] {
             const FILETIME now = WriteTime(kFixture);
             return CompareFileTime(&now, &before) != 0;
@@ -75,14 +75,10 @@ protected:
         }));
         s.Settle();
     }
-    static void RightAt(POINT pt, bool bDouble)
+    // A right click (or double click) on what shows at the point.
+    static void RightAt(cEditorSession& s, HWND hTarget, POINT pt, bool bDouble)
     {
-        SetCursorPos(pt.x, pt.y);
-        Sleep(50);
-        for (int i = 0; i < (bDouble ? 2 : 1); ++i) {
-            SendMouse(MOUSEEVENTF_RIGHTDOWN);
-            SendMouse(MOUSEEVENTF_RIGHTUP);
-        }
+        s.Input().Click(hTarget, pt, true, bDouble ? 2 : 1);
     }
     // A right click on the stage palette's entry: its data window, with the
     // stage window and the layer's palettes disabled. Null when it didn't open.
@@ -91,7 +87,7 @@ protected:
     {
         HWND hPalette = RaisePalette(s, lpPalette);
         if (!hPalette) return nullptr;
-        RightAt(cEditorSession::PaletteIcon(hPalette, nEntry), false);
+        RightAt(s, GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nEntry), false);
         HWND hSheet = s.Window(lpSheet);
         if (!hSheet) return nullptr;
         s.Settle();
@@ -165,13 +161,13 @@ TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
     // A block placed first, so that the save has something to write.
     HWND hPalette = RaisePalette(s, kStageBlocks);
     ASSERT_TRUE(hPalette);
-    s.ClickAt(cEditorSession::PaletteIcon(hPalette, 1));
+    s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
     ASSERT_TRUE(cPaletteEdit(mirror.State(), g_CommonPalette, g_Stage, g_PrjOption).Select(1, 0, 1));
     const s32 nBlockX = nX == view.nScrollX ? nX + 1 : view.nScrollX;
     ClickBoth(s, mirror, nBlockX, nY);
     s.ClickToolbar(kToolLayerChara);
     mirror.State().SetLayer(kLayerChara);
-    RightAt(s.CellPoint(nX, nY), true);
+    RightAt(s, GetDlgItem(s.Stage(), 1006), s.CellPoint(nX, nY), true);
     HWND hSheet = s.Window("キャラデータ");
     ASSERT_TRUE(hSheet) << "a right double click on the chara opens its data window";
     s.Settle();

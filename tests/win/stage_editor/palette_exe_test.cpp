@@ -23,17 +23,13 @@ protected:
     {
         HWND hPalette = s.Window(lpTitle);
         ASSERT_TRUE(hPalette) << lpTitle;
-        SetWindowPos(hPalette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        s.Settle();
-        const POINT pt = cEditorSession::PaletteIcon(hPalette, nIndex);
-        ASSERT_EQ(WindowFromPoint(pt), GetDlgItem(hPalette, 1006)) << lpTitle << " is under the icon's point";
-        s.ClickAt(pt);
+        ASSERT_TRUE(s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
         ASSERT_TRUE(Edit(m).Select(dwSide, dwKind, nIndex));
     }
     static void Save(cEditorSession& s)
     {
         const std::vector<u8> before = ReadFileBytes(kFixture);
-        s.Keys({VK_CONTROL, 'S'});
+        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
         ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
         s.Settle();
     }
@@ -44,8 +40,8 @@ protected:
         // A click on "編集(&E)", just above the client area, opens it.
         POINT pt = {24, -GetSystemMetrics(SM_CYMENU) / 2};
         ClientToScreen(hPalette, &pt);
-        s.ClickAt(pt);
-        s.Keys({'M'});
+        s.ClickAt(hPalette, pt);
+        s.Keys(hPalette, {'M'});
         HWND hDlg = s.Window("データの移動");
         ASSERT_TRUE(hDlg);
         SetDlgItemTextA(hDlg, IDC_MOVE_FROM, std::to_string(move.nFrom).c_str());

@@ -35,10 +35,10 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     DragBoth(s, mirror, 17, 18, 14, 16, false);
     Tool(s, mirror, kToolFill);
     ClickBoth(s, mirror, 0, 15);
-    s.Keys({VK_CONTROL, 'Z'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'Z'});
     mirror.State().Undo(g_Stage);
     EXPECT_EQ(s.ButtonState(kCmdRedo), TBSTATE_ENABLED);
-    s.Keys({VK_CONTROL, 'Y'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'Y'});
     mirror.State().Redo(g_Stage);
     s.ClickToolbar(kCmdUndo);
     mirror.State().Undo(g_Stage);
@@ -53,7 +53,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     ClickBoth(s, mirror, 6, 16, true);
 
     // The menu's clear-all, asked first, then undone.
-    s.Menu({VK_RIGHT, VK_DOWN, 'C', 'A'});
+    s.Menu(s.Stage(), {VK_RIGHT, VK_DOWN, 'C', 'A'});
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("データクリアの確認", strText);
     ASSERT_TRUE(hBox);
@@ -62,7 +62,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
     s.Settle();
     mirror.Tools().ClearLayers(kMaskAll);
-    s.Keys({VK_CONTROL, 'Z'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'Z'});
     mirror.State().Undo(g_Stage);
 
     // The chara layer from the toolbar shows the group window: group 12 is
@@ -84,7 +84,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
 
     // Ctrl+S writes what the core writer writes for the mirror's stage.
     const std::vector<u8> before = ReadFileBytes(kFixture);
-    s.Keys({VK_CONTROL, 'S'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
     ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
     s.Settle();
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
@@ -107,7 +107,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     mirror.View().nScrollY = s.ScrollPos(true);
     // The options marked the stage modified; the depth is stored with it.
     const std::vector<u8> before5 = ReadFileBytes(kFixture);
-    s.Keys({VK_CONTROL, 'S'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
     ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before5; }));
     s.Settle();
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
@@ -164,7 +164,7 @@ TEST_F(StageEditorExe, TestPlaySavesAndStartsTheGameOnTheStoredPath)
     for (int nRound = 0; nRound < 2; ++nRound) {
         SCOPED_TRACE(nRound);
         FileSystem().RemoveFile("game_command_line.txt");
-        s.Keys({VK_F5});
+        s.Keys(s.Stage(), {VK_F5});
         ASSERT_TRUE(WaitFor([] { return FileSystem().Exists("game_command_line.txt"); }));
         Sleep(300);
         const std::string strLine = ReadFileText("game_command_line.txt");
@@ -199,7 +199,7 @@ TEST_F(StageEditorExe, TheNewStageDialogCopiesTheNewestVersionOfTheTemplate)
     }
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    s.Keys({VK_CONTROL, 'N'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'N'});
     HWND hDlg = s.Window("ステージの新規作成");
     ASSERT_TRUE(hDlg);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1311)));
@@ -211,12 +211,9 @@ TEST_F(StageEditorExe, TheNewStageDialogCopiesTheNewestVersionOfTheTemplate)
     HWND hBox = s.Process().WaitForMessageBox("新規作成の確認", strText);
     ASSERT_TRUE(hBox);
     cEditorProcess::Answer(hBox, IDYES);
-    HWND hStage = s.Window("Tarvenol");
-    ASSERT_TRUE(hStage);
-    SetForegroundWindow(hStage);
-    s.Settle();
+    ASSERT_TRUE(s.Attach("Tarvenol"));
 
-    s.Keys({VK_CONTROL, 'S'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
     hBox = s.Process().WaitForMessageBox("警告", strText);
     ASSERT_TRUE(hBox);
     EXPECT_EQ(strText, "まだプレイヤーが配置されていないので遊ぶことはできません！");
@@ -249,7 +246,7 @@ TEST_F(StageEditorExe, StageSettingsWriteWhatTheCoreWrites)
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     const auto open = [&s]() -> HWND {
-        s.Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'E'});
+        s.Menu(s.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'E'});
         return s.Window("ステージの設定");
     };
     const auto page = [](HWND hSheet, int n) {
@@ -263,7 +260,7 @@ TEST_F(StageEditorExe, StageSettingsWriteWhatTheCoreWrites)
     };
     const auto save = [&s]() {
         const std::vector<u8> before = ReadFileBytes(kFixture);
-        s.Keys({VK_CONTROL, 'S'});
+        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
         ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
         s.Settle();
         EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));

@@ -32,7 +32,7 @@ void Choose(cEditorSession& s, const char* lpTitle, const std::string& strProjec
 void SaveByKeys(cEditorSession& s, const std::string& strFile)
 {
     const std::vector<u8> before = ReadFileBytes(strFile);
-    s.Keys({VK_CONTROL, 'S'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
     ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(strFile) != before; })) << strFile;
     s.Settle();
 }
@@ -108,7 +108,7 @@ TEST_F(StageEditorExe, OpenAsksToSaveFirstThenOpensTheChosenStage)
     s.Drag(7, 24, 7, 24, true, false);
     s.Click(4, 18, false);
 
-    s.Keys({VK_CONTROL, 'O'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'O'});
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("保存確認", strText);
     ASSERT_TRUE(hBox);
@@ -222,7 +222,7 @@ TEST_F(StageEditorExe, EveryCancelLeavesEveryFileUntouched)
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.lpWhat);
         if (c.vkWithCtrl)
-            s.Keys({VK_CONTROL, c.vkWithCtrl});
+            s.Keys(s.Stage(), {VK_CONTROL, c.vkWithCtrl});
         else
             Command(s, c.wCommand);
         HWND hDlg = s.Window(c.lpDialog);
@@ -260,7 +260,7 @@ TEST_F(StageEditorExe, TheNewStagePaletteChoicesGiveTheCoresStage)
         choice.dwPalette = dwChoice;
         choice.strPaletteFile = dwChoice == kNewPaletteFile ? strOther : "";
 
-        s.Keys({VK_CONTROL, 'N'});
+        s.Keys(s.Stage(), {VK_CONTROL, 'N'});
         HWND hDlg = s.Window("ステージの新規作成");
         ASSERT_TRUE(hDlg);
         SetDlgItemTextA(hDlg, 1247, choice.strTemplate.c_str());
@@ -285,7 +285,7 @@ TEST_F(StageEditorExe, TheNewStagePaletteChoicesGiveTheCoresStage)
         expected.KeepSinglePlayer();
         ASSERT_EQ(expected.SaveFile(kExpected), 1u);
 
-        s.Keys({VK_CONTROL, 'S'});
+        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
         if (!bPlayer) {
             hBox = s.Process().WaitForMessageBox("警告", strText);
             ASSERT_TRUE(hBox);
@@ -315,7 +315,7 @@ TEST_F(StageEditorExe, TheWholeGameStartsWithoutAStageAndSavesNothing)
     ASSERT_TRUE(WriteFileBytes(g_strPath[kPathCommonPalette], common));
     const tFolderSnapshot before = SnapshotFolder(m_strProject);
 
-    s.Keys({VK_CONTROL, 'G'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'G'});
     ASSERT_TRUE(WaitFor([] { return FileSystem().Exists("game_command_line.txt"); }));
     Sleep(300);
     const std::string strLine = ReadFileText("game_command_line.txt");

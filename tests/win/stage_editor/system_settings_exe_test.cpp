@@ -15,7 +15,7 @@ HWND SheetPage(HWND hSheet, int n)
 
 HWND OpenSystemSettings(cEditorSession& s)
 {
-    s.Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'S'});
+    s.Menu(s.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'S'});
     return s.Window("システムの設定");
 }
 

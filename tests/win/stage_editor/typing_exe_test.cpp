@@ -62,7 +62,7 @@ TEST_F(StageEditorExe, JapaneseTypedIntoTheSettingsSheetsAndADataWindowIsStoredW
     s.EnterText(GetDlgItem(hGeneral, kIdcSysTitle), L"テスト", L"ゲーム");
     EXPECT_EQ(RemoteText(hGeneral, kIdcSysTitle), "テストゲーム");
     // Enter is the sheet's OK.
-    s.Keys({VK_RETURN});
+    s.Keys(hSheet, {VK_RETURN});
     EXPECT_TRUE(WaitFor([&] {
         PostMessageA(s.Stage(), WM_NULL, 0, 0);
         return !IsWindow(hSheet);
@@ -144,8 +144,8 @@ TEST_F(StageEditorExe, JapaneseTypedIntoADatabasePageAndTheEventDialogIsStoredWh
     s.Settle();
     RECT rcList = {};
     GetWindowRect(GetDlgItem(hPalette, IDC_EVPAL_LIST), &rcList);
-    s.ClickAt({rcList.left + 20, rcList.top + 6});
-    s.Keys({VK_CONTROL, 'I'});
+    s.ClickAt(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
+    s.Keys(hPalette, {VK_CONTROL, 'I'});
     HWND hEvent = s.Window("イベント");
     ASSERT_TRUE(hEvent);
     s.Settle();
@@ -225,12 +225,12 @@ protected:
                 ASSERT_TRUE(PutOnClipboard(std::string(r.strKeys.begin(), r.strKeys.end())));
                 s.Click(hEdit);
                 SendMessageA(hEdit, EM_SETSEL, 0, -1);
-                s.Keys({VK_CONTROL, 'V'});
+                s.Keys(hEdit, {VK_CONTROL, 'V'});
             } else {
                 s.EnterText(hEdit, r.strKeys, L"");
             }
             EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.strTyped) << "while typing";
-            s.Keys({VK_TAB});
+            s.Keys(hEdit, {VK_TAB});
             EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.strLeft) << "once left";
         }
     }
@@ -326,7 +326,7 @@ TEST_F(NumberTyping, NumbersAreShownAsTypedAndStoredWithinTheLimits)
     HWND hImage = GetDlgItem(hSettings, IDC_WORLD_IMAGE);
     s.Click(hImage);
     SendMessageA(hImage, EM_SETSEL, 0, -1);
-    s.Keys({VK_DELETE});
+    s.Keys(hImage, {VK_DELETE});
     EXPECT_EQ(RemoteText(hSettings, IDC_WORLD_IMAGE), "");
     ClickButton(hSettings, IDC_OK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSettings); }));

@@ -49,30 +49,30 @@ protected:
     {
         const tPos from = TopLeft(hWnd);
         const POINT grab = {from.first + 40, from.second + GetSystemMetrics(SM_CYSIZEFRAME) + 6};
-        SetCursorPos(grab.x, grab.y);
-        s.Settle();
-        SendMouse(MOUSEEVENTF_LEFTDOWN);
-        s.Settle();
-        for (int k = 1; k <= 4; ++k) {
-            SetCursorPos(grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4);
-            s.Settle();
-        }
-        SendMouse(MOUSEEVENTF_LEFTUP);
-        s.Settle();
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
+        const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
+        if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
+        const bool bMoving = WaitFor(moving, 5000);
+        if (!bMoving) s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(bMoving) << "a press on the caption of " << WindowText(hWnd) << " starts no move";
+        for (int k = 1; k <= 4; ++k)
+            s.Input().MoveHeld({grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4});
+        s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
         EXPECT_TRUE(WaitFor([&] { return TopLeft(hWnd) == Pos(to); }))
             << WindowText(hWnd) << " is at " << TopLeft(hWnd).first << ", " << TopLeft(hWnd).second;
         // The move ends with the button's release; a click before that would
         // go to the move.
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
-        EXPECT_TRUE(WaitFor([&] { return GetGUIThreadInfo(dwThread, &info) && !(info.flags & GUI_INMOVESIZE); }));
+        EXPECT_TRUE(WaitFor([&] { return !moving(); }));
         s.Settle();
     }
-    // A layer's button clicked until the editor shows it checked.
+    // The layer shown: its button clicked, unless it is the current layer
+    // already, until the editor shows it checked.
     static void ShowLayer(cEditorSession& s, u16 wLayer)
     {
         for (int nTry = 0; nTry < 3; ++nTry) {
+            if (s.ButtonState(wLayer) & TBSTATE_CHECKED) return;
             s.ClickToolbar(wLayer);
             if (WaitFor([&] { return (s.ButtonState(wLayer) & TBSTATE_CHECKED) != 0; }, 2000)) return;
         }
@@ -108,11 +108,11 @@ protected:
         // input: the key goes only to an open menu.
         HWND hMenu = nullptr;
         for (int nTry = 0; nTry < 3 && !hMenu; ++nTry) {
-            s.ClickAt(pt);
+            s.ClickAt(hPalette, pt);
             hMenu = s.Process().WaitForWindow("#32768", nullptr, 3000);
         }
         ASSERT_TRUE(hMenu) << "the palette's menu";
-        s.Keys({vkItem});
+        s.Keys(hPalette, {vkItem});
         HWND hDlg = s.Window(lpDialog);
         ASSERT_TRUE(hDlg) << lpDialog;
         fill(hDlg);
@@ -193,7 +193,7 @@ TEST_F(WindowPlacementExe, WindowsStayWhereTheyWereLeftThroughCommandsANewStageA
         RunStaying(s, hPalette, [&] { PostMessageA(hPalette, WM_COMMAND, wCommand, 0); }, "popup command");
 
     // Another stage: the stage window and its palettes are made anew.
-    s.Keys({VK_CONTROL, 'O'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'O'});
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("保存確認", strText);
     ASSERT_TRUE(hBox);

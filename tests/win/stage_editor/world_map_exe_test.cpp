@@ -29,14 +29,12 @@ public:
     }
     void Move(s32 x, s32 y, bool bLeft)
     {
-        SetCursorPos(CellPoint(x, y).x, CellPoint(x, y).y);
-        m_s.Settle();
+        m_s.Input().MoveTo(m_hView, CellPoint(x, y));
         Mirror(eWorldMouse::Move, x, y, bLeft);
     }
     void Button(DWORD dwFlag, eWorldMouse e, s32 x, s32 y, bool bLeft)
     {
-        SendMouse(dwFlag);
-        m_s.Settle();
+        m_s.Input().Button(m_hView, dwFlag);
         Mirror(e, x, y, bLeft);
     }
     void Click(s32 x, s32 y)
@@ -60,12 +58,12 @@ public:
         RECT rc = {};
         GetWindowRect(GetDlgItem(m_hPalette, 1006), &rc);
         const s32 x = (nIndex % kChipColumns) * kWorldCell + 10, y = (nIndex / kChipColumns) * kWorldCell + 10;
-        m_s.ClickAt({rc.left + x, rc.top + y});
+        m_s.ClickAt(GetDlgItem(m_hPalette, 1006), {rc.left + x, rc.top + y});
         m_Tools.SelectChip(0, x, y);
     }
     void Undo()
     {
-        m_s.Keys({VK_CONTROL, 'Z'});
+        m_s.Keys(m_hMap, {VK_CONTROL, 'Z'});
         m_Tools.Undo(kPlenty);
     }
     LRESULT ButtonState(u16 wId) const { return SendDlgItemMessageA(m_hMap, 132, TB_GETSTATE, wId, 0); }
@@ -99,7 +97,7 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     const std::vector<u8> original = ReadFileBytes(kWorldMapFile);
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    s.Menu({VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
+    s.Menu(s.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
     HWND hMap = s.Window("ワールドマップ");
     ASSERT_TRUE(hMap);
     HWND hPalette = s.Window("マップチップパレット");
@@ -110,8 +108,6 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     EXPECT_FALSE(IsWindowVisible(s.Window("[ステージ]ブロックパレット", 200)));
     EXPECT_TRUE(IsWindowVisible(hMap));
     EXPECT_TRUE(IsWindowVisible(hPalette));
-    SetForegroundWindow(hMap);
-    s.Settle();
 
     cWorldDriver w(s, hMap, hPalette);
     EXPECT_EQ(w.ButtonState(40052) & TBSTATE_ENABLED, 0) << "nothing to undo yet";
@@ -130,7 +126,7 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     EXPECT_NE(w.ButtonState(40053) & TBSTATE_ENABLED, 0) << "a step to redo";
     w.Click(0, 14);
 
-    s.Keys({VK_CONTROL, 'S'});
+    s.Keys(hMap, {VK_CONTROL, 'S'});
     ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kWorldMapFile) != original; }));
     s.Settle();
     const std::vector<u8> saved = ReadFileBytes(kWorldMapFile);
@@ -141,7 +137,7 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     // The settings dialog from the menu: Cancel changes nothing, OK resizes
     // the map; with the edit below, all of it is dropped by "No".
     for (int nButton : {IDC_CANCEL, IDC_OK}) {
-        s.Menu({VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
+        s.Menu(hMap, {VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
         HWND hDlg = s.Window("ワールドマップの設定");
         ASSERT_TRUE(hDlg);
         EXPECT_EQ(RemoteText(hDlg, 11210), "20");
@@ -218,8 +214,8 @@ TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)
         ASSERT_TRUE(hFront);
         RECT rc = {};
         GetWindowRect(hFront, &rc);
-        s.ClickAt({rc.left + 40, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
-        s.Keys({VK_SPACE});
+        s.ClickAt(hFront, {rc.left + 40, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
+        s.Keys(hFront, {VK_SPACE});
         EXPECT_TRUE(s.Window(press.lpShown, 3000)) << press.lpShown << " shows";
         s.Settle();
         EXPECT_TRUE(s.Window(press.lpShown, 0)) << press.lpShown << " stays";

@@ -1,0 +1,94 @@
+// The tests' real input: a key goes to its target only once the target is
+// the window in front (a window behind another is brought up first, a
+// disabled one never, and the step fails saying so); a single click next to
+// the last one is never taken for the second half of a double click.
+#include <gtest/gtest-spi.h>
+
+#include <vector>
+
+#include "win_test_util.h"
+
+namespace {
+
+struct cSeen {
+    std::vector<UINT> messages;
+    std::vector<WPARAM> keys;
+};
+
+LRESULT CALLBACK RecordInput(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    auto* lpSeen = reinterpret_cast<cSeen*>(GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+    if (lpSeen && (uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONDBLCLK)) lpSeen->messages.push_back(uMsg);
+    if (lpSeen && uMsg == WM_KEYDOWN) lpSeen->keys.push_back(wParam);
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+class FrontInput : public cWinTest {
+protected:
+    void SetUp() override
+    {
+        cWinTest::SetUp();
+        WNDCLASSA wc = {};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = RecordInput;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "FrontInputTest";
+        RegisterClassA(&wc);
+    }
+    void TearDown() override
+    {
+        for (HWND hWnd : m_vWnds) DestroyWindow(hWnd);
+        cWinTest::TearDown();
+    }
+    HWND Make(cSeen& seen, int x)
+    {
+        HWND hWnd = CreateWindowA("FrontInputTest", "front", WS_POPUP | WS_VISIBLE | WS_CAPTION, x, 100, 200, 150,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&seen));
+        m_vWnds.push_back(hWnd);
+        return hWnd;
+    }
+    std::vector<HWND> m_vWnds;
+};
+
+TEST_F(FrontInput, KeysReachTheirTargetOrTheStepFailsSayingSo)
+{
+    cSeen seenA, seenB;
+    HWND hA = Make(seenA, 100), hB = Make(seenB, 400);
+    Activate(hB);
+    ASSERT_TRUE(ThreadInput().Keys(hA, {'K'}));
+    Pump(1000, [&] { return !seenA.keys.empty(); });
+    EXPECT_EQ(seenA.keys, std::vector<WPARAM>{'K'}) << "the window behind was brought up for the key";
+    EXPECT_TRUE(seenB.keys.empty());
+
+    // A disabled window (as under a dialog) is never brought up.
+    Activate(hB);
+    EnableWindow(hA, FALSE);
+    ASSERT_TRUE(IsInFront(hB));
+    seenA.keys.clear();
+    EXPECT_NONFATAL_FAILURE(ThreadInput().Keys(hA, {'L'}), "was not in front");
+    Pump(300);
+    EXPECT_TRUE(seenA.keys.empty());
+    EXPECT_TRUE(seenB.keys.empty()) << "nothing is sent when the target is not in front";
+}
+
+TEST_F(FrontInput, ASecondClickOnTheSamePlaceIsASingleClick)
+{
+    cSeen seen;
+    HWND hWnd = Make(seen, 100);
+    Activate(hWnd);
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ASSERT_TRUE(ThreadInput().Click(hWnd, pt));
+    ASSERT_TRUE(ThreadInput().Click(hWnd, pt));
+    Pump(1000, [&] { return seen.messages.size() == 2; });
+    EXPECT_EQ(seen.messages, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
+    // Asked for, a double click is one.
+    seen.messages.clear();
+    ASSERT_TRUE(ThreadInput().Click(hWnd, pt, false, 2));
+    Pump(1000, [&] { return seen.messages.size() == 2; });
+    EXPECT_EQ(seen.messages, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+}
+
+}  // namespace
