@@ -49,8 +49,8 @@ eRestore OfferRestore(const std::string& strPath, const std::string& strWhat, eF
     const bool bThere = FileSystem().Exists(strPath);
     if (bThere && !FreeBrokenName(strPath, strKept)) strKept = strPath + ".broken";
     std::string strText = strWhat + "\n" + FileProblemText(eWhy) + "\n" +
-                          Format("バックアップ %s のコピーは読み込めます。バックアップから復元しますか？\n"
-                                 "（前回のバックアップより後の変更は失われます）\n",
+                          Format("バックアップ %s のコピーは読み込めます。\n"
+                                 "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n",
                                  strCopy.c_str());
     strText += bThere ? Format("「はい」：読み込めなかったファイルを %s として残し、バックアップのコピーに置き換えます。\n",
                                ProjectFileName(strKept).c_str())

@@ -209,15 +209,15 @@ TEST_F(ProjectLoader, ALastStageThatCannotBeUsedComesBackFromABackupWhenTheUserW
         {"a good stage", &good, nullptr, &backup, kIdYes, true, &good, false, "", eRecovery::Intact},
         {"missing, yes", nullptr, nullptr, &backup, kIdYes, true, &backup, false,
          "ステージファイル data\\stg4\\Other.stg4_950 が見つかりません！\nファイルが見つかりません。\n"
-         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。バックアップから復元しますか？\n"
-         "（前回のバックアップより後の変更は失われます）\n「はい」：バックアップのコピーを元の場所に戻します。\n" + strNo,
+         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。\n"
+         "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n「はい」：バックアップのコピーを元の場所に戻します。\n" + strNo,
          eRecovery::Restored},
         {"missing, no", nullptr, nullptr, &backup, kIdNo, false, nullptr, false,
          "ステージファイル data\\stg4\\Other.stg4_950 が見つかりません！", eRecovery::Declined},
         {"half, yes", &half, nullptr, &backup, kIdYes, true, &backup, true,
          "ステージファイル data\\stg4\\Other.stg4_950 は破損しています！\nファイルが壊れています。\n"
-         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。バックアップから復元しますか？\n"
-         "（前回のバックアップより後の変更は失われます）\n「はい」：読み込めなかったファイルを "
+         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。\n"
+         "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n「はい」：読み込めなかったファイルを "
          "data\\stg4\\Other.stg4_950.broken として残し、バックアップのコピーに置き換えます。\n" + strNo,
          eRecovery::Restored},
         {"zeros, no", &zeros, nullptr, &backup, kIdNo, false, &zeros, false,

@@ -332,6 +332,7 @@ void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char
         HWND hBox = editor.WaitForMessageBox(lpTitle, strText);
         ASSERT_TRUE(hBox) << lpTitle << ": " << strStart;
         EXPECT_EQ(strText.rfind(strStart, 0), 0u) << strText;
+        HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, nAnswer);
         const DWORD dwStart = GetTickCount();
         while (IsWindow(hBox) && GetTickCount() - dwStart < 10000) Sleep(20);
@@ -463,8 +464,8 @@ TEST_F(EditorStartup, ADamagedDataFileIsRestoredFromTheBackupWhenTheUserWantsIt)
     ASSERT_TRUE(WriteFileBytes(lpPicture, zeros));
     const std::string strAsk =
         "data\\database\\Picture.dat の読み込みに失敗しました！\nファイルが壊れています。\n"
-        "バックアップ data_backup\\database\\Picture.dat のコピーは読み込めます。バックアップから復元しますか？\n"
-        "（前回のバックアップより後の変更は失われます）\n"
+        "バックアップ data_backup\\database\\Picture.dat のコピーは読み込めます。\n"
+        "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n"
         "「はい」：読み込めなかったファイルを data\\database\\Picture.dat.broken として残し、バックアップのコピーに置き換えます。\n"
         "「いいえ」：起動を中止します。";
 
@@ -526,41 +527,155 @@ TEST_F(EditorStartup, ADamagedDataFileIsRestoredFromTheBackupWhenTheUserWantsIt)
     EXPECT_EQ(Quit(editor), 0);
 }
 
-// A damaged settings file is told once at start; the editor runs with the
-// defaults and, at the end, keeps the damaged file beside the new one.
+// A damaged settings file, or another kind of file in its place, is told
+// once at start; the editor runs with the defaults and, at the end, keeps
+// the file beside the new one.
 TEST_F(EditorStartup, ADamagedSettingsFileIsToldOnceAndReplacedAtTheEnd)
 {
-    const std::string strProject = MakeProject(true);
-    const std::vector<u8> good = ReadFileBytes(kSettings);
-    const std::vector<u8> damaged(good.begin(), good.end() - 3);
-    ASSERT_TRUE(WriteFileBytes(kSettings, damaged));
-    const std::string strKept = std::string(kSettings) + ".broken";
+    const struct {
+        const char* lpWhat;
+        std::function<std::vector<u8>(const std::vector<u8>&)> damage;
+        const char* lpReason;
+    } rows[] = {
+        {"cut short", [](const std::vector<u8>& b) { return std::vector<u8>(b.begin(), b.end() - 3); },
+         "ファイルが壊れています。"},
+        {"a wave file", [](const std::vector<u8>&) { return std::vector<u8>{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}; },
+         "別の種類のファイルです。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (FileSystem().IsFolder("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+        }
+        const std::string strProject = MakeProject(true);
+        const std::vector<u8> damaged = r.damage(ReadFileBytes(kSettings));
+        ASSERT_TRUE(WriteFileBytes(kSettings, damaged));
+        const std::string strKept = std::string(kSettings) + ".broken";
 
-    cEditorProcess editor;
-    ASSERT_TRUE(editor.Start(strProject));
-    std::string strText;
-    HWND hBox = editor.WaitForMessageBox("エラー", strText);
-    ASSERT_TRUE(hBox);
-    EXPECT_EQ(strText, "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが壊れています。\n"
-                       "エディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。");
-    HoldForScreenshot(hBox);
-    cEditorProcess::Answer(hBox, IDOK);
-    ASSERT_TRUE(WaitForStageWindow(editor, nullptr)) << "the defaults name no last stage";
-    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-    EXPECT_NE(Report().find(strText), std::string::npos);
-    EXPECT_EQ(Quit(editor), 0) << "nothing more is asked or told";
-    EXPECT_EQ(ReadFileBytes(strKept), damaged);
-    EXPECT_FALSE(FileSystem().Exists(strKept + "2")) << "kept once";
-    cEditConfig settings;
-    EXPECT_EQ(settings.LoadFile(kSettings), 1u) << "written anew";
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("エラー", strText);
+        ASSERT_TRUE(hBox);
+        EXPECT_EQ(strText, std::string("e_data\\EditConfig.dat を読み込めませんでした！\n") + r.lpReason +
+                               "\nエディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。");
+        HoldForScreenshot(hBox);
+        cEditorProcess::Answer(hBox, IDOK);
+        ASSERT_TRUE(WaitForStageWindow(editor, nullptr)) << "the defaults name no last stage";
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        EXPECT_NE(Report().find(strText), std::string::npos);
+        EXPECT_EQ(Quit(editor), 0) << "nothing more is asked or told";
+        EXPECT_EQ(ReadFileBytes(strKept), damaged);
+        EXPECT_FALSE(FileSystem().Exists(strKept + "2")) << "kept once";
+        cEditConfig settings;
+        EXPECT_EQ(settings.LoadFile(kSettings), 1u) << "written anew";
 
-    // The next start reads it and says nothing.
-    cEditorProcess next;
-    ASSERT_TRUE(next.Start(strProject));
-    ASSERT_TRUE(WaitForStageWindow(next, nullptr));
-    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-    EXPECT_FALSE(next.WaitForMessageBox("エラー", strText, 0));
-    EXPECT_EQ(Quit(next), 0);
+        // The next start reads it and says nothing.
+        cEditorProcess next;
+        ASSERT_TRUE(next.Start(strProject));
+        ASSERT_TRUE(WaitForStageWindow(next, nullptr));
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        EXPECT_FALSE(next.WaitForMessageBox("エラー", strText, 0));
+        EXPECT_EQ(Quit(next), 0);
+    }
+}
+
+// What start-up can't use and once passed in silence is told once, with the
+// file and the reason, in a box and in the report log: "System.ini" as a
+// bitmap, a folder or held by another program; a data file or the editor
+// settings held by another program; a background image the last stage
+// names that was deleted after the stage was saved.
+TEST_F(EditorStartup, WhatStartUpCannotUseIsToldOnceWithItsReason)
+{
+    const auto Hold = [](const char* lpFile) {
+        return CreateFileA(lpFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    const char* const lpIni = "project\\System.ini";
+    const std::string strIniDefaults = "\n初期設定で起動します。";
+    const struct {
+        const char* lpWhat;
+        std::function<HANDLE()> setUp;  // a handle held through the start, or null
+        std::string strTold;
+        bool bStarts;                   // else the project load fails
+        const char* lpStage;            // the stage window's stage
+    } rows[] = {
+        {"System.ini a bitmap",
+         [&] {
+             EXPECT_TRUE(WriteFileBytes(lpIni, {'B', 'M', 0x36, 0x10, 0x0E, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}));
+             return HANDLE(nullptr);
+         },
+         "System.ini を読み込めませんでした！\n別の種類のファイルです。" + strIniDefaults, true, kDefaultStage},
+        {"System.ini a folder",
+         [&] {
+             EXPECT_TRUE(FileSystem().MakeFolder(lpIni));
+             return HANDLE(nullptr);
+         },
+         "System.ini を読み込めませんでした！\nファイルの代わりに同じ名前のフォルダがあります。" + strIniDefaults, true,
+         kDefaultStage},
+        {"System.ini held",
+         [&] {
+             EXPECT_TRUE(WriteFileBytes(lpIni, {'E', 'x', 'i', 't', '\n'}));
+             return Hold(lpIni);
+         },
+         "System.ini を読み込めませんでした！\nファイルが他のプログラムで使用中です。" + strIniDefaults, true, kDefaultStage},
+        {"the world map held", [&] { return Hold("project\\data\\WorldMap.dat"); },
+         "data\\WorldMap.dat の読み込みに失敗しました！\nファイルが他のプログラムで使用中です。\n"
+         "ファイルを使用しているプログラムを終了してから、もう一度起動して下さい。",
+         false, nullptr},
+        {"the settings held", [&] { return Hold(kSettings); },
+         "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが他のプログラムで使用中です。\n"
+         "エディタの設定を初期値に戻して起動します。この起動中の設定は保存しません。",
+         true, nullptr},
+        {"a background image deleted",
+         [&] {
+             EXPECT_TRUE(FileSystem().SetCurrentFolder("project"));
+             EXPECT_TRUE(LoadProjectData());
+             EXPECT_TRUE(OpenLastStage(g_Stage, kDefaultStage));
+             g_Stage.m_vBackground.resize(2);
+             g_Stage.m_vBackground[1].m_dwFillColor = 0;
+             g_Stage.m_vBackground[1].m_strImage = "bmp\\back\\sky.bmp";
+             EXPECT_TRUE(g_Stage.SaveFile(kDefaultStage));
+             RemoveProjectContext();
+             g_Stage.New();
+             EXPECT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
+             return HANDLE(nullptr);
+         },
+         "ステージ data\\stg4\\Default.stg4_950 の背景画像が読み込めません！\nbmp\\back\\sky.bmp : ファイルが見つかりません。\n"
+         "「ステージの設定」の「背景」で画像を指定し直して下さい。",
+         true, kDefaultStage},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (FileSystem().IsFolder("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+        }
+        const std::string strProject = MakeProject(true);
+        HANDLE hHeld = r.setUp();
+        ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("エラー", strText);
+        ASSERT_TRUE(hBox);
+        EXPECT_EQ(strText, r.strTold);
+        HoldForScreenshot(hBox);
+        cEditorProcess::Answer(hBox, IDOK);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+        if (r.bStarts) {
+            ASSERT_TRUE(WaitForStageWindow(editor, r.lpStage));
+            ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+            EXPECT_EQ(Quit(editor), 0) << "nothing more is told";
+        } else {
+            ExpectBoxes(editor, {{"エラー", "プロジェクトのロードに失敗しました！", IDOK}});
+            DWORD dwCode = 99;
+            ASSERT_TRUE(editor.WaitForExit(dwCode));
+        }
+        if (hHeld) CloseHandle(hHeld);
+        const std::string strLog = Report();
+        EXPECT_NE(strLog.find(r.strTold + "\n"), std::string::npos) << strLog;
+        EXPECT_EQ(strLog.find(r.strTold), strLog.rfind(r.strTold)) << "once";
+        EXPECT_EQ(strLog.find("を残せないため"), std::string::npos) << strLog;
+    }
 }
 
 // A settings file that can't be replaced (read-only, or unchangeable for
