@@ -32,12 +32,9 @@ bool IsWritable(const std::string& strPath)
     return true;
 }
 
-}  // namespace
-
-bool SetUnchangeable(const std::string& strPath, bool bOn)
+// Runs the host's chattr on the file; false when it could not be started.
+bool RunChattr(const std::string& strHost, bool bOn)
 {
-    const std::string strHost = HostPathOf(strPath);
-    if (strHost.empty()) return false;
     // Wine starts a host program as it is.
     std::string strCommand = std::string("/usr/bin/chattr ") + (bOn ? "+i" : "-i") + " \"" + strHost + "\"";
     STARTUPINFOA si = {};
@@ -46,8 +43,19 @@ bool SetUnchangeable(const std::string& strPath, bool bOn)
     if (!CreateProcessA(nullptr, &strCommand[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
+    return true;
+}
+
+}  // namespace
+
+bool SetUnchangeable(const std::string& strPath, bool bOn)
+{
+    const std::string strHost = HostPathOf(strPath);
+    if (strHost.empty() || !RunChattr(strHost, bOn)) return false;
     // A host program's end can't be waited for: the file says when it is done.
     for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 5000; Sleep(20))
         if (IsWritable(strPath) != bOn) return true;
+    // Never left unchangeable by a try that seemed to fail.
+    if (bOn) RunChattr(strHost, false);
     return false;
 }
