@@ -36,20 +36,40 @@ bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::stri
 eDiskProblem DiskProblemOf(const std::string& strPath)
 {
     cFileSystem& fs = FileSystem();
-    if (strPath.empty() || !fs.Exists(strPath) || fs.IsFolder(strPath)) return eDiskProblem::kMissing;
+    if (strPath.empty() || !fs.Exists(strPath)) return eDiskProblem::kMissing;
+    if (fs.IsFolder(strPath)) return eDiskProblem::kFolder;
+    if (fs.IsInUse(strPath)) return eDiskProblem::kInUse;
     FILE* fp = fs.Open(strPath, "rb");
     if (!fp) return eDiskProblem::kUnopenable;
     const bool bEmpty = std::fgetc(fp) == EOF;
+    const bool bReadError = bEmpty && std::ferror(fp);
     fs.Close(fp);
+    if (bReadError) return eDiskProblem::kUnopenable;
     return bEmpty ? eDiskProblem::kEmpty : eDiskProblem::kNone;
+}
+
+eDiskProblem WriteProblemOf(const std::string& strPath)
+{
+    cFileSystem& fs = FileSystem();
+    if (strPath.empty() || !fs.Exists(strPath)) return eDiskProblem::kMissing;
+    if (fs.IsFolder(strPath)) return eDiskProblem::kFolder;
+    if (fs.IsInUse(strPath)) return eDiskProblem::kInUse;
+    // Opened for reading and writing, nothing is changed.
+    FILE* fp = fs.Open(strPath, "r+b");
+    if (!fp) return eDiskProblem::kReadOnly;
+    fs.Close(fp);
+    return eDiskProblem::kNone;
 }
 
 const char* DiskProblemText(eDiskProblem eProblem)
 {
     switch (eProblem) {
     case eDiskProblem::kMissing: return "ファイルが見つかりません。";
+    case eDiskProblem::kFolder: return "ファイルの代わりに同じ名前のフォルダがあります。";
+    case eDiskProblem::kInUse: return "ファイルが他のプログラムで使用中です。";
     case eDiskProblem::kUnopenable: return "ファイルを開けません。（他のプログラムが使用中か、読み取りが許可されていません）";
     case eDiskProblem::kEmpty: return "ファイルが空です。";
+    case eDiskProblem::kReadOnly: return "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
     case eDiskProblem::kNone: break;
     }
     return "ファイルが壊れています。";

@@ -34,6 +34,10 @@ public:
     // Takes a file's read-only mark away, where the platform has one that
     // stops its removal; false when it can't.
     virtual bool MakeWritable(const std::string& strPath) { return Exists(strPath); }
+    // Another program holds the file so that it can't be read or replaced
+    // now (it opened it without sharing, or locked a part of it). Only a
+    // platform with such locks says so.
+    virtual bool IsInUse(const std::string&) { return false; }
     // Moves a file over the target, replacing it; the write is flushed to
     // the disk before it returns.
     virtual bool MoveOver(const std::string& strFrom, const std::string& strTo) = 0;
@@ -69,8 +73,14 @@ cFileSystem& PlatformFileSystem();
 bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc);
 
 // Why a file can't be read, as far as the disk tells before its content is
-// looked at.
-enum class eDiskProblem { kNone, kMissing, kUnopenable, kEmpty };
+// looked at: gone, a folder in its place, held by another program, not to
+// be opened (not allowed), or empty. kReadOnly is only ever the answer of
+// WriteProblemOf.
+enum class eDiskProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kReadOnly };
 eDiskProblem DiskProblemOf(const std::string& strPath);
+// Why an existing file can't be written over or moved away: held by another
+// program, or not allowed (read-only, or made unchangeable); kNone when it
+// can be opened for writing.
+eDiskProblem WriteProblemOf(const std::string& strPath);
 // One line that tells the reason; kNone is a file whose content is wrong.
 const char* DiskProblemText(eDiskProblem eProblem);

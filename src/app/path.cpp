@@ -95,6 +95,31 @@ size_t FindLastSeparator(const std::string& strPath, size_t nLast)
     return nFound;
 }
 
+bool SamePathIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    const auto lower = [](u8 c) { return c >= 'A' && c <= 'Z' ? static_cast<u8>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i) {
+        const u8 ca = static_cast<u8>(a[i]), cb = static_cast<u8>(b[i]);
+        if (ca == cb) continue;
+        // A double-byte character is compared exactly.
+        if (IsDbcsPairAt(a, i) || (i > 0 && IsDbcsPairAt(a, i - 1))) return false;
+        if (lower(ca) != lower(cb)) return false;
+    }
+    return true;
+}
+
+bool IsPathBelow(const std::string& strPath, const std::string& strFolder, std::string* lpInner)
+{
+    if (strPath.size() <= strFolder.size() || !SamePathIgnoringCase(strPath.substr(0, strFolder.size()), strFolder))
+        return false;
+    // The folder's name must end where its separator does, not inside a
+    // double-byte character.
+    if (!strFolder.empty() && !EndsWithSeparator(strPath.substr(0, strFolder.size()))) return false;
+    if (lpInner) *lpInner = strPath.substr(strFolder.size());
+    return true;
+}
+
 u32 MakeRelativePath(std::string& strPath, u32 bStrip)
 {
     std::string strResult = strPath;
@@ -323,7 +348,7 @@ u32 RecoverFolderCopy(const std::string& strDst)
     return AbsoluteFolder(strTo) && RestorePreviousCopy(strTo) ? 1 : 0;
 }
 
-u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc)
+u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc, const tFolderCopyCheck& check)
 {
     cFileSystem& fs = FileSystem();
     std::string strFrom = strSrc, strTo = strDst;
@@ -333,7 +358,8 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     if (!RestorePreviousCopy(strTo)) return 0;
 
     DeleteOrSay(strNew);
-    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew) || !FlushFolderTree(strNew)) {
+    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew) || (check && !check(strNew, strTo)) ||
+        !FlushFolderTree(strNew)) {
         DeleteOrSay(strNew);
         return 0;
     }

@@ -2,6 +2,7 @@
 // Path, file and folder helpers. Paths are CP932 byte strings with backslash
 // separators; a backslash that is the second byte of a double-byte character
 // is part of that character, never a separator.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ bool IsAbsolutePath(const std::string& strPath);
 bool EndsWithSeparator(const std::string& strPath);
 // Position of the last separator at or before nLast, or npos.
 size_t FindLastSeparator(const std::string& strPath, size_t nLast = std::string::npos);
+
+// The same file name as Windows compares them: ASCII letters in either
+// case; the bytes of double-byte characters exactly.
+bool SamePathIgnoringCase(const std::string& a, const std::string& b);
+// strPath begins with the folder strFolder (ending in a separator),
+// compared as file names are; strInner is what follows it.
+bool IsPathBelow(const std::string& strPath, const std::string& strFolder, std::string* lpInner = nullptr);
 
 // An absolute path becomes relative to the current directory; a relative one
 // is left as it is. With bStrip a leading ".\" is removed. 0 when the current
@@ -60,7 +68,13 @@ bool DeleteFolderTree(const std::string& strFolder);
 // Copies the folder tree strSrc (a folder path ending in a backslash) to
 // strDst. The copy goes into a new folder first; an existing strDst is
 // replaced only when the copy succeeded, so a failure keeps it as it was.
-u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc);
+// A check, when given, sees the complete new copy before it replaces the
+// previous one (both absolute folder paths without a trailing separator;
+// the previous one may be missing) and may change the new copy; false
+// from it fails the copy.
+using tFolderCopyCheck = std::function<bool(const std::string& strNew, const std::string& strPrevious)>;
+u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc,
+               const tFolderCopyCheck& check = tFolderCopyCheck());
 // Puts back the previous copy of strDst when a CopyFolder onto it was cut
 // short between taking the old copy away and putting the new one in place;
 // 0 when that was needed and failed.

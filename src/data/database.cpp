@@ -72,14 +72,34 @@ void cDatabase::SetDefaults()
 u32 cDatabase::Load()
 {
     for (const cTableDesc& t : Tables()) {
-        if (!t.pfnLoad(*this, g_strPath[t.nPath])) {
-            ReportLoadFailure(g_strPath[t.nPath]);
+        const char* lpPath = g_strPath[t.nPath];
+        if (!t.pfnLoad(*this, lpPath) && !RecoverLoadFailure(lpPath, [&] { return t.pfnLoad(*this, lpPath) != 0; }))
             return 0;
-        }
         if (t.pfnAfterLoad) t.pfnAfterLoad(*this);
     }
     NormalizeEffectKinds();
     return 1;
+}
+
+u32 cDatabase::LoadTableFile(int nPath, const std::string& strFile)
+{
+    for (const cTableDesc& t : Tables()) {
+        if (t.nPath != nPath) continue;
+        if (!t.pfnLoad(*this, strFile)) return 0;
+        if (t.pfnAfterLoad) t.pfnAfterLoad(*this);
+        return 1;
+    }
+    return 0;
+}
+
+const std::vector<int>& cDatabase::TablePaths()
+{
+    static const std::vector<int> s_Paths = [] {
+        std::vector<int> paths;
+        for (const cTableDesc& t : Tables()) paths.push_back(t.nPath);
+        return paths;
+    }();
+    return s_Paths;
 }
 
 u32 cDatabase::Save(bool bOnlyOlder, std::vector<std::string>* lpFailed)

@@ -47,6 +47,12 @@ public:
     // failure is reported for that file and 0 returned; the tables read so far
     // keep what they read, the others stay as they were.
     u32 Load();
+    // Reads one table, the one whose data file is nPath (kPathAnimeSet ..
+    // kPathBgm), from a file. 0 when nPath names no table or the file can't
+    // be read (the table is then unchanged).
+    u32 LoadTableFile(int nPath, const std::string& strFile);
+    // The path entry of each table's data file, in loading order.
+    static const std::vector<int>& TablePaths();
     // Writes the ten files (with bOnlyOlder, only those an older program
     // wrote). A file that fails doesn't stop the others; the result is 1 only
     // when every file that was due got written, and the paths of those that

@@ -372,7 +372,7 @@ bool OpenDataFileForRead(const std::string& strName, cDataReader& file)
     }
     g_dwReadVersion = dwVersion;
     if (dwVersion > g_dwDataVersion) {
-        g_bNewerFile = 1;
+        g_bNewerFile = dwVersion <= kMaxDataVersion ? 1 : 0;
         file.Close();
         return false;
     }

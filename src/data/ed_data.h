@@ -16,6 +16,10 @@
 
 // The data version that this program writes.
 constexpr u32 kDataVersion = 950;
+// The highest data version any program writes (a stage file's name carries
+// it in three digits): a file whose version word is above it is another
+// kind of file.
+constexpr u32 kMaxDataVersion = 999;
 
 extern u32 g_dwDataVersion;   // the program's data version
 extern u32 g_dwReadVersion;   // version of the data file most recently opened for reading
@@ -229,7 +233,8 @@ public:
 // The file layer.
 void SetDataVersion(u32 dwVersion);
 // Opens a data file and reads its version into g_dwReadVersion. A file newer
-// than the program is refused (g_bNewerFile set). Names of 260 bytes or more
+// than the program is refused (g_bNewerFile set; not for a version word no
+// program writes: another kind of file). Names of 260 bytes or more
 // are refused. A file of version 0 whose bytes are all zero opens damaged
 // (nothing can be read from it).
 bool OpenDataFileForRead(const std::string& strName, cDataReader& file);

@@ -1,5 +1,7 @@
 #include "data/file_messages.h"
 
+#include <cstdio>
+
 #include "app/file_system.h"
 #include "app/path.h"
 #include "app/str_util.h"
@@ -11,24 +13,45 @@ std::string ProjectFileName(const std::string& strPath)
     return strName;
 }
 
+eFileProblem VersionProblemOf(const std::string& strPath)
+{
+    FILE* fp = FileSystem().Open(strPath, "rb");
+    if (!fp) return eFileProblem::kUnopenable;
+    u8 b[4] = {};
+    const bool bWhole = std::fread(b, 1, 4, fp) == 4;
+    FileSystem().Close(fp);
+    if (!bWhole) return eFileProblem::kDamaged;
+    const u32 dwVersion = b[0] | b[1] << 8 | b[2] << 16 | static_cast<u32>(b[3]) << 24;
+    if (dwVersion > kMaxDataVersion) return eFileProblem::kNotThisKind;
+    if (dwVersion > kDataVersion) return eFileProblem::kNewer;
+    return eFileProblem::kDamaged;
+}
+
 eFileProblem FileProblemOf(const std::string& strPath)
 {
     switch (DiskProblemOf(strPath)) {
     case eDiskProblem::kMissing: return eFileProblem::kMissing;
+    case eDiskProblem::kFolder: return eFileProblem::kFolder;
+    case eDiskProblem::kInUse: return eFileProblem::kInUse;
     case eDiskProblem::kUnopenable: return eFileProblem::kUnopenable;
     case eDiskProblem::kEmpty: return eFileProblem::kEmpty;
+    case eDiskProblem::kReadOnly:
     case eDiskProblem::kNone: break;
     }
-    return g_bNewerFile ? eFileProblem::kNewer : eFileProblem::kDamaged;
+    return VersionProblemOf(strPath);
 }
 
 const char* FileProblemText(eFileProblem eProblem)
 {
     switch (eProblem) {
     case eFileProblem::kMissing: return DiskProblemText(eDiskProblem::kMissing);
+    case eFileProblem::kFolder: return DiskProblemText(eDiskProblem::kFolder);
+    case eFileProblem::kInUse: return DiskProblemText(eDiskProblem::kInUse);
     case eFileProblem::kUnopenable: return DiskProblemText(eDiskProblem::kUnopenable);
     case eFileProblem::kEmpty: return DiskProblemText(eDiskProblem::kEmpty);
+    case eFileProblem::kNotThisKind: return "別の種類のファイルです。";
     case eFileProblem::kNewer: return "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
+    case eFileProblem::kNone:
     case eFileProblem::kDamaged: break;
     }
     return DiskProblemText(eDiskProblem::kNone);

@@ -1,8 +1,9 @@
 #pragma once
 // How the messages name a project file and say why it could not be used:
 // the name relative to the project folder (the current folder), and the
-// reason read from the disk and from the last load (missing, not to be
-// opened, empty, damaged, newer).
+// reason read from the disk and from the file's version word (missing, a
+// folder, in use, not to be opened, empty, another kind of file, newer,
+// damaged).
 #include <string>
 
 #include "data/ed_data.h"
@@ -11,11 +12,16 @@
 // as it is.
 std::string ProjectFileName(const std::string& strPath);
 
-enum class eFileProblem { kMissing, kUnopenable, kEmpty, kDamaged, kNewer };
-// Why the file could not be loaded: missing, not to be opened (in use, or
-// not to be read) and empty from the disk, newer from the version the last
-// load read, damaged otherwise.
+enum class eFileProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kNotThisKind, kNewer, kDamaged };
+// Why a data file could not be loaded: what the disk says first; then its
+// version word: one no program writes (data versions have three digits) is
+// another kind of file, one above the program's a newer program's file;
+// damaged otherwise. Never kNone.
 eFileProblem FileProblemOf(const std::string& strPath);
+// The problem of a file that a load refused, told apart by its version
+// word alone (for a file whose disk problems were looked at already).
+eFileProblem VersionProblemOf(const std::string& strPath);
+
 // One line that tells the reason.
 const char* FileProblemText(eFileProblem eProblem);
 

@@ -8,12 +8,95 @@
 #include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/data_kinds.h"
 #include "data/prj_option.h"
 #include "data/project_paths.h"
 
 namespace {
 
 bool CanBackUp(ePath nFrom) { return !IsFatalError() && FileSystem().IsFolder(g_strPath[nFrom]); }
+
+// Kept copies named in the message; the report log has them all.
+constexpr size_t kNamedKeptCopies = 10;
+
+// Every file below a folder, by its path below it.
+bool ListFilesBelow(const std::string& strFolder, const std::string& strInner, std::vector<std::string>& files)
+{
+    std::vector<cDirEntry> entries;
+    if (!FileSystem().ListFolder(strInner.empty() ? strFolder : strFolder + "\\" + strInner, entries)) return false;
+    for (const cDirEntry& e : entries) {
+        const std::string strPath = strInner.empty() ? e.strName : strInner + "\\" + e.strName;
+        if (!e.bFolder)
+            files.push_back(strPath);
+        else if (!ListFilesBelow(strFolder, strPath, files))
+            return false;
+    }
+    return true;
+}
+
+// The folders of a path below strRoot, made where missing.
+bool MakeFoldersOf(const std::string& strRoot, const std::string& strInner)
+{
+    std::vector<std::string> folders;
+    for (size_t n = FindLastSeparator(strInner); n != std::string::npos && n > 0; n = FindLastSeparator(strInner, n - 1))
+        folders.push_back(strRoot + "\\" + strInner.substr(0, n));
+    cFileSystem& fs = FileSystem();
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        if (!fs.IsFolder(*it) && !fs.MakeFolder(*it)) return false;
+    return true;
+}
+
+// A file gone from the new copy, or one that doesn't load as its kind,
+// takes the previous backup's copy when that one loads: a backup never
+// holds less that loads than the one it replaces.
+bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious, tKeptCopies& kept)
+{
+    cFileSystem& fs = FileSystem();
+    std::vector<std::string> files;
+    if (!fs.IsFolder(strPrevious)) return true;
+    if (!ListFilesBelow(strPrevious, "", files)) return false;
+    const std::string strFolder = eFolder == eDataFolder::kData ? g_strPath[kPathData] : g_strPath[kPathEData];
+    for (const std::string& strInner : files) {
+        const cDataKind kind = DataKindIn(eFolder, strInner);
+        if (!kind.IsKnown()) continue;
+        const std::string strTo = strNew + "\\" + strInner, strFrom = strPrevious + "\\" + strInner;
+        const eFileProblem eWhy = CheckDataFile(kind, strTo);
+        // A newer program's file is whole: it is the copy to keep.
+        if (eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer) continue;
+        if (CheckDataFile(kind, strFrom) != eFileProblem::kNone) continue;
+        if (fs.IsFolder(strTo) ? !DeleteFolderTree(strTo) : fs.Exists(strTo) && !fs.RemoveFile(strTo)) return false;
+        if (!MakeFoldersOf(strNew, strInner) || !fs.CopyOneFile(strFrom, strTo)) return false;
+        kept.push_back({strFolder + strInner, eWhy});
+    }
+    return true;
+}
+
+bool BackUp(tWnd hOwner, eDataFolder eFolder, ePath nTo, ePath nFrom, tKeptCopies* lpKept)
+{
+    tKeptCopies kept;
+    const bool bOk = CopyFolder(hOwner, g_strPath[nTo], g_strPath[nFrom],
+                                [&](const std::string& strNew, const std::string& strPrevious) {
+                                    kept.clear();
+                                    return KeepGoodCopies(eFolder, strNew, strPrevious, kept);
+                                }) != 0;
+    if (bOk && lpKept) lpKept->insert(lpKept->end(), kept.begin(), kept.end());
+    return bOk;
+}
+
+// Each kept copy in the report log, and one message for them all.
+void TellKeptCopies(tWnd hOwner, const tKeptCopies& kept)
+{
+    if (kept.empty()) return;
+    std::string strText = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！";
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const char* lpWhy = FileProblemText(kept[i].eWhy);
+        LogPrintfBoth("%s : %s前回のバックアップのコピーを残しました", kept[i].strFile.c_str(), lpWhy);
+        if (i < kNamedKeptCopies) strText += Format("\n%s : %s", kept[i].strFile.c_str(), lpWhy);
+    }
+    if (kept.size() > kNamedKeptCopies) strText += Format("\nほか %u 件", static_cast<unsigned>(kept.size() - kNamedKeptCopies));
+    strText += "\n残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。";
+    ShowMessageBox(hOwner, strText, "エラー", kMbOk);
+}
 
 // A folder entry of the path table without its trailing separator, so that
 // it also names a file of the same name.
@@ -41,18 +124,18 @@ bool CreateDefaultData(tWnd hOwner)
     return CopyFolder(hOwner, g_strPath[kPathData], g_strPath[kPathDefault]) != 0;
 }
 
-bool BackupEditData(tWnd hOwner)
+bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept)
 {
     if (!CanBackUp(kPathData)) return false;
     Host().ShowWaitMessage(hOwner, "エディットデータをバックアップしています...", "バックアップ");
-    u32 bOk = CopyFolder(hOwner, g_strPath[kPathDataBackup], g_strPath[kPathData]);
+    const bool bOk = BackUp(hOwner, eDataFolder::kData, kPathDataBackup, kPathData, lpKept);
     Host().CloseWaitMessage();
-    return bOk != 0;
+    return bOk;
 }
 
-bool BackupEditorSettings(tWnd hOwner)
+bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept)
 {
-    return CanBackUp(kPathEData) && CopyFolder(hOwner, g_strPath[kPathEDataBackup], g_strPath[kPathEData]) != 0;
+    return CanBackUp(kPathEData) && BackUp(hOwner, eDataFolder::kEditorData, kPathEDataBackup, kPathEData, lpKept);
 }
 
 bool RecoverBackups()
@@ -69,36 +152,10 @@ bool IsBackupDue(u32 dwIntervalHours, u32 dwLastMinutes, u32 dwNowMinutes)
     return nNow >= nDue || nNow < static_cast<s32>(dwLastMinutes);
 }
 
-tStartFindings& StartFindings()
-{
-    static tStartFindings s_Findings;
-    return s_Findings;
-}
-
-void NoteStartFinding(const std::string& strFile, eStartFinding eKind) { StartFindings().push_back({strFile, eKind}); }
-
-const char* StartFindingText(eStartFinding eKind)
-{
-    switch (eKind) {
-    case eStartFinding::kMissing: return DiskProblemText(eDiskProblem::kMissing);
-    case eStartFinding::kRecovered: return "バックアップから復旧しました。";
-    case eStartFinding::kSubstituted: return "「default」フォルダのファイルで補いました。";
-    case eStartFinding::kDamaged: break;
-    }
-    return DiskProblemText(eDiskProblem::kNone);
-}
-
-eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes, const tStartFindings& findings)
+eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
 {
     if (!options.m_dwBackupOn) return eTimedBackup::Off;
     if (!IsBackupDue(options.m_dwBackupInterval, options.m_dwLastBackup, dwNowMinutes)) return eTimedBackup::NotDue;
-    // The backup folders hold the last good copies: a file this start could
-    // not use as it was must not replace its copy there.
-    if (!findings.empty()) {
-        LogText("起動時に問題のあったファイルがあるため、バックアップを行いませんでした…");
-        for (const cStartFinding& f : findings) LogPrintfBoth("  %s : %s", f.strFile.c_str(), StartFindingText(f.eKind));
-        return eTimedBackup::Skipped;
-    }
     // The options are saved with the new time first, so that the backup
     // holds it; a backup that fails puts the old time back, to be tried
     // again at the next start.
@@ -112,12 +169,14 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes, 
     };
     const bool bSaved = options.SaveFile(lpOptions) != 0;
     if (!bSaved) fail(Format("%s の保存に失敗…", lpOptions));
-    if (!BackupEditData(hOwner)) {
+    tKeptCopies kept;
+    if (!BackupEditData(hOwner, &kept)) {
         fail("「data」フォルダのバックアップに失敗…");
         options.m_dwLastBackup = dwPrevious;
         if (bSaved && !options.SaveFile(lpOptions)) fail(Format("%s の保存に失敗…", lpOptions));
     }
-    if (!BackupEditorSettings(hOwner)) fail("「e_data」フォルダのバックアップに失敗…");
+    if (!BackupEditorSettings(hOwner, &kept)) fail("「e_data」フォルダのバックアップに失敗…");
+    TellKeptCopies(hOwner, kept);
     if (failures.empty()) return eTimedBackup::Done;
     // Under the fatal-error flag every save was refused and told already.
     if (IsFatalError()) return eTimedBackup::Failed;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/types.h"
+#include "data/file_messages.h"
 
 class cPrjOption;
 
@@ -15,11 +16,23 @@ class cPrjOption;
 // data folder behind.
 bool CreateDefaultData(tWnd hOwner);
 
+// A file of a backed-up folder that could not be backed up: missing, or not
+// loading as its kind; the new backup holds the previous backup's copy.
+struct cKeptCopy {
+    std::string strFile;  // relative to the project folder, as data\stg4\a.stg4_950
+    eFileProblem eWhy;
+};
+using tKeptCopies = std::vector<cKeptCopy>;
+
 // Each copies its folder into a new backup folder that replaces the previous
 // backup only once the copy is complete; a failure keeps the previous backup.
+// Every file of a kind the editor reads is checked in the new copy: one
+// that does not load as its kind, or that is gone, takes the previous
+// backup's copy when that one loads (a newer program's file is whole and
+// stays); those go to lpKept. Files of no such kind are copied as they are.
 // False under the fatal-error flag or when the source folder is missing.
-bool BackupEditData(tWnd hOwner);
-bool BackupEditorSettings(tWnd hOwner);
+bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr);
+bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr);
 
 // Puts back a backup folder that a backup cut short (a crash, a power cut)
 // left only under its spare name; start-up calls it before anything looks at
@@ -34,30 +47,13 @@ inline u32 TickToMinutes(u32 dwTickMs) { return dwTickMs / 1000 / 60; }
 // is behind the last backup (the system restarted since).
 bool IsBackupDue(u32 dwIntervalHours, u32 dwLastMinutes, u32 dwNowMinutes);
 
-// A file of the backed-up folders that start-up found missing or damaged,
-// restored from its backup or made from the default copy. A backup of that
-// start would put it over the good copy that the backup folder holds.
-enum class eStartFinding : u8 { kMissing, kDamaged, kRecovered, kSubstituted };
-struct cStartFinding {
-    std::string strFile;
-    eStartFinding eKind;
-};
-using tStartFindings = std::vector<cStartFinding>;
-
-// What start-up met so far, noted by the loaders as they meet it; start-up
-// empties the list when it begins.
-tStartFindings& StartFindings();
-void NoteStartFinding(const std::string& strFile, eStartFinding eKind);
-// What happened to the file, as a line of the report log.
-const char* StartFindingText(eStartFinding eKind);
-
-enum class eTimedBackup { Off, NotDue, Done, Failed, Skipped };
+enum class eTimedBackup { Off, NotDue, Done, Failed };
 
 // Backs up both folders when the project options' backup is on and due. The
 // options take the current minute as their last backup and are saved to
 // data\PrjOption.dat before the copy, so that the backup holds them; when
 // the data folder's backup fails, the old time is put back (and saved), so
 // that the next start tries again. Failures are logged, and told to the user
-// in one message. A start that met any finding makes no backup and keeps the
-// old time: the report log says why.
-eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes, const tStartFindings& findings);
+// in one message. Each previous copy kept (a file missing or damaged) is a
+// line of the report log, and the user is told of them in one message.
+eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes);

@@ -8,7 +8,7 @@
 #include "app/str_util.h"
 #include "data/file_messages.h"
 #include "data/load_failure.h"
-#include "data/project_backup.h"
+#include "data/backup_restore.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "data/stage_recovery.h"
@@ -20,9 +20,8 @@ constexpr u32 kLastStageFallbackSize = 32;
 
 bool LoadDataFile(cEdData& data, ePath nPath)
 {
-    if (data.LoadFile(g_strPath[nPath])) return true;
-    ReportLoadFailure(g_strPath[nPath]);
-    return false;
+    const char* lpPath = g_strPath[nPath];
+    return data.LoadFile(lpPath) || RecoverLoadFailure(lpPath, [&] { return data.LoadFile(lpPath) != 0; });
 }
 
 // The variable info always holds one name per variable: names the file
@@ -30,12 +29,29 @@ bool LoadDataFile(cEdData& data, ePath nPath)
 bool LoadVariableInfo()
 {
     const char* lpPath = g_strPath[kPathGValInfo];
-    if (!LoadGValInfo(g_GValInfo, lpPath)) {
-        ReportLoadFailure(lpPath);
-        return false;
-    }
+    const auto load = [&] { return LoadGValInfo(g_GValInfo, lpPath); };
+    if (!load() && !RecoverLoadFailure(lpPath, load)) return false;
     g_GValInfo.resize(kGValCount);
     return true;
+}
+
+// The newest default stage of the timed backup, put back under its own
+// number when the user wants it rather than the default folder's (strDefault,
+// empty when there is none).
+bool RestoreDefaultStage(const std::string& strDefault)
+{
+    const std::string strData = g_strPath[kPathData];
+    std::string strInner, strCopy;
+    IsPathBelow(g_strPath[kPathDefaultStage], strData, &strInner);
+    if (!FindNumberedFile(strCopy, g_strPath[kPathDataBackup] + strInner, g_strExt[kExtStage])) return false;
+    if (!IsPathBelow(strCopy, g_strPath[kPathDataBackup], &strInner)) return false;
+    const std::string strTarget = strData + strInner;
+    const std::string strNo = strDefault.empty() ? std::string("ステージファイルは作りません。")
+                                                 : Format("「default」フォルダの %s をコピーします。"
+                                                          "（バックアップのコピーは次のバックアップで置き換わります）",
+                                                          strDefault.c_str());
+    return OfferRestore(strTarget, Format("ステージファイル %s が見つかりません！", strTarget.c_str()),
+                        eFileProblem::kMissing, strNo.c_str()) == eRestore::kRestored;
 }
 
 void LogUpgradeFailure(const std::string& strName) { LogPrintfBoth("UpgradeSave : %s 失敗", strName.c_str()); }
@@ -59,28 +75,33 @@ void CopyDefaultStage()
 {
     std::string strFound;
     if (FindNumberedFile(strFound, g_strPath[kPathDefaultStage], g_strExt[kExtStage])) return;
-    if (!FindNumberedFile(strFound, g_strPath[kPathDefDefaultStage], g_strExt[kExtStage])) return;
+    std::string strDefault;
+    const bool bDefault = FindNumberedFile(strDefault, g_strPath[kPathDefDefaultStage], g_strExt[kExtStage]) != 0;
+    // The user's own default stage, which the backup may still hold, comes
+    // before the default folder's.
+    if (RestoreDefaultStage(bDefault ? strDefault : std::string())) return;
+    if (!bDefault) return;
     std::string strTarget;
     ChangeFileExt(strTarget, g_strPath[kPathDefaultStage], g_strExt[kExtStage]);
-    strTarget = Format("%s_%s", strTarget.c_str(), strFound.substr(strFound.size() - 3).c_str());
+    strTarget = Format("%s_%s", strTarget.c_str(), strDefault.substr(strDefault.size() - 3).c_str());
     cFileSystem& fs = FileSystem();
-    if (fs.Exists(strTarget) || !fs.CopyOneFile(strFound, strTarget)) return;
-    // The stage the user edited last may have been this one.
-    NoteStartFinding(strTarget, eStartFinding::kSubstituted);
-    LogPrintfBoth("%s が無いため、%s からコピーしました", strTarget.c_str(), strFound.c_str());
+    if (fs.Exists(strTarget) || !fs.CopyOneFile(strDefault, strTarget)) return;
+    LogPrintfBoth("%s が無いため、%s からコピーしました", strTarget.c_str(), strDefault.c_str());
 }
 
-bool OpenLastStage(cStage& stage, const std::string& strPath)
+bool OpenLastStage(cStage& stage, const std::string& strPath, eRecovery* lpRecovery)
 {
     if (strPath.empty()) return false;
-    const eRecovery eRecovered = RecoverBrokenFile(strPath);
-    if (eRecovered == eRecovery::Restored) NoteStartFinding(strPath, eStartFinding::kRecovered);
-    if (stage.LoadFile(strPath)) return true;
-    // A damaged or missing file's copy in the backup folder is the good one
-    // (a newer program's file is whole).
-    const eFileProblem eProblem = FileProblemOf(strPath);
-    if (eProblem != eFileProblem::kNewer)
-        NoteStartFinding(strPath, eProblem == eFileProblem::kMissing ? eStartFinding::kMissing : eStartFinding::kDamaged);
+    const char* const lpNo = "このステージは開かずに起動します。";
+    eRecovery eRecovered = RecoverBrokenFile(strPath, lpNo);
+    bool bLoaded = eRecovered != eRecovery::Declined && stage.LoadFile(strPath);
+    // A file that looked whole but did not load: the timed backup's copy.
+    if (!bLoaded && eRecovered == eRecovery::Intact) {
+        eRecovered = RecoverFailedLoad(strPath, lpNo);
+        bLoaded = eRecovered == eRecovery::Restored && stage.LoadFile(strPath);
+    }
+    if (lpRecovery) *lpRecovery = eRecovered;
+    if (bLoaded) return true;
     stage.New();
     stage.SetSize(kLastStageFallbackSize, kLastStageFallbackSize, 0, 0);
     return false;

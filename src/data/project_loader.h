@@ -4,6 +4,8 @@
 // start-up, before any editing window exists.
 #include <string>
 
+#include "data/stage_recovery.h"
+
 class cStage;
 
 // Installs the project context (InstallProjectContext), then reads in order:
@@ -13,16 +15,18 @@ class cStage;
 // can't be read, after its message; what was read so far stays.
 bool LoadProjectData();
 
-// The stage edited last, read on this thread: recovered from its backup
-// first when it is damaged, then loaded. A failure leaves a new 32 x 32
-// stage and is silent; an empty path leaves the stage as it is. True when
-// the stage was read from the file. A restored, missing or damaged file is
-// noted for the timed backup (NoteStartFinding).
-bool OpenLastStage(cStage& stage, const std::string& strPath);
+// The stage edited last, read on this thread: recovered first when it is
+// damaged or missing (RecoverBrokenFile: from the save's copy in data\work\,
+// or from the timed backup when the user wants it), then loaded. A failure
+// leaves a new 32 x 32 stage and is not told here; an empty path leaves the
+// stage as it is. True when the stage was read from the file; the
+// recovery's outcome goes to lpRecovery.
+bool OpenLastStage(cStage& stage, const std::string& strPath, eRecovery* lpRecovery = nullptr);
 
-// Copies the newest default\stg4\Default.stg4_ddd to data\stg4\ under the
-// same number when data\stg4\ holds no default stage; never overwrites. The
-// copy is noted for the timed backup and written to the report log.
+// When data\stg4\ holds no default stage: the timed backup's copy of it
+// when it loads and the user wants it back, else the newest
+// default\stg4\Default.stg4_ddd copied under the same number (written to the
+// report log); never overwrites.
 void CopyDefaultStage();
 
 // Rewrites in today's format the files that an older program wrote: the

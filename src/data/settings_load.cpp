@@ -6,7 +6,7 @@
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/file_messages.h"
-#include "data/project_backup.h"
+#include "data/backup_restore.h"
 #include "data/project_paths.h"
 
 eSettingsLoad g_SettingsLoad = eSettingsLoad::kMissing;
@@ -21,11 +21,18 @@ bool KeepDamagedFile(const std::string& strPath)
     if (!fs.Exists(strPath)) return true;
     std::string strKept;
     if (!FreeBrokenName(strPath, strKept) || !fs.CopyOneFile(strPath, strKept) || !fs.FlushFile(strKept)) {
-        LogPrintfBoth("%s を残せないため、設定を保存しません…", strPath.c_str());
+        const eDiskProblem eWhy = DiskProblemOf(strPath);
+        LogPrintfBoth("%s を残せないため、設定を保存しません…%s", strPath.c_str(),
+                      eWhy == eDiskProblem::kNone ? "" : DiskProblemText(eWhy));
         return false;
     }
     LogPrintfBoth("読み込めなかった %s を %s として残しました", strPath.c_str(), strKept.c_str());
     return true;
+}
+
+bool MayRestore(eFileProblem eWhy)
+{
+    return eWhy != eFileProblem::kNewer && eWhy != eFileProblem::kInUse && eWhy != eFileProblem::kUnopenable;
 }
 
 }  // namespace
@@ -33,17 +40,30 @@ bool KeepDamagedFile(const std::string& strPath)
 eSettingsLoad LoadEditorSettings(cEdData& settings)
 {
     const char* lpPath = g_strPath[kPathEditConfig];
-    const bool bExists = FileSystem().Exists(lpPath);
-    if (bExists && settings.LoadFile(lpPath)) return eSettingsLoad::kRead;
+    cFileSystem& fs = FileSystem();
+    if (fs.Exists(lpPath) && settings.LoadFile(lpPath)) return eSettingsLoad::kRead;
     ErrLog("EditConfig.Load 失敗");
-    if (!bExists) {
-        NoteStartFinding(lpPath, eStartFinding::kMissing);
-        return eSettingsLoad::kMissing;
+    const eFileProblem eWhy = FileProblemOf(lpPath);
+    if (eWhy == eFileProblem::kNewer) return eSettingsLoad::kRefused;
+    const bool bThere = eWhy != eFileProblem::kMissing;
+    const std::string strWhat = Format("%s を読み込めませんでした！", lpPath);
+    const char* const lpDefaults = "エディタの設定を初期値に戻して起動します。";
+    if (MayRestore(eWhy)) {
+        const std::string strNo = std::string(lpDefaults) + (bThere ? "元のファイルは別の名前で残します。" : "");
+        const eRestore eRestored = OfferRestore(lpPath, strWhat, eWhy, strNo.c_str());
+        if (eRestored == eRestore::kRestored && settings.LoadFile(lpPath)) return eSettingsLoad::kRead;
+        // Declined or failed: told already.
+        if (eRestored != eRestore::kNoCopy) return bThere ? eSettingsLoad::kDamaged : eSettingsLoad::kMissing;
     }
-    if (g_bNewerFile) return eSettingsLoad::kRefused;
-    NoteStartFinding(lpPath, eStartFinding::kDamaged);
-    LogPrintfBox("%s を読み込めませんでした！\n%s\nエディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。",
-                 lpPath, FileProblemText(FileProblemOf(lpPath)));
+    // The first start of a project has none: nothing to say.
+    if (!bThere) return eSettingsLoad::kMissing;
+    // One that can't be read now, or a folder in its place, can't be kept
+    // beside: the defaults this run ends with are not written over it.
+    if (eWhy == eFileProblem::kInUse || eWhy == eFileProblem::kUnopenable || eWhy == eFileProblem::kFolder) {
+        LogPrintfBox("%s\n%s\n%sこの起動中の設定は保存しません。", strWhat.c_str(), FileProblemText(eWhy), lpDefaults);
+        return eSettingsLoad::kRefused;
+    }
+    LogPrintfBox("%s\n%s\n%s元のファイルは別の名前で残します。", strWhat.c_str(), FileProblemText(eWhy), lpDefaults);
     return eSettingsLoad::kDamaged;
 }
 
@@ -55,7 +75,12 @@ u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad& loaded)
         // Under the fatal-error flag the save is refused and told: the
         // damaged file stays where it is.
         if (IsFatalError()) return settings.SaveFile(lpPath);
-        if (!KeepDamagedFile(lpPath)) return 0;
+        // Told once: the later saves of this run are not tried.
+        if (!KeepDamagedFile(lpPath)) {
+            loaded = eSettingsLoad::kRefused;
+            ReportSaveFailed(lpPath);
+            return 0;
+        }
         loaded = eSettingsLoad::kRead;
     }
     return settings.SaveFile(lpPath);

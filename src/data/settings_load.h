@@ -2,15 +2,17 @@
 // The editor's own settings file (e_data\EditConfig.dat) as start-up reads it
 // and shutdown writes it back. A newer program's file belongs to that
 // program: the defaults the editor ran with never overwrite it. A file that
-// is there but can't be read (damaged, or held by another program) is told
-// once at start; the first save keeps it beside under "<file>.broken" before
-// it replaces it, and writes nothing when it can't keep it.
+// is missing or damaged is put back from the timed backup's copy when that
+// loads and the user wants it. A damaged one (another kind of file too) is
+// told once at start; the first save keeps it beside under "<file>.broken"
+// before it replaces it, and writes nothing when it can't keep it (told
+// once). One held by another program is told and never written over.
 #include "data/ed_data.h"
 
 enum class eSettingsLoad {
     kMissing,  // no file: the defaults, written back at the end
     kRead,
-    kRefused,  // a newer program's: never written over
+    kRefused,  // a newer program's, or one that can't be kept beside: never written over
     kDamaged,  // there but unreadable: kept beside, then replaced
 };
 
@@ -19,11 +21,11 @@ enum class eSettingsLoad {
 extern eSettingsLoad g_SettingsLoad;
 
 // Reads the settings; a failure writes "EditConfig.Load 失敗" to the error
-// log and leaves the defaults. A missing or damaged file is noted for the
-// timed backup, whose copy of it is the good one; a damaged one is told in
-// an error box and the report log.
+// log and leaves the defaults (unless the backup's copy was restored). A
+// damaged or held file is told in an error box and the report log.
 eSettingsLoad LoadEditorSettings(cEdData& settings);
 inline bool MaySaveEditorSettings(eSettingsLoad loaded) { return loaded != eSettingsLoad::kRefused; }
 // Writes the settings unless their file was refused; a damaged file is first
-// kept beside (loaded becomes kRead). 0 when nothing was written.
+// kept beside (loaded becomes kRead; kRefused when it can't be, told once).
+// 0 when nothing was written.
 u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad& loaded);

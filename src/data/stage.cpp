@@ -257,6 +257,14 @@ std::unique_ptr<cEdData> cStage::ScratchForLoad() const
     return scratch;
 }
 
+std::vector<std::string> cStage::BackgroundImages() const
+{
+    std::vector<std::string> images;
+    for (const cStageBackground& layer : m_vBackground)
+        if (!layer.m_dwFillColor && !layer.m_strImage.empty()) images.push_back(layer.m_strImage);
+    return images;
+}
+
 bool cStage::IsStageCell(u32 dwCell) const
 {
     return dwCell < CellCount() && (dwCell & (m_dwStride - 1)) < m_dwWidth;

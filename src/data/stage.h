@@ -135,6 +135,9 @@ public:
     // The first player (an in-use chara with control 0) in row order.
     cCellPos FindPlayer() const;
     bool HasPlayer() const { return FindPlayer().IsValid(); }
+    // The image files of the background layers that show an image, in
+    // layer order.
+    std::vector<std::string> BackgroundImages() const;
     // Clears every player but the last one in row order.
     void KeepSinglePlayer(cCellWatch* lpWatch = nullptr);
     // Writes a chara into a cell by the player rule: placing a player

@@ -6,9 +6,13 @@
 #include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/backup_restore.h"
 #include "data/ed_data.h"
+#include "data/file_messages.h"
 #include "data/project_paths.h"
 #include "data/stage.h"
+
+const char* const kKeepStageText = "ファイルはそのままにして、このステージは開きません。";
 
 namespace {
 
@@ -33,6 +37,38 @@ eEnd CheckEnd(const std::string& strPath)
 
 void Tell(const std::string& strText) { ShowActiveMessageBox(strText, kRecoveryTitle, kMbOk); }
 
+// A file the end check can't read: damaged when it holds nothing a program
+// wrote (too short, zeros, another kind of file); one held by another
+// program or a newer program's is left to the load to tell.
+bool IsDamaged(const std::string& strPath, eFileProblem& eWhy)
+{
+    switch (CheckEnd(strPath)) {
+    case eEnd::Damaged:
+        eWhy = FileProblemOf(strPath) == eFileProblem::kEmpty ? eFileProblem::kEmpty : eFileProblem::kDamaged;
+        return true;
+    case eEnd::Unreadable:
+        eWhy = FileProblemOf(strPath);
+        return eWhy == eFileProblem::kEmpty || eWhy == eFileProblem::kDamaged || eWhy == eFileProblem::kNotThisKind ||
+               eWhy == eFileProblem::kFolder;
+    case eEnd::Marked:
+    case eEnd::Unchecked: break;
+    }
+    return false;
+}
+
+// The timed backup's copy in the file's place when the user wants it;
+// Intact when there is no usable copy (nothing asked).
+eRecovery OfferTimedBackup(const std::string& strPath, const std::string& strWhat, eFileProblem eWhy, const char* lpNo)
+{
+    switch (OfferRestore(strPath, strWhat, eWhy, lpNo)) {
+    case eRestore::kRestored: return eRecovery::Restored;
+    case eRestore::kDeclined: return eRecovery::Declined;
+    case eRestore::kFailed: return eRecovery::NotRestored;
+    case eRestore::kNoCopy: break;
+    }
+    return eRecovery::Intact;
+}
+
 }  // namespace
 
 std::string StageBackupPath(const std::string& strPath)
@@ -48,7 +84,7 @@ bool HasStageEndMarker(const std::string& strPath)
     return e == eEnd::Marked || e == eEnd::Unchecked;
 }
 
-eRecovery RecoverBrokenFile(const std::string& strGiven)
+eRecovery RecoverBrokenFile(const std::string& strGiven, const char* lpNo)
 {
     std::string strPath = strGiven;
     if (strPath.compare(0, 2, ".\\") == 0) strPath.erase(0, 2);
@@ -57,7 +93,9 @@ eRecovery RecoverBrokenFile(const std::string& strGiven)
 
     if (!fs.Exists(strPath)) {
         // A save that broke off after moving the file away left only the backup.
-        if (!fs.Exists(strBackup) || !HasStageEndMarker(strBackup)) return eRecovery::Intact;
+        if (!fs.Exists(strBackup) || !HasStageEndMarker(strBackup))
+            return OfferTimedBackup(strPath, Format("ステージファイル %s が見つかりません！", strGiven.c_str()),
+                                    eFileProblem::kMissing, lpNo);
         if (!fs.MoveOver(strBackup, strPath)) {
             Tell(Format("ステージファイル %s をバックアップから復旧できませんでした！\nバックアップは %s に残っています。",
                         strGiven.c_str(), strBackup.c_str()));
@@ -66,12 +104,17 @@ eRecovery RecoverBrokenFile(const std::string& strGiven)
         Tell(Format("ステージファイル %s をバックアップから復旧しました！", strGiven.c_str()) + kNotSavedNote);
         return eRecovery::Restored;
     }
-    if (CheckEnd(strPath) != eEnd::Damaged) return eRecovery::Intact;
+    eFileProblem eWhy = eFileProblem::kDamaged;
+    if (!IsDamaged(strPath, eWhy)) return eRecovery::Intact;
 
     if (!fs.Exists(strBackup) || !HasStageEndMarker(strBackup)) {
+        const eRecovery eOffered =
+            OfferTimedBackup(strPath, Format("ステージファイル %s は破損しています！", strGiven.c_str()), eWhy, lpNo);
         // The load that follows tells the user of the damaged file, once.
-        LogPrintf("ステージファイル %s は破損していますが、復旧に使えるバックアップがありません！", strGiven.c_str());
-        return eRecovery::NotRestored;
+        if (eOffered == eRecovery::Intact)
+            LogPrintf("ステージファイル %s は破損していますが、復旧に使えるバックアップがありません！（%s）", strGiven.c_str(),
+                      FileProblemText(eWhy));
+        return eOffered == eRecovery::Intact ? eRecovery::NotRestored : eOffered;
     }
     // The damaged file is kept under another name, never deleted.
     std::string strKept;
@@ -87,4 +130,16 @@ eRecovery RecoverBrokenFile(const std::string& strGiven)
     Tell(Format("破損ファイル %s を復旧しました！", strGiven.c_str()) + kNotSavedNote +
          Format("\n破損したファイルは %s として残してあります。", strKept.c_str()));
     return eRecovery::Restored;
+}
+
+eRecovery RecoverFailedLoad(const std::string& strGiven, const char* lpNo)
+{
+    std::string strPath = strGiven;
+    if (strPath.compare(0, 2, ".\\") == 0) strPath.erase(0, 2);
+    const eFileProblem eWhy = FileProblemOf(strPath);
+    if (eWhy == eFileProblem::kNewer || eWhy == eFileProblem::kInUse || eWhy == eFileProblem::kUnopenable)
+        return eRecovery::NotRestored;
+    const eRecovery eOffered = OfferTimedBackup(
+        strPath, Format("ステージファイル %s の読み込みに失敗しました！", strGiven.c_str()), eWhy, lpNo);
+    return eOffered == eRecovery::Intact ? eRecovery::NotRestored : eOffered;
 }

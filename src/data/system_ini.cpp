@@ -1,5 +1,6 @@
 #include "data/system_ini.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@ namespace {
 constexpr int kMaxLines = 10000;
 constexpr size_t kMaxToken = 2047;
 constexpr size_t kMaxText = 260;
+const char* const kOtherKind = "別の種類のファイルです。";
 
 // Bytes beyond the limit are read and dropped, so a long line stays one line.
 void AppendBounded(std::string& str, int c)
@@ -99,6 +101,50 @@ void ReadValue(FILE* fp, std::string& strValue)
     }
 }
 
+// A file longer than this is no System.ini: only its start is looked at.
+constexpr size_t kMaxScanBytes = 1 << 20;
+
+bool IsControlByte(u8 c) { return c < 0x20 && c != '\t' && c != '\r' && c != '\n'; }
+
+// The text's problem, read as LoadSystemIni reads it: lines up to the one
+// that is "Exit" (spaces, tabs and CRs aside, no '='), or a zero byte.
+const char* TextProblem(const std::vector<u8>& bytes)
+{
+    if (!bytes.empty() && bytes[0] == 0 && std::all_of(bytes.begin(), bytes.end(), [](u8 c) { return c == 0; }))
+        return DiskProblemText(eDiskProblem::kNone);
+    std::string strKey;
+    bool bValue = false;
+    int nLines = 0;
+    for (size_t i = 0; i < bytes.size() && nLines < kMaxLines; ++i) {
+        const u8 c = bytes[i];
+        if (c == 0) {
+            // What ends the file for the reader must be the end of its text.
+            const bool bRestZero = std::all_of(bytes.begin() + i, bytes.end(), [](u8 b) { return b == 0; });
+            return bRestZero ? nullptr : kOtherKind;
+        }
+        if (IsControlByte(c)) return kOtherKind;
+        if (c == '\n') {
+            if (!bValue && strKey == "Exit") return nullptr;
+            strKey.clear();
+            bValue = false;
+            ++nLines;
+        } else if (bValue) {
+            // The rest of a line after a value's space, tab or '/' is read
+            // as the next key.
+            if (c == ' ' || c == '\t' || c == '/') {
+                bValue = false;
+                strKey.clear();
+            }
+        } else if (c == '=') {
+            bValue = true;
+        } else if (c != '\r' && c != ' ' && c != '\t' && strKey.size() < kMaxToken) {
+            strKey.push_back(static_cast<char>(c));
+        }
+    }
+    if (nLines >= kMaxLines) return nullptr;
+    return "ファイルの終わりを示す「Exit」の行がありません。";
+}
+
 }  // namespace
 
 void SetSystemIniDefaults(cSystemIni& ini, const std::vector<cSysIniDefault>& options)
@@ -133,10 +179,23 @@ bool LoadSystemIni(const std::string& strPath, cSystemIni& ini, const std::vecto
     return bComplete;
 }
 
+const char* SystemIniProblem(const std::string& strPath)
+{
+    const eDiskProblem eDisk = DiskProblemOf(strPath);
+    if (eDisk == eDiskProblem::kMissing) return nullptr;
+    if (eDisk != eDiskProblem::kNone) return DiskProblemText(eDisk);
+    FILE* fp = FileSystem().Open(strPath, "rb");
+    if (!fp) return DiskProblemText(eDiskProblem::kUnopenable);
+    std::vector<u8> bytes(kMaxScanBytes);
+    bytes.resize(fread(bytes.data(), 1, bytes.size(), fp));
+    FileSystem().Close(fp);
+    return TextProblem(bytes);
+}
+
 bool ReadSystemIni(cSystemIni& ini, const std::vector<cSysIniDefault>& options, const std::string& strPath)
 {
     SetSystemIniDefaults(ini, options);
-    if (LoadSystemIni(strPath, ini, options)) return true;
+    if (!SystemIniProblem(strPath) && LoadSystemIni(strPath, ini, options)) return true;
     SetSystemIniDefaults(ini, options);
     return false;
 }

@@ -62,7 +62,15 @@ void SetSystemIniDefaults(cSystemIni& ini, const std::vector<cSysIniDefault>& op
 // line limit); false when it can't be opened or ends before that, having
 // stored whatever it read. A key or a value keeps its first 2,047 bytes.
 bool LoadSystemIni(const std::string& strPath, cSystemIni& ini, const std::vector<cSysIniDefault>& options);
+// Why the file is no "System.ini" the editor can use, as a line of a
+// message; null when it can be read, or when there is none (the game's
+// defaults then apply, as they do for the game). A folder in its place, a
+// file held by another program or not to be read, an empty one, one of
+// zeros, another kind of file (bytes no text has, or text after a zero
+// byte) and one without its "Exit" line each have their reason.
+const char* SystemIniProblem(const std::string& strPath);
 // Start-up's reading: the defaults, then the file; a file that can't be
-// read completely leaves only the defaults. False in that case.
+// read completely, or is none the editor can use, leaves only the
+// defaults. False in that case.
 bool ReadSystemIni(cSystemIni& ini, const std::vector<cSysIniDefault>& options,
                    const std::string& strPath = "System.ini");

@@ -1,8 +1,10 @@
 #include "database_editor/db_file_pages.h"
 
 #include "app/fatal.h"
+#include "app/log.h"
 #include "app/win32/sound.h"
 #include "data/project_data.h"
+#include "database_editor/rules/sound_files.h"
 #include "framework/bitmap_slots.h"
 #include "resources/database_ids.h"
 
@@ -20,6 +22,13 @@ const cDbBrowse kBgmFile = {IDC_DB_BROWSE, IDC_DB_FILE, "bgm\\", "BGMの選択",
 const char* const kGiantSizes[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
 
 void ReportPlayFailure() { MesBox("読み込み失敗！"); }
+
+// A sound effect that did not play: the file and why, in the box and the
+// report log.
+void ReportSoundFailure(const std::string& strFile, const char* lpWhy)
+{
+    LogPrintfBox("読み込み失敗！\n%s\n%s", strFile.c_str(), lpWhy);
+}
 
 void AddButton(std::vector<cCtrlDesc<cCtrlPlain>>& plains, u16 wId)
 {
@@ -56,7 +65,7 @@ cDbPicturePage::cDbPicturePage(cWndBase* lpOwner, cWndList* lpRegistry)
 }
 
 cDbSoundPage::cDbSoundPage(cWndBase* lpOwner, cWndList* lpRegistry)
-    : cDbFilePage(kDbSound, g_Database.m_vSound, lpOwner, lpRegistry, kSoundFile)
+    : cDbFilePage(kDbSound, g_Database.m_vSound, lpOwner, lpRegistry, kSoundFile), m_vCommitted(m_Table)
 {
     AddButton(m_Plains, IDC_DB_PLAY);
 }
@@ -68,7 +77,26 @@ void cDbSoundPage::OnPageCommand(u16 wId, u16 wCode)
         return;
     }
     std::string strFile = CurFile();
-    if (!strFile.empty() && !Mci().PlayFile(m_hWnd, 0, strFile, 0)) ReportPlayFailure();
+    if (strFile.empty()) return;
+    // A file that can't be played is told as such, sound on or off.
+    const std::string strShown = strFile;
+    if (const char* lpWhy = SoundFileProblem(strFile))
+        ReportSoundFailure(strShown, lpWhy);
+    else if (!Mci().PlayFile(m_hWnd, 0, strFile, 0))
+        ReportSoundFailure(strShown, "サウンドデバイスで再生できませんでした。");
+}
+
+void cDbSoundPage::AfterCommit()
+{
+    // The records' files as they were before this Apply.
+    const std::vector<std::string> lines = UnplayableNewSounds(m_vCommitted, m_Table);
+    m_vCommitted = m_Table;
+    if (lines.empty()) return;
+    std::string strText = "効果音のファイルが読み込めません！";
+    for (const std::string& strLine : lines) strText += "\n" + strLine;
+    strText += "\nファイルを置くか、「参照」で選び直して下さい。";
+    LogText(strText);
+    ErrorBox(strText);
 }
 
 cDbBgmPage::cDbBgmPage(cWndBase* lpOwner, cWndList* lpRegistry)

@@ -49,12 +49,18 @@ public:
     cDbPicturePage(cWndBase* lpOwner, cWndList* lpRegistry);
 };
 
+// Its "再生" names the file and why it did not play; an Apply that takes in
+// files that can't be played tells which, once.
 class cDbSoundPage : public cDbFilePage<cEdSound> {
 public:
     cDbSoundPage(cWndBase* lpOwner, cWndList* lpRegistry);
 
 protected:
     void OnPageCommand(u16 wId, u16 wCode) override;
+    void AfterCommit() override;
+
+private:
+    std::vector<cEdSound> m_vCommitted;  // the table as the last Apply left it
 };
 
 class cDbBgmPage : public cDbFilePage<cEdBgm> {

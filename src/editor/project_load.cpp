@@ -42,11 +42,17 @@ bool LoadProject()
 
 bool LoadLastStage(const std::string& strPath)
 {
-    const bool bLoaded = OpenLastStage(g_Stage, strPath);
-    // The editor starts without a stage; the user learns which file and why.
-    if (!bLoaded && !strPath.empty())
-        ErrorBox(Format("前回編集したステージファイル %s を開けませんでした！\n%s", ProjectFileName(strPath).c_str(),
-                        FileProblemText(FileProblemOf(strPath))));
+    eRecovery eRecovered = eRecovery::Intact;
+    const bool bLoaded = OpenLastStage(g_Stage, strPath, &eRecovered);
+    // The editor starts without a stage; the user learns which file and why,
+    // unless the restore question told it already.
+    if (!bLoaded && !strPath.empty() && eRecovered != eRecovery::Declined) {
+        const std::string strText = Format("前回編集したステージファイル %s を開けませんでした！\n%s",
+                                           ProjectFileName(strPath).c_str(), FileProblemText(FileProblemOf(strPath)));
+        LogText(strText);
+        ErrorBox(strText);
+    }
+    if (bLoaded) CheckStageBackgrounds(ProjectFileName(strPath), g_Stage.BackgroundImages());
     g_EditState.m_strStagePath = bLoaded ? strPath : std::string();
     g_EditState.m_bHasPath = bLoaded ? 1 : 0;
     if (bLoaded) g_EditState.MarkStageSaved(g_Stage);

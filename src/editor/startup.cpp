@@ -64,11 +64,18 @@ void CreateStageWindow()
 
 // The project's data and editor-data folders are copied to their backup
 // folders when the project options say a backup is due; the options keep
-// its time in their file. A start that met a damaged or missing file makes
-// none.
-void RunTimedBackupIfDue()
+// its time in their file. A file that is missing or damaged keeps its copy
+// of the previous backup.
+void RunTimedBackupIfDue() { RunTimedBackup(EditorHost().MainWindow(), g_PrjOption, TickToMinutes(timeGetTime())); }
+
+// The game's settings shared with the editor: none is as good as the
+// defaults, but one that is there and can't be used is told.
+void ReadGameSettings()
 {
-    RunTimedBackup(EditorHost().MainWindow(), g_PrjOption, TickToMinutes(timeGetTime()), StartFindings());
+    const char* const lpPath = "System.ini";
+    if (ReadSystemIni(g_SystemIni, g_System.m_vIniDefault, lpPath)) return;
+    if (const char* lpWhy = SystemIniProblem(lpPath))
+        LogPrintfBox("%s を読み込めませんでした！\n%s\n初期設定で起動します。", lpPath, lpWhy);
 }
 
 // The failure's message; then the next start opens no last stage. The
@@ -165,7 +172,6 @@ bool InitApplication()
     CreateFolders(g_lpProjectFolders);
     // A backup that a crash or a power cut interrupted is put back first.
     RecoverBackups();
-    StartFindings().clear();
     g_SettingsLoad = LoadEditorSettings(g_EditConfig);
     if (!LoadProject()) {
         ReportProjectLoadFailure();
@@ -173,7 +179,7 @@ bool InitApplication()
         return false;
     }
     LoadLastStage(g_EditConfig.m_strLastStage);
-    ReadSystemIni(g_SystemIni, g_System.m_vIniDefault);
+    ReadGameSettings();
     SoundMgr().Init(1, g_aOggList, g_aMidiList, 1, static_cast<u32>(g_SystemIni.m_anOption[kIniMidiDirectMusic]));
     Mci().Init();
     if (!Mci().Open("waveaudio", kWaveFiles)) return false;

@@ -225,6 +225,32 @@ bool CheckBackgroundImage(int nSlot, const std::string& strPath)
     return false;
 }
 
+bool CheckStageBackgrounds(const std::string& strStage, const std::vector<std::string>& images)
+{
+    std::vector<std::string> failed;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const std::string& strPath = images[i];
+        if (std::find(images.begin(), images.begin() + i, strPath) != images.begin() + i) continue;
+        cSurfaceDesc desc = g_aBitmapSlot[kSlotBack];
+        desc.strPath = strPath;
+        cSurface scratch;
+        const eBmpResult result = scratch.Load(desc);
+        if (result == kBmpOk) continue;
+        if (result == kBmpNoMemory) {
+            ReportOutOfMemory();
+            return false;
+        }
+        failed.push_back(Format("%s : %s", strPath.c_str(), BmpProblemText(strPath, eBmpProblem::kWrongSize).c_str()));
+    }
+    if (failed.empty()) return true;
+    std::string strText = Format("ステージ %s の背景画像が読み込めません！", strStage.c_str());
+    for (const std::string& strLine : failed) strText += "\n" + strLine;
+    strText += "\n「ステージの設定」の「背景」で画像を指定し直して下さい。";
+    LogText(strText);
+    ErrorBox(strText);
+    return false;
+}
+
 bool LoadCharaExcBitmaps(std::vector<cSurface>& surfaces, const std::vector<cEdCharaExcBmp>& records)
 {
     ResetCharaExcSurfaces(surfaces, records.size());

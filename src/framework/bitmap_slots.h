@@ -59,6 +59,11 @@ bool LoadBitmapSlots(const std::string& strStageBack, const std::string& strWorl
 // the message start-up gives.
 bool CheckBackgroundImage(int nSlot, const std::string& strPath);
 
+// The images of a stage's background layers (those not filled with a
+// colour) that can't be read as a background: told in one message, each
+// with its reason, and in the report log. True when every image reads.
+bool CheckStageBackgrounds(const std::string& strStage, const std::vector<std::string>& images);
+
 // Two surfaces per record (record 0 has none): the left-facing half of each
 // record's file and the right-facing half, n x 32 pixels wide each for a
 // giant chara of n chips and scaled down to 32. False at the first file that

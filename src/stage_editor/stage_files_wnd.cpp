@@ -13,6 +13,7 @@
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "data/win32/stage_loader.h"
+#include "framework/bitmap_slots.h"
 #include "framework/wnd_list.h"
 #include "stage_editor/engine/test_play.h"
 #include "stage_editor/new_stage_dlg.h"
@@ -105,6 +106,7 @@ bool cStageEditWnd::OpenStage()
         g_EditState.MarkStageSaved(g_Stage);
     }
     Host().CloseWaitMessage();
+    if (bLoaded) CheckStageBackgrounds(strPath, g_Stage.BackgroundImages());
     return bLoaded;
 }
 

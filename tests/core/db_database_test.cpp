@@ -151,6 +151,10 @@ TEST_F(Database, LoadStopsAtTheFirstFileThatFails)
         "data\\database\\Picture.dat の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。";
     const std::string strNewer =
         "data\\database\\Picture.dat の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
+    // A file that is there is not spoken of as missing.
+    const std::string strDamaged =
+        "data\\database\\Picture.dat の読み込みに失敗しました！\nファイルが壊れています。\nこのファイルを別の名前に変えて"
+        "「default」フォルダから「data」フォルダへ同名のファイルをコピーすると起動できますが、このファイルのデータは初期状態に戻ります。";
     struct cCase {
         const char* lpWhat;
         bool bPresent;
@@ -160,9 +164,9 @@ TEST_F(Database, LoadStopsAtTheFirstFileThatFails)
     } cases[] = {
         {"missing", false, {}, strMissing, 0},
         {"newer", true, cBytes().U32(951).U32(0), strNewer, 1},
-        {"record cut short", true, cBytes().U32(950).U32(1).U32(1).U32(0).U32(2).U32(5).U8('a'), strMissing, 0},
-        {"more records than the file holds", true, cBytes().U32(950).U32(1000), strMissing, 0},
-        {"no version word", true, cBytes().U8(0xB6).U8(3), strMissing, 0},
+        {"record cut short", true, cBytes().U32(950).U32(1).U32(1).U32(0).U32(2).U32(5).U8('a'), strDamaged, 0},
+        {"more records than the file holds", true, cBytes().U32(950).U32(1000), strDamaged, 0},
+        {"no version word", true, cBytes().U8(0xB6).U8(3), strDamaged, 0},
     };
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.lpWhat);

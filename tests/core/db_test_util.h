@@ -44,10 +44,27 @@ class cFaultFs : public cForwardingFs {
 public:
     std::string m_strFailCopy;     // CopyOneFile of a source containing it
     std::string m_strFailReplace;  // MoveOver onto a target containing it
+    std::string m_strInUse;        // a file held by another program: not to be opened
+    std::string m_strReadOnly;     // a file that may not be written, moved or renamed
+
+    FILE* Open(const std::string& s, const char* m) override
+    {
+        const bool bWrite = std::string(m).find_first_of("wa+") != std::string::npos;
+        if (Hits(s, m_strInUse) || (bWrite && Hits(s, m_strReadOnly))) return nullptr;
+        return m_Real.Open(s, m);
+    }
+    bool IsInUse(const std::string& s) override { return Hits(s, m_strInUse); }
+    bool Rename(const std::string& a, const std::string& b) override
+    {
+        return !Hits(a, m_strInUse) && !Hits(a, m_strReadOnly) && m_Real.Rename(a, b);
+    }
 
     bool MoveOver(const std::string& a, const std::string& b) override
     {
-        return !Hits(b, m_strFailReplace) && m_Real.MoveOver(a, b);
+        if (Hits(b, m_strFailReplace)) return false;
+        for (const std::string& strPart : {m_strInUse, m_strReadOnly})
+            if (Hits(a, strPart) || Hits(b, strPart)) return false;
+        return m_Real.MoveOver(a, b);
     }
     bool CopyOneFile(const std::string& a, const std::string& b) override
     {

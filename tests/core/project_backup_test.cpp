@@ -198,7 +198,7 @@ protected:
     eTimedBackup RunDue()
     {
         m_Options = Daily();
-        return RunTimedBackup(Owner(), m_Options, 2440, {});
+        return RunTimedBackup(Owner(), m_Options, 2440);
     }
     static u32 SavedLastBackup(const char* lpPath)
     {
@@ -256,9 +256,9 @@ TEST_F(Backup, ADueBackupReplacesBothBackupsThenRecordsTheTime)
 
 TEST_F(Backup, NothingHappensWhenOffOrNotDue)
 {
-    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2439, {}), eTimedBackup::NotDue);
+    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2439), eTimedBackup::NotDue);
     m_Options.m_dwBackupOn = 0;
-    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 5, {}), eTimedBackup::Off);
+    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 5), eTimedBackup::Off);
     EXPECT_TRUE(FakeHost().m_Copies.empty());
     ExpectNotRecorded(false);
     ExpectOldBackups();
@@ -336,44 +336,6 @@ TEST_F(Backup, OptionsThatCannotBeSavedAreTold)
                                                 "前回のバックアップはそのまま残っています。");
 }
 
-// A start that met a file it could not use as it was makes no backup: the
-// backup folders keep the good copies, the options their old time, and the
-// report log says which files and why.
-TEST_F(Backup, AStartThatMetADamagedOrReplacedFileMakesNone)
-{
-    const struct {
-        tStartFindings findings;
-        const char* lpLog;
-    } cases[] = {
-        {{{"data\\stg4\\a.stg4_950", eStartFinding::kDamaged}}, "  data\\stg4\\a.stg4_950 : ファイルが壊れています。\n"},
-        {{{"data\\stg4\\a.stg4_950", eStartFinding::kMissing}}, "  data\\stg4\\a.stg4_950 : ファイルが見つかりません。\n"},
-        {{{"data\\stg4\\a.stg4_950", eStartFinding::kRecovered}},
-         "  data\\stg4\\a.stg4_950 : バックアップから復旧しました。\n"},
-        {{{"data\\stg4\\Default.stg4_950", eStartFinding::kSubstituted},
-          {"e_data\\EditConfig.dat", eStartFinding::kMissing}},
-         "  data\\stg4\\Default.stg4_950 : 「default」フォルダのファイルで補いました。\n"
-         "  e_data\\EditConfig.dat : ファイルが見つかりません。\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.lpLog);
-        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
-        FakeHost().Reset();
-        m_Options = Daily();
-        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2440, c.findings), eTimedBackup::Skipped);
-        EXPECT_EQ(ReadFileText("Report_Editor.txt"),
-                  std::string("起動時に問題のあったファイルがあるため、バックアップを行いませんでした…\n") + c.lpLog);
-        EXPECT_TRUE(FakeHost().m_Copies.empty());
-        EXPECT_TRUE(FakeHost().m_Messages.empty());
-        ExpectNotRecorded(false);
-        ExpectOldBackups();
-        EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{8});
-    }
-    // Not due, nothing to say.
-    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
-    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2439, cases[0].findings), eTimedBackup::NotDue);
-    EXPECT_EQ(ReadFileText("Report_Editor.txt"), "");
-}
-
 #ifdef _WIN32
 // A read-only file of the data folder is copied read-only into the backup,
 // whose previous copy the next backup throws away: it goes all the same,
@@ -384,7 +346,7 @@ TEST_F(Backup, AReadOnlyFileDoesNotStopTheLaterBackups)
     for (u32 nDay = 1; nDay <= 3; ++nDay) {
         SCOPED_TRACE(nDay);
         m_Options = Daily();
-        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60, {}), eTimedBackup::Done);
+        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
         EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
         for (const char* lpSpare : {"data_backup.old", "data_backup.old.del", "data_backup.new"})
             EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;

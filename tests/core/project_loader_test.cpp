@@ -166,71 +166,161 @@ TEST_F(ProjectLoader, LastStageOpensOrANewStageTakesItsPlace)
     EXPECT_EQ(FakeHost().m_Messages.size(), 1u) << "the restore is told";
 }
 
-// What the timed backup must not copy over its good copies: a last stage
-// that is missing, damaged or was restored from its backup, and a default
-// stage made from the default folder.
-TEST_F(ProjectLoader, StagesThatCouldNotBeUsedAsTheyWereAreNoted)
+// A last stage that can't be used comes back from the save's copy in
+// data\work\ (told), or from the timed backup's copy when that loads and the
+// user says "はい": the file that could not be used is kept beside. "いいえ"
+// changes nothing, and the start goes on without the stage.
+TEST_F(ProjectLoader, ALastStageThatCannotBeUsedComesBackFromABackupWhenTheUserWantsIt)
 {
     ASSERT_TRUE(LoadProjectData());
-    const std::string strGood = "data\\stg4\\Default.stg4_950";
-    const std::string strOther = "data\\stg4\\Other.stg4_950";
-    const std::vector<u8> good = ReadFileBytes(strGood);
+    const std::string strStage = "data\\stg4\\Other.stg4_950";
+    const std::string strWork = StageBackupPath(strStage);
+    const std::string strBackup = "data_backup\\stg4\\Other.stg4_950";
+    const std::vector<u8> good = ReadFileBytes("data\\stg4\\Default.stg4_950");
+    cStage older;
+    ASSERT_EQ(older.LoadFile("data\\stg4\\Default.stg4_950"), 1u);
+    older.m_strName = "前回のバックアップ";
+    ASSERT_EQ(older.SaveFile("older.stg4_950"), 1u);
+    const std::vector<u8> backup = ReadFileBytes("older.stg4_950");
     std::vector<u8> newer = good;
     newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
     const std::vector<u8> half(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     const std::vector<u8> zeros(good.size(), 0);
+    const std::vector<u8> wave = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    // Whole to the end marker, but a width no stage has.
+    std::vector<u8> badWidth = good;
+    badWidth[8] = badWidth[9] = badWidth[10] = badWidth[11] = 0;
+    const std::string strNo = "「いいえ」：このステージは開かずに起動します。";
     ASSERT_TRUE(FileSystem().MakeFolder("data\\work"));
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup"));
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\stg4"));
     const struct {
         const char* lpWhat;
         const std::vector<u8>* lpFile;    // null: missing
-        const std::vector<u8>* lpBackup;  // in data\work; null: none
+        const std::vector<u8>* lpWork;    // the save's copy in data\work; null: none
+        const std::vector<u8>* lpBackup;  // the timed backup's; null: none
+        int nAnswer;
         bool bLoaded;
-        std::vector<eStartFinding> findings;
-    } cases[] = {
-        {"a good stage", &good, nullptr, true, {}},
-        {"a missing stage", nullptr, nullptr, false, {eStartFinding::kMissing}},
-        {"half a stage", &half, nullptr, false, {eStartFinding::kDamaged}},
-        {"a stage of zeros", &zeros, nullptr, false, {eStartFinding::kDamaged}},
-        {"a stage of zeros with its backup", &zeros, &good, true, {eStartFinding::kRecovered}},
-        {"a newer program's stage", &newer, nullptr, false, {}},
+        const std::vector<u8>* lpAfter;   // the file afterwards; null: missing
+        bool bKept;                       // the file is kept beside as .broken
+        std::string strTold;              // the start of the one message; empty: none
+        eRecovery eRecovered;
+    } rows[] = {
+        {"a good stage", &good, nullptr, &backup, kIdYes, true, &good, false, "", eRecovery::Intact},
+        {"missing, yes", nullptr, nullptr, &backup, kIdYes, true, &backup, false,
+         "ステージファイル data\\stg4\\Other.stg4_950 が見つかりません！\nファイルが見つかりません。\n"
+         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。\n"
+         "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n「はい」：バックアップのコピーを元の場所に戻します。\n" + strNo,
+         eRecovery::Restored},
+        {"missing, no", nullptr, nullptr, &backup, kIdNo, false, nullptr, false,
+         "ステージファイル data\\stg4\\Other.stg4_950 が見つかりません！", eRecovery::Declined},
+        {"half, yes", &half, nullptr, &backup, kIdYes, true, &backup, true,
+         "ステージファイル data\\stg4\\Other.stg4_950 は破損しています！\nファイルが壊れています。\n"
+         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。\n"
+         "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n「はい」：読み込めなかったファイルを "
+         "data\\stg4\\Other.stg4_950.broken として残し、バックアップのコピーに置き換えます。\n" + strNo,
+         eRecovery::Restored},
+        {"zeros, no", &zeros, nullptr, &backup, kIdNo, false, &zeros, false,
+         "ステージファイル data\\stg4\\Other.stg4_950 は破損しています！\nファイルが壊れています。", eRecovery::Declined},
+        {"another kind of file, yes", &wave, nullptr, &backup, kIdYes, true, &backup, true,
+         "ステージファイル data\\stg4\\Other.stg4_950 は破損しています！\n別の種類のファイルです。", eRecovery::Restored},
+        {"whole but damaged, yes", &badWidth, nullptr, &backup, kIdYes, true, &backup, true,
+         "ステージファイル data\\stg4\\Other.stg4_950 の読み込みに失敗しました！\nファイルが壊れています。",
+         eRecovery::Restored},
+        {"half, the save's copy first", &half, &good, &backup, kIdYes, true, &good, true,
+         "破損ファイル data\\stg4\\Other.stg4_950 を復旧しました！", eRecovery::Restored},
+        {"half, a damaged backup", &half, nullptr, &zeros, kIdYes, false, &half, false, "", eRecovery::NotRestored},
+        {"half, no backup", &half, nullptr, nullptr, kIdYes, false, &half, false, "", eRecovery::NotRestored},
+        {"a newer program's", &newer, nullptr, &backup, kIdYes, false, &newer, false, "", eRecovery::NotRestored},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.lpWhat);
-        for (const std::string& strPath : {strOther, StageBackupPath(strOther), strOther + ".broken"})
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        for (const std::string& strPath : {strStage, strWork, strBackup, strStage + ".broken"})
             if (FileSystem().Exists(strPath)) {
                 ASSERT_TRUE(FileSystem().RemoveFile(strPath));
             }
-        if (c.lpFile) {
-            ASSERT_TRUE(WriteFileBytes(strOther, *c.lpFile));
+        if (r.lpFile) {
+            ASSERT_TRUE(WriteFileBytes(strStage, *r.lpFile));
         }
-        if (c.lpBackup) {
-            ASSERT_TRUE(WriteFileBytes(StageBackupPath(strOther), *c.lpBackup));
+        if (r.lpWork) {
+            ASSERT_TRUE(WriteFileBytes(strWork, *r.lpWork));
         }
-        StartFindings().clear();
-        EXPECT_EQ(OpenLastStage(g_Stage, strOther), c.bLoaded);
-        std::vector<eStartFinding> found;
-        for (const cStartFinding& f : StartFindings()) {
-            EXPECT_EQ(f.strFile, strOther);
-            found.push_back(f.eKind);
+        if (r.lpBackup) {
+            ASSERT_TRUE(WriteFileBytes(strBackup, *r.lpBackup));
         }
-        EXPECT_EQ(found, c.findings);
+        FakeHost().Reset();
+        FakeHost().m_Answers.push_back(r.nAnswer);
+        g_Stage = cStage();
+        eRecovery eRecovered = eRecovery::Intact;
+        EXPECT_EQ(OpenLastStage(g_Stage, strStage, &eRecovered), r.bLoaded);
+        EXPECT_EQ(eRecovered, r.eRecovered);
+        if (r.bLoaded) {
+            EXPECT_EQ(g_Stage.m_strName, r.lpAfter == &backup ? "前回のバックアップ" : "サンプルステージ");
+        } else {
+            EXPECT_EQ(g_Stage.m_dwWidth, 32u) << "a new stage";
+        }
+        EXPECT_EQ(FileSystem().Exists(strStage), r.lpAfter != nullptr);
+        if (r.lpAfter) {
+            EXPECT_EQ(ReadFileBytes(strStage), *r.lpAfter);
+        }
+        EXPECT_EQ(FileSystem().Exists(strStage + ".broken"), r.bKept);
+        if (r.bKept) {
+            EXPECT_EQ(ReadFileBytes(strStage + ".broken"), *r.lpFile);
+        }
+        if (r.lpBackup) {
+            EXPECT_EQ(ReadFileBytes(strBackup), *r.lpBackup) << "the backup keeps its copy";
+        }
+        ASSERT_EQ(FakeHost().m_Messages.size(), r.strTold.empty() ? 0u : 1u);
+        if (!r.strTold.empty()) {
+            const cFakeHost::cMessage& m = FakeHost().m_Messages[0];
+            EXPECT_EQ(m.strText.rfind(r.strTold, 0), 0u) << m.strText;
+            EXPECT_EQ(m.strTitle, "ファイルの復旧");
+            const bool bQuestion = r.lpWork == nullptr;
+            EXPECT_EQ(m.uType, static_cast<u32>(bQuestion ? kMbYesNo : kMbOk));
+        }
     }
+}
 
-    // The default stage made from the default folder, the user's last stage
-    // perhaps: noted and written to the report log.
+// A default stage missing from data\stg4\: the backup's copy, the user's
+// own, comes back when the user wants it; else the default folder's.
+TEST_F(ProjectLoader, AMissingDefaultStageComesBackFromTheBackupOrTheDefaultFolder)
+{
     ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
-    ASSERT_TRUE(FileSystem().RemoveFile(strGood));
-    StartFindings().clear();
+    const std::string strStage = "data\\stg4\\Default.stg4_950";
+    const std::vector<u8> template_ = ReadFileBytes("default\\stg4\\Default.stg4_950");
+    cStage users;
+    ASSERT_EQ(users.LoadFile(strStage), 1u);
+    users.m_strName = "ユーザーのステージ";
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup"));
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\stg4"));
+    ASSERT_EQ(users.SaveFile("data_backup\\stg4\\Default.stg4_950"), 1u);
+    const std::vector<u8> backup = ReadFileBytes("data_backup\\stg4\\Default.stg4_950");
+    for (int nAnswer : {kIdYes, kIdNo}) {
+        SCOPED_TRACE(nAnswer);
+        ASSERT_TRUE(FileSystem().RemoveFile(strStage));
+        FakeHost().Reset();
+        FakeHost().m_Answers.push_back(nAnswer);
+        CopyDefaultStage();
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        const std::string& strText = FakeHost().m_Messages[0].strText;
+        EXPECT_EQ(strText.rfind("ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！\n", 0), 0u) << strText;
+        EXPECT_NE(strText.find("「いいえ」：「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。"),
+                  std::string::npos) << strText;
+        EXPECT_EQ(ReadFileBytes(strStage), nAnswer == kIdYes ? backup : template_);
+        FakeHost().Reset();
+        CopyDefaultStage();
+        EXPECT_TRUE(FakeHost().m_Messages.empty()) << "there is one now";
+    }
+    EXPECT_NE(ReadFileText("Report_Editor.txt")
+                  .find("data\\stg4\\Default.stg4_950 が無いため、default\\stg4\\Default.stg4_950 からコピーしました\n"),
+              std::string::npos);
+    // A damaged copy in the backup is not offered.
+    ASSERT_TRUE(WriteFileBytes("data_backup\\stg4\\Default.stg4_950", std::vector<u8>(backup.size(), 0)));
+    ASSERT_TRUE(FileSystem().RemoveFile(strStage));
+    FakeHost().Reset();
     CopyDefaultStage();
-    EXPECT_EQ(ReadFileBytes(strGood), ReadFileBytes("default\\stg4\\Default.stg4_950"));
-    ASSERT_EQ(StartFindings().size(), 1u);
-    EXPECT_EQ(StartFindings()[0].strFile, strGood);
-    EXPECT_EQ(StartFindings()[0].eKind, eStartFinding::kSubstituted);
-    EXPECT_EQ(ReadFileText("Report_Editor.txt"),
-              "data\\stg4\\Default.stg4_950 が無いため、default\\stg4\\Default.stg4_950 からコピーしました\n");
-    StartFindings().clear();
-    CopyDefaultStage();
-    EXPECT_TRUE(StartFindings().empty()) << "there is one now";
+    EXPECT_TRUE(FakeHost().m_Messages.empty());
+    EXPECT_EQ(ReadFileBytes(strStage), template_);
 }
 
 TEST_F(ProjectLoader, AFileThatDoesNotLoadStopsTheLoadWithItsMessage)
@@ -238,9 +328,15 @@ TEST_F(ProjectLoader, AFileThatDoesNotLoadStopsTheLoadWithItsMessage)
     const char* const kNewer = "の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
     const char* const kMissing =
         "の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。";
+    const std::string kDamaged =
+        "の読み込みに失敗しました！\nファイルが壊れています。\nこのファイルを別の名前に変えて「default」フォルダから"
+        "「data」フォルダへ同名のファイルをコピーすると起動できますが、このファイルのデータは初期状態に戻ります。";
+    const std::string kOtherKind =
+        "の読み込みに失敗しました！\n別の種類のファイルです。\nこのファイルを別の名前に変えて「default」フォルダから"
+        "「data」フォルダへ同名のファイルをコピーすると起動できますが、このファイルのデータは初期状態に戻ります。";
     // A file of zeros (what a power cut can leave) is damaged: it is not read
     // as an empty old file and rewritten.
-    enum eHow { kRemoved, kNewerFile, kZeros };
+    enum eHow { kRemoved, kNewerFile, kZeros, kWave };
     const struct {
         const char* lpPath;
         eHow eFile;
@@ -251,6 +347,7 @@ TEST_F(ProjectLoader, AFileThatDoesNotLoadStopsTheLoadWithItsMessage)
         {"data\\database\\Anime.dat", kRemoved},
         {"data\\database\\Bgm.dat", kNewerFile},
         {"data\\database\\Picture.dat", kZeros},
+        {"data\\database\\Sound.dat", kWave},
         {"data\\System.dat", kRemoved},
         {"data\\System.dat", kNewerFile},
         {"data\\System.dat", kZeros},
@@ -259,6 +356,7 @@ TEST_F(ProjectLoader, AFileThatDoesNotLoadStopsTheLoadWithItsMessage)
         {"data\\CommonPalette.cplt4", kZeros},
         {"data\\PrjOption.dat", kRemoved},
         {"data\\PrjOption.dat", kNewerFile},
+        {"data\\PrjOption.dat", kWave},
         {"data\\WorldMap.dat", kRemoved},
         {"data\\WorldMap.dat", kNewerFile},
         {"data\\WorldMap.dat", kZeros},
@@ -271,6 +369,8 @@ TEST_F(ProjectLoader, AFileThatDoesNotLoadStopsTheLoadWithItsMessage)
             SetVersion(c.lpPath, 951);
         } else if (c.eFile == kZeros) {
             ASSERT_TRUE(WriteFileBytes(c.lpPath, std::vector<u8>(ReadFileBytes(c.lpPath).size(), 0)));
+        } else if (c.eFile == kWave) {
+            ASSERT_TRUE(WriteFileBytes(c.lpPath, {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}));
         } else {
             ASSERT_TRUE(FileSystem().RemoveFile(c.lpPath));
         }
@@ -281,9 +381,129 @@ TEST_F(ProjectLoader, AFileThatDoesNotLoadStopsTheLoadWithItsMessage)
         EXPECT_EQ(g_bNewerFile, bNewer ? 1u : 0u);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
-        EXPECT_EQ(FakeHost().m_Messages[0].strText, std::string(c.lpPath) + " " + (bNewer ? kNewer : kMissing));
+        const std::string strTail = bNewer                ? kNewer
+                                    : c.eFile == kRemoved ? kMissing
+                                    : c.eFile == kWave    ? kOtherKind
+                                                          : kDamaged;
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, std::string(c.lpPath) + " " + strTail);
         EXPECT_EQ(SnapshotFolder("."), before);
     }
+}
+
+// A data file that does not load, with a copy in the timed backup that
+// does: the user is asked; "はい" keeps the file beside, puts the copy in
+// its place and the load goes on; "いいえ" changes nothing and the load
+// stops. A newer program's file, and one held by another program, are not
+// replaced; a copy that doesn't load is not offered.
+TEST_F(ProjectLoader, ADataFileThatDoesNotLoadComesBackFromTheBackupWhenTheUserWantsIt)
+{
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "data_backup", "default"));
+    // The backup's copies are the user's, not the defaults.
+    cDatabase users;
+    ASSERT_EQ(LoadTable(users.m_vPicture, "data\\database\\Picture.dat"), 1u);
+    users.m_vPicture.resize(5);
+    users.m_vPicture[4].m_strName = "ユーザーの絵";
+    ASSERT_EQ(SaveTable(users.m_vPicture, "data_backup\\database\\Picture.dat"), 1u);
+    cWorldMap map;
+    ASSERT_EQ(map.LoadFile("data\\WorldMap.dat"), 1u);
+    map.m_strName = "ユーザーの地図";
+    ASSERT_EQ(map.SaveFile("data_backup\\WorldMap.dat"), 1u);
+    const std::vector<u8> zeros(64, 0);
+    const tFolderSnapshot backups = SnapshotFolder("data_backup");
+    enum eHow { kRemoved, kZeros, kNewerFile, kInUse };
+    const struct {
+        const char* lpWhat;
+        const char* lpPath;
+        eHow eFile;
+        bool bBackupGood;
+        int nAnswer;
+        bool bLoaded;
+        const char* lpFirstLines;  // of the one message
+        const char* lpTitle;
+    } rows[] = {
+        {"zeros, yes", "data\\database\\Picture.dat", kZeros, true, kIdYes, true,
+         "data\\database\\Picture.dat の読み込みに失敗しました！\nファイルが壊れています。\n", "ファイルの復旧"},
+        {"zeros, no", "data\\database\\Picture.dat", kZeros, true, kIdNo, false,
+         "data\\database\\Picture.dat の読み込みに失敗しました！\nファイルが壊れています。\n", "ファイルの復旧"},
+        {"missing, yes", "data\\WorldMap.dat", kRemoved, true, kIdYes, true,
+         "data\\WorldMap.dat の読み込みに失敗しました！\nファイルが見つかりません。\n", "ファイルの復旧"},
+        {"zeros, a backup of zeros", "data\\WorldMap.dat", kZeros, false, kIdYes, false,
+         "data\\WorldMap.dat の読み込みに失敗しました！\nファイルが壊れています。\n", "エラー"},
+        {"a newer program's", "data\\WorldMap.dat", kNewerFile, true, kIdYes, false,
+         "data\\WorldMap.dat の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。",
+         "エラー"},
+        {"held by another program", "data\\WorldMap.dat", kInUse, true, kIdYes, false,
+         "data\\WorldMap.dat の読み込みに失敗しました！\nファイルが他のプログラムで使用中です。\n"
+         "ファイルを使用しているプログラムを終了してから、もう一度起動して下さい。",
+         "エラー"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        ASSERT_TRUE(DeleteFolderTree("data"));
+        ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "data", "default"));
+        const std::string strBackup = std::string("data_backup\\") + (r.lpPath + 5);
+        const std::vector<u8> good = backups.at(r.lpPath + 5);
+        ASSERT_TRUE(WriteFileBytes(strBackup, r.bBackupGood ? good : zeros));
+        std::vector<u8> file;
+        if (r.eFile == kRemoved) {
+            ASSERT_TRUE(FileSystem().RemoveFile(r.lpPath));
+        } else if (r.eFile == kZeros) {
+            file = zeros;
+            ASSERT_TRUE(WriteFileBytes(r.lpPath, file));
+        } else if (r.eFile == kNewerFile) {
+            SetVersion(r.lpPath, 951);
+            file = ReadFileBytes(r.lpPath);
+        } else {
+            file = ReadFileBytes(r.lpPath);
+        }
+        tFolderSnapshot before = SnapshotFolder(".");
+        before.erase("Report_Editor.txt");
+        FakeHost().Reset();
+        FakeHost().m_Answers.push_back(r.nAnswer);
+        cFaultFs fs;
+        if (r.eFile == kInUse) fs.m_strInUse = r.lpPath;
+        SetFileSystem(&fs);
+        const bool bLoaded = LoadProjectData();
+        SetFileSystem(nullptr);
+        EXPECT_EQ(bLoaded, r.bLoaded);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "told once";
+        const cFakeHost::cMessage& m = FakeHost().m_Messages[0];
+        EXPECT_EQ(m.strText.rfind(r.lpFirstLines, 0), 0u) << m.strText;
+        EXPECT_EQ(m.strTitle, r.lpTitle);
+        const bool bAsked = m.strTitle == std::string("ファイルの復旧");
+        EXPECT_EQ(m.uType, static_cast<u32>(bAsked ? kMbYesNo : kMbOk));
+        if (bAsked) {
+            EXPECT_NE(m.strText.find(std::string("バックアップ ") + strBackup + " のコピーは読み込めます。"),
+                      std::string::npos);
+            EXPECT_NE(m.strText.find("「いいえ」：起動を中止します。"), std::string::npos);
+        } else {
+            EXPECT_EQ(m.strText.find("バックアップ"), std::string::npos) << "no backup is spoken of";
+        }
+        if (!r.bLoaded) {
+            tFolderSnapshot after = SnapshotFolder(".");
+            after.erase("Report_Editor.txt");
+            EXPECT_EQ(after, before) << "nothing changed";
+            continue;
+        }
+        EXPECT_EQ(ReadFileBytes(r.lpPath), good) << "the backup's copy";
+        EXPECT_EQ(FileSystem().Exists(std::string(r.lpPath) + ".broken"), !file.empty());
+        if (!file.empty()) {
+            EXPECT_EQ(ReadFileBytes(std::string(r.lpPath) + ".broken"), file) << "kept beside";
+        }
+        EXPECT_EQ(ReadFileBytes(strBackup), good) << "the backup keeps its copy";
+        if (r.eFile == kZeros) {
+            EXPECT_EQ(g_Database.m_vPicture.size(), 5u);
+            EXPECT_EQ(g_Database.m_vPicture[4].m_strName, "ユーザーの絵");
+        } else {
+            EXPECT_EQ(g_WorldMap.m_strName, "ユーザーの地図");
+        }
+    }
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    EXPECT_NE(strLog.find("  data\\database\\Picture.dat をバックアップ data_backup\\database\\Picture.dat から復元しました"
+                          "（読み込めなかったファイルは data\\database\\Picture.dat.broken）\n"),
+              std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("  data\\database\\Picture.dat はバックアップから復元しませんでした\n"), std::string::npos);
 }
 
 TEST_F(ProjectLoader, DefaultStageIsCopiedOnlyWhenTheDataFolderHasNone)
@@ -358,9 +578,10 @@ public:
     }
 };
 
-// A newer program's settings file is never written over. A damaged one is
-// told once when it is read; the first save keeps it beside under a name
-// that says so, then replaces it.
+// A newer program's settings file is never written over. A damaged one (or
+// another kind of file) is told once when it is read; the first save keeps
+// it beside under a name that says so, then replaces it. One held by
+// another program is told, with that reason, and never written over.
 TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
 {
     cFileSystem& fs = FileSystem();
@@ -376,20 +597,29 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
     newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
     const std::vector<u8> damaged(good.begin(), good.end() - 2);
     const std::vector<u8> zeros(good.size(), 0);
-    const std::string strTold = "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが壊れています。\n"
-                                "エディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。";
+    const std::vector<u8> wave = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    const std::string strDefaults = "エディタの設定を初期値に戻して起動します。";
+    const std::string strDamaged = "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが壊れています。\n" + strDefaults +
+                                   "元のファイルは別の名前で残します。";
 
     const struct {
         const char* lpWhat;
         const std::vector<u8>* lpFile;  // null: no file
+        bool bInUse;
         eSettingsLoad expected;
-        bool bTold;
+        std::string strTold;
     } cases[] = {
-        {"no file", nullptr, eSettingsLoad::kMissing, false},
-        {"a good file", &good, eSettingsLoad::kRead, false},
-        {"a newer program's file", &newer, eSettingsLoad::kRefused, false},
-        {"a damaged file", &damaged, eSettingsLoad::kDamaged, true},
-        {"a file of zeros", &zeros, eSettingsLoad::kDamaged, true},
+        {"no file", nullptr, false, eSettingsLoad::kMissing, ""},
+        {"a good file", &good, false, eSettingsLoad::kRead, ""},
+        {"a newer program's file", &newer, false, eSettingsLoad::kRefused, ""},
+        {"a damaged file", &damaged, false, eSettingsLoad::kDamaged, strDamaged},
+        {"a file of zeros", &zeros, false, eSettingsLoad::kDamaged, strDamaged},
+        {"another kind of file", &wave, false, eSettingsLoad::kDamaged,
+         "e_data\\EditConfig.dat を読み込めませんでした！\n別の種類のファイルです。\n" + strDefaults +
+             "元のファイルは別の名前で残します。"},
+        {"a file held by another program", &good, true, eSettingsLoad::kRefused,
+         "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが他のプログラムで使用中です。\n" + strDefaults +
+             "この起動中の設定は保存しません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
@@ -402,25 +632,23 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
             ASSERT_TRUE(fs.RemoveFile(strKept));
         }
         FakeHost().Reset();
-        StartFindings().clear();
+        cFaultFs faulty;
+        if (c.bInUse) faulty.m_strInUse = "EditConfig.dat";
+        SetFileSystem(&faulty);
         cTestSettings settings;
         eSettingsLoad loaded = LoadEditorSettings(settings);
         EXPECT_EQ(loaded, c.expected);
         EXPECT_EQ(settings.m_strLastStage, c.expected == eSettingsLoad::kRead ? written.m_strLastStage : "default");
-        ASSERT_EQ(FakeHost().m_Messages.size(), c.bTold ? 1u : 0u);
-        if (c.bTold) {
-            EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
-            EXPECT_NE(ReadFileText("Report_Editor.txt").find(strTold), std::string::npos);
-        }
-        // The timed backup's copy is the good one for a missing or damaged file.
-        const bool bNoted = c.expected == eSettingsLoad::kMissing || c.expected == eSettingsLoad::kDamaged;
-        ASSERT_EQ(StartFindings().size(), bNoted ? 1u : 0u);
-        if (bNoted) {
-            EXPECT_EQ(StartFindings()[0].strFile, lpPath);
+        ASSERT_EQ(FakeHost().m_Messages.size(), c.strTold.empty() ? 0u : 1u);
+        if (!c.strTold.empty()) {
+            EXPECT_EQ(FakeHost().m_Messages[0].strText, c.strTold);
+            EXPECT_NE(ReadFileText("Report_Editor.txt").find(c.strTold), std::string::npos);
         }
         settings.m_strLastStage = "saved";
-        EXPECT_EQ(SaveEditorSettings(settings, loaded), c.expected == eSettingsLoad::kRefused ? 0u : 1u);
-        if (c.expected == eSettingsLoad::kRefused) {
+        const bool bWritten = c.expected != eSettingsLoad::kRefused;
+        EXPECT_EQ(SaveEditorSettings(settings, loaded), bWritten ? 1u : 0u);
+        SetFileSystem(nullptr);
+        if (!bWritten) {
             EXPECT_EQ(ReadFileBytes(lpPath), *c.lpFile) << "the refused file stays as it was";
             continue;
         }
@@ -436,10 +664,12 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
         } else {
             EXPECT_FALSE(fs.Exists(strKept));
         }
-        EXPECT_EQ(FakeHost().m_Messages.size(), c.bTold ? 1u : 0u) << "told once";
+        EXPECT_EQ(FakeHost().m_Messages.size(), c.strTold.empty() ? 0u : 1u) << "told once";
     }
 
-    // A damaged file that can't be kept is not written over.
+    // A damaged file that can't be kept is not written over; the first save
+    // says so, once, and the later saves of the run try nothing more.
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     ASSERT_TRUE(WriteFileBytes(lpPath, damaged));
     FakeHost().Reset();
     cTestSettings settings;
@@ -448,10 +678,45 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
     cFaultFs faulty;
     faulty.m_strFailCopy = "EditConfig.dat";
     SetFileSystem(&faulty);
-    EXPECT_EQ(SaveEditorSettings(settings, loaded), 0u);
+    for (int nSave = 0; nSave < 8; ++nSave) EXPECT_EQ(SaveEditorSettings(settings, loaded), 0u);
     SetFileSystem(nullptr);
-    EXPECT_EQ(loaded, eSettingsLoad::kDamaged);
+    EXPECT_EQ(loaded, eSettingsLoad::kRefused);
     EXPECT_EQ(ReadFileBytes(lpPath), damaged);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 2u);
+    EXPECT_EQ(FakeHost().m_Messages[1].strText, "e_data\\EditConfig.dat の保存に失敗しました！");
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    const std::string strLine = "e_data\\EditConfig.dat を残せないため、設定を保存しません…\n";
+    EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find(strLine), strLog.rfind(strLine)) << "written once";
+
+    // With a copy in the editor settings' backup that loads, the user is
+    // asked first; "はい" puts it back and reads it.
+    cEditConfig backedUp;
+    backedUp.m_strLastStage = "data\\stg4\\b.stg4_950";
+    ASSERT_TRUE(fs.MakeFolder("e_data_backup"));
+    ASSERT_EQ(backedUp.SaveFile("e_data_backup\\EditConfig.dat"), 1u);
+    const std::vector<u8> backup = ReadFileBytes("e_data_backup\\EditConfig.dat");
+    for (int nAnswer : {kIdNo, kIdYes}) {
+        SCOPED_TRACE(nAnswer);
+        ASSERT_TRUE(WriteFileBytes(lpPath, zeros));
+        if (fs.Exists(strKept)) {
+            ASSERT_TRUE(fs.RemoveFile(strKept));
+        }
+        FakeHost().Reset();
+        FakeHost().m_Answers.push_back(nAnswer);
+        cEditConfig again;
+        EXPECT_EQ(LoadEditorSettings(again), nAnswer == kIdYes ? eSettingsLoad::kRead : eSettingsLoad::kDamaged);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "asked, and nothing more told";
+        EXPECT_EQ(FakeHost().m_Messages[0].strText.rfind("e_data\\EditConfig.dat を読み込めませんでした！\n"
+                                                         "ファイルが壊れています。\nバックアップ e_data_backup\\EditConfig.dat "
+                                                         "のコピーは読み込めます。",
+                                                         0),
+                  0u)
+            << FakeHost().m_Messages[0].strText;
+        EXPECT_EQ(again.m_strLastStage, nAnswer == kIdYes ? backedUp.m_strLastStage : "");
+        EXPECT_EQ(ReadFileBytes(lpPath), nAnswer == kIdYes ? backup : zeros);
+        EXPECT_EQ(fs.Exists(strKept), nAnswer == kIdYes);
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(RefusedSave, EverySaveTellsTheUserOnceAndFails)
         {"the editor settings", [&] { return SaveEditorSettings(settings, read) != 0; },
          "e_data\\EditConfig.dat"},
         {"the upgrade-save: one message", [] { return UpgradeSave(); }, "data\\System.dat\ndata\\WorldMap.dat"},
-        {"the timed backup's options", [&] { return RunTimedBackup(nullptr, options, 100, {}) == eTimedBackup::Done; },
+        {"the timed backup's options", [&] { return RunTimedBackup(nullptr, options, 100) == eTimedBackup::Done; },
          "data\\PrjOption.dat"},
     };
     SetFatalError();

@@ -15,6 +15,7 @@
 #include "data/stage_recovery.h"
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/stage_files.h"
+#include "db_test_util.h"
 #include "stage_test_util.h"
 
 namespace {
@@ -251,6 +252,48 @@ TEST_F(StageFiles, TheOverwriteKeepsTheOldFileUntilTheNewOneIsWritten)
         if (c.bFatal) ClearFatalErrorForTests();
         RecoverBrokenFile(kStage);
         EXPECT_FILE_BYTES(StageBytes(c.bNewFile ? "新しい" : "古い"), ReadFileBytes(kStage));
+    }
+}
+
+// A stage file that can't be moved aside is named with its reason; only
+// when the file itself could be written does the message blame data\work\.
+TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
+{
+    const struct {
+        const char* lpWhat;
+        const char* lpInUse;
+        const char* lpReadOnly;
+        std::string strTold;
+    } rows[] = {
+        {"an unchangeable stage file", "", "a.stg4_950",
+         "data\\stg4\\a.stg4_950 を保存できませんでした！\n"
+         "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）\nステージファイルはそのままです。"},
+        {"a stage file held by another program", "a.stg4_950", "",
+         "data\\stg4\\a.stg4_950 を保存できませんでした！\nファイルが他のプログラムで使用中です。\nステージファイルはそのままです。"},
+        {"the backup folder refuses it", "", "data\\work",
+         "data\\stg4\\a.stg4_950 のバックアップを data\\work\\a.stg4_950 に作れなかったため、保存を中止しました！\n"
+         "ステージファイルはそのままです。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        FakeHost().Reset();
+        WriteStage(kStage, "古い");
+        m_State.m_strStagePath = kStage;
+        m_State.m_bStageModified = 1;
+        cStage stage;
+        stage.m_strName = "新しい";
+        cFaultFs fs;
+        fs.m_strInUse = r.lpInUse;
+        fs.m_strReadOnly = r.lpReadOnly;
+        SetFileSystem(&fs);
+        const eStageSave eResult = OverwriteStage(stage, m_State, StageFileOps(), nullptr);
+        SetFileSystem(nullptr);
+        EXPECT_EQ(eResult, eStageSave::Failed);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, r.strTold);
+        EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+        EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kStage));
+        EXPECT_EQ(m_State.m_bStageModified, 1u);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/str_util.h"
 #include "data/system_data.h"
 #include "data/system_ini.h"
+#include "db_test_util.h"
 #include "support/test_env.h"
 
 namespace {
@@ -176,6 +177,56 @@ TEST_F(SystemIni, OddLinesKeepEverythingElseInPlace)
         cSystemIni ini = Defaults();
         EXPECT_EQ(LoadSystemIni("System.ini", ini, Options()), c.bComplete);
         EXPECT_TRUE(ini == expected);
+    }
+}
+
+// A System.ini that is there and can't be used says why, and leaves only
+// the defaults; none at all is the usual case and says nothing.
+TEST_F(SystemIni, AFileThatCannotBeUsedSaysWhy)
+{
+    const u8 kBitmap[] = {'B', 'M', 0x36, 0x10, 0x0E, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0, 0, 0};
+    const std::string strBitmap(reinterpret_cast<const char*>(kBitmap), sizeof kBitmap);
+    const struct {
+        const char* lpWhat;
+        std::string strText;  // the file's bytes
+        bool bFolder;
+        bool bInUse;
+        const char* lpWhy;    // null: usable
+    } rows[] = {
+        {"none", "", false, false, nullptr},
+        {"settings", "Bpp=8\nExit\n", false, false, nullptr},
+        {"settings padded with zeros", std::string("Bpp=8\nExit\n\0\0\0", 14), false, false, nullptr},
+        {"settings ended by a zero byte", std::string("Bpp=8\n\0\0", 8), false, false, nullptr},
+        {"Exit after a value's comment", "Bpp=8 Exit\n", false, false, nullptr},
+        {"a folder", "", true, false, "ファイルの代わりに同じ名前のフォルダがあります。"},
+        {"held by another program", "Bpp=8\nExit\n", false, true, "ファイルが他のプログラムで使用中です。"},
+        {"empty", std::string(), false, false, "ファイルが空です。"},
+        {"zeros", std::string(64, '\0'), false, false, "ファイルが壊れています。"},
+        {"a bitmap", strBitmap, false, false, "別の種類のファイルです。"},
+        {"text after a zero byte", std::string("Bpp=8\n\0Bpp=9\n", 14), false, false, "別の種類のファイルです。"},
+        {"no Exit line", "Bpp=8\nShowFps=1\n", false, false, "ファイルの終わりを示す「Exit」の行がありません。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        FileSystem().RemoveFile("System.ini");
+        FileSystem().RemoveFolder("System.ini");
+        if (r.bFolder) {
+            ASSERT_TRUE(FileSystem().MakeFolder("System.ini"));
+        } else if (std::string(r.lpWhat) != "none") {
+            ASSERT_TRUE(WriteText("System.ini", r.strText));
+        }
+        cFaultFs fs;
+        if (r.bInUse) fs.m_strInUse = "System.ini";
+        SetFileSystem(&fs);
+        const char* lpWhy = SystemIniProblem("System.ini");
+        cSystemIni ini = Defaults();
+        ini.m_anOption[kIniBpp] = 99;
+        const bool bRead = ReadSystemIni(ini, Options());
+        SetFileSystem(nullptr);
+        EXPECT_STREQ(lpWhy, r.lpWhy);
+        const bool bSettings = !r.lpWhy && !r.strText.empty();
+        EXPECT_EQ(bRead, bSettings);
+        EXPECT_EQ(ini.m_anOption[kIniBpp], bSettings ? 8 : Defaults().m_anOption[kIniBpp]);
     }
 }
 

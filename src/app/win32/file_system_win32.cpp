@@ -41,10 +41,22 @@ public:
         return dwAttr != INVALID_FILE_ATTRIBUTES &&
                SetFileAttributesA(strPath.c_str(), dwAttr & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
     }
+    bool IsInUse(const std::string& strPath) override
+    {
+        HANDLE h = CreateFileA(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return IsHeldError(GetLastError());
+        // A lock on its first bytes stops every read of them.
+        char c;
+        DWORD dwRead = 0;
+        const bool bLocked = !ReadFile(h, &c, 1, &dwRead, nullptr) && IsHeldError(GetLastError());
+        CloseHandle(h);
+        return bLocked;
+    }
     // Another program reading the old file (the game, a backup or virus
     // scanner) holds it for a moment: the replace waits for it a little
-    // before it counts as failed. A read-only file stays so: that fails at
-    // once.
+    // before it counts as failed. A file that may not be changed at all
+    // (read-only, or unchangeable for the system) fails at once.
     bool MoveOver(const std::string& strFrom, const std::string& strTo) override
     {
         const DWORD dwTarget = GetFileAttributesA(strTo.c_str());
@@ -56,11 +68,30 @@ public:
             if (MoveFileExA(strFrom.c_str(), strTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
                 return true;
             const DWORD dwError = GetLastError();
-            const bool bHeld = dwError == ERROR_SHARING_VIOLATION || dwError == ERROR_LOCK_VIOLATION ||
-                               dwError == ERROR_ACCESS_DENIED;
-            if (!bHeld || nTry >= kMoveTries) return false;
+            const bool bHeld = IsHeldError(dwError) ||
+                               (dwError == ERROR_ACCESS_DENIED && !IsRefused(strFrom) && !IsRefused(strTo));
+            if (!bHeld || nTry >= kMoveTries) {
+                SetLastError(dwError);
+                return false;
+            }
             Sleep(kMoveWaitMs);
         }
+    }
+    static bool IsHeldError(DWORD dwError)
+    {
+        return dwError == ERROR_SHARING_VIOLATION || dwError == ERROR_LOCK_VIOLATION;
+    }
+    // The file is not allowed to be written, whoever holds it: opening it
+    // for writing is refused, not shared out.
+    static bool IsRefused(const std::string& strPath)
+    {
+        HANDLE h = CreateFileA(strPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+            return false;
+        }
+        return GetLastError() == ERROR_ACCESS_DENIED;
     }
     static constexpr int kMoveTries = 40;
     static constexpr DWORD kMoveWaitMs = 50;

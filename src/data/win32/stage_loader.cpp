@@ -53,24 +53,16 @@ bool WaitForWorker(HANDLE hThread, int& nCode)
     return bQuit;
 }
 
-void ReportFailure(const std::string& strPath, eLoadResult eResult)
+void ReportFailure(const std::string& strPath)
 {
-    const eFileProblem eProblem = eResult == eLoadResult::Damaged && FileProblemOf(strPath) != eFileProblem::kEmpty
-                                      ? eFileProblem::kDamaged
-                                      : FileProblemOf(strPath);
-    std::string strText = Format("ステージファイル %s の読み込みに失敗しました！\n%s\n編集中のステージはそのままです。",
-                                 ProjectFileName(strPath).c_str(), FileProblemText(eProblem));
-    ErrorBox(strText);
+    ErrorBox(Format("ステージファイル %s の読み込みに失敗しました！\n%s\n編集中のステージはそのままです。",
+                    ProjectFileName(strPath).c_str(), FileProblemText(FileProblemOf(strPath))));
 }
 
-}  // namespace
-
-eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath)
+// Reads the file into a scratch stage on the worker thread. False when a
+// WM_QUIT came meanwhile (posted again).
+bool LoadOnWorkerThread(cLoadJob& job)
 {
-    RecoverBrokenFile(strPath);
-    std::unique_ptr<cEdData> scratch = stage.ScratchForLoad();
-    cLoadJob job{scratch.get(), strPath};
-
     // Nothing on the worker reaches a window: this thread passes it on.
     cHost& real = Host();
     cDeferredHost deferred(real);
@@ -86,15 +78,32 @@ eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath)
     SetHost(&real);
     deferred.Replay();
     if (job.bOutOfMemory) ReportOutOfMemory();
+    if (bQuit) PostQuitMessage(nQuitCode);
+    return !bQuit;
+}
 
-    if (bQuit) {
-        PostQuitMessage(nQuitCode);
-        return eLoadResult::Refused;
+}  // namespace
+
+eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath)
+{
+    const char* const lpNo = "ファイルはそのままにして、このステージは開きません。";
+    eRecovery eRecovered = RecoverBrokenFile(strPath, lpNo);
+    if (eRecovered == eRecovery::Declined) return eLoadResult::Refused;
+    for (int nTry = 0;; ++nTry) {
+        std::unique_ptr<cEdData> scratch = stage.ScratchForLoad();
+        cLoadJob job{scratch.get(), strPath};
+        if (!LoadOnWorkerThread(job)) return eLoadResult::Refused;
+        if (job.eResult == eLoadResult::Loaded) {
+            stage.TakeFrom(*scratch);
+            return eLoadResult::Loaded;
+        }
+        // A file that looked whole but did not load: the timed backup's copy.
+        if (nTry == 0 && eRecovered == eRecovery::Intact) {
+            eRecovered = RecoverFailedLoad(strPath, lpNo);
+            if (eRecovered == eRecovery::Restored) continue;
+            if (eRecovered == eRecovery::Declined) return job.eResult;
+        }
+        ReportFailure(strPath);
+        return job.eResult;
     }
-    if (job.eResult == eLoadResult::Loaded) {
-        stage.TakeFrom(*scratch);
-        return eLoadResult::Loaded;
-    }
-    ReportFailure(strPath, job.eResult);
-    return job.eResult;
 }

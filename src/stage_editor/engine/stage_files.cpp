@@ -36,18 +36,19 @@ void TellSaveFailed(const std::string& strPath)
     if (!IsFatalError()) ErrorBox(SaveFailedText(strPath));
 }
 
-bool SamePathIgnoringCase(const std::string& a, const std::string& b)
+// The stage file is moved aside before the new one is written: when that
+// fails, the message names the file that stopped it, the stage file itself
+// (held, read-only, unchangeable) or the backup folder.
+void TellBackupFailed(const std::string& strPath, const std::string& strBackup)
 {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const u8 ca = static_cast<u8>(a[i]), cb = static_cast<u8>(b[i]);
-        if (ca == cb) continue;
-        // The trail byte of a double-byte character is compared exactly.
-        if (i > 0 && IsDbcsPairAt(a, i - 1)) return false;
-        const auto lower = [](u8 c) { return c >= 'A' && c <= 'Z' ? static_cast<u8>(c - 'A' + 'a') : c; };
-        if (lower(ca) != lower(cb)) return false;
-    }
-    return true;
+    const eDiskProblem eWhy = WriteProblemOf(strPath);
+    if (eWhy == eDiskProblem::kInUse || eWhy == eDiskProblem::kReadOnly)
+        ErrorBox(Format("%s を保存できませんでした！\n%s\nステージファイルはそのままです。", ProjectFileName(strPath).c_str(),
+                        DiskProblemText(eWhy)));
+    else
+        ErrorBox(Format("%s のバックアップを %s に作れなかったため、保存を中止しました！\n"
+                        "ステージファイルはそのままです。",
+                        strPath.c_str(), strBackup.c_str()));
 }
 
 std::string WithoutExt(std::string strPath)
@@ -136,9 +137,7 @@ eStageSave OverwriteStage(const cStage& stage, cEditState& state, cStageFileOps&
         const cWaitWindow wait(hOwner, kSaveTitle, kSaveText);
         if (ops.Exists(strPath)) {
             if (!ops.Move(strPath, strBackup)) {
-                ErrorBox(Format("%s のバックアップを %s に作れなかったため、保存を中止しました！\n"
-                                "ステージファイルはそのままです。",
-                                strPath.c_str(), strBackup.c_str()));
+                TellBackupFailed(strPath, strBackup);
                 return eStageSave::Failed;
             }
             bBackedUp = true;
@@ -195,11 +194,8 @@ bool LoadStagePaletteFile(cStage& stage, const std::string& strPath, tWnd hOwner
     }
     // The file dialog gives an absolute path: the message names it as the
     // others do, relative to the project.
-    const eFileProblem eProblem = eResult == eLoadResult::Damaged && FileProblemOf(strPath) != eFileProblem::kEmpty
-                                      ? eFileProblem::kDamaged
-                                      : FileProblemOf(strPath);
     std::string strText = Format("ステージパレットファイル %s の読み込みに失敗しました！\n%s\n編集中のステージはそのままです。",
-                                 ProjectFileName(strPath).c_str(), FileProblemText(eProblem));
+                                 ProjectFileName(strPath).c_str(), FileProblemText(FileProblemOf(strPath)));
     ShowMessageBox(hOwner, strText, "エラー", kMbOk);
     return false;
 }

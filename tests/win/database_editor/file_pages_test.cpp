@@ -2,6 +2,7 @@
 // a file that can't be named relative to the project, the chara special
 // bitmaps reloaded at Apply, "再生" without a file.
 #include "app/file_system.h"
+#include "app/log.h"
 #include "db_fixture.h"
 #include "framework/bitmap_slots.h"
 #include "support/bmp_builder.h"
@@ -107,6 +108,41 @@ TEST_F(FilePages, PlayWithoutAFileDoesNothing)
     EXPECT_EQ(DlgItemText(hBgm, IDC_DB_VOLUME_EDIT), "100") << "a record's volume is 100";
     Click(hBgm, IDC_DB_PLAY);
     EXPECT_TRUE(FakeHost().m_Messages.empty());
+    Finish(PSBTN_CANCEL);
+}
+
+// A sound effect's file that can't be played is told at Apply, once, with
+// its reason, and the record keeps it; "再生" names the file and why it did
+// not play.
+TEST_F(FilePages, ASoundFileThatCannotBePlayedIsToldWithItsReason)
+{
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    FileSystem().MakeFolder("wave");
+    ASSERT_TRUE(WriteFileBytes("wave\\picture.wav", {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    g_Database.m_vSound = NamedRecords<cEdSound>(3);
+    Open();
+    HWND hPage = Page(kDbSound);
+    Select(hPage, IDC_DB_LIST_SOUND, 0);
+    Type(hPage, IDC_DB_FILE, "wave\\none.wav");
+    Select(hPage, IDC_DB_LIST_SOUND, 1);
+    Type(hPage, IDC_DB_FILE, "wave\\picture.wav");
+    Apply();
+    const std::string strTold = "効果音のファイルが読み込めません！\nwave\\none.wav : ファイルが見つかりません。\n"
+                                "wave\\picture.wav : Waveファイルではありません。\nファイルを置くか、「参照」で選び直して下さい。";
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
+    EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+    EXPECT_NE(ReadFileText("Report_Editor.txt").find(strTold), std::string::npos);
+    EXPECT_EQ(g_Database.m_vSound[1].m_strPath, "wave\\none.wav") << "the record keeps its file";
+
+    FakeHost().m_Messages.clear();
+    Apply();
+    EXPECT_TRUE(FakeHost().m_Messages.empty()) << "told once";
+
+    Select(hPage, IDC_DB_LIST_SOUND, 0);
+    Click(hPage, IDC_DB_PLAY);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "読み込み失敗！\nwave\\none.wav\nファイルが見つかりません。");
     Finish(PSBTN_CANCEL);
 }
 

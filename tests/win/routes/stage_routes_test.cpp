@@ -139,8 +139,8 @@ bool ReloadFailureIsTold(cRouteRun& run, HWND)
     CloseHandle(g_hHeldWorldMap);
     g_hHeldWorldMap = INVALID_HANDLE_VALUE;
     EXPECT_EQ(strText, std::string("ワールドマップファイル ") + kWorldMapFile +
-                           " の読み込みに失敗しました！\nファイルを開けません。（他のプログラムが使用中か、"
-                           "読み取りが許可されていません）\n編集中のワールドマップはそのままです。");
+                           " の読み込みに失敗しました！\nファイルが他のプログラムで使用中です。\n"
+                           "編集中のワールドマップはそのままです。");
     return bAsked && bTold;
 }
 

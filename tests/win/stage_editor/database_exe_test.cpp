@@ -281,7 +281,8 @@ TEST_F(DatabaseExe, AnimationEffectAndChipPagesApplyAsTheCoreWrites)
 }
 
 // "再生" on "効果音" with the sample's wave file: without a sound device the
-// file opens but cannot play, which the page tells and the report log keeps.
+// file opens but cannot play, which the page tells with the file and why,
+// and the report log keeps.
 TEST_F(DatabaseExe, SoundThatCannotPlayIsTold)
 {
     const bool bDevice = waveOutGetNumDevs() > 0;
@@ -303,10 +304,11 @@ TEST_F(DatabaseExe, SoundThatCannotPlayIsTold)
         EXPECT_FALSE(hBox) << "the sound plays";
     } else {
         ASSERT_TRUE(hBox) << "no word of the failure";
-        EXPECT_EQ(strText, "読み込み失敗！");
+        EXPECT_EQ(strText, "読み込み失敗！\nwave\\free.wav\nサウンドデバイスで再生できませんでした。");
         cEditorProcess::Answer(hBox, IDOK);
         const std::string strLog = ReadFileText("Report_Editor.txt");
         EXPECT_NE(strLog.find("Mci wave\\free.wav Play "), std::string::npos) << strLog;
+        EXPECT_NE(strLog.find(strText), std::string::npos) << strLog;
     }
     s.Settle();
     Close(s, hSheet, PSBTN_CANCEL);

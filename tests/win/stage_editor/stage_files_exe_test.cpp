@@ -5,6 +5,7 @@
 // choices, and the whole game started with no stage open.
 #include "editor_exe_fixture.h"
 #include "stage_editor/engine/stage_files.h"
+#include "support/win32/unchangeable_file.h"
 
 namespace {
 
@@ -133,6 +134,33 @@ TEST_F(StageEditorExe, OpenAsksToSaveFirstThenOpensTheChosenStage)
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(lpSecond));
     EXPECT_EQ(ReadFileBytes(kFixture), fixture);
     CloseUnasked(s);
+}
+
+// A stage file the system won't let be changed: Ctrl+S names that file and
+// why (not the backup folder), and nothing is written; the stage stays
+// modified.
+TEST_F(StageEditorExe, AnUnchangeableStageFileIsNamedWithItsReason)
+{
+    const std::vector<u8> fixture = ReadFileBytes(kFixture);
+    if (!SetUnchangeable(kFixture, true)) GTEST_SKIP() << "the file can't be made unchangeable here";
+    struct cUnlock {
+        ~cUnlock() { SetUnchangeable(kFixture, false); }
+    } unlock;
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    s.Click(4, 18, false);
+    s.Keys({VK_CONTROL, 'S'});
+    std::string strText;
+    HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
+    ASSERT_TRUE(hBox);
+    EXPECT_EQ(strText, "data\\stg4\\fixture.stg4_950 を保存できませんでした！\n"
+                       "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）\n"
+                       "ステージファイルはそのままです。");
+    HoldForScreenshot(hBox);
+    cEditorProcess::Answer(hBox, IDOK);
+    EXPECT_EQ(ReadFileBytes(kFixture), fixture);
+    EXPECT_TRUE(SnapshotFolder("data\\work").empty());
+    EXPECT_EQ(s.QuitDroppingChanges(), 0u) << "still modified: asked, and left without saving";
 }
 
 // 40084 writes the stage palette as the core writes it; 40083 reads another

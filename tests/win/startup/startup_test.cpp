@@ -7,17 +7,24 @@
 #include <windows.h>
 
 #include <functional>
+#include <iostream>
+#include <tuple>
 #include <regex>
 #include <sstream>
 
 #include "app/file_system.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/database.h"
 #include "data/edit_config.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
+#include "database_editor/db_page.h"
 #include "editor/game_program.h"
+#include "resources/database_ids.h"
+#include "stage_editor/engine/view_rules.h"
 #include "support/win32/editor_process.h"
+#include "support/win32/unchangeable_file.h"
 #include "sample_project.h"
 #include "support/test_env.h"
 #include "support/win32/win_test.h"
@@ -316,19 +323,41 @@ TEST_F(EditorStartup, ProjectLoadFailureShowsItsMessageAndWritesOnlyTheSettings)
     }
 }
 
-// The timed backup keeps the last good copies: a start that met a damaged
-// last stage, a missing one (the default copy takes its place) or a data
-// file of zeros makes no backup, and the report log says why.
-TEST_F(EditorStartup, TheTimedBackupNeverReplacesAGoodCopyByADamagedFile)
+// Waits for the message boxes of a start in their order (title, and the
+// start of the text), answering each.
+void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char*, std::string, int>>& boxes)
+{
+    for (const auto& [lpTitle, strStart, nAnswer] : boxes) {
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox(lpTitle, strText);
+        ASSERT_TRUE(hBox) << lpTitle << ": " << strStart;
+        EXPECT_EQ(strText.rfind(strStart, 0), 0u) << strText;
+        HoldForScreenshot(hBox);
+        cEditorProcess::Answer(hBox, nAnswer);
+        const DWORD dwStart = GetTickCount();
+        while (IsWindow(hBox) && GetTickCount() - dwStart < 10000) Sleep(20);
+    }
+}
+
+// The timed backup never gives up a good copy: a last stage cut to half,
+// zero-filled or replaced by another kind of file (the restore declined),
+// a stage palette or another stage damaged or deleted: two starts after the
+// damage, and data_backup\ still holds the good bytes. The first start
+// offers the backup's copy of a damaged or missing last stage, and every
+// backup that kept a copy says so.
+TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
 {
     const std::string strProject = MakeProject(true);
-    const std::string strStage = std::string("project\\") + kDefaultStage;
-    // The user's stage is no longer the default folder's.
+    // The user's own stages and palette, no longer the default folder's.
     ASSERT_TRUE(FileSystem().SetCurrentFolder("project"));
     ASSERT_TRUE(LoadProjectData());
     ASSERT_TRUE(OpenLastStage(g_Stage, kDefaultStage));
     g_Stage.m_strName = "ユーザーのステージ";
     ASSERT_TRUE(g_Stage.SaveFile(kDefaultStage));
+    g_Stage.m_strName = "二つ目のステージ";
+    ASSERT_TRUE(g_Stage.SaveFile("data\\stg4\\Second.stg4_950"));
+    ASSERT_TRUE(FileSystem().MakeFolder("data\\plt4"));
+    ASSERT_TRUE(g_Stage.SavePalette("data\\plt4\\Forest.plt4"));
     RemoveProjectContext();
     g_Stage.New();
     ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
@@ -341,145 +370,369 @@ TEST_F(EditorStartup, TheTimedBackupNeverReplacesAGoodCopyByADamagedFile)
         ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
         EXPECT_EQ(Quit(editor), 0);
     }
+    const std::string strStage = std::string("project\\") + kDefaultStage;
     ASSERT_EQ(ReadFileBytes(std::string("project\\data_backup\\") + (kDefaultStage + 5)), ReadFileBytes(strStage));
-    const std::string strSkipped = "起動時に問題のあったファイルがあるため、バックアップを行いませんでした…\n";
 
-    const std::vector<u8> stage = ReadFileBytes(strStage);
-    const char* const kPicture = "data\\database\\Picture.dat";
-    const std::vector<u8> picture = ReadFileBytes(std::string("project\\") + kPicture);
+    const std::vector<u8> wave = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    const auto Half = [](const std::vector<u8>& b) { return std::vector<u8>(b.begin(), b.begin() + b.size() / 2); };
+    const auto Zeros = [](const std::vector<u8>& b) { return std::vector<u8>(b.size(), 0); };
+    const auto Wave = [&](const std::vector<u8>&) { return wave; };
+    const std::string strKept = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n";
+    const std::string strAsk = "ステージファイル data\\stg4\\Default.stg4_950 は破損しています！\n";
     const struct {
         const char* lpWhat;
         const char* lpFile;
-        std::vector<u8> damaged;  // empty: removed
-        // The messages of the start, title and text, in order.
-        std::vector<std::pair<const char*, std::string>> told;
-        const char* lpStage;  // the stage window's, or null when the start fails
-        std::vector<std::string> logged;  // lines of the report log
+        std::function<std::vector<u8>(const std::vector<u8>&)> damage;  // null: deleted
+        std::vector<std::tuple<const char*, std::string, int>> first;   // the first start's boxes
+        std::string strKeptLine;  // the backup's line for the file at each start; empty: none
     } cases[] = {
-        {"half the last stage", kDefaultStage, std::vector<u8>(stage.begin(), stage.begin() + stage.size() / 2),
-         {{"エラー", "前回編集したステージファイル data\\stg4\\Default.stg4_950 を開けませんでした！\n"
-                     "ファイルが壊れています。"}},
-         "",
-         {"ステージファイル data\\stg4\\Default.stg4_950 は破損していますが、復旧に使えるバックアップがありません！\n",
-          strSkipped + "  data\\stg4\\Default.stg4_950 : ファイルが壊れています。\n"}},
-        {"the last stage missing", kDefaultStage, {}, {}, kDefaultStage,
-         {"data\\stg4\\Default.stg4_950 が無いため、default\\stg4\\Default.stg4_950 からコピーしました\n",
-          strSkipped + "  data\\stg4\\Default.stg4_950 : 「default」フォルダのファイルで補いました。\n"}},
-        {"a picture table of zeros", kPicture, std::vector<u8>(picture.size(), 0),
-         {{"エラー", "data\\database\\Picture.dat の読み込みに失敗しました！\nこのファイルが存在しない場合は"
-                     "「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。"},
-          {"エラー", "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！"}},
-         nullptr, {"data\\database\\Picture.dat の読み込みに失敗しました！\n"}},
+        {"the last stage cut to half", kDefaultStage, Half,
+         {{"ファイルの復旧", strAsk + "ファイルが壊れています。\nバックアップ data_backup\\stg4\\Default.stg4_950 のコピーは読み込めます。", IDNO}},
+         "data\\stg4\\Default.stg4_950 : ファイルが壊れています。"},
+        {"the last stage zero-filled", kDefaultStage, Zeros,
+         {{"ファイルの復旧", strAsk + "ファイルが壊れています。\n", IDNO}},
+         "data\\stg4\\Default.stg4_950 : ファイルが壊れています。"},
+        {"the last stage replaced by another file", kDefaultStage, Wave,
+         {{"ファイルの復旧", strAsk + "別の種類のファイルです。\n", IDNO}},
+         "data\\stg4\\Default.stg4_950 : 別の種類のファイルです。"},
+        {"the last stage deleted", kDefaultStage, nullptr,
+         {{"ファイルの復旧", "ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！\nファイルが見つかりません。\n", IDYES}},
+         ""},
+        {"a stage palette cut to half", "data\\plt4\\Forest.plt4", Half, {}, "data\\plt4\\Forest.plt4 : ファイルが壊れています。"},
+        {"a stage palette zero-filled", "data\\plt4\\Forest.plt4", Zeros, {}, "data\\plt4\\Forest.plt4 : ファイルが壊れています。"},
+        {"another stage cut to half", "data\\stg4\\Second.stg4_950", Half, {},
+         "data\\stg4\\Second.stg4_950 : ファイルが壊れています。"},
+        {"another stage deleted", "data\\stg4\\Second.stg4_950", nullptr, {},
+         "data\\stg4\\Second.stg4_950 : ファイルが見つかりません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
         const std::string strFile = std::string("project\\") + c.lpFile;
         const std::string strBackup = std::string("project\\data_backup\\") + (c.lpFile + 5);
         const std::vector<u8> good = ReadFileBytes(strFile);
-        const tFolderSnapshot backups = SnapshotFolder("project\\data_backup");
+        ASSERT_FALSE(good.empty());
         ASSERT_EQ(ReadFileBytes(strBackup), good);
         cEditConfig settings;
         ASSERT_EQ(settings.LoadFile(kSettings), 1u);
         settings.m_strLastStage = kDefaultStage;
         ASSERT_EQ(settings.SaveFile(kSettings), 1u);
-        if (c.damaged.empty()) {
+        if (c.damage) {
+            ASSERT_TRUE(WriteFileBytes(strFile, c.damage(good)));
+        } else {
             ASSERT_TRUE(FileSystem().RemoveFile(strFile));
-        } else {
-            ASSERT_TRUE(WriteFileBytes(strFile, c.damaged));
         }
-
-        cEditorProcess editor;
-        ASSERT_TRUE(editor.Start(strProject));
-        for (const auto& [lpTitle, strText] : c.told) {
-            std::string strShown;
-            HWND hBox = editor.WaitForMessageBox(lpTitle, strShown);
-            ASSERT_TRUE(hBox) << strText;
-            EXPECT_EQ(strShown, strText);
-            cEditorProcess::Answer(hBox, IDOK);
-            WaitFor([&] { return !IsWindow(hBox); });
-        }
-        if (c.lpStage) {
-            ASSERT_TRUE(WaitForStageWindow(editor, *c.lpStage ? c.lpStage : nullptr));
+        const std::vector<u8> damaged = ReadFileBytes(strFile);
+        for (int nStart = 1; nStart <= 2; ++nStart) {
+            SCOPED_TRACE(nStart);
+            // The report log of this start, not the last one's.
+            ASSERT_TRUE(FileSystem().RemoveFile("project\\Report_Editor.txt"));
+            cEditorProcess editor;
+            ASSERT_TRUE(editor.Start(strProject));
+            std::vector<std::tuple<const char*, std::string, int>> boxes = nStart == 1 ? c.first : decltype(c.first)();
+            if (!c.strKeptLine.empty()) boxes.emplace_back("エラー", strKept, IDOK);
+            ExpectBoxes(editor, boxes);
             ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+            if (!c.strKeptLine.empty()) {
+                EXPECT_NE(Report().find(c.strKeptLine + "前回のバックアップのコピーを残しました\n"), std::string::npos)
+                    << Report();
+            }
             EXPECT_EQ(Quit(editor), 0);
-        } else {
-            DWORD dwCode = 99;
-            ASSERT_TRUE(editor.WaitForExit(dwCode));
+            EXPECT_EQ(ReadFileBytes(strBackup), good) << "the backup keeps the good bytes";
         }
-        for (const std::string& strLine : c.logged) EXPECT_NE(Report().find(strLine), std::string::npos) << strLine;
-        EXPECT_EQ(SnapshotFolder("project\\data_backup"), backups) << "the backups keep their bytes";
+        // "いいえ" left the file as it was; "はい" put the good copy back.
+        EXPECT_EQ(ReadFileBytes(strFile), c.first.empty() || std::get<2>(c.first[0]) == IDNO ? damaged : good);
         ASSERT_TRUE(WriteFileBytes(strFile, good));
     }
 }
 
-// A damaged settings file is told once at start; the editor runs with the
-// defaults and, at the end, keeps the damaged file beside the new one.
-TEST_F(EditorStartup, ADamagedSettingsFileIsToldOnceAndReplacedAtTheEnd)
+// A damaged picture table with a good copy in the backup: the start offers
+// to restore it. "いいえ" ends the start and changes no data; "はい" keeps
+// the damaged file beside, puts the copy in its place, and the project
+// opens with the copy's records.
+TEST_F(EditorStartup, ADamagedDataFileIsRestoredFromTheBackupWhenTheUserWantsIt)
 {
     const std::string strProject = MakeProject(true);
-    const std::vector<u8> good = ReadFileBytes(kSettings);
-    const std::vector<u8> damaged(good.begin(), good.end() - 3);
-    ASSERT_TRUE(WriteFileBytes(kSettings, damaged));
-    const std::string strKept = std::string(kSettings) + ".broken";
+    const char* const lpPicture = "project\\data\\database\\Picture.dat";
+    cDatabase database;
+    ASSERT_EQ(LoadTable(database.m_vPicture, lpPicture), 1u);
+    database.m_vPicture.resize(4);
+    database.m_vPicture[3].m_strName = "ユーザーの絵";
+    ASSERT_EQ(SaveTable(database.m_vPicture, lpPicture), 1u);
+    ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "project\\data_backup", "project\\data"));
+    const std::vector<u8> good = ReadFileBytes(lpPicture);
+    const std::vector<u8> zeros(good.size(), 0);
+    ASSERT_TRUE(WriteFileBytes(lpPicture, zeros));
+    const std::string strAsk =
+        "data\\database\\Picture.dat の読み込みに失敗しました！\nファイルが壊れています。\n"
+        "バックアップ data_backup\\database\\Picture.dat のコピーは読み込めます。\n"
+        "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n"
+        "「はい」：読み込めなかったファイルを data\\database\\Picture.dat.broken として残し、バックアップのコピーに置き換えます。\n"
+        "「いいえ」：起動を中止します。";
+
+    const tFolderSnapshot data = SnapshotFolder("project\\data");
+    const tFolderSnapshot backup = SnapshotFolder("project\\data_backup");
+    {
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("ファイルの復旧", strText);
+        ASSERT_TRUE(hBox);
+        EXPECT_EQ(strText, strAsk);
+        HoldForScreenshot(hBox);
+        ExpectBoxes(editor, {{"ファイルの復旧", strAsk, IDNO},
+                             {"エラー", "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！",
+                              IDOK}});
+        DWORD dwCode = 99;
+        ASSERT_TRUE(editor.WaitForExit(dwCode));
+        EXPECT_EQ(dwCode, 0u);
+        EXPECT_EQ(SnapshotFolder("project\\data"), data) << "いいえ changes nothing";
+        EXPECT_EQ(SnapshotFolder("project\\data_backup"), backup);
+    }
+    cEditConfig settings;
+    ASSERT_EQ(settings.LoadFile(kSettings), 1u);
+    settings.m_strLastStage = kDefaultStage;
+    ASSERT_EQ(settings.SaveFile(kSettings), 1u);
 
     cEditorProcess editor;
     ASSERT_TRUE(editor.Start(strProject));
-    std::string strText;
-    HWND hBox = editor.WaitForMessageBox("エラー", strText);
-    ASSERT_TRUE(hBox);
-    EXPECT_EQ(strText, "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが壊れています。\n"
-                       "エディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。");
-    HoldForScreenshot(hBox);
-    cEditorProcess::Answer(hBox, IDOK);
-    ASSERT_TRUE(WaitForStageWindow(editor, nullptr)) << "the defaults name no last stage";
+    ExpectBoxes(editor, {{"ファイルの復旧", strAsk, IDYES}});
+    HWND hStage = WaitForStageWindow(editor, kDefaultStage);
+    ASSERT_TRUE(hStage) << "the project opens";
     ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-    EXPECT_NE(Report().find(strText), std::string::npos);
-    EXPECT_EQ(Quit(editor), 0) << "nothing more is asked or told";
-    EXPECT_EQ(ReadFileBytes(strKept), damaged);
-    EXPECT_FALSE(FileSystem().Exists(strKept + "2")) << "kept once";
-    cEditConfig settings;
-    EXPECT_EQ(settings.LoadFile(kSettings), 1u) << "written anew";
-
-    // The next start reads it and says nothing.
-    cEditorProcess next;
-    ASSERT_TRUE(next.Start(strProject));
-    ASSERT_TRUE(WaitForStageWindow(next, nullptr));
-    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-    EXPECT_FALSE(next.WaitForMessageBox("エラー", strText, 0));
-    EXPECT_EQ(Quit(next), 0);
+    EXPECT_EQ(ReadFileBytes(lpPicture), good);
+    EXPECT_EQ(ReadFileBytes(std::string(lpPicture) + ".broken"), zeros);
+    EXPECT_NE(Report().find("  data\\database\\Picture.dat をバックアップ data_backup\\database\\Picture.dat から復元しました"),
+              std::string::npos)
+        << Report();
+    // The database window lists the copy's pictures.
+    PostMessageA(hStage, WM_COMMAND, kCmdDatabase, 0);
+    HWND hSheet = editor.WaitForWindow(nullptr, "データベース");
+    ASSERT_TRUE(hSheet);
+    SendMessageA(hSheet, PSM_SETCURSEL, kDbPicture, 0);
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    ASSERT_TRUE(hPage);
+    HWND hList = GetDlgItem(hPage, IDC_DB_LIST_PICTURE);
+    ASSERT_TRUE(hList);
+    EXPECT_EQ(SendMessageA(hList, LB_GETCOUNT, 0, 0), 4) << "three records and the empty row";
+    // Record 3 chosen as a click chooses it: its name shows.
+    SendMessageA(hList, LB_SETSEL, FALSE, -1);
+    SendMessageA(hList, LB_SETSEL, TRUE, 2);
+    SendMessageA(hList, LB_SETCARETINDEX, 2, 0);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_LIST_PICTURE, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+    char szName[64] = "";
+    SendDlgItemMessageA(hPage, IDC_DB_NAME, WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
+    EXPECT_STREQ(szName, "ユーザーの絵");
+    PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSheet); }));
+    EXPECT_EQ(Quit(editor), 0);
 }
 
-// A read-only settings file can't be replaced: the end says so at once,
-// once, and the file keeps its bytes.
-TEST_F(EditorStartup, AReadOnlySettingsFileIsToldAtTheEndWithoutWaiting)
+// A damaged settings file, or another kind of file in its place, is told
+// once at start; the editor runs with the defaults and, at the end, keeps
+// the file beside the new one.
+TEST_F(EditorStartup, ADamagedSettingsFileIsToldOnceAndReplacedAtTheEnd)
 {
-    const std::string strProject = MakeProject(true);
-    const std::vector<u8> before = ReadFileBytes(kSettings);
-    ASSERT_TRUE(SetFileAttributesA(kSettings, FILE_ATTRIBUTE_READONLY));
-    cEditorProcess editor;
-    ASSERT_TRUE(editor.Start(strProject));
-    ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
-    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-    HWND hMain = MainWindow(editor);
-    ASSERT_TRUE(hMain);
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
-    std::string strText;
-    HWND hBox = editor.WaitForMessageBox("終了確認", strText);
-    ASSERT_TRUE(hBox);
-    const DWORD dwClosed = GetTickCount();
-    cEditorProcess::Answer(hBox, IDYES);
-    hBox = editor.WaitForMessageBox("エラー", strText);
-    ASSERT_TRUE(hBox);
-    // Eight windows save their places as they go; each replace once waited
-    // two seconds for the file.
-    EXPECT_LT(GetTickCount() - dwClosed, 6000u) << "no waiting on a read-only file";
-    EXPECT_EQ(strText, "e_data\\EditConfig.dat の保存に失敗しました！");
-    cEditorProcess::Answer(hBox, IDOK);
-    DWORD dwCode = 99;
-    ASSERT_TRUE(editor.WaitForExit(dwCode));
-    EXPECT_EQ(dwCode, 0u);
-    SetFileAttributesA(kSettings, FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(ReadFileBytes(kSettings), before);
+    const struct {
+        const char* lpWhat;
+        std::function<std::vector<u8>(const std::vector<u8>&)> damage;
+        const char* lpReason;
+    } rows[] = {
+        {"cut short", [](const std::vector<u8>& b) { return std::vector<u8>(b.begin(), b.end() - 3); },
+         "ファイルが壊れています。"},
+        {"a wave file", [](const std::vector<u8>&) { return std::vector<u8>{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}; },
+         "別の種類のファイルです。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (FileSystem().IsFolder("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+        }
+        const std::string strProject = MakeProject(true);
+        const std::vector<u8> damaged = r.damage(ReadFileBytes(kSettings));
+        ASSERT_TRUE(WriteFileBytes(kSettings, damaged));
+        const std::string strKept = std::string(kSettings) + ".broken";
+
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("エラー", strText);
+        ASSERT_TRUE(hBox);
+        EXPECT_EQ(strText, std::string("e_data\\EditConfig.dat を読み込めませんでした！\n") + r.lpReason +
+                               "\nエディタの設定を初期値に戻して起動します。元のファイルは別の名前で残します。");
+        HoldForScreenshot(hBox);
+        cEditorProcess::Answer(hBox, IDOK);
+        ASSERT_TRUE(WaitForStageWindow(editor, nullptr)) << "the defaults name no last stage";
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        EXPECT_NE(Report().find(strText), std::string::npos);
+        EXPECT_EQ(Quit(editor), 0) << "nothing more is asked or told";
+        EXPECT_EQ(ReadFileBytes(strKept), damaged);
+        EXPECT_FALSE(FileSystem().Exists(strKept + "2")) << "kept once";
+        cEditConfig settings;
+        EXPECT_EQ(settings.LoadFile(kSettings), 1u) << "written anew";
+
+        // The next start reads it and says nothing.
+        cEditorProcess next;
+        ASSERT_TRUE(next.Start(strProject));
+        ASSERT_TRUE(WaitForStageWindow(next, nullptr));
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        EXPECT_FALSE(next.WaitForMessageBox("エラー", strText, 0));
+        EXPECT_EQ(Quit(next), 0);
+    }
+}
+
+// What start-up can't use and once passed in silence is told once, with the
+// file and the reason, in a box and in the report log: "System.ini" as a
+// bitmap, a folder or held by another program; a data file or the editor
+// settings held by another program; a background image the last stage
+// names that was deleted after the stage was saved.
+TEST_F(EditorStartup, WhatStartUpCannotUseIsToldOnceWithItsReason)
+{
+    const auto Hold = [](const char* lpFile) {
+        return CreateFileA(lpFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    const char* const lpIni = "project\\System.ini";
+    const std::string strIniDefaults = "\n初期設定で起動します。";
+    const struct {
+        const char* lpWhat;
+        std::function<HANDLE()> setUp;  // a handle held through the start, or null
+        std::string strTold;
+        bool bStarts;                   // else the project load fails
+        const char* lpStage;            // the stage window's stage
+    } rows[] = {
+        {"System.ini a bitmap",
+         [&] {
+             EXPECT_TRUE(WriteFileBytes(lpIni, {'B', 'M', 0x36, 0x10, 0x0E, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}));
+             return HANDLE(nullptr);
+         },
+         "System.ini を読み込めませんでした！\n別の種類のファイルです。" + strIniDefaults, true, kDefaultStage},
+        {"System.ini a folder",
+         [&] {
+             EXPECT_TRUE(FileSystem().MakeFolder(lpIni));
+             return HANDLE(nullptr);
+         },
+         "System.ini を読み込めませんでした！\nファイルの代わりに同じ名前のフォルダがあります。" + strIniDefaults, true,
+         kDefaultStage},
+        {"System.ini held",
+         [&] {
+             EXPECT_TRUE(WriteFileBytes(lpIni, {'E', 'x', 'i', 't', '\n'}));
+             return Hold(lpIni);
+         },
+         "System.ini を読み込めませんでした！\nファイルが他のプログラムで使用中です。" + strIniDefaults, true, kDefaultStage},
+        {"the world map held", [&] { return Hold("project\\data\\WorldMap.dat"); },
+         "data\\WorldMap.dat の読み込みに失敗しました！\nファイルが他のプログラムで使用中です。\n"
+         "ファイルを使用しているプログラムを終了してから、もう一度起動して下さい。",
+         false, nullptr},
+        {"the settings held", [&] { return Hold(kSettings); },
+         "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが他のプログラムで使用中です。\n"
+         "エディタの設定を初期値に戻して起動します。この起動中の設定は保存しません。",
+         true, nullptr},
+        {"a background image deleted",
+         [&] {
+             EXPECT_TRUE(FileSystem().SetCurrentFolder("project"));
+             EXPECT_TRUE(LoadProjectData());
+             EXPECT_TRUE(OpenLastStage(g_Stage, kDefaultStage));
+             g_Stage.m_vBackground.resize(2);
+             g_Stage.m_vBackground[1].m_dwFillColor = 0;
+             g_Stage.m_vBackground[1].m_strImage = "bmp\\back\\sky.bmp";
+             EXPECT_TRUE(g_Stage.SaveFile(kDefaultStage));
+             RemoveProjectContext();
+             g_Stage.New();
+             EXPECT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
+             return HANDLE(nullptr);
+         },
+         "ステージ data\\stg4\\Default.stg4_950 の背景画像が読み込めません！\nbmp\\back\\sky.bmp : ファイルが見つかりません。\n"
+         "「ステージの設定」の「背景」で画像を指定し直して下さい。",
+         true, kDefaultStage},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (FileSystem().IsFolder("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+        }
+        const std::string strProject = MakeProject(true);
+        HANDLE hHeld = r.setUp();
+        ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("エラー", strText);
+        ASSERT_TRUE(hBox);
+        EXPECT_EQ(strText, r.strTold);
+        HoldForScreenshot(hBox);
+        cEditorProcess::Answer(hBox, IDOK);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+        if (r.bStarts) {
+            ASSERT_TRUE(WaitForStageWindow(editor, r.lpStage));
+            ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+            EXPECT_EQ(Quit(editor), 0) << "nothing more is told";
+        } else {
+            ExpectBoxes(editor, {{"エラー", "プロジェクトのロードに失敗しました！", IDOK}});
+            DWORD dwCode = 99;
+            ASSERT_TRUE(editor.WaitForExit(dwCode));
+        }
+        if (hHeld) CloseHandle(hHeld);
+        const std::string strLog = Report();
+        EXPECT_NE(strLog.find(r.strTold + "\n"), std::string::npos) << strLog;
+        EXPECT_EQ(strLog.find(r.strTold), strLog.rfind(r.strTold)) << "once";
+        EXPECT_EQ(strLog.find("を残せないため"), std::string::npos) << strLog;
+    }
+}
+
+// A settings file that can't be replaced (read-only, or unchangeable for
+// the system): the end says so at once, once, and the file keeps its bytes.
+TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWaiting)
+{
+    const struct {
+        const char* lpWhat;
+        std::function<bool(bool)> lock;  // on or off; false when it can't be done here
+    } rows[] = {
+        {"read-only",
+         [](bool bOn) {
+             return SetFileAttributesA(kSettings, bOn ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL) != 0;
+         }},
+        {"unchangeable", [](bool bOn) { return SetUnchangeable(kSettings, bOn); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (FileSystem().IsFolder("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+        }
+        const std::string strProject = MakeProject(true);
+        const std::vector<u8> before = ReadFileBytes(kSettings);
+        if (!r.lock(true)) {
+            // chattr needs the host's leave and a file system with the flag.
+            std::cout << "[  SKIPPED ] " << r.lpWhat << ": the file can't be made so here\n";
+            continue;
+        }
+        // Unlocked whatever happens, so that the test's folder can go.
+        struct cUnlock {
+            const std::function<bool(bool)>& lock;
+            ~cUnlock() { lock(false); }
+        } unlock{r.lock};
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        HWND hMain = MainWindow(editor);
+        ASSERT_TRUE(hMain);
+        PostMessageA(hMain, WM_CLOSE, 0, 0);
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("終了確認", strText);
+        ASSERT_TRUE(hBox);
+        const DWORD dwClosed = GetTickCount();
+        cEditorProcess::Answer(hBox, IDYES);
+        hBox = editor.WaitForMessageBox("エラー", strText);
+        ASSERT_TRUE(hBox);
+        // Eight windows save their places as they go; each replace once waited
+        // two seconds for the file.
+        EXPECT_LT(GetTickCount() - dwClosed, 6000u) << "no waiting on a file that can't be replaced";
+        EXPECT_EQ(strText, "e_data\\EditConfig.dat の保存に失敗しました！");
+        cEditorProcess::Answer(hBox, IDOK);
+        DWORD dwCode = 99;
+        ASSERT_TRUE(editor.WaitForExit(dwCode));
+        EXPECT_EQ(dwCode, 0u);
+        EXPECT_EQ(ReadFileBytes(kSettings), before);
+    }
 }
 
 TEST_F(EditorStartup, GameProgramIsTheExeWhoseStringOneIsGame)

@@ -1,0 +1,265 @@
+// The timed backup never gives up a copy that loads: every file of a kind
+// the editor reads is loaded as its kind in the new backup, and one that is
+// missing or doesn't load keeps the previous backup's copy, at every later
+// backup too. Files of no such kind are copied as they are.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "app/file_system.h"
+#include "app/log.h"
+#include "app/path.h"
+#include "data/data_kinds.h"
+#include "data/project_backup.h"
+#include "data/project_data.h"
+#include "data/project_loader.h"
+#include "sample_project.h"
+#include "support/test_env.h"
+
+namespace {
+
+tWnd Owner() { return reinterpret_cast<tWnd>(0x1234); }
+
+// One file of every kind the editor reads, in data\ and e_data\.
+const char* const kKindFiles[] = {
+    "data\\GValInfo.dat",
+    "data\\System.dat",
+    "data\\CommonPalette.cplt4",
+    "data\\PrjOption.dat",
+    "data\\WorldMap.dat",
+    "data\\database\\AnimeSet.dat",
+    "data\\database\\Anime.dat",
+    "data\\database\\Bmp_CharaExc.dat",
+    "data\\database\\SwordType.dat",
+    "data\\database\\Effect.dat",
+    "data\\database\\CharaEffect.dat",
+    "data\\database\\ScrEffect.dat",
+    "data\\database\\Picture.dat",
+    "data\\database\\Sound.dat",
+    "data\\database\\Bgm.dat",
+    "data\\stg4\\Default.stg4_950",
+    "data\\stg4\\Second.stg4_950",
+    "data\\stg4\\old_ver\\Default.stg4_949",
+    "data\\plt4\\Forest.plt4",
+    "e_data\\EditConfig.dat",
+    "e_data\\SheetSize.dat",
+};
+// Files the editor doesn't read.
+const char* const kOtherFiles[] = {"data\\notes.txt", "data\\work\\Second.stg4_950", "e_data\\memo.bin"};
+
+const std::vector<u8> kWave = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0};
+
+std::string BackupOf(const std::string& strFile) { return BackupCopyOf(strFile); }
+
+using tKept = std::set<std::pair<std::string, eFileProblem>>;
+
+// A project as the editor has it when the backup runs: loaded, in its
+// context, with a stage palette, a second stage and an older stage besides
+// the sample's, and the editor's settings.
+class BackupKeep : public cCoreTest {
+protected:
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        ResetProjectData();
+        cFileSystem& fs = FileSystem();
+        ASSERT_TRUE(WriteDefaultData());
+        ASSERT_TRUE(CopyTreeByFiles(fs, "data", "default"));
+        for (const char* lpFolder : {"data\\plt4", "data\\work", "data\\stg4\\old_ver", "e_data"})
+            if (!fs.IsFolder(lpFolder)) {
+                ASSERT_TRUE(fs.MakeFolder(lpFolder));
+            }
+        ASSERT_TRUE(LoadProjectData());
+        cStage stage;
+        ASSERT_EQ(stage.LoadFile("data\\stg4\\Default.stg4_950"), 1u);
+        stage.m_strName = "二つ目";
+        ASSERT_EQ(stage.SaveFile("data\\stg4\\Second.stg4_950"), 1u);
+        ASSERT_TRUE(fs.CopyOneFile("data\\stg4\\Default.stg4_950", "data\\stg4\\old_ver\\Default.stg4_949"));
+        ASSERT_TRUE(stage.SavePalette("data\\plt4\\Forest.plt4"));
+        cEditConfig settings;
+        settings.m_strLastStage = "data\\stg4\\Second.stg4_950";
+        ASSERT_EQ(settings.SaveFile("e_data\\EditConfig.dat"), 1u);
+        ASSERT_EQ(cSheetSize().SaveFile("e_data\\SheetSize.dat"), 1u);
+        ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {'m', 'e', 'm', 'o'}));
+        ASSERT_TRUE(WriteFileBytes("data\\work\\Second.stg4_950", {1, 2, 3}));
+        ASSERT_TRUE(WriteFileBytes("e_data\\memo.bin", {4, 5}));
+        for (const char* lpFile : kKindFiles) {
+            ASSERT_EQ(CheckDataFile(DataKindOf(lpFile), lpFile), eFileProblem::kNone) << lpFile;
+            m_Good[lpFile] = ReadFileBytes(lpFile);
+        }
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    }
+    void TearDown() override
+    {
+        ResetProjectData();
+        cCoreTest::TearDown();
+    }
+    // Both backups, as one timed backup makes them; the copies kept.
+    static tKept BackUpBoth()
+    {
+        tKeptCopies kept;
+        EXPECT_TRUE(BackupEditData(Owner(), &kept));
+        EXPECT_TRUE(BackupEditorSettings(Owner(), &kept));
+        tKept set;
+        for (const cKeptCopy& k : kept) set.insert({k.strFile, k.eWhy});
+        EXPECT_EQ(set.size(), kept.size()) << "each kept once";
+        return set;
+    }
+    std::map<std::string, std::vector<u8>> m_Good;
+};
+
+TEST_F(BackupKeep, EveryKindKeepsItsGoodCopyAtEveryLaterBackup)
+{
+    const auto Cut = [](std::vector<u8> b) {
+        b.resize(b.size() / 2);
+        return b;
+    };
+    const auto Zeros = [](std::vector<u8> b) { return std::vector<u8>(b.size(), 0); };
+    const struct {
+        const char* lpWhat;
+        std::vector<u8> (*pfnDamage)(std::vector<u8>);  // null: the file is deleted
+        eFileProblem eWhy;
+    } damages[] = {
+        {"deleted", nullptr, eFileProblem::kMissing},
+        {"cut to half", +Cut, eFileProblem::kDamaged},
+        {"zero-filled", +Zeros, eFileProblem::kDamaged},
+        {"replaced by a wave file", [](std::vector<u8>) { return kWave; }, eFileProblem::kNotThisKind},
+        {"emptied", [](std::vector<u8>) { return std::vector<u8>(); }, eFileProblem::kEmpty},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.lpWhat);
+        for (const char* lpFile : kKindFiles) ASSERT_TRUE(WriteFileBytes(lpFile, m_Good.at(lpFile)));
+        ASSERT_TRUE(WriteFileBytes("e_data\\memo.bin", {4, 5}));
+        for (const char* lpFolder : {"data_backup", "e_data_backup"})
+            if (FileSystem().IsFolder(lpFolder)) {
+                ASSERT_TRUE(DeleteFolderTree(lpFolder));
+            }
+        EXPECT_TRUE(BackUpBoth().empty()) << "a good project keeps nothing";
+        tKept expected;
+        for (const char* lpFile : kKindFiles) {
+            if (d.pfnDamage) {
+                ASSERT_TRUE(WriteFileBytes(lpFile, d.pfnDamage(m_Good.at(lpFile))));
+            } else {
+                ASSERT_TRUE(FileSystem().RemoveFile(lpFile));
+            }
+            expected.insert({lpFile, d.eWhy});
+        }
+        ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {'n', 'e', 'w'}));
+        ASSERT_TRUE(FileSystem().RemoveFile("e_data\\memo.bin"));
+        // Two starts after the damage, and a third.
+        for (int nStart = 1; nStart <= 3; ++nStart) {
+            SCOPED_TRACE(nStart);
+            EXPECT_EQ(BackUpBoth(), expected);
+            for (const char* lpFile : kKindFiles) EXPECT_EQ(ReadFileBytes(BackupOf(lpFile)), m_Good.at(lpFile)) << lpFile;
+            EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), (std::vector<u8>{'n', 'e', 'w'})) << "copied as it is";
+            EXPECT_FALSE(FileSystem().Exists("e_data_backup\\memo.bin")) << "gone as it is";
+            EXPECT_EQ(ReadFileBytes("data_backup\\work\\Second.stg4_950"), (std::vector<u8>{1, 2, 3}));
+            for (const char* lpSpare : {"data_backup.new", "data_backup.old", "e_data_backup.new", "e_data_backup.old"})
+                EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
+        }
+        // Mended, the next backup takes the files again.
+        for (const char* lpFile : kKindFiles) ASSERT_TRUE(WriteFileBytes(lpFile, m_Good.at(lpFile)));
+        EXPECT_TRUE(BackUpBoth().empty());
+    }
+}
+
+// What there is no better copy of goes in as it is: a newer program's file
+// (whole), a file the previous backup lacks, one whose previous copy does
+// not load either. A file edited since is backed up anew.
+TEST_F(BackupKeep, OnlyACopyThatLoadsIsKept)
+{
+    EXPECT_TRUE(BackUpBoth().empty());
+    std::vector<u8> newer = m_Good.at("data\\WorldMap.dat");
+    newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
+    ASSERT_TRUE(WriteFileBytes("data\\WorldMap.dat", newer));
+    const std::vector<u8> zeros(40, 0);
+    ASSERT_TRUE(WriteFileBytes("data\\plt4\\New.plt4", zeros));
+    ASSERT_TRUE(WriteFileBytes("data\\database\\Sound.dat", zeros));
+    ASSERT_TRUE(WriteFileBytes("data_backup\\database\\Sound.dat", {9, 9}));
+    cStage edited;
+    ASSERT_EQ(edited.LoadFile("data\\stg4\\Second.stg4_950"), 1u);
+    edited.m_strName = "編集後";
+    ASSERT_EQ(edited.SaveFile("data\\stg4\\Second.stg4_950"), 1u);
+    EXPECT_TRUE(BackUpBoth().empty());
+    EXPECT_EQ(ReadFileBytes("data_backup\\WorldMap.dat"), newer);
+    EXPECT_EQ(ReadFileBytes("data_backup\\plt4\\New.plt4"), zeros);
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Sound.dat"), zeros);
+    EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), ReadFileBytes("data\\stg4\\Second.stg4_950"));
+}
+
+// A timed backup that kept copies says so once: each in the report log with
+// its reason, all of them in one message.
+TEST_F(BackupKeep, TheKeptCopiesAreToldOnce)
+{
+    EXPECT_TRUE(BackUpBoth().empty());
+    ASSERT_TRUE(FileSystem().RemoveFile("data\\stg4\\Second.stg4_950"));
+    ASSERT_TRUE(WriteFileBytes("data\\plt4\\Forest.plt4", std::vector<u8>(40, 0)));
+    ASSERT_TRUE(WriteFileBytes("e_data\\EditConfig.dat", kWave));
+    cPrjOption options;
+    options.m_dwBackupInterval = 0;
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    FakeHost().Reset();
+    EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Done);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    const cFakeHost::cMessage& m = FakeHost().m_Messages[0];
+    EXPECT_EQ(m.strTitle, "エラー");
+    EXPECT_EQ(m.uType, static_cast<u32>(kMbOk));
+    EXPECT_EQ(m.hOwner, Owner());
+    EXPECT_EQ(m.strText, "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n"
+                         "data\\plt4\\Forest.plt4 : ファイルが壊れています。\n"
+                         "data\\stg4\\Second.stg4_950 : ファイルが見つかりません。\n"
+                         "e_data\\EditConfig.dat : 別の種類のファイルです。\n"
+                         "残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。");
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    for (const char* lpLine : {"data\\plt4\\Forest.plt4 : ファイルが壊れています。前回のバックアップのコピーを残しました\n",
+                               "data\\stg4\\Second.stg4_950 : ファイルが見つかりません。前回のバックアップのコピーを残しました\n",
+                               "e_data\\EditConfig.dat : 別の種類のファイルです。前回のバックアップのコピーを残しました\n"}) {
+        EXPECT_NE(strLog.find(lpLine), std::string::npos) << lpLine;
+        EXPECT_EQ(strLog.find(lpLine), strLog.rfind(lpLine)) << "once: " << lpLine;
+    }
+    EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), m_Good.at("data\\stg4\\Second.stg4_950"));
+}
+
+// Which files are of a kind the editor reads, by their place.
+TEST(DataKinds, AreToldByTheFilesPlace)
+{
+    const struct {
+        const char* lpPath;
+        eDataKind eKind;
+        int nTable;
+    } rows[] = {
+        {"data\\GValInfo.dat", eDataKind::kGValInfo, -1},
+        {"DATA\\gvalinfo.DAT", eDataKind::kGValInfo, -1},
+        {".\\data\\System.dat", eDataKind::kSystem, -1},
+        {"data_backup\\CommonPalette.cplt4", eDataKind::kCommonPalette, -1},
+        {"data\\PrjOption.dat", eDataKind::kPrjOption, -1},
+        {"data\\WorldMap.dat", eDataKind::kWorldMap, -1},
+        {"data\\database\\Picture.dat", eDataKind::kTable, 34},
+        {"data_backup\\database\\Bgm.dat", eDataKind::kTable, 38},
+        {"data\\stg4\\a.stg4_950", eDataKind::kStage, -1},
+        {"data\\stg4\\old_ver\\a.stg4_123", eDataKind::kStage, -1},
+        {"data\\stg4\\a.stg4_95", eDataKind::kNone, -1},
+        {"data\\stg4\\a.stg4_950.broken", eDataKind::kNone, -1},
+        {"data\\plt4\\a.plt4", eDataKind::kStagePalette, -1},
+        {"data\\plt4\\sub\\a.plt4", eDataKind::kNone, -1},
+        {"e_data\\EditConfig.dat", eDataKind::kEditConfig, -1},
+        {"e_data_backup\\SheetSize.dat", eDataKind::kSheetSize, -1},
+        {"e_data\\GValInfo.dat", eDataKind::kNone, -1},
+        {"data\\work\\a.stg4_950", eDataKind::kNone, -1},
+        {"data\\database\\Other.dat", eDataKind::kNone, -1},
+        {"default\\System.dat", eDataKind::kNone, -1},
+        {"bmp\\Block.bmp", eDataKind::kNone, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpPath);
+        const cDataKind kind = DataKindOf(r.lpPath);
+        EXPECT_EQ(kind.eKind, r.eKind);
+        EXPECT_EQ(kind.nTable, r.nTable);
+    }
+    EXPECT_EQ(BackupCopyOf("data\\stg4\\a.stg4_950"), "data_backup\\stg4\\a.stg4_950");
+    EXPECT_EQ(BackupCopyOf(".\\e_data\\EditConfig.dat"), "e_data_backup\\EditConfig.dat");
+    EXPECT_EQ(BackupCopyOf("bmp\\Block.bmp"), "");
+}
+
+}  // namespace
