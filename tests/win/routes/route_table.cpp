@@ -55,6 +55,24 @@ HWND SheetTab(HWND hWnd)
 
 int CurPage(HWND hSheet) { return static_cast<int>(SendMessageA(SheetTab(hSheet), TCM_GETCURSEL, 0, 0)); }
 
+// Where a file's bytes first differ from those expected.
+std::string FirstDifference(const std::vector<u8>& expected, const std::vector<u8>& now)
+{
+    size_t i = 0;
+    while (i < expected.size() && i < now.size() && expected[i] == now[i]) ++i;
+    auto hex = [&](const std::vector<u8>& bytes) {
+        std::string str;
+        char sz[4];
+        for (size_t j = i; j < bytes.size() && j < i + 8; ++j) {
+            snprintf(sz, sizeof sz, " %02X", bytes[j]);
+            str += sz;
+        }
+        return str;
+    };
+    return " at byte " + std::to_string(i) + " (" + std::to_string(expected.size()) + " bytes expected," +
+           hex(expected) + "; " + std::to_string(now.size()) + " written," + hex(now) + ")";
+}
+
 }  // namespace
 
 cRouteRun::cRouteRun(cEditorSession& session, const std::string& strProject, const std::vector<cRoute>& table)
@@ -343,7 +361,7 @@ std::vector<const cRoute*> cRouteRun::Chain(const cRoute& row) const
     return chain;
 }
 
-void cRouteRun::Run(const cRoute& row, eClose eHow)
+void cRouteRun::Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look)
 {
     const std::vector<const cRoute*> chain = Chain(row);
 
@@ -361,6 +379,7 @@ void cRouteRun::Run(const cRoute& row, eClose eHow)
         windows.push_back(hWnd);
         hParent = hWnd;
     }
+    if (look && windows.size() == chain.size()) look(windows.back());
     // The row's own window is left as asked, its parents with OK or Cancel.
     for (size_t i = windows.size(); i-- > 0;) {
         const eClose eWindow = i + 1 == chain.size() || eHow == kCloseOk ? eHow : kCloseCancel;
@@ -375,7 +394,16 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
 {
     tFolderSnapshot files = run.Snapshot();
     ASSERT_FALSE(files.empty());
+    // ROUTE_ONLY=name,name... runs those rows alone (by hand, to look at
+    // their windows). Wine's GetEnvironmentVariableA cuts double-byte text
+    // short.
+    wchar_t szOnly[512] = L"";
+    const bool bOnly = GetEnvironmentVariableW(L"ROUTE_ONLY", szOnly, 512) > 0;
+    char szOnlyA[1024] = "";
+    WideCharToMultiByte(932, 0, szOnly, -1, szOnlyA, sizeof szOnlyA, nullptr, nullptr);
+    const std::string strOnly = std::string(",") + szOnlyA + ",";
     for (const cRoute& row : table) {
+        if (bOnly && strOnly.find("," + std::string(row.lpName) + ",") == std::string::npos) continue;
         for (cRouteRun::eClose eHow : {cRouteRun::kCloseCancel, cRouteRun::kCloseEscape, cRouteRun::kCloseOk}) {
             const bool bOk = eHow == cRouteRun::kCloseOk;
             if (bOk && row.nOk == 0) continue;
@@ -395,7 +423,8 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
             for (const auto& [strName, bytes] : files) {
                 const auto it = now.find(strName);
                 if (it == now.end()) ADD_FAILURE() << strName << " is gone";
-                else if (it->second != bytes) ADD_FAILURE() << strName << " changed";
+                else if (it->second != bytes)
+                    ADD_FAILURE() << strName << " changed" << FirstDifference(bytes, it->second);
             }
             for (const auto& entry : now)
                 if (!files.count(entry.first)) ADD_FAILURE() << entry.first << " was written";

@@ -90,8 +90,9 @@ public:
     // How a window is left.
     enum eClose : u8 { kCloseCancel, kCloseEscape, kCloseOk };
     // Opens the row's window (and its parents'), closes it with OK or
-    // Cancel (or Escape) and its parents with OK or Cancel.
-    void Run(const cRoute& row, eClose eHow);
+    // Cancel (or Escape) and its parents with OK or Cancel. look, when
+    // given, is shown the row's window once it stands, before it closes.
+    void Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look = nullptr);
     // Whether the row's window showed as a property sheet.
     bool IsSheetRow(const cRoute& row) const { return m_SheetRows.count(row.lpName) != 0; }
     // The rows from the stage window's down to this one.

@@ -20,6 +20,7 @@
 #include "resources/database_ids.h"
 #include "resources/world_map_ids.h"
 #include "route_table.h"
+#include "stage_routes.h"
 #include "stage_editor/engine/palette_edit.h"
 #include "stage_editor/engine/view_rules.h"
 #include "support/win32/dialog_driver.h"
@@ -194,6 +195,8 @@ tFolderSnapshot WorldMapPlaced(const tFolderSnapshot& before)
     return {{strFile, ReadFileBytes("..\\config_expected.dat")}};
 }
 
+}  // namespace
+
 const std::vector<cRoute>& StageWindowRoutes()
 {
     static const std::vector<cRoute> table = {
@@ -267,6 +270,8 @@ const std::vector<cRoute>& StageWindowRoutes()
     };
     return table;
 }
+
+namespace {
 
 class StageRoutes : public cSampleProjectExe {
 protected:
