@@ -49,6 +49,8 @@ const char* const kActionX = "15";
 const char* const kSaveQuestion = "保存確認";
 const char* const kWorldMapFile = "data\\WorldMap.dat";
 const char* const kMissingImage = "bmp\\nothing_here.bmp";
+constexpr int kApplyNow = 0x3021;  // a property sheet's 適用
+constexpr int kSysTitle = 1317;    // "ゲームタイトル"
 
 // The event palette goes with the chip layer.
 bool BackToChipLayer(cRouteRun&, HWND hPalette)
@@ -168,6 +170,47 @@ bool FocusGraphicKind(cRouteRun& run, HWND hSheet)
     return bDropped && bUp && IsWindowVisible(hSheet);
 }
 
+// A change on a page of the sheet (a letter typed at the end of a text and
+// taken back), then 適用: once it greys, the sheet's own keys work at once,
+// with no click in between.
+bool KeysWorkAfterApply(cRouteRun& run, HWND hSheet, int nPage, int nEdit)
+{
+    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+    run.Session().Settle();
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hApply = GetDlgItem(hSheet, kApplyNow);
+    const std::string strText = run.Text(hPage, nEdit);
+    run.Click(hPage, nEdit);
+    run.Session().Keys({VK_END});
+    SendUnicodeText(L"x");
+    EXPECT_TRUE(run.Shows(hPage, nEdit, strText + "x"));
+    run.Session().Keys({VK_BACK});
+    EXPECT_TRUE(run.Shows(hPage, nEdit, strText));
+    run.Session().Settle();
+    EXPECT_TRUE(IsWindowEnabled(hApply)) << "the change enables 適用";
+    run.Click(hSheet, kApplyNow);
+    const bool bGreyed = WaitFor([&] { return !IsWindowEnabled(hApply); }, 5000);
+    EXPECT_TRUE(bGreyed) << "適用 greys";
+    HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
+    const auto shown = [&](int nShown) {
+        return WaitFor([&] { return SendMessageA(hTab, TCM_GETCURSEL, 0, 0) == nShown; }, 2000);
+    };
+    run.Session().Keys({VK_CONTROL, VK_NEXT});
+    const bool bTurned = shown(nPage + 1);
+    EXPECT_TRUE(bTurned) << "Ctrl+PageDown turns the page after 適用";
+    run.Session().Keys({VK_CONTROL, VK_PRIOR});
+    const bool bBack = shown(nPage);
+    EXPECT_FALSE(IsWindowEnabled(hApply)) << "the focus given back is no change";
+    return bGreyed && bTurned && bBack;
+}
+// The picture page's record is stored as it is shown (the first page's
+// sample number would be raised into its range).
+bool DatabaseKeysAfterApply(cRouteRun& run, HWND hSheet)
+{
+    return KeysWorkAfterApply(run, hSheet, kDbPicture, IDC_DB_NAME);
+}
+bool SystemKeysAfterApply(cRouteRun& run, HWND hSheet) { return KeysWorkAfterApply(run, hSheet, 0, kSysTitle); }
+
 // The database files and the world map as the core writes them from the
 // sample's tables, padded as the window pads them (made by the fixture).
 tFolderSnapshot DatabaseWritten(const tFolderSnapshot&) { return SnapshotFolder(kExpectedDatabase); }
@@ -263,6 +306,12 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"アイテムデータ", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", IDOK, IDCANCEL},
         {"ブロックの前後のデータ", nullptr, Popup(kStageBlocks, kCmdLayerBlock, 1, kPltEdit), "ブロックデータ", IDOK,
          IDCANCEL, StepKeepsActionX},
+        // 適用, then the sheet's keys at once: its pages turn, Escape
+        // closes it.
+        {"データベースの適用の後のキー", nullptr, Menu(kCmdDatabase), "データベース", CloseKey(VK_ESCAPE), IDCANCEL,
+         DatabaseKeysAfterApply, nullptr, DatabaseWritten},
+        {"システムの設定の適用の後のキー", nullptr, Menu(kCmdSystem), "システムの設定", CloseKey(VK_ESCAPE), IDCANCEL,
+         SystemKeysAfterApply},
         // Closed by "終了" after a change, with the file held elsewhere.
         {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
          IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
