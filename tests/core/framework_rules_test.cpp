@@ -136,6 +136,31 @@ TEST(KeyboardHook, DecidesWhatReachesTheActiveDialog)
     }
 }
 
+// Return (and Ctrl+Return) in a multi-line edit that takes it is the edit's
+// new line, no copy for the dialog's OK; other keys are copied as before.
+TEST(KeyboardHook, LeavesReturnToAMultiLineEdit)
+{
+    const struct {
+        const char* lpWhat;
+        bool bUp;
+        u32 nKey, bCtrlBefore;
+        bool bTakesReturn;
+        eHookPost ePost;
+    } cases[] = {
+        {"Return in the text", false, kVkReturn, 0, true, kHookPostNone},
+        {"Ctrl+Return in the text", false, kVkReturn, 1, true, kHookPostNone},
+        {"Return elsewhere", false, kVkReturn, 0, false, kHookPostKeyDown},
+        {"a letter in the text", false, 'A', 0, true, kHookPostKeyDown},
+        {"Return let go in the text", true, kVkReturn, 0, true, kHookPostKeyUp},
+    };
+    for (const auto& c : cases) {
+        u32 bCtrl = c.bCtrlBefore;
+        const cHookDecision d = DecideHookAction(c.bUp, c.nKey, true, true, false, 0, bCtrl, false, c.bTakesReturn);
+        EXPECT_EQ(d.ePost, c.ePost) << c.lpWhat;
+        EXPECT_FALSE(d.bSwallow) << c.lpWhat;
+    }
+}
+
 TEST(KeyboardHook, LeavesTheEditorsSheetsTheirOwnKeys)
 {
     // Escape is the sheet's Cancel; nothing is copied, nothing swallowed.

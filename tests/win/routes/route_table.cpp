@@ -221,6 +221,33 @@ void cRouteRun::OpenPopup(const cOpen& open)
     PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
 }
 
+// The sheet's page shown, a right click on the list's first row as the
+// mouse gives it: once the list's menu shows, it is left with Escape and
+// its item's command sent to the page as choosing it does.
+bool cRouteRun::OpenListMenu(const cOpen& open, HWND hSheet)
+{
+    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(open.nPage), 0);
+    m_Session.Settle();
+    HWND hList = ParentControl(hSheet, open.wList);
+    EXPECT_TRUE(hList) << "list " << open.wList << " of " << WindowText(hSheet);
+    if (!hList) return false;
+    RECT rc = {};
+    GetWindowRect(hList, &rc);
+    const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
+    SetForegroundWindow(hSheet);
+    SetCursorPos((rc.left + rc.right) / 2, rc.top + 2 + nRowHeight / 2);
+    m_Session.Settle();
+    SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    SendMouse(MOUSEEVENTF_RIGHTUP);
+    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr, 5000);
+    EXPECT_TRUE(hMenu) << "the right-click menu of list " << open.wList;
+    if (!hMenu) return false;
+    m_Session.Keys({VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
+    PostMessageA(GetParent(hList), WM_COMMAND, open.wId, 0);
+    return true;
+}
+
 // The palette in its edit mode, raised over the windows beside it, and a
 // right click on the entry as the mouse gives it.
 void cRouteRun::RightClickEntry(const cOpen& open)
@@ -247,6 +274,9 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         break;
     case cOpen::kParentCommand:
         PostMessageA(hParent, WM_COMMAND, open.wId, 0);
+        break;
+    case cOpen::kListMenu:
+        if (!OpenListMenu(open, hParent)) return nullptr;
         break;
     case cOpen::kKey:
         SetForegroundWindow(hParent);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/file_system.h"
+#include "command_editor/rules/cmd_palette_rules.h"
 #include "settings/rules/prj_page_rules.h"
 #include "settings/rules/system_page_rules.h"
 #include "data/database.h"
@@ -49,6 +50,11 @@ const char* const kActionX = "15";
 const char* const kSaveQuestion = "保存確認";
 const char* const kWorldMapFile = "data\\WorldMap.dat";
 const char* const kMissingImage = "bmp\\nothing_here.bmp";
+constexpr s32 kCharaFlowPage = 3;
+constexpr u16 kCommandList = 1095, kCommandMenuInsert = 40119;
+constexpr u32 kMessageKind = 19;
+constexpr u16 kMessageText = 1002, kMessageShiftX = 1040, kParamCancel = 1001;
+const char* const kTwoLines = "あいう\r\nえお";
 constexpr int kApplyNow = 0x3021;  // a property sheet's 適用
 constexpr int kSysTitle = 1317;    // "ゲームタイトル"
 
@@ -168,6 +174,22 @@ bool FocusGraphicKind(cRouteRun& run, HWND hSheet)
     EXPECT_TRUE(bUp) << "Escape takes the list up";
     EXPECT_TRUE(IsWindowVisible(hSheet)) << "and leaves the sheet open";
     return bDropped && bUp && IsWindowVisible(hSheet);
+}
+
+// A message typed as a user types two lines: Return in its text starts the
+// second line and leaves the dialog open. Then a click in another edit,
+// where Return is the dialog's OK (the row's).
+bool TypeTwoLines(cRouteRun& run, HWND hDlg)
+{
+    run.Click(hDlg, kMessageText);
+    SendUnicodeText(L"あいう");
+    run.Session().Keys({VK_RETURN});
+    SendUnicodeText(L"えお");
+    const bool bShown = run.Shows(hDlg, kMessageText, kTwoLines);
+    EXPECT_TRUE(bShown) << run.Text(hDlg, kMessageText);
+    EXPECT_TRUE(IsWindowVisible(hDlg)) << "Return in the text is no OK";
+    run.Click(hDlg, kMessageShiftX);
+    return bShown && IsWindowVisible(hDlg);
 }
 
 // A change on a page of the sheet (a letter typed at the end of a text and
@@ -312,6 +334,12 @@ const std::vector<cRoute>& StageWindowRoutes()
          DatabaseKeysAfterApply, nullptr, DatabaseWritten},
         {"システムの設定の適用の後のキー", nullptr, Menu(kCmdSystem), "システムの設定", CloseKey(VK_ESCAPE), IDCANCEL,
          SystemKeysAfterApply},
+        // A message of two lines at the start of the stage palette's second
+        // chara's first flow, from the command list's "新規挿入".
+        {"コマンドの新規挿入", "キャラの編集", ListMenu(kCharaFlowPage, kCommandList, kCommandMenuInsert), "コマンド",
+         0, 0},
+        {"メッセージ", "コマンドの新規挿入", Button(PaletteButtonId(kMessageKind)), "メッセージ", CloseKey(VK_RETURN),
+         kParamCancel, TypeTwoLines},
         // Closed by "終了" after a change, with the file held elsewhere.
         {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
          IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
@@ -366,12 +394,28 @@ TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
     const s32 kLimitRanges[kScrollEdges][2] = {{0, 492}, {19, 511}, {0, 497}, {14, 511}};
     for (u32 i = 0; i < kScrollEdges; ++i)
         g_Stage.m_anScrollLimit[i] = std::clamp(g_Stage.m_anScrollLimit[i], kLimitRanges[i][0], kLimitRanges[i][1]);
-    ASSERT_TRUE(g_Stage.SaveFile("expected.stg4_950"));
     ASSERT_TRUE(g_CommonPalette.SaveFile("expected_common.dat"));
     ASSERT_TRUE(DeleteFileA(kStage));
     PostMessageA(s.Stage(), WM_COMMAND, kCmdSave, 0);
     ASSERT_TRUE(WaitFor([] { return FileSystem().Exists(kStage); }));
     s.Settle();
+    // "メッセージ" put a message at the start of the second chara's first
+    // flow: its text the two lines as typed, its other values the dialog's
+    // own (its kind's row tests hold those).
+    cStage saved;
+    ASSERT_TRUE(OpenLastStage(saved, kStage));
+    ASSERT_FALSE(saved.m_Palette.m_vChara[1].m_vFlow.empty());
+    const cCommands& savedCommands = saved.m_Palette.m_vChara[1].m_vFlow[0].m_Commands;
+    ASSERT_FALSE(savedCommands.empty());
+    EXPECT_EQ(savedCommands[0].m_nKind, kMessageKind);
+    EXPECT_EQ(savedCommands[0].m_Text, kTwoLines);
+    // The chara window gives a chara without flows its first, empty flow.
+    cFlows& flows = g_Stage.m_Palette.m_vChara[1].m_vFlow;
+    if (flows.empty()) flows.emplace_back();
+    cCommands& commands = flows[0].m_Commands;
+    commands.insert(commands.begin(), savedCommands[0]);
+    g_Stage.RefreshStageInheritCharas();
+    ASSERT_TRUE(g_Stage.SaveFile("expected.stg4_950"));
     EXPECT_FILE_BYTES(ReadFileBytes("expected.stg4_950"), ReadFileBytes(kStage));
     EXPECT_FILE_BYTES(ReadFileBytes("expected_common.dat"), ReadFileBytes(g_strPath[kPathCommonPalette]));
     EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
