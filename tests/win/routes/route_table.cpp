@@ -140,6 +140,18 @@ bool cRouteRun::Answer(const char* lpTitle, int nButton, std::string* lpText)
     return WaitUntil([&] { return !IsWindow(hBox); });
 }
 
+bool cRouteRun::InFront(HWND hWnd)
+{
+    return WaitUntil(
+        [&] {
+            if (GetForegroundWindow() == hWnd) return true;
+            SetForegroundWindow(hWnd);
+            m_Session.Settle();
+            return false;
+        },
+        5000);
+}
+
 void cRouteRun::Click(HWND hDlg, int nId)
 {
     RECT rc = {};
@@ -234,7 +246,7 @@ bool cRouteRun::OpenListMenu(const cOpen& open, HWND hSheet)
     RECT rc = {};
     GetWindowRect(hList, &rc);
     const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
-    SetForegroundWindow(hSheet);
+    EXPECT_TRUE(InFront(hSheet)) << WindowText(hSheet) << " was not in front";
     SetCursorPos((rc.left + rc.right) / 2, rc.top + 2 + nRowHeight / 2);
     m_Session.Settle();
     SendMouse(MOUSEEVENTF_RIGHTDOWN);

@@ -112,6 +112,9 @@ public:
     // A message box of the editor with the title, answered with the button.
     bool Answer(const char* lpTitle, int nButton, std::string* lpText = nullptr);
 
+    // Brings the window to the front and waits until it is the foreground
+    // window, as input sent to it needs; false when it did not come.
+    bool InFront(HWND hWnd);
     // A window's control as the user reaches it: clicked at its centre;
     // text replaced by typing (SendInput, KEYEVENTF_UNICODE, as an input
     // method's result arrives); a combo box's row chosen from its open

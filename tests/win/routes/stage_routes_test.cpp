@@ -181,6 +181,7 @@ bool FocusGraphicKind(cRouteRun& run, HWND hSheet)
 // where Return is the dialog's OK (the row's).
 bool TypeTwoLines(cRouteRun& run, HWND hDlg)
 {
+    EXPECT_TRUE(run.InFront(hDlg)) << "メッセージ was not in front";
     run.Click(hDlg, kMessageText);
     SendUnicodeText(L"あいう");
     run.Session().Keys({VK_RETURN});
@@ -201,6 +202,7 @@ bool KeysWorkAfterApply(cRouteRun& run, HWND hSheet, int nPage, int nEdit)
     run.Session().Settle();
     HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     HWND hApply = GetDlgItem(hSheet, kApplyNow);
+    EXPECT_TRUE(run.InFront(hSheet)) << WindowText(hSheet) << " was not in front";
     const std::string strText = run.Text(hPage, nEdit);
     run.Click(hPage, nEdit);
     run.Session().Keys({VK_END});
