@@ -13,7 +13,7 @@ headless=0
 [ -n "${DISPLAY:-}" ] || headless=1
 # The run's own prefix: every dialog face drawn with fonts whose underscore
 # shows at the dialogs' size (the tests' prefix keeps the IPA fonts).
-export TARVENOL_UI_FONT="VL Gothic" TARVENOL_UI_PFONT="VL PGothic"
+source "$root/tools/run-fonts.sh"
 if [ $headless -eq 1 ]; then
   export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix-run"
 else

@@ -591,7 +591,8 @@ void cCharaFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!m_hWnd) return;
     if (m_lpChara) EnableId(kIdInherit, m_lpChara->m_cInheritKind != 0);
     Refresh();
-    if (m_lpHost && !IsUpdating()) SendMessageA(GetParent(m_hWnd), PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    if (m_lpHost && !IsUpdating() && !IsFocusNotice(wParam, lParam))
+        SendMessageA(GetParent(m_hWnd), PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
 void cCharaFlowPage::OnSheetNotify(const NMHDR& hdr)

@@ -319,7 +319,7 @@ void cEntryPage::OnCommand(WPARAM wParam, LPARAM lParam)
         DrawPreviews();
     }
     Refresh();
-    if (m_bInitialized && !IsUpdating()) NotifyChanged();
+    if (m_bInitialized && !IsUpdating() && !IsFocusNotice(wParam, lParam)) NotifyChanged();
 }
 
 void cEntryPage::OnSetActive()

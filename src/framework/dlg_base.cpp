@@ -303,6 +303,21 @@ u16 cDlgBase::GetChangedCtrl(WPARAM wParam) const
     return 0;
 }
 
+bool cDlgBase::IsFocusNotice(WPARAM wParam, LPARAM lParam)
+{
+    const HWND hCtrl = reinterpret_cast<HWND>(lParam);
+    if (!hCtrl) return false;
+    char szClass[16] = "";
+    GetClassNameA(hCtrl, szClass, sizeof szClass);
+    const WORD wCode = HIWORD(wParam);
+    if (lstrcmpiA(szClass, "Edit") == 0) return wCode == EN_SETFOCUS || wCode == EN_KILLFOCUS;
+    if (lstrcmpiA(szClass, "Button") == 0) return wCode == BN_SETFOCUS || wCode == BN_KILLFOCUS;
+    if (lstrcmpiA(szClass, "ListBox") == 0) return wCode == LBN_SETFOCUS || wCode == LBN_KILLFOCUS;
+    if (lstrcmpiA(szClass, "ComboBox") == 0)
+        return wCode == CBN_SETFOCUS || wCode == CBN_KILLFOCUS || wCode == CBN_DROPDOWN || wCode == CBN_CLOSEUP;
+    return false;
+}
+
 void cDlgBase::OnCommand(WPARAM wParam, LPARAM)
 {
     const u16 wId = LOWORD(wParam);

@@ -60,6 +60,9 @@ public:
     void CtrlsToData();
     // The control ID of the wrapper whose user change the WM_COMMAND reports.
     u16 GetChangedCtrl(WPARAM wParam) const;
+    // The WM_COMMAND tells that a control took or lost the focus (or a
+    // combo box's list dropped or closed): no change of any value.
+    static bool IsFocusNotice(WPARAM wParam, LPARAM lParam);
     // One step of scrolling while the mouse is dragged outside the view.
     void AutoScroll(s32* lpX, s32* lpY);
 

@@ -27,6 +27,19 @@ bool IsComposing(HWND hWnd, bool bReportMissing)
     return bComposing;
 }
 
+// The focus is in a multi-line edit of the dialog that takes Return as a
+// new line.
+bool FocusTakesReturn(HWND hDlg)
+{
+    HWND hFocus = GetFocus();
+    if (!hFocus || !IsChild(hDlg, hFocus)) return false;
+    char szClass[16] = "";
+    GetClassNameA(hFocus, szClass, sizeof szClass);
+    const LONG lStyle = GetWindowLongA(hFocus, GWL_STYLE);
+    const LONG lWants = ES_MULTILINE | ES_WANTRETURN;
+    return lstrcmpiA(szClass, "Edit") == 0 && (lStyle & lWants) == lWants && !(lStyle & ES_READONLY);
+}
+
 // A menu is open on this thread: its keys are the menu's own.
 bool IsInMenuMode()
 {
@@ -52,8 +65,9 @@ LRESULT CALLBACK KeyboardProc(int nCode, WPARAM wParam, LPARAM lParam)
     else if (bHookIsActive && !bKeyUp) bComposing = IsComposing(hActive, false);
 
     const bool bEditorSheet = !lpHook && g_WndList.IsGroupSheet(hActive);
+    const bool bTakesReturn = bHookIsActive && nKey == kVkReturn && FocusTakesReturn(hActive);
     cHookDecision d = DecideHookAction(bKeyUp, nKey, lpHook != nullptr, bHookIsActive, bComposing,
-                                       lpHook ? lpHook->GetCtrlFilter() : 0, g_bCtrlHeld, bEditorSheet);
+                                       lpHook ? lpHook->GetCtrlFilter() : 0, g_bCtrlHeld, bEditorSheet, bTakesReturn);
     if (d.bSwallow) return 1;
     switch (d.ePost) {
     case kHookPostKeyDown:

@@ -29,8 +29,9 @@ void cSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (m_bInitialized && m_hWnd) ApplyEnableRules();
     if (!m_hWnd) return;
     Refresh();
-    // Filling the controls is no change of the user's.
-    if (m_bInitialized && !IsUpdating()) NotifyChanged();
+    // Filling the controls, or the focus passing, is no change of the
+    // user's.
+    if (m_bInitialized && !IsUpdating() && !IsFocusNotice(wParam, lParam)) NotifyChanged();
 }
 
 void cSettingsPage::Commit()

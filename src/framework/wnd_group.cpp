@@ -13,6 +13,9 @@ cSheetRate g_SheetRate;
 
 namespace {
 
+constexpr int kIdApplyNow = 0x3021;  // the sheet's 適用
+constexpr UINT_PTR kSheetSubclass = 1;
+
 int CALLBACK SheetCallback(HWND hSheet, UINT uMsg, LPARAM)
 {
     // No "?" button in the caption.
@@ -116,7 +119,41 @@ bool cWndGroup::Run()
         return false;
     }
     for (cDlgBase* lpPage : m_Pages) lpPage->SetSheetHwnd(m_hSheet);
+    SetWindowSubclass(m_hSheet, SheetProc, kSheetSubclass, reinterpret_cast<DWORD_PTR>(this));
     return true;
+}
+
+LRESULT CALLBACK cWndGroup::SheetProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR dwRefData)
+{
+    const LRESULT lResult = DefSubclassProc(hWnd, uMsg, wParam, lParam);
+    if (uMsg == WM_NCDESTROY) {
+        RemoveWindowSubclass(hWnd, SheetProc, kSheetSubclass);
+    } else if (uMsg == WM_COMMAND && LOWORD(wParam) == kIdApplyNow && IsWindow(hWnd)) {
+        // A greyed 適用 keeps no focus: the sheet's keys would reach nothing.
+        auto* lpGroup = reinterpret_cast<cWndGroup*>(dwRefData);
+        const HWND hFocus = GetFocus();
+        if (lpGroup->m_hSheet == hWnd && (!hFocus || !IsWindowEnabled(hFocus))) lpGroup->RestorePageFocus();
+    }
+    return lResult;
+}
+
+void cWndGroup::NoteFocus()
+{
+    // A page's control: inside the sheet, below one of its pages (the
+    // sheet's own children are its tab, its buttons and the pages).
+    const HWND hFocus = GetFocus();
+    if (m_hSheet && hFocus && IsChild(m_hSheet, hFocus) && GetParent(hFocus) != m_hSheet) m_hPageFocus = hFocus;
+}
+
+void cWndGroup::RestorePageFocus()
+{
+    const HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (!hPage) return;
+    HWND hTarget = m_hPageFocus;
+    if (!hTarget || !IsChild(hPage, hTarget) || !IsWindowVisible(hTarget) || !IsWindowEnabled(hTarget))
+        hTarget = GetNextDlgTabItem(hPage, nullptr, FALSE);
+    SetFocus(hTarget ? hTarget : hPage);
 }
 
 void cWndGroup::FailSheet()
@@ -131,6 +168,8 @@ void cWndGroup::CloseSheet()
     if (m_dwMode && m_hSheet) {
         HWND hSheet = m_hSheet;
         m_hSheet = nullptr;
+        m_hPageFocus = nullptr;
+        RemoveWindowSubclass(hSheet, SheetProc, kSheetSubclass);
         DestroyWindow(hSheet);
     }
 }

@@ -42,6 +42,10 @@ public:
     void StepCurPage();
     void AddSheetStyle(u32 dwBits);
     void RemoveSheetStyle(u32 dwBits);
+    // Remembers the control of a page that has the focus (the registry calls
+    // it for every message), so that 適用, which greys and takes the focus
+    // with it, can give it back.
+    void NoteFocus();
 
     void AddPage(cDlgBase* lpPage) { m_Pages.push_back(lpPage); }
     size_t GetPageCount() const { return m_Pages.size(); }
@@ -64,4 +68,11 @@ protected:
 private:
     bool MakePages(HINSTANCE hInstance);
     void FailSheet();
+    // The focus back to the page control that had it before 適用 took it,
+    // or to the current page's first control.
+    void RestorePageFocus();
+    static LRESULT CALLBACK SheetProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR uId,
+                                      DWORD_PTR dwRefData);
+
+    HWND m_hPageFocus = nullptr;
 };

@@ -185,6 +185,7 @@ bool cWndList::PreTranslate(MSG* lpMsg)
     // A sheet the last message ended goes first; the message itself is
     // still handled.
     CloseFinishedSheets();
+    for (const auto& g : m_Groups) g.first->NoteFocus();
     if (DispatchWideChar(lpMsg)) return true;
     if (TranslateAccelerators(lpMsg)) return true;
     // A page is navigated by its sheet, which knows its pages and its own

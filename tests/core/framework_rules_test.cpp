@@ -9,6 +9,7 @@
 #include "app/dlg_template.h"
 #include "app/sjis_text.h"
 #include "framework/rules/window_rules.h"
+#include "support/bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -135,6 +136,31 @@ TEST(KeyboardHook, DecidesWhatReachesTheActiveDialog)
     }
 }
 
+// Return (and Ctrl+Return) in a multi-line edit that takes it is the edit's
+// new line, no copy for the dialog's OK; other keys are copied as before.
+TEST(KeyboardHook, LeavesReturnToAMultiLineEdit)
+{
+    const struct {
+        const char* lpWhat;
+        bool bUp;
+        u32 nKey, bCtrlBefore;
+        bool bTakesReturn;
+        eHookPost ePost;
+    } cases[] = {
+        {"Return in the text", false, kVkReturn, 0, true, kHookPostNone},
+        {"Ctrl+Return in the text", false, kVkReturn, 1, true, kHookPostNone},
+        {"Return elsewhere", false, kVkReturn, 0, false, kHookPostKeyDown},
+        {"a letter in the text", false, 'A', 0, true, kHookPostKeyDown},
+        {"Return let go in the text", true, kVkReturn, 0, true, kHookPostKeyUp},
+    };
+    for (const auto& c : cases) {
+        u32 bCtrl = c.bCtrlBefore;
+        const cHookDecision d = DecideHookAction(c.bUp, c.nKey, true, true, false, 0, bCtrl, false, c.bTakesReturn);
+        EXPECT_EQ(d.ePost, c.ePost) << c.lpWhat;
+        EXPECT_FALSE(d.bSwallow) << c.lpWhat;
+    }
+}
+
 TEST(KeyboardHook, LeavesTheEditorsSheetsTheirOwnKeys)
 {
     // Escape is the sheet's Cancel; nothing is copied, nothing swallowed.
@@ -189,6 +215,115 @@ TEST(PageTemplate, ScalesWidthAndHeightOfBothTemplateForms)
     EXPECT_EQ(trace[1], "pNext_t[1] = 0x80C8, (short)-32568, (WORD)32968");
     std::vector<u8> tooShort(10, 0);
     EXPECT_FALSE(ScaleDialogTemplate(tooShort, 2.0, 2.0, nullptr));
+}
+
+// A control of a test template: its rectangle in dialog units and its
+// class, an ordinal (0x0080 a button, 0x0085 a combo box) or a name.
+struct cTplItem {
+    s16 x, y, cx, cy;
+    u16 wAtom;
+    const char* lpClass;
+};
+
+// A page template in either form, with a face when bFont, holding the
+// controls; each control's class and title as the resource compiler writes
+// them, its words aligned to a double word.
+std::vector<u8> PageTemplate(bool bExtended, bool bFont, s16 cx, s16 cy, const std::vector<cTplItem>& items)
+{
+    cBytes b;
+    const u32 dwStyle = 0x40C00000u | (bFont ? 0x40u : 0u);  // WS_CHILD | WS_CAPTION (| DS_SETFONT)
+    if (bExtended) b.U16(1).U16(0xFFFF).U32(0).U32(0).U32(dwStyle);
+    else b.U32(dwStyle).U32(0);
+    b.U16(static_cast<u16>(items.size())).U16(0).U16(0).U16(static_cast<u16>(cx)).U16(static_cast<u16>(cy));
+    b.U16(0).U16(0).U16('P').U16('1').U16(0);  // no menu, the standard class, title "P1"
+    if (bFont) {
+        b.U16(9);
+        if (bExtended) b.U16(400).U8(0).U8(0x80);
+        for (char c : std::string("MS UI Gothic")) b.U16(static_cast<u8>(c));
+        b.U16(0);
+    }
+    for (const cTplItem& item : items) {
+        while (b.Get().size() % 4) b.U8(0);
+        if (bExtended) b.U32(0).U32(0).U32(0x50010000u);
+        else b.U32(0x50010000u).U32(0);
+        b.U16(static_cast<u16>(item.x)).U16(static_cast<u16>(item.y)).U16(static_cast<u16>(item.cx));
+        b.U16(static_cast<u16>(item.cy));
+        if (bExtended) b.U32(1000);
+        else b.U16(1000);
+        if (item.lpClass) {
+            for (char c : std::string(item.lpClass)) b.U16(static_cast<u8>(c));
+            b.U16(0);
+        } else {
+            b.U16(0xFFFF).U16(item.wAtom);
+        }
+        b.U16('O').U16('K').U16(0);  // title
+        b.U16(0);                    // no creation data
+    }
+    return b.Get();
+}
+
+// A page whose controls need more than the rate leaves it gets their extent
+// and its margins back, never more than its own size; one that still holds
+// them keeps the rate's size. A combo box counts with its closed box.
+TEST(PageTemplate, KeepsRoomForItsControls)
+{
+    const std::vector<cTplItem> kPage = {
+        {6, 4, 100, 14, 0x0080, nullptr},      // top left: margins 6 and 4
+        {390, 298, 36, 14, 0x0080, nullptr},   // bottom right: extent 426 x 312
+        {100, 290, 120, 200, 0x0085, nullptr}  // a combo box whose list drops below
+    };
+    const struct {
+        const char* lpWhat;
+        double x, y;
+        s16 cx, cy;
+    } cases[] = {
+        {"the rate leaves room", 0.995, 0.99, 429, 314},
+        {"too short: the extent and the top margin", 0.995, 0.88, 429, 316},
+        {"too narrow: the extent and the left margin", 0.9, 0.99, 432, 314},
+        {"too small both ways", 0.5, 0.5, 432, 316},
+        {"larger", 1.26, 1.26, 544, 400},
+        {"unscaled", 1.0, 1.0, 432, 318},
+    };
+    for (bool bExtended : {false, true}) {
+        for (bool bFont : {false, true}) {
+            const std::vector<u8> page = PageTemplate(bExtended, bFont, 432, 318, kPage);
+            cControlExtent e;
+            ASSERT_TRUE(GetDialogControlsExtent(page, e)) << bExtended << bFont;
+            EXPECT_EQ(e.nLeft, 6);
+            EXPECT_EQ(e.nTop, 4);
+            EXPECT_EQ(e.nRight, 426);
+            EXPECT_EQ(e.nBottom, 312) << "the combo box's list is not counted";
+            for (const auto& c : cases) {
+                std::vector<u8> tpl = page;
+                ASSERT_TRUE(ScaleDialogTemplate(tpl, c.x, c.y, nullptr));
+                s16 cx = 0, cy = 0;
+                ASSERT_TRUE(GetDialogTemplateSize(tpl, cx, cy));
+                EXPECT_EQ(cx, c.cx) << c.lpWhat << " extended " << bExtended << " font " << bFont;
+                EXPECT_EQ(cy, c.cy) << c.lpWhat << " extended " << bExtended << " font " << bFont;
+            }
+        }
+    }
+    // A combo box named by its class name counts closed too.
+    cControlExtent e;
+    ASSERT_TRUE(GetDialogControlsExtent(PageTemplate(true, true, 200, 100, {{10, 10, 80, 150, 0, "ComboBox"}}), e));
+    EXPECT_EQ(e.nBottom, 24);
+    ASSERT_TRUE(GetDialogControlsExtent(PageTemplate(true, true, 200, 100, {{10, 10, 80, 150, 0, "Combo"}}), e));
+    EXPECT_EQ(e.nBottom, 160);
+    // A template narrower than its own controls is never made wider.
+    std::vector<u8> tooSmall = PageTemplate(true, true, 200, 100, {{8, 8, 200, 100, 0x0080, nullptr}});
+    ASSERT_TRUE(ScaleDialogTemplate(tooSmall, 0.5, 0.5, nullptr));
+    s16 cx = 0, cy = 0;
+    ASSERT_TRUE(GetDialogTemplateSize(tooSmall, cx, cy));
+    EXPECT_EQ(cx, 200);
+    EXPECT_EQ(cy, 100);
+    // Controls cut off in the bytes: the rate alone.
+    std::vector<u8> cut = PageTemplate(true, true, 432, 318, kPage);
+    cut.resize(cut.size() - 8);
+    EXPECT_FALSE(GetDialogControlsExtent(cut, e));
+    ASSERT_TRUE(ScaleDialogTemplate(cut, 0.5, 0.5, nullptr));
+    ASSERT_TRUE(GetDialogTemplateSize(cut, cx, cy));
+    EXPECT_EQ(cx, 216);
+    EXPECT_EQ(cy, 159);
 }
 
 TEST(SjisText, CountsCharactersAsDialogsDo)

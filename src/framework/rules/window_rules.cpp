@@ -87,7 +87,7 @@ cHookDecision CopyKey(eHookPost ePost, u32 bCtrlFilter, u32 bCtrlHeld)
 }  // namespace
 
 cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool bHookIsActive, bool bComposing,
-                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet)
+                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet, bool bFocusTakesReturn)
 {
     cHookDecision d;
     if (bEditorSheet) return d;
@@ -103,7 +103,7 @@ cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool
         return CopyKey(kHookPostKeyUp, bCtrlFilter, bCtrlHeld);
     }
     if (nVirtualKey == kVkReturn) {
-        if (bComposing) return d;
+        if (bComposing || bFocusTakesReturn) return d;
         return CopyKey(kHookPostKeyDown, bCtrlFilter, bCtrlHeld);
     }
     if (nVirtualKey == kVkTab) return d;

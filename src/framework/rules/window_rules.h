@@ -84,5 +84,8 @@ struct cHookDecision {
 // hook's Ctrl filter flag. bCtrlHeld is the shared Ctrl-held flag.
 // bEditorSheet: the active window is one of the program's modeless property
 // sheets, which take their own keys (Escape is their Cancel).
+// bFocusTakesReturn: the focus is in a multi-line edit that starts a new line
+// on Return, which then is no OK of the dialog.
 cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool bHookIsActive, bool bComposing,
-                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet = false);
+                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet = false,
+                               bool bFocusTakesReturn = false);

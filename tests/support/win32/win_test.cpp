@@ -230,14 +230,17 @@ int TextOverflow(HWND hCtrl, const std::string& strText)
     return size.cx + nMargin - (rcRoom.right - rcRoom.left);
 }
 
-bool SaveScreenshot(const std::string& strPath)
+bool SaveScreenshot(const std::string& strPath, const RECT* lpArea)
 {
-    const int nWidth = GetSystemMetrics(SM_CXSCREEN), nHeight = GetSystemMetrics(SM_CYSCREEN);
+    const RECT rcScreen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT rc = rcScreen;
+    if (lpArea && !IntersectRect(&rc, lpArea, &rcScreen)) return false;
+    const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
     HDC hScreen = GetDC(nullptr);
     HDC hMem = CreateCompatibleDC(hScreen);
     HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, nWidth, nHeight);
     HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    BitBlt(hMem, 0, 0, nWidth, nHeight, hScreen, 0, 0, SRCCOPY);
+    BitBlt(hMem, 0, 0, nWidth, nHeight, hScreen, rc.left, rc.top, SRCCOPY);
     SelectObject(hMem, hOld);
     BITMAPINFOHEADER info = {};
     info.biSize = sizeof info;

@@ -83,8 +83,8 @@ HWND FindPopupMenu();
 // rectangle, the item area of a drop-down list, a list box's row.
 int TextOverflow(HWND hCtrl, const std::string& strText);
 
-// The whole screen as a 24-bit BMP file.
-bool SaveScreenshot(const std::string& strPath);
+// The whole screen (or the area of it given) as a 24-bit BMP file.
+bool SaveScreenshot(const std::string& strPath, const RECT* lpArea = nullptr);
 
 // With TARVENOL_HOLD_MS set, keeps the window on screen (messages pumped)
 // for that long, so that a screenshot can be taken of it.

@@ -296,4 +296,26 @@ TEST_F(EntryEditors, CharaPage1GreysByFlagAndControl)
     Finish(hPage, PSBTN_CANCEL);
 }
 
+// The faction and the chara ID show their largest values whole beside their
+// spin buttons.
+TEST_F(EntryEditors, CharaPage1ShowsTheLargestFactionAndIdWhole)
+{
+    cEdChara& chara = g_Stage.m_Palette.m_vChara[2];
+    chara.m_cForce = 7;
+    chara.m_cCharaId = 99;
+    EditFromPalette(kStageSide, kLayerChara, 2);
+    HWND hPage = CharaPage();
+    ASSERT_TRUE(hPage);
+    const struct {
+        int nId;
+        const char* lpShown;
+    } edits[] = {{cCharaPage1::kIdForce, "7"}, {cCharaPage1::kIdCharaId, "99"}};
+    for (const auto& e : edits) {
+        EXPECT_EQ(DlgItemText(hPage, e.nId), e.lpShown);
+        EXPECT_LE(TextOverflow(GetDlgItem(hPage, e.nId), e.lpShown), 0) << e.nId;
+    }
+    cDlgView(SheetOf(hPage)).Screenshot("chara_page1_faction_id");
+    Finish(hPage, PSBTN_CANCEL);
+}
+
 }  // namespace

@@ -55,6 +55,24 @@ HWND SheetTab(HWND hWnd)
 
 int CurPage(HWND hSheet) { return static_cast<int>(SendMessageA(SheetTab(hSheet), TCM_GETCURSEL, 0, 0)); }
 
+// Where a file's bytes first differ from those expected.
+std::string FirstDifference(const std::vector<u8>& expected, const std::vector<u8>& now)
+{
+    size_t i = 0;
+    while (i < expected.size() && i < now.size() && expected[i] == now[i]) ++i;
+    auto hex = [&](const std::vector<u8>& bytes) {
+        std::string str;
+        char sz[4];
+        for (size_t j = i; j < bytes.size() && j < i + 8; ++j) {
+            snprintf(sz, sizeof sz, " %02X", bytes[j]);
+            str += sz;
+        }
+        return str;
+    };
+    return " at byte " + std::to_string(i) + " (" + std::to_string(expected.size()) + " bytes expected," +
+           hex(expected) + "; " + std::to_string(now.size()) + " written," + hex(now) + ")";
+}
+
 }  // namespace
 
 cRouteRun::cRouteRun(cEditorSession& session, const std::string& strProject, const std::vector<cRoute>& table)
@@ -196,6 +214,29 @@ void cRouteRun::OpenPopup(const cOpen& open)
     PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
 }
 
+// The sheet's page shown, a right click on the list's first row as the
+// mouse gives it: once the list's menu shows, it is left with Escape and
+// its item's command sent to the page as choosing it does.
+bool cRouteRun::OpenListMenu(const cOpen& open, HWND hSheet)
+{
+    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(open.nPage), 0);
+    m_Session.Settle();
+    HWND hList = ParentControl(hSheet, open.wList);
+    EXPECT_TRUE(hList) << "list " << open.wList << " of " << WindowText(hSheet);
+    if (!hList) return false;
+    RECT rc = {};
+    GetWindowRect(hList, &rc);
+    const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
+    if (!m_Session.Input().Click(hList, {(rc.left + rc.right) / 2, rc.top + 2 + nRowHeight / 2}, true)) return false;
+    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr, 5000);
+    EXPECT_TRUE(hMenu) << "the right-click menu of list " << open.wList;
+    if (!hMenu) return false;
+    m_Session.Keys(hMenu, {VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
+    PostMessageA(GetParent(hList), WM_COMMAND, open.wId, 0);
+    return true;
+}
+
 // The palette in its edit mode, raised over the windows beside it, and a
 // right click on the entry as the mouse gives it.
 void cRouteRun::RightClickEntry(const cOpen& open)
@@ -216,6 +257,9 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         // A command is given from the window in front, as its menu gives it.
         if (!m_Session.Input().BringToFront(hParent)) return nullptr;
         PostMessageA(hParent, WM_COMMAND, open.wId, 0);
+        break;
+    case cOpen::kListMenu:
+        if (!OpenListMenu(open, hParent)) return nullptr;
         break;
     case cOpen::kKey:
         m_Session.Keys(hParent, {open.wId});
@@ -329,7 +373,7 @@ std::vector<const cRoute*> cRouteRun::Chain(const cRoute& row) const
     return chain;
 }
 
-void cRouteRun::Run(const cRoute& row, eClose eHow)
+void cRouteRun::Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look)
 {
     const std::vector<const cRoute*> chain = Chain(row);
 
@@ -347,6 +391,7 @@ void cRouteRun::Run(const cRoute& row, eClose eHow)
         windows.push_back(hWnd);
         hParent = hWnd;
     }
+    if (look && windows.size() == chain.size()) look(windows.back());
     // The row's own window is left as asked, its parents with OK or Cancel.
     for (size_t i = windows.size(); i-- > 0;) {
         const eClose eWindow = i + 1 == chain.size() || eHow == kCloseOk ? eHow : kCloseCancel;
@@ -361,7 +406,16 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
 {
     tFolderSnapshot files = run.Snapshot();
     ASSERT_FALSE(files.empty());
+    // ROUTE_ONLY=name,name... runs those rows alone (by hand, to look at
+    // their windows). Wine's GetEnvironmentVariableA cuts double-byte text
+    // short.
+    wchar_t szOnly[512] = L"";
+    const bool bOnly = GetEnvironmentVariableW(L"ROUTE_ONLY", szOnly, 512) > 0;
+    char szOnlyA[1024] = "";
+    WideCharToMultiByte(932, 0, szOnly, -1, szOnlyA, sizeof szOnlyA, nullptr, nullptr);
+    const std::string strOnly = std::string(",") + szOnlyA + ",";
     for (const cRoute& row : table) {
+        if (bOnly && strOnly.find("," + std::string(row.lpName) + ",") == std::string::npos) continue;
         for (cRouteRun::eClose eHow : {cRouteRun::kCloseCancel, cRouteRun::kCloseEscape, cRouteRun::kCloseOk}) {
             const bool bOk = eHow == cRouteRun::kCloseOk;
             if (bOk && row.nOk == 0) continue;
@@ -381,7 +435,8 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
             for (const auto& [strName, bytes] : files) {
                 const auto it = now.find(strName);
                 if (it == now.end()) ADD_FAILURE() << strName << " is gone";
-                else if (it->second != bytes) ADD_FAILURE() << strName << " changed";
+                else if (it->second != bytes)
+                    ADD_FAILURE() << strName << " changed" << FirstDifference(bytes, it->second);
             }
             for (const auto& entry : now)
                 if (!files.count(entry.first)) ADD_FAILURE() << entry.first << " was written";

@@ -28,6 +28,7 @@ struct cOpen {
         kRightClick,   // the mouse's right button on a palette entry (the entry's data window)
         kParentCommand,  // a command of the parent row's window (its menu, keys or popup menu)
         kKey,            // a key pressed (SendInput) with the parent row's window in front
+        kListMenu,       // an item of a list's right-click menu on a page of the parent row's sheet
     };
     eKind eWhere = kCommand;
     u16 wId = 0;
@@ -35,6 +36,7 @@ struct cOpen {
     u16 wLayer = 0;                  // the stage command that shows the palette
     s32 nEntry = 0;                  // the entry the popup is opened on
     s32 nPage = -1;                  // a control's page of the property sheet it is opened from
+    u16 wList = 0;                   // the list whose right-click menu it is opened from
 };
 inline cOpen Menu(u16 wId) { return {cOpen::kCommand, wId}; }
 inline cOpen Button(u16 wId, s32 nPage = -1) { return {cOpen::kControl, wId, nullptr, 0, 0, nPage}; }
@@ -44,6 +46,7 @@ inline cOpen PaletteMenu(const char* lpPalette, u16 wLayer, u16 wId)
 }
 inline cOpen ParentCommand(u16 wId) { return {cOpen::kParentCommand, wId}; }
 inline cOpen Key(u16 vk) { return {cOpen::kKey, vk}; }
+inline cOpen ListMenu(s32 nPage, u16 wList, u16 wId) { return {cOpen::kListMenu, wId, nullptr, 0, 0, nPage, wList}; }
 // A row's nCancel that closes its window by a key pressed in it.
 constexpr int CloseKey(u16 vk) { return -static_cast<int>(vk); }
 inline cOpen Popup(const char* lpPalette, u16 wLayer, s32 nEntry, u16 wId)
@@ -93,8 +96,9 @@ public:
     // How a window is left.
     enum eClose : u8 { kCloseCancel, kCloseEscape, kCloseOk };
     // Opens the row's window (and its parents'), closes it with OK or
-    // Cancel (or Escape) and its parents with OK or Cancel.
-    void Run(const cRoute& row, eClose eHow);
+    // Cancel (or Escape) and its parents with OK or Cancel. look, when
+    // given, is shown the row's window once it stands, before it closes.
+    void Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look = nullptr);
     // Whether the row's window showed as a property sheet.
     bool IsSheetRow(const cRoute& row) const { return m_SheetRows.count(row.lpName) != 0; }
     // The rows from the stage window's down to this one.
@@ -131,6 +135,7 @@ private:
     // The sheet's pages turned by the keys and back.
     bool TurnPagesByKeys(HWND hSheet);
     void OpenPopup(const cOpen& open);
+    bool OpenListMenu(const cOpen& open, HWND hSheet);
     void RightClickEntry(const cOpen& open);
     HWND ParentControl(HWND hParent, u16 wId) const;
 

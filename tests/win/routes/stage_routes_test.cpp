@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/file_system.h"
+#include "command_editor/rules/cmd_palette_rules.h"
 #include "settings/rules/prj_page_rules.h"
 #include "settings/rules/system_page_rules.h"
 #include "data/database.h"
@@ -20,6 +21,7 @@
 #include "resources/database_ids.h"
 #include "resources/world_map_ids.h"
 #include "route_table.h"
+#include "stage_routes.h"
 #include "stage_editor/engine/palette_edit.h"
 #include "stage_editor/engine/view_rules.h"
 #include "support/win32/dialog_driver.h"
@@ -48,6 +50,13 @@ const char* const kActionX = "15";
 const char* const kSaveQuestion = "保存確認";
 const char* const kWorldMapFile = "data\\WorldMap.dat";
 const char* const kMissingImage = "bmp\\nothing_here.bmp";
+constexpr s32 kCharaFlowPage = 3;
+constexpr u16 kCommandList = 1095, kCommandMenuInsert = 40119;
+constexpr u32 kMessageKind = 19;
+constexpr u16 kMessageText = 1002, kMessageShiftX = 1040, kParamCancel = 1001;
+const char* const kTwoLines = "あいう\r\nえお";
+constexpr int kApplyNow = 0x3021;  // a property sheet's 適用
+constexpr int kSysTitle = 1317;    // "ゲームタイトル"
 
 // The event palette goes with the chip layer.
 bool BackToChipLayer(cRouteRun&, HWND hPalette)
@@ -165,6 +174,63 @@ bool FocusGraphicKind(cRouteRun& run, HWND hSheet)
     return bDropped && bUp && IsWindowVisible(hSheet);
 }
 
+// A message typed as a user types two lines: Return in its text starts the
+// second line and leaves the dialog open. Then a click in another edit,
+// where Return is the dialog's OK (the row's).
+bool TypeTwoLines(cRouteRun& run, HWND hDlg)
+{
+    run.Click(hDlg, kMessageText);
+    run.Session().Input().Text(hDlg, L"あいう");
+    run.Session().Keys(hDlg, {VK_RETURN});
+    run.Session().Input().Text(hDlg, L"えお");
+    const bool bShown = run.Shows(hDlg, kMessageText, kTwoLines);
+    EXPECT_TRUE(bShown) << run.Text(hDlg, kMessageText);
+    EXPECT_TRUE(IsWindowVisible(hDlg)) << "Return in the text is no OK";
+    run.Click(hDlg, kMessageShiftX);
+    return bShown && IsWindowVisible(hDlg);
+}
+
+// A change on a page of the sheet (a letter typed at the end of a text and
+// taken back), then 適用: once it greys, the sheet's own keys work at once,
+// with no click in between.
+bool KeysWorkAfterApply(cRouteRun& run, HWND hSheet, int nPage, int nEdit)
+{
+    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+    run.Session().Settle();
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hApply = GetDlgItem(hSheet, kApplyNow);
+    const std::string strText = run.Text(hPage, nEdit);
+    run.Click(hPage, nEdit);
+    run.Session().Keys(hSheet, {VK_END});
+    run.Session().Input().Text(hSheet, L"x");
+    EXPECT_TRUE(run.Shows(hPage, nEdit, strText + "x"));
+    run.Session().Keys(hSheet, {VK_BACK});
+    EXPECT_TRUE(run.Shows(hPage, nEdit, strText));
+    run.Session().Settle();
+    EXPECT_TRUE(IsWindowEnabled(hApply)) << "the change enables 適用";
+    run.Click(hSheet, kApplyNow);
+    const bool bGreyed = WaitFor([&] { return !IsWindowEnabled(hApply); }, 5000);
+    EXPECT_TRUE(bGreyed) << "適用 greys";
+    HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
+    const auto shown = [&](int nShown) {
+        return WaitFor([&] { return SendMessageA(hTab, TCM_GETCURSEL, 0, 0) == nShown; }, 2000);
+    };
+    run.Session().Keys(hSheet, {VK_CONTROL, VK_NEXT});
+    const bool bTurned = shown(nPage + 1);
+    EXPECT_TRUE(bTurned) << "Ctrl+PageDown turns the page after 適用";
+    run.Session().Keys(hSheet, {VK_CONTROL, VK_PRIOR});
+    const bool bBack = shown(nPage);
+    EXPECT_FALSE(IsWindowEnabled(hApply)) << "the focus given back is no change";
+    return bGreyed && bTurned && bBack;
+}
+// The picture page's record is stored as it is shown (the first page's
+// sample number would be raised into its range).
+bool DatabaseKeysAfterApply(cRouteRun& run, HWND hSheet)
+{
+    return KeysWorkAfterApply(run, hSheet, kDbPicture, IDC_DB_NAME);
+}
+bool SystemKeysAfterApply(cRouteRun& run, HWND hSheet) { return KeysWorkAfterApply(run, hSheet, 0, kSysTitle); }
+
 // The database files and the world map as the core writes them from the
 // sample's tables, padded as the window pads them (made by the fixture).
 tFolderSnapshot DatabaseWritten(const tFolderSnapshot&) { return SnapshotFolder(kExpectedDatabase); }
@@ -191,6 +257,8 @@ tFolderSnapshot WorldMapPlaced(const tFolderSnapshot& before)
     EXPECT_TRUE(was.SaveFile("..\\config_expected.dat"));
     return {{strFile, ReadFileBytes("..\\config_expected.dat")}};
 }
+
+}  // namespace
 
 const std::vector<cRoute>& StageWindowRoutes()
 {
@@ -259,6 +327,18 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"アイテムデータ", nullptr, Popup(kStageItems, kCmdLayerItem, 1, kPltEdit), "アイテムデータ", IDOK, IDCANCEL},
         {"ブロックの前後のデータ", nullptr, Popup(kStageBlocks, kCmdLayerBlock, 1, kPltEdit), "ブロックデータ", IDOK,
          IDCANCEL, StepKeepsActionX},
+        // 適用, then the sheet's keys at once: its pages turn, Escape
+        // closes it.
+        {"データベースの適用の後のキー", nullptr, Menu(kCmdDatabase), "データベース", CloseKey(VK_ESCAPE), IDCANCEL,
+         DatabaseKeysAfterApply, nullptr, DatabaseWritten},
+        {"システムの設定の適用の後のキー", nullptr, Menu(kCmdSystem), "システムの設定", CloseKey(VK_ESCAPE), IDCANCEL,
+         SystemKeysAfterApply},
+        // A message of two lines at the start of the stage palette's second
+        // chara's first flow, from the command list's "新規挿入".
+        {"コマンドの新規挿入", "キャラの編集", ListMenu(kCharaFlowPage, kCommandList, kCommandMenuInsert), "コマンド",
+         0, 0},
+        {"メッセージ", "コマンドの新規挿入", Button(PaletteButtonId(kMessageKind)), "メッセージ", CloseKey(VK_RETURN),
+         kParamCancel, TypeTwoLines},
         // Closed by "終了" after a change, with the file held elsewhere.
         {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
          IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
@@ -266,6 +346,8 @@ const std::vector<cRoute>& StageWindowRoutes()
     };
     return table;
 }
+
+namespace {
 
 class StageRoutes : public cSampleProjectExe {
 protected:
@@ -311,12 +393,28 @@ TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
     const s32 kLimitRanges[kScrollEdges][2] = {{0, 492}, {19, 511}, {0, 497}, {14, 511}};
     for (u32 i = 0; i < kScrollEdges; ++i)
         g_Stage.m_anScrollLimit[i] = std::clamp(g_Stage.m_anScrollLimit[i], kLimitRanges[i][0], kLimitRanges[i][1]);
-    ASSERT_TRUE(g_Stage.SaveFile("expected.stg4_950"));
     ASSERT_TRUE(g_CommonPalette.SaveFile("expected_common.dat"));
     ASSERT_TRUE(DeleteFileA(kStage));
     PostMessageA(s.Stage(), WM_COMMAND, kCmdSave, 0);
     ASSERT_TRUE(WaitFor([] { return FileSystem().Exists(kStage); }));
     s.Settle();
+    // "メッセージ" put a message at the start of the second chara's first
+    // flow: its text the two lines as typed, its other values the dialog's
+    // own (its kind's row tests hold those).
+    cStage saved;
+    ASSERT_TRUE(OpenLastStage(saved, kStage));
+    ASSERT_FALSE(saved.m_Palette.m_vChara[1].m_vFlow.empty());
+    const cCommands& savedCommands = saved.m_Palette.m_vChara[1].m_vFlow[0].m_Commands;
+    ASSERT_FALSE(savedCommands.empty());
+    EXPECT_EQ(savedCommands[0].m_nKind, kMessageKind);
+    EXPECT_EQ(savedCommands[0].m_Text, kTwoLines);
+    // The chara window gives a chara without flows its first, empty flow.
+    cFlows& flows = g_Stage.m_Palette.m_vChara[1].m_vFlow;
+    if (flows.empty()) flows.emplace_back();
+    cCommands& commands = flows[0].m_Commands;
+    commands.insert(commands.begin(), savedCommands[0]);
+    g_Stage.RefreshStageInheritCharas();
+    ASSERT_TRUE(g_Stage.SaveFile("expected.stg4_950"));
     EXPECT_FILE_BYTES(ReadFileBytes("expected.stg4_950"), ReadFileBytes(kStage));
     EXPECT_FILE_BYTES(ReadFileBytes("expected_common.dat"), ReadFileBytes(g_strPath[kPathCommonPalette]));
     EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());

@@ -149,7 +149,7 @@ TEST_F(StageEditorExe, AnUnchangeableStageFileIsNamedWithItsReason)
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     s.Click(4, 18, false);
-    s.Keys({VK_CONTROL, 'S'});
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
     ASSERT_TRUE(hBox);
