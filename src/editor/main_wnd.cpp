@@ -145,6 +145,7 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     if (!m_bFirstMessage) m_bFirstMessage = 1;
     switch (uMsg) {
     case WM_DESTROY:
+        m_bEnded = 1;
         g_Thread.Stop();
         PostQuitMessage(0);
         return 0;

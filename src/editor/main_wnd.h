@@ -37,6 +37,9 @@ public:
     void RebuildStageWindow(WPARAM wKeep);
     void RestoreWindows();
 
+    // Once its window is destroyed the program ends, whatever loop took the
+    // quit message posted then.
+    bool HasEnded() const { return m_bEnded != 0; }
     cStageEditWnd* GetStageWnd() const { return m_lpStageWnd.get(); }
     // Deletes the stage editor window.
     void DeleteStageWnd();
@@ -54,6 +57,7 @@ private:
 
     u32 m_bFirstMessage = 0;
     u32 m_bAskingQuit = 0;
+    u32 m_bEnded = 0;
     std::unique_ptr<cStageEditWnd> m_lpStageWnd;
     u32 m_dwCurEditor = 0;  // 0 the stage editor, 1 the world-map editor
 };
