@@ -1,11 +1,14 @@
 // The end of the real Tarvenol.exe whatever loop runs as it ends, on a
 // fresh sample project. The stage window closed while the system moves it
 // by the keyboard, while a menu of the window or its system menu is open:
-// by the system menu's 閉じる, its close box or Alt+F4. Each time the
-// editor ends within a few seconds with exit code 0, its variable names
-// saved once after its loop and its settings saved.
+// by the system menu's 閉じる, its close box or Alt+F4. The Windows session
+// ended while a dialog, a question or a file dialog of the route table is
+// open: it is cancelled as its Cancel ends it. Each time the editor ends
+// within a few seconds with exit code 0, its variable names saved once
+// after its loop, its settings saved, and nothing else written.
 #include "editor_end.h"
 #include "editor_exe_fixture.h"
+#include "route_table.h"
 
 namespace {
 
@@ -148,6 +151,77 @@ TEST_F(LoopEnd, TheEditorEndsWhateverLoopRunsAsItsStageWindowCloses)
         cFileSaves names(m_strProject + "\\data", kNamesFile);
         Close(s, row.eHow);
         ExpectEnd(s, settings, names);
+    }
+}
+
+const cRoute* FindRoute(const std::vector<cRoute>& table, const std::string& strName)
+{
+    for (const cRoute& row : table)
+        if (strName == row.lpName) return &row;
+    return nullptr;
+}
+
+// The project's files but those the end writes: the settings, the
+// variable names and the project options that the stage window saves as it
+// goes.
+tFolderSnapshot KeptFiles(tFolderSnapshot files)
+{
+    for (const std::string& strFile : {std::string(kSettingsFolder) + "\\" + kSettingsFile,
+                                       std::string("data\\") + kNamesFile, std::string("data\\PrjOption.dat")})
+        files.erase(strFile);
+    return files;
+}
+
+// The Windows session ends with a window of the route table open (in one
+// row with its system menu open too), the questions of its query answered
+// "いいえ": the window is cancelled as its Cancel ends it, and the code that
+// opened it goes on with its own windows still there (the event palette
+// fills its list again after its template dialog), before the editor ends.
+// Nothing but what the end writes is written.
+TEST_F(LoopEnd, TheSessionEndsWithAWindowOpenAsItsCancelClosesIt)
+{
+    std::vector<cRoute> table = StageWindowRoutes();
+    table.push_back({"配置データのクリアの質問", nullptr, Menu(kCmdClearAll), "データクリアの確認", 0, IDNO});
+    const struct {
+        const char* lpRow;
+        bool bSystemMenu;
+    } kRows[] = {
+        {"テンプレートの編集", false},     {"ステージオプション", false},       {"ステージオプション", true},
+        {"背景画像の参照", false},         {"データベースのデータ数", false}, {"配置データのクリアの質問", false},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(std::string(row.lpRow) + (row.bSystemMenu ? ", its system menu open" : ""));
+        const cRoute* lpRoute = FindRoute(table, row.lpRow);
+        ASSERT_TRUE(lpRoute);
+        cEditorSession s;
+        ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
+        cRouteRun run(s, m_strProject, table);
+        const tFolderSnapshot before = run.Snapshot();
+        const std::vector<HWND> windows = run.OpenChain(*lpRoute);
+        ASSERT_EQ(windows.size(), run.Chain(*lpRoute).size()) << "the windows did not open";
+        if (row.bSystemMenu) {
+            ASSERT_TRUE(BringToFront(s, windows.back())) << lpRoute->lpTitle << " was not in front";
+            s.Keys({VK_MENU, VK_SPACE});
+            EXPECT_TRUE(WaitFor([&] { return (LoopFlags(s.Stage()) & GUI_INMENUMODE) != 0; }, 5000));
+        }
+        HWND hTop = s.Process().WaitForWindow("Tarvenol_Editor", nullptr, 5000);
+        ASSERT_TRUE(hTop);
+        {
+            cSessionEnd query(hTop);
+            while (!query.Done())
+                if (HWND hBox = s.Window("保存確認", 50)) cEditorProcess::Answer(hBox, IDNO);
+            EXPECT_EQ(query.Result(), TRUE);
+        }
+        cFileSaves settings(m_strProject + "\\" + kSettingsFolder, kSettingsFile);
+        cFileSaves names(m_strProject + "\\data", kNamesFile);
+        DWORD_PTR dwResult = 0;
+        EXPECT_TRUE(SendMessageTimeoutA(hTop, WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, 5000, &dwResult));
+        ExpectEnd(s, settings, names);
+        const tFolderSnapshot kept = KeptFiles(before), now = KeptFiles(run.Snapshot());
+        for (const auto& [strFile, bytes] : now)
+            if (!kept.count(strFile) || kept.at(strFile) != bytes) ADD_FAILURE() << strFile << " was written";
+        for (const auto& file : kept)
+            if (!now.count(file.first)) ADD_FAILURE() << file.first << " is gone";
     }
 }
 

@@ -343,10 +343,9 @@ std::vector<const cRoute*> cRouteRun::Chain(const cRoute& row) const
     return chain;
 }
 
-void cRouteRun::Run(const cRoute& row, eClose eHow)
+std::vector<HWND> cRouteRun::OpenChain(const cRoute& row)
 {
     const std::vector<const cRoute*> chain = Chain(row);
-
     std::vector<HWND> windows;
     HWND hParent = m_Session.Stage();
     for (const cRoute* lpRow : chain) {
@@ -361,6 +360,13 @@ void cRouteRun::Run(const cRoute& row, eClose eHow)
         windows.push_back(hWnd);
         hParent = hWnd;
     }
+    return windows;
+}
+
+void cRouteRun::Run(const cRoute& row, eClose eHow)
+{
+    const std::vector<const cRoute*> chain = Chain(row);
+    const std::vector<HWND> windows = OpenChain(row);
     // The row's own window is left as asked, its parents with OK or Cancel.
     for (size_t i = windows.size(); i-- > 0;) {
         const eClose eWindow = i + 1 == chain.size() || eHow == kCloseOk ? eHow : kCloseCancel;

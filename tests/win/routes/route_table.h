@@ -92,6 +92,9 @@ public:
     // Opens the row's window (and its parents'), closes it with OK or
     // Cancel (or Escape) and its parents with OK or Cancel.
     void Run(const cRoute& row, eClose eHow);
+    // Opens the row's window and its parents' and leaves them open: the
+    // windows, the row's own last (fewer when one did not open).
+    std::vector<HWND> OpenChain(const cRoute& row);
     // Whether the row's window showed as a property sheet.
     bool IsSheetRow(const cRoute& row) const { return m_SheetRows.count(row.lpName) != 0; }
     // The rows from the stage window's down to this one.
@@ -141,3 +144,5 @@ private:
 
 // Finds a row's chain of windows and runs every row both ways.
 void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table);
+// The rows of the stage window (stage_routes_test.cpp).
+const std::vector<cRoute>& StageWindowRoutes();

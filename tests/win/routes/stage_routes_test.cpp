@@ -194,6 +194,8 @@ tFolderSnapshot WorldMapPlaced(const tFolderSnapshot& before)
     return {{strFile, ReadFileBytes("..\\config_expected.dat")}};
 }
 
+}  // namespace
+
 const std::vector<cRoute>& StageWindowRoutes()
 {
     static const std::vector<cRoute> table = {
@@ -267,6 +269,8 @@ const std::vector<cRoute>& StageWindowRoutes()
     };
     return table;
 }
+
+namespace {
 
 class StageRoutes : public cSampleProjectExe {
 protected:
