@@ -17,6 +17,20 @@ const char* const kMainWindowClass = "Tarvenol_Editor";
 
 cMainWnd g_MainWnd TARVENOL_GLOBAL(kGlobalMainWnd);
 
+namespace {
+
+// The session's end steps on this timer: a tick is taken by whatever loop
+// runs, the innermost dialog's own among them.
+constexpr UINT_PTR kSessionEndTimer = 1;
+constexpr UINT kSessionEndTickMs = 100;
+// A dialog is closed as by its close box. One that stays open three
+// seconds, or an end that takes twenty seconds in all, has its windows
+// destroyed under it: the session is ending.
+constexpr int kCancelTicks = 30;
+constexpr int kEndTicks = 200;
+
+}  // namespace
+
 cStageEditWnd* StageWnd() { return g_MainWnd.GetStageWnd(); }
 
 LRESULT CALLBACK MainWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -130,6 +144,40 @@ void cMainWnd::EndProgram(HWND hWnd)
     DestroyWindow(hWnd);
 }
 
+void cMainWnd::EndSession(HWND hWnd)
+{
+    if (g_WndList.RunCount() == 0) {
+        EndProgram(hWnd);
+        return;
+    }
+    if (m_bSessionEnding) return;
+    m_bSessionEnding = 1;
+    m_dwCancelledRun = 0;
+    m_nCancelTicks = m_nEndTicks = 0;
+    SetTimer(hWnd, kSessionEndTimer, kSessionEndTickMs, nullptr);
+}
+
+void cMainWnd::StepSessionEnd(HWND hWnd)
+{
+    const u32 dwRun = g_WndList.InnermostRun();
+    if (dwRun != m_dwCancelledRun) {
+        m_dwCancelledRun = dwRun;
+        m_nCancelTicks = 0;
+    }
+    const bool bGiveUp = ++m_nEndTicks > kEndTicks || m_nCancelTicks >= kCancelTicks;
+    if (dwRun == 0 || bGiveUp) {
+        KillTimer(hWnd, kSessionEndTimer);
+        EndProgram(hWnd);
+        return;
+    }
+    // A run that shows no window of its own (the wait window's work) ends
+    // by itself. The close is posted, as the user's arrives: the dialog's
+    // own loop takes it, and the dialog handles it as its Cancel.
+    HWND hDlg = g_WndList.RunWindow(dwRun);
+    if (!hDlg) return;
+    if (m_nCancelTicks++ == 0) PostMessageA(hDlg, WM_CLOSE, 0, 0);
+}
+
 void cMainWnd::OnCopyData(const COPYDATASTRUCT* lpData)
 {
     // dwData 0: the game program reports the end of a test play.
@@ -145,6 +193,8 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     if (!m_bFirstMessage) m_bFirstMessage = 1;
     switch (uMsg) {
     case WM_DESTROY:
+        m_bEnded = 1;
+        KillTimer(hWnd, kSessionEndTimer);
         g_Thread.Stop();
         PostQuitMessage(0);
         return 0;
@@ -154,11 +204,16 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
         return 0;
     case WM_QUERYENDSESSION:
-        return AskBeforeEnd() ? TRUE : FALSE;
+        return m_bSessionEnding || AskBeforeEnd() ? TRUE : FALSE;
     case WM_ENDSESSION:
-        if (wParam) EndProgram(hWnd);
+        if (wParam) EndSession(hWnd);
+        return 0;
+    case WM_TIMER:
+        if (wParam == kSessionEndTimer && m_bSessionEnding) StepSessionEnd(hWnd);
         return 0;
     case WM_CLOSE: {
+        // The session's end is under way: it asks nothing more.
+        if (m_bSessionEnding) return 0;
         // Quitting ends every window: it waits for the open dialogs (the
         // quit question open already asks for this close too).
         if (g_WndList.RunCount() != 0) {
@@ -193,6 +248,7 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_USER:
         // The rebuild replaces every window of the stage editor: it waits
         // for the open dialogs.
+        if (m_bSessionEnding) return 0;
         if (g_WndList.RunCount() != 0) g_WndList.PostAfterRuns(hWnd, uMsg, wParam, lParam);
         else RebuildStageWindow(wParam);
         return 0;

@@ -37,6 +37,9 @@ public:
     void RebuildStageWindow(WPARAM wKeep);
     void RestoreWindows();
 
+    // Once its window is destroyed the program ends, whatever loop took the
+    // quit message posted then.
+    bool HasEnded() const { return m_bEnded != 0; }
     cStageEditWnd* GetStageWnd() const { return m_lpStageWnd.get(); }
     // Deletes the stage editor window.
     void DeleteStageWnd();
@@ -50,10 +53,21 @@ private:
     // it may end.
     bool AskBeforeEnd();
     void EndProgram(HWND hWnd);
+    // The end of the Windows session: the open dialogs and questions are
+    // cancelled from the innermost out, each as its Cancel ends it and in
+    // its own turn, so that the code that opened it goes on with its
+    // windows still there; then the program ends.
+    void EndSession(HWND hWnd);
+    void StepSessionEnd(HWND hWnd);
     void OnCopyData(const COPYDATASTRUCT* lpData);
 
     u32 m_bFirstMessage = 0;
     u32 m_bAskingQuit = 0;
+    u32 m_bEnded = 0;
+    u32 m_bSessionEnding = 0;
+    u32 m_dwCancelledRun = 0;  // the run being cancelled at the session's end
+    int m_nCancelTicks = 0;    // and the ticks it has shown a window for
+    int m_nEndTicks = 0;
     std::unique_ptr<cStageEditWnd> m_lpStageWnd;
     u32 m_dwCurEditor = 0;  // 0 the stage editor, 1 the world-map editor
 };

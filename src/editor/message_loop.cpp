@@ -94,6 +94,10 @@ int RunMessageLoop()
             g_WndList.CloseFinishedSheets();
             continue;
         }
+        // The quit posted as the top-level window went may have been taken
+        // by a loop that ran then and kept it (the system's move and size
+        // loop does): with the window gone the program ends all the same.
+        if (g_MainWnd.HasEnded()) return 0;
         if (!g_bAppActive) {
             WaitMessage();
         } else if (!FrameTick()) {

@@ -16,6 +16,7 @@ extern u32 g_bFocusRequest;
 bool FixedRateGate(u32 nRate);
 // One frame; false asks the program to shut down.
 bool FrameTick();
-// Runs until WM_QUIT (its wParam is the result) or until a frame tick asks
-// to stop (0).
+// Runs until WM_QUIT (its wParam is the result), until the top-level window
+// is gone (0; a nested loop may have taken its quit) or until a frame tick
+// asks to stop (0).
 int RunMessageLoop();

@@ -1,6 +1,7 @@
 #include "framework/wnd_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/global_order.h"
 #include "framework/wnd_base.h"
@@ -28,6 +29,24 @@ bool OwnsOrContains(HWND hWnd, HWND hInner)
     for (HWND h = hInner; h; h = (GetWindowLongA(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : GetWindow(h, GW_OWNER))
         if (h == hWnd) return true;
     return false;
+}
+
+struct cDialogSearch {
+    std::vector<std::pair<HWND, bool>> held;
+    HWND hFound = nullptr;
+};
+
+// The first visible, enabled dialog in the z-order that is not held.
+BOOL CALLBACK FindFreeDialog(HWND hWnd, LPARAM lParam)
+{
+    auto* lpSearch = reinterpret_cast<cDialogSearch*>(lParam);
+    char szClass[16] = "";
+    GetClassNameA(hWnd, szClass, sizeof szClass);
+    if (strcmp(szClass, "#32770") != 0 || !IsWindowVisible(hWnd) || !IsWindowEnabled(hWnd)) return TRUE;
+    for (const auto& held : lpSearch->held)
+        if (held.first == hWnd) return TRUE;
+    lpSearch->hFound = hWnd;
+    return FALSE;
 }
 
 }  // namespace
@@ -351,6 +370,24 @@ bool cWndList::IsRunSource(HWND hWnd) const
     for (const cRun& run : m_Runs)
         if (!run.bEnded && OwnsOrContains(hWnd, run.hOwner)) return true;
     return false;
+}
+
+u32 cWndList::InnermostRun() const
+{
+    for (auto it = m_Runs.rbegin(); it != m_Runs.rend(); ++it)
+        if (!it->bEnded) return it->dwId;
+    return 0;
+}
+
+HWND cWndList::RunWindow(u32 dwRun) const
+{
+    const auto run = std::find_if(m_Runs.begin(), m_Runs.end(), [&](const cRun& r) { return r.dwId == dwRun; });
+    if (run == m_Runs.end() || run->bEnded) return nullptr;
+    if (run->hDialog) return IsWindow(run->hDialog) ? run->hDialog : nullptr;
+    cDialogSearch search;
+    search.held = InputWindows();
+    EnumThreadWindows(GetCurrentThreadId(), FindFreeDialog, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
 }
 
 void cWndList::PostAfterRuns(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

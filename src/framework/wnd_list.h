@@ -85,6 +85,12 @@ public:
     bool IsRunSource(HWND hWnd) const;
     // Posts the message once no run is open (at once when none is).
     void PostAfterRuns(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    // The innermost run still open (0: none) and the window it shows: its
+    // dialog, or else this thread's enabled dialog that no listed window,
+    // sheet or run holds (a question, a file dialog); null while it shows
+    // none.
+    u32 InnermostRun() const;
+    HWND RunWindow(u32 dwRun) const;
 
     // Calls fn for every listed window in list order. A window that leaves
     // the registry meanwhile is not called any more, so a call may close

@@ -115,6 +115,7 @@ bool cEditorProcess::HasEnded() const { return WaitForSingleObject(m_Info.hProce
 bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
 {
     const DWORD dwStart = GetTickCount();
+    bool bSeen = false;
     for (int nRound = 0; nRound < 4;) {
         const DWORD dwSpent = GetTickCount() - dwStart;
         if (HasEnded() || dwSpent >= dwTimeoutMs) return false;
@@ -125,6 +126,9 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
         HWND hTarget = nullptr;
         for (HWND hWnd : Windows())
             if (ClassOf(hWnd) == "Tarvenol_Editor") hTarget = hWnd;
+        // Gone once seen: the editor is ending.
+        if (!hTarget && bSeen) return false;
+        bSeen = bSeen || hTarget;
         DWORD_PTR dwResult = 0;
         if (hTarget) PostMessageA(hTarget, WM_NULL, 0, 0);
         if (!hTarget) Sleep(20);

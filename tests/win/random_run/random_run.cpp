@@ -19,6 +19,9 @@ namespace {
 constexpr DWORD kAnswerMs = 120000;
 constexpr DWORD kStartMs = 90000;
 constexpr DWORD kEndMs = 120000;
+// Longer than any window of the editor takes to come (a stage window
+// rebuilt, a dialog opening).
+constexpr DWORD kNoWindowMs = 20000;
 constexpr size_t kLastShown = 20;
 // Escape, Cancel, the close box and Alt+F4, each twice.
 constexpr int kCloseAttempts = 8;
@@ -72,7 +75,8 @@ cRandomRun::cRandomRun(const cRunOptions& options, const std::string& strProject
       m_Random(options.nSeed),
       m_Picker(m_Random, nullptr, strProject),
       m_Input([this] { Settle(); }),
-      m_Watch(strProject, options.strWineLog)
+      m_Watch(strProject, options.strWineLog),
+      m_NoWindow(kNoWindowMs)
 {
 }
 
@@ -165,7 +169,19 @@ std::vector<cTopWindow> cRandomRun::Windows()
     return windows;
 }
 
-void cRandomRun::Settle() { m_lpEditor->WaitIdle(kAnswerMs); }
+// The editor's loop is waited for through its top-level window; without
+// one the editor is ending (or has lost its end, which Check tells).
+bool cRandomRun::HasTopWindow() const
+{
+    const std::vector<HWND> windows = m_lpEditor->Windows();
+    return std::any_of(windows.begin(), windows.end(), [](HWND hWnd) { return ClassOf(hWnd) == "Tarvenol_Editor"; });
+}
+
+void cRandomRun::Settle()
+{
+    if (HasTopWindow()) m_lpEditor->WaitIdle(kAnswerMs);
+    else Sleep(100);
+}
 
 void cRandomRun::Note(const std::string& strText)
 {
@@ -244,10 +260,30 @@ void cRandomRun::Step(const cAction& action)
     if (m_Options.bTimes) Note("# " + std::to_string(GetTickCount() - dwStart) + " ms");
 }
 
+bool cRandomRun::AwaitWindowOrEnd()
+{
+    for (;;) {
+        const bool bEnded = m_lpEditor->HasEnded();
+        const std::vector<cTopWindow> windows = bEnded ? std::vector<cTopWindow>() : Windows();
+        const std::string strLost = m_NoWindow.Look(windows, bEnded, GetTickCount());
+        if (!strLost.empty()) {
+            Fail(strLost);
+            return false;
+        }
+        if (bEnded || std::any_of(windows.begin(), windows.end(), [](const cTopWindow& w) { return w.bEnabled; }))
+            return true;
+        Sleep(100);
+    }
+}
+
 void cRandomRun::Check()
 {
     if (m_bQuit || Failed()) return;
-    if (!m_lpEditor->HasEnded() && !m_lpEditor->WaitIdle(kAnswerMs) && !m_lpEditor->HasEnded()) {
+    // With no window of the editor left to take input it can only end.
+    if (!AwaitWindowOrEnd()) return;
+    // Its loop answers through its top-level window: without one it is
+    // ending.
+    if (HasTopWindow() && !m_lpEditor->WaitIdle(kAnswerMs) && HasTopWindow()) {
         Fail("the editor did not answer for two minutes");
         return;
     }
@@ -543,6 +579,9 @@ void cRandomRun::CloseOne(const cTopWindow& w, int nAttempt, int& nAnswered)
 // input again.
 void cRandomRun::CheckHome()
 {
+    // No window at all is the editor's lost end, not a missing stage window.
+    Check();
+    if (Failed() || m_bQuit) return;
     const DWORD dwStart = GetTickCount();
     std::string strProblem;
     do {
@@ -590,7 +629,8 @@ void cRandomRun::Finish()
             return;
         }
         const std::vector<cTopWindow> windows = Windows();
-        const std::string strProblems = m_Watch.Problems(windows);
+        std::string strProblems = m_Watch.Problems(windows);
+        if (strProblems.empty()) strProblems = m_NoWindow.Look(windows, m_lpEditor->HasEnded(), GetTickCount());
         if (!strProblems.empty()) {
             Fail(strProblems);
             return;

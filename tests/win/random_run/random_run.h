@@ -4,10 +4,11 @@
 // path, the editor let settle after each, until the count is reached or
 // something fails: the editor ends other than by its own quit, shows or
 // logs a programming error, leaves a heap message under Wine's heap
-// checking, stops answering, or keeps a window open through Escape, Cancel,
-// its close box and Alt+F4. At the end the editor is closed with "はい" to
-// every save question, and every data file it wrote must load in the core
-// and save again to the same bytes.
+// checking, stops answering, runs on with no window shown and enabled, or
+// keeps a window open through Escape, Cancel, its close box and Alt+F4. At
+// the end the editor is closed with "はい" to every save question, and
+// every data file it wrote must load in the core and save again to the same
+// bytes.
 #include <deque>
 #include <memory>
 #include <set>
@@ -59,6 +60,9 @@ private:
     void Step(const cAction& action);
     void Perform(const cAction& action);
     void Check();
+    // Waits while the editor shows no window a user can go to; false when
+    // it stays so too long (the run has failed).
+    bool AwaitWindowOrEnd();
     bool Pick(cAction& action);
     bool WaitNotBusy();
     void Unwind();
@@ -78,6 +82,7 @@ private:
     // Notes an action that sent nothing: its window was not in front.
     void Sent(bool bSent);
     void Settle();
+    bool HasTopWindow() const;
 
     std::string OutFile(const std::string& strEnd) const;
     std::string EditorOutput() const;
@@ -92,6 +97,7 @@ private:
     cActionPicker m_Picker;
     cRealInput m_Input;
     cRunWatch m_Watch;
+    cNoWindowWatch m_NoWindow;
     FILE* m_fpLog = nullptr;
     std::deque<std::string> m_Last;
     cRunResult m_Result;

@@ -170,6 +170,39 @@ TEST(RandomRunLog, ALoggedActionReadsBackAsItWas)
         EXPECT_FALSE(ParseActionLine(lpLine, nStep, back)) << lpLine;
 }
 
+// An editor that lives on with no window shown and enabled has lost its
+// end: the run fails once that has lasted the watch's limit, counted from
+// the first look that found none. A window shown and enabled starts the
+// count over; a disabled one counts as none; an editor that has ended is
+// the run's own business.
+TEST(RandomRunWatch, AnEditorLeftWithNoWindowToGoToFailsTheRun)
+{
+    cTopWindow stage;
+    stage.eKind = eWin::kStage;
+    stage.bEnabled = true;
+    cTopWindow disabled = stage;
+    disabled.bEnabled = false;
+    const std::vector<cTopWindow> shown = {stage}, none, held = {disabled};
+    constexpr DWORD kLimit = 20000;
+    cNoWindowWatch watch(kLimit);
+    EXPECT_EQ(watch.Look(shown, false, 1000), "");
+    EXPECT_EQ(watch.Look(none, false, 2000), "");
+    EXPECT_EQ(watch.Look(held, false, 2000 + kLimit - 1), "");
+    const std::string strLost = watch.Look(none, false, 2000 + kLimit);
+    EXPECT_NE(strLost.find("no window shown and enabled for 20 seconds"), std::string::npos) << strLost;
+
+    cNoWindowWatch again(kLimit);
+    EXPECT_EQ(again.Look(none, false, 0), "");
+    EXPECT_EQ(again.Look(shown, false, kLimit - 1), "");
+    EXPECT_EQ(again.Look(none, false, kLimit), "");
+    EXPECT_EQ(again.Look(none, false, 2 * kLimit - 1), "");
+    EXPECT_EQ(again.Look(none, true, 3 * kLimit), "");
+    // Across the tick count's wrap.
+    cNoWindowWatch wrapped(kLimit);
+    EXPECT_EQ(wrapped.Look(none, false, 0xFFFFFF00u), "");
+    EXPECT_NE(wrapped.Look(none, false, kLimit), "");
+}
+
 // The end of a run reads back what the editor wrote: a file of a data kind
 // that loads and saves to its own bytes passes, one cut short or with bytes
 // the core would not write is named, files of no data kind and files left

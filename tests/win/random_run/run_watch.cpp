@@ -1,5 +1,6 @@
 #include "run_watch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -9,6 +10,23 @@ const char* const kFatalTexts[] = {"コントロールID", "メモリが不足�
 constexpr int kMessageText = 0xFFFF;
 
 }  // namespace
+
+std::string cNoWindowWatch::Look(const std::vector<cTopWindow>& windows, bool bEnded, DWORD dwNow)
+{
+    const bool bNone =
+        !bEnded && std::none_of(windows.begin(), windows.end(), [](const cTopWindow& w) { return w.bEnabled; });
+    if (!bNone) {
+        m_bNone = false;
+        return "";
+    }
+    if (!m_bNone) {
+        m_bNone = true;
+        m_dwSince = dwNow;
+    }
+    if (dwNow - m_dwSince < m_dwLimitMs) return "";
+    return "the editor runs on with no window shown and enabled for " + std::to_string(m_dwLimitMs / 1000) +
+           " seconds: it never ended";
+}
 
 bool IsFatalText(const std::string& strText)
 {

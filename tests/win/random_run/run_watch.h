@@ -37,5 +37,21 @@ private:
     std::set<HWND> m_Checked;
 };
 
+// The editor running on with no window a user can go to: none of its
+// windows shown and enabled for the limit's time, its process alive. A
+// program that stays so has lost its end (a loop took its quit).
+class cNoWindowWatch {
+public:
+    explicit cNoWindowWatch(DWORD dwLimitMs) : m_dwLimitMs(dwLimitMs) {}
+    // What the editor shows at dwNow, and whether it has ended: the
+    // failure once it has shown nothing for the limit's time (empty: none).
+    std::string Look(const std::vector<cTopWindow>& windows, bool bEnded, DWORD dwNow);
+
+private:
+    DWORD m_dwLimitMs;
+    bool m_bNone = false;  // since m_dwSince
+    DWORD m_dwSince = 0;
+};
+
 // A message box text that only a programming error shows.
 bool IsFatalText(const std::string& strText);

@@ -373,10 +373,9 @@ std::vector<const cRoute*> cRouteRun::Chain(const cRoute& row) const
     return chain;
 }
 
-void cRouteRun::Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look)
+std::vector<HWND> cRouteRun::OpenChain(const cRoute& row)
 {
     const std::vector<const cRoute*> chain = Chain(row);
-
     std::vector<HWND> windows;
     HWND hParent = m_Session.Stage();
     for (const cRoute* lpRow : chain) {
@@ -391,6 +390,13 @@ void cRouteRun::Run(const cRoute& row, eClose eHow, const std::function<void(HWN
         windows.push_back(hWnd);
         hParent = hWnd;
     }
+    return windows;
+}
+
+void cRouteRun::Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look)
+{
+    const std::vector<const cRoute*> chain = Chain(row);
+    const std::vector<HWND> windows = OpenChain(row);
     if (look && windows.size() == chain.size()) look(windows.back());
     // The row's own window is left as asked, its parents with OK or Cancel.
     for (size_t i = windows.size(); i-- > 0;) {

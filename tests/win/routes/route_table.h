@@ -99,6 +99,9 @@ public:
     // Cancel (or Escape) and its parents with OK or Cancel. look, when
     // given, is shown the row's window once it stands, before it closes.
     void Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look = nullptr);
+    // Opens the row's window and its parents' and leaves them open: the
+    // windows, the row's own last (fewer when one did not open).
+    std::vector<HWND> OpenChain(const cRoute& row);
     // Whether the row's window showed as a property sheet.
     bool IsSheetRow(const cRoute& row) const { return m_SheetRows.count(row.lpName) != 0; }
     // The rows from the stage window's down to this one.
@@ -149,3 +152,5 @@ private:
 
 // Finds a row's chain of windows and runs every row both ways.
 void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table);
+// The rows of the stage window (stage_routes_test.cpp).
+const std::vector<cRoute>& StageWindowRoutes();

@@ -4,8 +4,7 @@
 // about at every end, the stage window's close, the top-level window's
 // close and the end of the Windows session, also after "いいえ" could not
 // read its file again.
-#include <thread>
-
+#include "editor_end.h"
 #include "editor_exe_fixture.h"
 #include "resources/world_map_ids.h"
 #include "route_table.h"
@@ -90,30 +89,6 @@ std::string AnswerSaveQuestion(cEditorSession& s, int nButton)
     s.Settle();
     return strText;
 }
-
-// WM_QUERYENDSESSION as the system sends it at the end of the session: the
-// editor's answer once its questions are answered.
-class cSessionEnd {
-public:
-    explicit cSessionEnd(HWND hTop)
-        : m_Thread([this, hTop] {
-              DWORD_PTR dwResult = 0;
-              if (SendMessageTimeoutA(hTop, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 20000, &dwResult))
-                  m_nResult = static_cast<int>(dwResult);
-          })
-    {
-    }
-    int Result()
-    {
-        if (m_Thread.joinable()) m_Thread.join();
-        return m_nResult;
-    }
-    ~cSessionEnd() { Result(); }
-
-private:
-    int m_nResult = -1;
-    std::thread m_Thread;
-};
 
 // Database, palette entries and stage settings opened and cancelled: the
 // flags they set ask nothing, since the stage and the common palette are
