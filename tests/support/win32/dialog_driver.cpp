@@ -55,6 +55,23 @@ std::string WindowText(HWND hWnd)
     return buf;
 }
 
+std::string ClassOf(HWND hWnd)
+{
+    char buf[256] = "";
+    GetClassNameA(hWnd, buf, sizeof buf);
+    return buf;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    char buf[1024] = "";
+    DWORD_PTR dwResult = 0;
+    if (!SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 5000, &dwResult))
+        GetWindowTextA(hWnd, buf, sizeof buf);
+    buf[sizeof buf - 1] = '\0';
+    return buf;
+}
+
 void ClickButton(HWND hDlg, int nId)
 {
     PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, nId)));

@@ -27,5 +27,11 @@ private:
 // static with ID 0xFFFF).
 std::string DlgItemText(HWND hDlg, int nId);
 std::string WindowText(HWND hWnd);
+// A window's class name.
+std::string ClassOf(HWND hWnd);
+// The text of a window of any process: another process's controls answer
+// WM_GETTEXT (GetWindowText reads only their captions); one that does not
+// answer within seconds gives what GetWindowText reads.
+std::string TextOf(HWND hWnd);
 // Presses a dialog button as the user would.
 void ClickButton(HWND hDlg, int nId);

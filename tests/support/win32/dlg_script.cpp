@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
 
 namespace {
@@ -14,13 +15,6 @@ struct cFind {
     const std::string* lpTitle;
     HWND hFound;
 };
-
-std::string TextOf(HWND hWnd)
-{
-    char buf[1024] = "";
-    if (hWnd) GetWindowTextA(hWnd, buf, sizeof buf);
-    return buf;
-}
 
 // A window the user can act on: shown, and not disabled by a modal dialog of
 // its own.

@@ -22,13 +22,6 @@ BOOL CALLBACK CollectWindows(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-std::string ClassOf(HWND hWnd)
-{
-    char buf[256] = "";
-    GetClassNameA(hWnd, buf, sizeof buf);
-    return buf;
-}
-
 }  // namespace
 
 cEditorProcess::~cEditorProcess()

@@ -94,25 +94,6 @@ bool Clickable(HWND hWnd, const std::string& strClass, bool& bView)
 
 }  // namespace
 
-std::string ClassOf(HWND hWnd)
-{
-    char buf[128] = "";
-    GetClassNameA(hWnd, buf, sizeof buf);
-    return buf;
-}
-
-std::string TextOf(HWND hWnd)
-{
-    // Another process's controls answer WM_GETTEXT; GetWindowText reads
-    // only their captions.
-    char buf[1024] = "";
-    DWORD_PTR dwResult = 0;
-    if (!SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 5000, &dwResult))
-        GetWindowTextA(hWnd, buf, sizeof buf);
-    buf[sizeof buf - 1] = '\0';
-    return buf;
-}
-
 bool IsHomeWindow(const cTopWindow& w)
 {
     return w.eKind == eWin::kStage || (w.eKind == eWin::kPalette && In(w.strTitle, kHomeTitles, std::size(kHomeTitles)));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run_action.h"
+#include "support/win32/dialog_driver.h"
 #include "support/win32/editor_process.h"
 
 enum class eWin : u8 {
@@ -57,6 +58,3 @@ HWND FindControlOf(HWND hTop, int nId, int nIndex);
 // A rectangle of an item of a common control in the editor's process
 // (TB_GETITEMRECT, TCM_GETITEMRECT), in the control's client coordinates.
 bool RemoteItemRect(HANDLE hProcess, HWND hCtrl, UINT uMsg, WPARAM wParam, RECT& rc);
-
-std::string ClassOf(HWND hWnd);
-std::string TextOf(HWND hWnd);

@@ -40,17 +40,10 @@ BOOL CALLBACK FindVisibleControl(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
-std::string ClassName(HWND hWnd)
-{
-    char buf[64] = "";
-    GetClassNameA(hWnd, buf, sizeof buf);
-    return buf;
-}
-
 HWND SheetTab(HWND hWnd)
 {
     HWND hTab = GetDlgItem(hWnd, kSheetTab);
-    return hTab && ClassName(hTab) == WC_TABCONTROLA ? hTab : nullptr;
+    return hTab && ClassOf(hTab) == WC_TABCONTROLA ? hTab : nullptr;
 }
 
 int CurPage(HWND hSheet) { return static_cast<int>(SendMessageA(SheetTab(hSheet), TCM_GETCURSEL, 0, 0)); }
@@ -121,7 +114,7 @@ std::vector<std::string> cRouteRun::StrayWindows() const
         // A stage window built anew keeps its title.
         if (hWnd == m_Session.Stage()) continue;
         std::string strText = WindowText(hWnd);
-        if (ClassName(hWnd) == "#32770") {
+        if (ClassOf(hWnd) == "#32770") {
             const std::string strMessage = DlgItemText(hWnd, 0xFFFF);
             if (!strMessage.empty()) strText += ": " + strMessage;
         }
@@ -272,7 +265,7 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         HWND hCtrl = ParentControl(hParent, open.wId);
         EXPECT_TRUE(hCtrl) << "control " << open.wId << " of " << WindowText(hParent);
         if (!hCtrl || !m_Session.Input().BringToFront(hParent)) return nullptr;
-        const bool bList = ClassName(hCtrl) == "ListBox";
+        const bool bList = ClassOf(hCtrl) == "ListBox";
         PostMessageA(GetParent(hCtrl), WM_COMMAND, MAKEWPARAM(open.wId, bList ? LBN_DBLCLK : BN_CLICKED),
                      reinterpret_cast<LPARAM>(hCtrl));
         break;

@@ -24,20 +24,6 @@ const char* const kCommonBlocks = "[コモン]ブロックパレット";
 const char* const kStageBlocks = "[ステージ]ブロックパレット";
 constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
-std::string ClassOf(HWND hWnd)
-{
-    char buf[64] = "";
-    GetClassNameA(hWnd, buf, sizeof buf);
-    return buf;
-}
-
-std::string TextOf(HWND hWnd)
-{
-    char buf[256] = "";
-    SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 2000, nullptr);
-    return buf;
-}
-
 std::string RectText(const RECT& rc)
 {
     return "(" + std::to_string(rc.left) + "," + std::to_string(rc.top) + ")-(" + std::to_string(rc.right) + "," +
