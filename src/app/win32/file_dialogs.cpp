@@ -1,14 +1,83 @@
 #include "app/win32/file_dialogs.h"
 
 #include <commdlg.h>
+#include <dlgs.h>
 #include <shlobj.h>
 
 #include <cstring>
 
+#include "app/fatal.h"
+#include "app/host.h"
 #include "app/modal_run.h"
 #include "app/path.h"
 
 namespace {
+
+const char* const kNameTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
+const char* const kPlainProc = "TarvenolFileDlgProc";
+
+// The names the file name box holds: one, or several in quotes.
+std::vector<std::wstring> NamesIn(const std::wstring& strText)
+{
+    if (strText.find(L'"') == std::wstring::npos) return {strText};
+    std::vector<std::wstring> vNames;
+    size_t nAt = 0;
+    while ((nAt = strText.find(L'"', nAt)) != std::wstring::npos) {
+        const size_t nEnd = strText.find(L'"', nAt + 1);
+        vNames.push_back(strText.substr(nAt + 1, nEnd == std::wstring::npos ? nEnd : nEnd - nAt - 1));
+        if (nEnd == std::wstring::npos) break;
+        nAt = nEnd + 1;
+    }
+    return vNames;
+}
+
+// Whether every name of the box, joined to the folder shown, fits a path.
+bool NamesFit(HWND hDlg)
+{
+    wchar_t szFolder[1024] = L"";
+    const LRESULT nFolder = SendMessageW(hDlg, CDM_GETFOLDERPATH, 1024, reinterpret_cast<LPARAM>(szFolder));
+    const size_t nFolderLen = nFolder > 0 ? wcslen(szFolder) : 0;
+    HWND hBox = GetDlgItem(hDlg, cmb13);
+    if (!hBox) hBox = GetDlgItem(hDlg, edt1);
+    if (!hBox) return true;
+    std::wstring strText(static_cast<size_t>(GetWindowTextLengthW(hBox)) + 1, L'\0');
+    strText.resize(static_cast<size_t>(GetWindowTextW(hBox, &strText[0], static_cast<int>(strText.size()))));
+    for (const std::wstring& strName : NamesIn(strText)) {
+        const bool bHasDrive = strName.size() >= 2 && strName[1] == L':';
+        const size_t nLen = bHasDrive ? strName.size() : nFolderLen + 1 + strName.size();
+        if (nLen >= MAX_PATH) return false;
+    }
+    return true;
+}
+
+// Wine's file dialog joins the folder and the typed name in a buffer of
+// MAX_PATH characters without looking at their length: a longer name runs
+// over its stack. The dialog's OK (the button, Return, a folder typed to go
+// to) is looked at first, and a name that would not fit is refused.
+LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC lpPlain = reinterpret_cast<WNDPROC>(GetPropA(hDlg, kPlainProc));
+    if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK && !NamesFit(hDlg)) {
+        ShowMessageBox(hDlg, kNameTooLong, "エラー", kMbOk);
+        return 0;
+    }
+    if (uMsg == WM_NCDESTROY) {
+        SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(lpPlain));
+        RemovePropA(hDlg, kPlainProc);
+    }
+    return CallWindowProcA(lpPlain, hDlg, uMsg, wParam, lParam);
+}
+
+// The hook's dialog is an empty child of the file dialog.
+UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT uMsg, WPARAM, LPARAM)
+{
+    if (uMsg == WM_INITDIALOG) {
+        HWND hDlg = GetParent(hChild);
+        const LONG_PTR lPlain = SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NameCheckProc));
+        SetPropA(hDlg, kPlainProc, reinterpret_cast<HANDLE>(lPlain));
+    }
+    return 0;
+}
 
 OPENFILENAMEA FileDialogOf(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDir, const char* lpTitle,
                            const char* lpFilter, const char* lpDefExt, DWORD dwFlags)
@@ -23,7 +92,8 @@ OPENFILENAMEA FileDialogOf(HWND hOwner, char* lpFile, u32 nSize, const char* lpI
     ofn.lpstrInitialDir = lpInitialDir;
     ofn.lpstrTitle = lpTitle;
     ofn.lpstrDefExt = lpDefExt;
-    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | dwFlags;
+    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_ENABLEHOOK | dwFlags;
+    ofn.lpfnHook = FileDialogHook;
     return ofn;
 }
 

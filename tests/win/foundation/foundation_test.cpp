@@ -16,6 +16,7 @@
 #include "app/win32/host_win32.h"
 #include "support/test_env.h"
 #include "support/win32/dialog_driver.h"
+#include "support/win32/front_input.h"
 
 namespace {
 
@@ -164,6 +165,56 @@ TEST_F(Win32Foundation, OpenFileDialogReturnsTheChosenFile)
     std::string strChosen = list[0];
     ASSERT_EQ(MakeRelativePath(strChosen, 1), 1u);
     EXPECT_EQ(strChosen, "bmp\\pic.bmp");
+}
+
+// A name that can't make a path in the folder shown, given to a file
+// dialog by Return: refused with a message, the dialog stays and Cancel
+// ends it (Wine's dialog would run over its stack with it).
+TEST_F(Win32Foundation, AFileNameTooLongForAPathIsRefused)
+{
+    ASSERT_TRUE(FileSystem().MakeFolder("plt4"));
+    const std::string strFolder = m_strFolder + "\\plt4";
+    const std::string strLong(300, 'a');
+    const struct {
+        const char* lpWhat;
+        bool bSave;
+        std::string strName;
+    } cases[] = {
+        {"save, a long name", true, strLong},
+        {"open, a long name", false, strLong},
+        {"save, a long path", true, "C:\\" + strLong},
+        {"open, two names, one long", false, "\"x.plt4\" \"" + strLong + "\""},
+    };
+    const char* const kTitle = "ファイルの選択";
+    for (const auto& c : cases) {
+        std::string strSeen;
+        bool bStayed = false;
+        cDialogDriver driver(kTitle, [&](HWND hDlg) {
+            HWND hName = GetDlgItem(hDlg, 0x47C);
+            HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
+            SendMessageA(hEdit ? hEdit : hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.strName.c_str()));
+            cDialogDriver box("エラー", [&](HWND hBox) {
+                strSeen = DlgItemText(hBox, 0xFFFF);
+                ClickButton(hBox, IDOK);
+            });
+            cFrontInput input([hDlg] { SendMessageTimeoutA(hDlg, WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr); });
+            input.Keys(hEdit ? hEdit : hName, {VK_RETURN});
+            if (!box.Join()) return;
+            for (int i = 0; i < 100 && IsWindow(hDlg) && !IsWindowEnabled(hDlg); ++i) Sleep(50);
+            bStayed = IsWindow(hDlg) && IsWindowVisible(hDlg);
+            ClickButton(hDlg, IDCANCEL);
+        });
+        char szFile[MAX_PATH] = "";
+        std::vector<std::string> list;
+        const u32 bChosen =
+            c.bSave ? SelectSaveFile(nullptr, szFile, strFolder.c_str(), kTitle, "PLT4\0*.plt4\0\0", "plt4", 0)
+                    : SelectOpenFile(nullptr, szFile, sizeof szFile, strFolder.c_str(), kTitle,
+                                     "PLT4\0*.plt4\0\0", "plt4", &list);
+        ASSERT_TRUE(driver.Join()) << c.lpWhat;
+        EXPECT_EQ(bChosen, 0u) << c.lpWhat;
+        EXPECT_EQ(strSeen, "ファイル名が長すぎます！\n短い名前にして下さい。") << c.lpWhat;
+        EXPECT_TRUE(bStayed) << c.lpWhat;
+    }
 }
 
 // The replace of a save over a file that another program is reading: a short
