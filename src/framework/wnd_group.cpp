@@ -89,6 +89,7 @@ bool cWndGroup::MakePages(HINSTANCE hInstance)
 bool cWndGroup::Run()
 {
     m_dwMode = 1;
+    m_bEndPosted = false;
     if (m_lpOwner) m_hOwner = m_lpOwner->GetHwnd();
     for (cDlgBase* lpPage : m_Pages) {
         lpPage->SetState(m_dwMode);
@@ -127,13 +128,24 @@ LRESULT CALLBACK cWndGroup::SheetProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARA
                                       DWORD_PTR dwRefData)
 {
     const LRESULT lResult = DefSubclassProc(hWnd, uMsg, wParam, lParam);
+    auto* lpGroup = reinterpret_cast<cWndGroup*>(dwRefData);
     if (uMsg == WM_NCDESTROY) {
         RemoveWindowSubclass(hWnd, SheetProc, kSheetSubclass);
-    } else if (uMsg == WM_COMMAND && LOWORD(wParam) == kIdApplyNow && IsWindow(hWnd)) {
+        return lResult;
+    }
+    if (lpGroup->m_hSheet != hWnd || !IsWindow(hWnd)) return lResult;
+    if (uMsg == WM_COMMAND && LOWORD(wParam) == kIdApplyNow) {
         // A greyed 適用 keeps no focus: the sheet's keys would reach nothing.
-        auto* lpGroup = reinterpret_cast<cWndGroup*>(dwRefData);
         const HWND hFocus = GetFocus();
-        if (lpGroup->m_hSheet == hWnd && (!hFocus || !IsWindowEnabled(hFocus))) lpGroup->RestorePageFocus();
+        if (!hFocus || !IsWindowEnabled(hFocus)) lpGroup->RestorePageFocus();
+    }
+    const bool bMayEnd = uMsg == WM_COMMAND || uMsg == PSM_PRESSBUTTON || uMsg == WM_SYSCOMMAND || uMsg == WM_CLOSE;
+    if (bMayEnd && !lpGroup->m_bEndPosted && !SendMessageA(hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) {
+        // The loop closes an ended sheet after the message it took; one
+        // ended by a message sent to it (from another window or program)
+        // would wait for the next input. A message of its own wakes it.
+        lpGroup->m_bEndPosted = true;
+        PostMessageA(hWnd, WM_NULL, 0, 0);
     }
     return lResult;
 }

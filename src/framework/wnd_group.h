@@ -75,4 +75,5 @@ private:
                                       DWORD_PTR dwRefData);
 
     HWND m_hPageFocus = nullptr;
+    bool m_bEndPosted = false;  // the loop was woken to close the ended sheet
 };
