@@ -1,5 +1,6 @@
 #include "app/win32/file_dialogs.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <dlgs.h>
 #include <shlobj.h>
@@ -14,7 +15,7 @@
 namespace {
 
 const char* const kNameTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
-const char* const kPlainProc = "TarvenolFileDlgProc";
+constexpr UINT_PTR kNameCheckSubclass = 1;
 
 // The names the file name box holds: one, or several in quotes.
 std::vector<std::wstring> NamesIn(const std::wstring& strText)
@@ -54,28 +55,20 @@ bool NamesFit(HWND hDlg)
 // MAX_PATH characters without looking at their length: a longer name runs
 // over its stack. The dialog's OK (the button, Return, a folder typed to go
 // to) is looked at first, and a name that would not fit is refused.
-LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    const WNDPROC lpPlain = reinterpret_cast<WNDPROC>(GetPropA(hDlg, kPlainProc));
     if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK && !NamesFit(hDlg)) {
         ShowMessageBox(hDlg, kNameTooLong, "エラー", kMbOk);
         return 0;
     }
-    if (uMsg == WM_NCDESTROY) {
-        SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(lpPlain));
-        RemovePropA(hDlg, kPlainProc);
-    }
-    return CallWindowProcA(lpPlain, hDlg, uMsg, wParam, lParam);
+    if (uMsg == WM_NCDESTROY) RemoveWindowSubclass(hDlg, NameCheckProc, kNameCheckSubclass);
+    return DefSubclassProc(hDlg, uMsg, wParam, lParam);
 }
 
 // The hook's dialog is an empty child of the file dialog.
 UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT uMsg, WPARAM, LPARAM)
 {
-    if (uMsg == WM_INITDIALOG) {
-        HWND hDlg = GetParent(hChild);
-        const LONG_PTR lPlain = SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NameCheckProc));
-        SetPropA(hDlg, kPlainProc, reinterpret_cast<HANDLE>(lPlain));
-    }
+    if (uMsg == WM_INITDIALOG) SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass, 0);
     return 0;
 }
 
