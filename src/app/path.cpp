@@ -395,3 +395,29 @@ void SplitSelectedFiles(const char* lpBuffer, size_t nSize, std::vector<std::str
     }
     for (size_t k = 1; k < texts.size(); ++k) list.push_back(texts[0] + "\\" + texts[k]);
 }
+
+std::vector<std::string> TypedFileNames(const std::string& strText)
+{
+    // A quote is never the second byte of a double-byte character.
+    if (strText.find('"') == std::string::npos) return {strText};
+    std::vector<std::string> vNames;
+    size_t nAt = 0;
+    while ((nAt = strText.find('"', nAt)) != std::string::npos) {
+        const size_t nEnd = strText.find('"', nAt + 1);
+        vNames.push_back(strText.substr(nAt + 1, nEnd == std::string::npos ? nEnd : nEnd - nAt - 1));
+        if (nEnd == std::string::npos) break;
+        nAt = nEnd + 1;
+    }
+    return vNames;
+}
+
+bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit)
+{
+    const size_t nExt = nDefExt ? nDefExt + 1 : 0;
+    for (const std::string& strName : TypedFileNames(strText)) {
+        const bool bHasDrive = strName.size() >= 2 && strName[1] == ':';
+        const size_t nLen = bHasDrive ? strName.size() : strFolder.size() + 1 + strName.size();
+        if (nLen + nExt + 1 > nLimit) return false;
+    }
+    return true;
+}

@@ -83,3 +83,12 @@ u32 RecoverFolderCopy(const std::string& strDst);
 // Splits the file buffer of a multiple-selection open dialog: one text is a
 // full path; several are the folder and the names in it.
 void SplitSelectedFiles(const char* lpBuffer, size_t nSize, std::vector<std::string>& list);
+
+// The names typed into a file dialog's name box: the text itself, or each
+// name in quotes when it holds several.
+std::vector<std::string> TypedFileNames(const std::string& strText);
+// Whether every typed name, joined to the folder the dialog shows, fits a
+// path buffer of nLimit bytes with its terminator and the default extension
+// (nDefExt bytes and its dot) that the dialog may add. A name with a drive
+// stands alone. Lengths are bytes, as the ANSI dialogs count them.
+bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit);

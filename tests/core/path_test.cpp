@@ -99,6 +99,42 @@ TEST(PathNames, SplitsTheBufferOfAMultipleSelection)
     EXPECT_EQ(list, std::vector<std::string>{"abcd"});
 }
 
+// A file dialog joins its folder and each typed name in a buffer of
+// MAX_PATH bytes, with the terminator and the default extension it may add;
+// a Japanese character takes two of them.
+TEST(PathNames, TypedNamesFitTheDialogsBufferInBytes)
+{
+    const std::string strFolder = "Z:\\" + std::string(200, 'f');  // 203 bytes
+    const std::string strAscii(26, 'x');
+    std::string strJapanese;
+    for (int i = 0; i < 26; ++i) strJapanese += "表";  // 52 bytes, 26 characters
+    struct {
+        const char* lpWhat;
+        std::string strText;
+        size_t nDefExt;
+        bool bFits;
+    } cases[] = {
+        // 203 + 1 + 51 + 4 + 1 = 260
+        {"the last name that fits", std::string(51, 'a'), 3, true},
+        {"one byte more", std::string(52, 'a'), 3, false},
+        {"no default extension", std::string(55, 'a'), 0, true},
+        {"no default extension, one more", std::string(56, 'a'), 0, false},
+        {"26 ASCII letters", strAscii, 3, true},
+        {"26 Japanese characters are 52 bytes", strJapanese, 3, false},
+        {"a drive stands alone", "C:\\" + std::string(250, 'a'), 3, true},
+        {"a long name with a drive", "C:\\" + std::string(260, 'a'), 3, false},
+        {"several names, all short", "\"a.bmp\" \"b.bmp\"", 3, true},
+        {"several names, the second too long", "\"a.bmp\" \"" + std::string(60, 'b') + "\"", 3, false},
+        {"an unclosed quote", "\"a.bmp\" \"" + std::string(60, 'b'), 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        EXPECT_EQ(TypedNamesFit(strFolder, c.strText, c.nDefExt, 260), c.bFits);
+    }
+    EXPECT_EQ(TypedFileNames("\"a b.bmp\" \"表.bmp\""), (std::vector<std::string>{"a b.bmp", "表.bmp"}));
+    EXPECT_EQ(TypedFileNames("one name.bmp"), std::vector<std::string>{"one name.bmp"});
+}
+
 class PathFiles : public cCoreTest {
 protected:
     void Touch(const std::string& strPath) { ASSERT_TRUE(WriteFileBytes(strPath, {1, 2, 3})); }

@@ -17,47 +17,30 @@ namespace {
 const char* const kNameTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
 constexpr UINT_PTR kNameCheckSubclass = 1;
 
-// The names the file name box holds: one, or several in quotes.
-std::vector<std::wstring> NamesIn(const std::wstring& strText)
-{
-    if (strText.find(L'"') == std::wstring::npos) return {strText};
-    std::vector<std::wstring> vNames;
-    size_t nAt = 0;
-    while ((nAt = strText.find(L'"', nAt)) != std::wstring::npos) {
-        const size_t nEnd = strText.find(L'"', nAt + 1);
-        vNames.push_back(strText.substr(nAt + 1, nEnd == std::wstring::npos ? nEnd : nEnd - nAt - 1));
-        if (nEnd == std::wstring::npos) break;
-        nAt = nEnd + 1;
-    }
-    return vNames;
-}
-
 // Whether every name of the box, joined to the folder shown, fits a path.
-bool NamesFit(HWND hDlg)
+// The ANSI dialog answers in its own characters: the folder and the names
+// are measured in bytes of the code page.
+bool NamesFit(HWND hDlg, size_t nDefExt)
 {
-    wchar_t szFolder[1024] = L"";
-    const LRESULT nFolder = SendMessageW(hDlg, CDM_GETFOLDERPATH, 1024, reinterpret_cast<LPARAM>(szFolder));
-    const size_t nFolderLen = nFolder > 0 ? wcslen(szFolder) : 0;
+    char szFolder[1024] = "";
+    if (SendMessageA(hDlg, CDM_GETFOLDERPATH, sizeof szFolder, reinterpret_cast<LPARAM>(szFolder)) <= 0)
+        szFolder[0] = '\0';
+    szFolder[sizeof szFolder - 1] = '\0';
     HWND hBox = GetDlgItem(hDlg, cmb13);
     if (!hBox) hBox = GetDlgItem(hDlg, edt1);
     if (!hBox) return true;
-    std::wstring strText(static_cast<size_t>(GetWindowTextLengthW(hBox)) + 1, L'\0');
-    strText.resize(static_cast<size_t>(GetWindowTextW(hBox, &strText[0], static_cast<int>(strText.size()))));
-    for (const std::wstring& strName : NamesIn(strText)) {
-        const bool bHasDrive = strName.size() >= 2 && strName[1] == L':';
-        const size_t nLen = bHasDrive ? strName.size() : nFolderLen + 1 + strName.size();
-        if (nLen >= MAX_PATH) return false;
-    }
-    return true;
+    std::string strText(static_cast<size_t>(GetWindowTextLengthA(hBox)) + 1, '\0');
+    strText.resize(static_cast<size_t>(GetWindowTextA(hBox, &strText[0], static_cast<int>(strText.size()))));
+    return TypedNamesFit(szFolder, strText, nDefExt, MAX_PATH);
 }
 
 // Wine's file dialog joins the folder and the typed name in a buffer of
 // MAX_PATH characters without looking at their length: a longer name runs
 // over its stack. The dialog's OK (the button, Return, a folder typed to go
 // to) is looked at first, and a name that would not fit is refused.
-LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dwDefExt)
 {
-    if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK && !NamesFit(hDlg)) {
+    if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK && !NamesFit(hDlg, static_cast<size_t>(dwDefExt))) {
         ShowMessageBox(hDlg, kNameTooLong, "エラー", kMbOk);
         return 0;
     }
@@ -65,10 +48,15 @@ LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
     return DefSubclassProc(hDlg, uMsg, wParam, lParam);
 }
 
-// The hook's dialog is an empty child of the file dialog.
-UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT uMsg, WPARAM, LPARAM)
+// The hook's dialog is an empty child of the file dialog; it starts with
+// the dialog's settings, whose default extension the dialog may add.
+UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT uMsg, WPARAM, LPARAM lParam)
 {
-    if (uMsg == WM_INITDIALOG) SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass, 0);
+    if (uMsg == WM_INITDIALOG) {
+        const auto* lpOfn = reinterpret_cast<const OPENFILENAMEA*>(lParam);
+        const size_t nDefExt = lpOfn && lpOfn->lpstrDefExt ? strlen(lpOfn->lpstrDefExt) : 0;
+        SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass, nDefExt);
+    }
     return 0;
 }
 
