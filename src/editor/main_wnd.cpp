@@ -7,6 +7,7 @@
 #include "data/project_data.h"
 #include "editor/game_program.h"
 #include "editor/message_loop.h"
+#include "editor/startup.h"
 #include "app/win32/thread.h"
 #include "framework/wnd_list.h"
 #include "stage_editor/engine/edit_state.h"
@@ -144,12 +145,18 @@ void cMainWnd::EndProgram(HWND hWnd)
     DestroyWindow(hWnd);
 }
 
+// The system may end the process as soon as WM_ENDSESSION returns: what
+// the end saves is saved before that, not after the message loop. An open
+// dialog's changes not yet applied are dropped, as its Cancel drops them.
 void cMainWnd::EndSession(HWND hWnd)
 {
     if (g_WndList.RunCount() == 0) {
+        // The windows put their settings in place as they close.
         EndProgram(hWnd);
+        SaveAtEnd();
         return;
     }
+    SaveAtEnd();
     if (m_bSessionEnding) return;
     m_bSessionEnding = 1;
     m_dwCancelledRun = 0;

@@ -193,16 +193,30 @@ bool InitApplication()
     return true;
 }
 
-void ExitApplication()
+void SaveAtEnd()
 {
-    timeEndPeriod(1);
-    if (g_bStarted && !IsFatalError()) {
+    static bool s_bSaved = false;
+    if (s_bSaved || !g_bStarted || IsFatalError()) return;
+    s_bSaved = true;
+    // The paths are the project's: a file dialog still open at the
+    // session's end has made its own folder the current one.
+    std::string strShown;
+    FileSystem().GetCurrentFolder(strShown);
+    FileSystem().SetCurrentFolder(g_strCurFolder);
+    {
         const cSaveGroup group;
         g_EditConfig.m_strLastStage = g_EditState.m_strStagePath;
         if (MaySaveEditorSettings(g_SettingsLoad) && !SaveEditorSettings(g_EditConfig, g_SettingsLoad))
             ReportSaveFailed(g_strPath[kPathEditConfig]);
         if (!SaveGValInfo(g_GValInfo, g_strPath[kPathGValInfo])) ReportSaveFailed(g_strPath[kPathGValInfo]);
     }
+    FileSystem().SetCurrentFolder(strShown);
+}
+
+void ExitApplication()
+{
+    timeEndPeriod(1);
+    SaveAtEnd();
     ReleaseSoundDevice();
     Mci().Close();
     SoundMgr().Close();

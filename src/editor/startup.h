@@ -30,8 +30,12 @@ bool StartEditor(HINSTANCE hInstance, HANDLE& hMutex);
 // editor window, settles the sheet rate and runs the timed backup when due.
 // False ends the program.
 bool InitApplication();
-// Saves what shutdown saves (only after a complete start-up and no fatal
-// error), then releases sound and the keyboard hook.
+// Saves what the end saves, the editor settings (with the stage being
+// edited) and the variable names: once, and only after a complete start-up
+// and no fatal error.
+void SaveAtEnd();
+// SaveAtEnd (unless the session's end saved already), then releases sound
+// and the keyboard hook.
 void ExitApplication();
 // True once InitApplication has run to its end.
 bool IsStarted();
