@@ -27,7 +27,14 @@ cDialogDriver::cDialogDriver(const std::string& strTitle, std::function<void(HWN
             cSearch search{&strTitle, nullptr};
             EnumWindows(FindTitled, reinterpret_cast<LPARAM>(&search));
             if (search.hFound) {
-                Sleep(100);  // let the dialog finish its set-up
+                // The dialog's thread done with its set-up: what it posted
+                // itself has gone through its loop once a message posted
+                // and one sent after it have come back, a few times over.
+                for (int nRound = 0; nRound < 4; ++nRound) {
+                    DWORD_PTR dwResult = 0;
+                    PostMessageA(search.hFound, WM_NULL, 0, 0);
+                    if (!SendMessageTimeoutA(search.hFound, WM_NULL, 0, 0, SMTO_NORMAL, dwTimeoutMs, &dwResult)) break;
+                }
                 action(search.hFound);
                 m_bFound = true;
                 return;

@@ -13,7 +13,7 @@ class cDialogDriver {
 public:
     // Starts looking for a visible top-level window titled strTitle (CP932)
     // and runs the action on it once found.
-    cDialogDriver(const std::string& strTitle, std::function<void(HWND)> action, DWORD dwTimeoutMs = 10000);
+    cDialogDriver(const std::string& strTitle, std::function<void(HWND)> action, DWORD dwTimeoutMs = 30000);
     ~cDialogDriver();
     // Waits for the helper; true when the window was found and the action ran.
     bool Join();

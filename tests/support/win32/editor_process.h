@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/win32/front_input.h"
+
 class cEditorProcess {
 public:
     cEditorProcess() = default;
@@ -23,22 +25,22 @@ public:
 
     // The first visible top-level window of the process with this class
     // (null: any) and title (null: any), waited for up to dwTimeoutMs.
-    HWND WaitForWindow(const char* lpClass, const char* lpTitle, DWORD dwTimeoutMs = 20000);
+    HWND WaitForWindow(const char* lpClass, const char* lpTitle, DWORD dwTimeoutMs = kWaitLimitMs);
     // A message box of the process with this title: its text.
-    HWND WaitForMessageBox(const char* lpTitle, std::string& strText, DWORD dwTimeoutMs = 20000);
+    HWND WaitForMessageBox(const char* lpTitle, std::string& strText, DWORD dwTimeoutMs = kWaitLimitMs);
     // The top-level windows of the process, visible or not.
     std::vector<HWND> Windows() const;
     // Presses a button of a message box as the user would.
     static void Answer(HWND hBox, int nButton);
 
     // Waits for the end; false on a time-out. The exit code goes to nCode.
-    bool WaitForExit(DWORD& dwCode, DWORD dwTimeoutMs = 20000);
+    bool WaitForExit(DWORD& dwCode, DWORD dwTimeoutMs = kWaitLimitMs);
     bool HasEnded() const;
     // Waits until the editor's window thread has taken in what was sent to
     // it so far: a message sent to it comes back through its loop several
     // times over. False when it did not answer in time, has ended or is
     // ending (its top-level window gone).
-    bool WaitIdle(DWORD dwTimeoutMs = 20000);
+    bool WaitIdle(DWORD dwTimeoutMs = kWaitLimitMs);
     DWORD ProcessId() const { return m_Info.dwProcessId; }
     HANDLE ProcessHandle() const { return m_Info.hProcess; }
 

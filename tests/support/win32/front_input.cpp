@@ -183,7 +183,8 @@ void cFrontInput::Miss(const std::string& strWhy)
 
 bool cFrontInput::BringToFront(HWND hTarget)
 {
-    if (TryBringToFront(hTarget, m_Settle)) return true;
+    // The random run skips a target that does not come up soon.
+    if (TryBringToFront(hTarget, m_Settle, m_bQuiet ? 5000 : kWaitLimitMs)) return true;
     Miss(NotInFrontMessage(hTarget));
     return false;
 }

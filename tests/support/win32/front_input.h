@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+// How long a test waits for what it expects to happen (a window shown, a
+// page turned, a menu open): a machine loaded by other work may take its
+// time, and a wait ends as soon as its condition holds.
+constexpr DWORD kWaitLimitMs = 30000;
+
 // Lets whatever the input reached take it in: a pump of this thread's
 // messages, or round trips through another process's message loop.
 using tSettle = std::function<void()>;
@@ -24,7 +29,7 @@ bool IsUnder(HWND hTarget, POINT pt);
 // Brings the target's top-level window to the front and waits until it
 // stays there (it is still in front after the editor settled once more).
 // Quiet: false when it could not, within dwTimeoutMs.
-bool TryBringToFront(HWND hTarget, const tSettle& settle, DWORD dwTimeoutMs = 5000);
+bool TryBringToFront(HWND hTarget, const tSettle& settle, DWORD dwTimeoutMs = kWaitLimitMs);
 // What a failure says: which window was not in front, and which was.
 std::string NotInFrontMessage(HWND hTarget);
 // The names of the keys, for messages ("Ctrl+PageDown").

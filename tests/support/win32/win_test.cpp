@@ -96,7 +96,7 @@ void Activate(HWND hWnd)
 {
     SetForegroundWindow(hWnd);
     SetActiveWindow(hWnd);
-    Pump(30);
+    Pump(kWaitLimitMs, [hWnd] { return IsInFront(hWnd); });
 }
 
 namespace {
@@ -170,10 +170,11 @@ void cStepDriver::Tick()
     HWND hWnd = m_Find();
     if (!hWnd) return;
     m_bBusy = true;
+    if (!m_dwStepStart) m_dwStepStart = GetTickCount() | 1;
     if (m_Steps[m_nStep](hWnd)) {
         ++m_nStep;
-        m_nTicks = 0;
-    } else if (++m_nTicks > 200) {
+        m_dwStepStart = 0;
+    } else if (GetTickCount() - m_dwStepStart > kWaitLimitMs) {
         ADD_FAILURE() << "step " << m_nStep << " never finished";
         m_nStep = m_Steps.size();
         PostMessageA(hWnd, WM_CLOSE, 0, 0);

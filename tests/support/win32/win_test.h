@@ -35,14 +35,14 @@ void PumpFrames(DWORD nMs, const std::function<bool()>& done = nullptr);
 
 // Windows of this thread, children included.
 int CountThreadWindows();
-// Brings the window to the front as the active one.
+// Brings the window to the front as the active one, and waits until it is.
 void Activate(HWND hWnd);
 
 // Runs steps on a window of this thread once it shows, one tick (10 ms)
 // at a time, from inside whatever modal loop is running (a dialog's, a
 // popup menu's): each step is repeated on every tick until it returns true.
-// A step that never finishes (about 2 s) fails the test and closes the
-// window. Several drivers may wait at once.
+// A step that never finishes (within kWaitLimitMs) fails the test and
+// closes the window. Several drivers may wait at once.
 class cStepDriver {
 public:
     using tStep = std::function<bool(HWND)>;
@@ -62,7 +62,7 @@ private:
     std::vector<tStep> m_Steps;
     UINT_PTR m_nTimer = 0;
     size_t m_nStep = 0;
-    int m_nTicks = 0;
+    DWORD m_dwStepStart = 0;
     bool m_bBusy = false;
 };
 

@@ -128,7 +128,7 @@ TEST_F(LoopEnd, TheEditorEndsWhateverLoopRunsAsItsStageWindowCloses)
         ASSERT_TRUE(s.Input().BringToFront(s.Stage()));
         row.loop.open(s);
         if (HasFatalFailure()) return;
-        EXPECT_TRUE(WaitFor([&] { return (LoopFlags(s.Stage()) & row.loop.dwFlags) == row.loop.dwFlags; }, 5000))
+        EXPECT_TRUE(WaitFor([&] { return (LoopFlags(s.Stage()) & row.loop.dwFlags) == row.loop.dwFlags; }))
             << "the editor's window thread runs loops 0x" << std::hex << LoopFlags(s.Stage());
         cFileSaves settings(m_strProject + "\\" + kSettingsFolder, kSettingsFile);
         cFileSaves names(m_strProject + "\\data", kNamesFile);
@@ -184,9 +184,9 @@ TEST_F(LoopEnd, TheSessionEndsWithAWindowOpenAsItsCancelClosesIt)
         ASSERT_EQ(windows.size(), run.Chain(*lpRoute).size()) << "the windows did not open";
         if (row.bSystemMenu) {
             ASSERT_TRUE(s.Keys(windows.back(), {VK_MENU, VK_SPACE})) << lpRoute->lpTitle;
-            EXPECT_TRUE(WaitFor([&] { return (LoopFlags(s.Stage()) & GUI_INMENUMODE) != 0; }, 5000));
+            EXPECT_TRUE(WaitFor([&] { return (LoopFlags(s.Stage()) & GUI_INMENUMODE) != 0; }));
         }
-        HWND hTop = s.Process().WaitForWindow("Tarvenol_Editor", nullptr, 5000);
+        HWND hTop = s.Process().WaitForWindow("Tarvenol_Editor", nullptr);
         ASSERT_TRUE(hTop);
         {
             cSessionEnd query(hTop);

@@ -52,10 +52,10 @@ public:
     cEditorSession& S() { return m_S; }
 
     // A window of the editor by its title, or null once the editor ended.
-    HWND Wait(const char* lpTitle, DWORD dwMs = 5000) { return m_S.Window(lpTitle, dwMs); }
+    HWND Wait(const char* lpTitle, DWORD dwMs = kWaitLimitMs) { return m_S.Window(lpTitle, dwMs); }
     bool WaitGone(HWND hWnd)
     {
-        return WaitFor([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd) || m_S.Process().HasEnded(); }, 5000);
+        return WaitFor([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd) || m_S.Process().HasEnded(); });
     }
     // "ワールドマップ" from the stage window's menu, on its event layer (the
     // toolbar's flag button): the map and its event palette.
@@ -90,11 +90,13 @@ public:
     bool CloseAll(const char* lpTitle, int nButton)
     {
         for (int i = 0; i < 4; ++i) {
+            m_S.Settle();
             HWND hWnd = Wait(lpTitle, 300);
             if (!hWnd) return true;
             m_S.ClickControl(hWnd, nButton);
             if (!WaitGone(hWnd)) return false;
         }
+        m_S.Settle();
         return !Wait(lpTitle, 300);
     }
     // A menu bar clicked under an open dialog, then the key of its item:
@@ -117,10 +119,19 @@ public:
             if (IsWindowVisible(hWnd) && WindowText(hWnd) == lpTitle) ++n;
         return n;
     }
-    // Answers the save question with the button when it comes.
-    void AnswerSave(int nButton)
+    // Answers the save question with the button when it comes: before the
+    // window closing goes, or (none given) once the editor took in what was
+    // sent to it.
+    void AnswerSave(int nButton, HWND hClosing = nullptr)
     {
-        if (HWND hBox = Wait(kSaveQuestion, 2000)) {
+        HWND hBox = nullptr;
+        if (hClosing) {
+            WaitFor([&] { return (hBox = Wait(kSaveQuestion, 0)) || !IsWindow(hClosing) || !IsWindowVisible(hClosing); });
+        } else {
+            m_S.Settle();
+            hBox = Wait(kSaveQuestion, 2000);
+        }
+        if (hBox) {
             m_S.ClickControl(hBox, nButton);
             WaitGone(hBox);
         }
@@ -128,10 +139,11 @@ public:
     // The world map closed by its close box, its question answered "はい".
     void CloseWorldMap()
     {
+        m_S.Settle();
         HWND hMap = Wait(kMapTitle, 500);
         if (!hMap) return;
         m_S.ClickCloseBox(hMap);
-        AnswerSave(IDYES);
+        AnswerSave(IDYES, hMap);
         EXPECT_TRUE(WaitGone(hMap)) << "the world map stays";
     }
 
@@ -226,7 +238,7 @@ const std::vector<cRecipe>& Recipes()
              r.AnswerSave(IDNO);
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
              r.S().Settle();
-             EXPECT_TRUE(r.Wait(kStageTitle, 2000)) << "the stage was closed";
+             EXPECT_TRUE(r.Wait(kStageTitle)) << "the stage was closed";
          }},
         // "データ数" of the database window while the stage editor's windows
         // are hidden: they stay hidden and disabled, before and after OK.
@@ -293,10 +305,10 @@ const std::vector<cRecipe>& Recipes()
              r.S().Type(hEdit, L"abc");
              EXPECT_EQ(RemoteText(hCount, IDC_INPUT_EDIT), strCount);
              r.S().Type(hEdit, L"1");
-             EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount + "1"; }, 2000))
+             EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount + "1"; }))
                  << "a digit typed after the letters: " << RemoteText(hCount, IDC_INPUT_EDIT);
              r.S().Keys(hEdit, {VK_BACK});
-             EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount; }, 2000));
+             EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount; }));
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
          }},
         // The bitmap tool: a path typed into "出力先のパス", the close box.

@@ -17,7 +17,7 @@ const char* const kReportLog = "Report_Editor.txt";
 const char* const kSaveQuestion = "保存確認";
 constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
-bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = 10000)
+bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
 {
     const DWORD dwStart = GetTickCount();
     while (!done()) {
@@ -47,6 +47,21 @@ HWND SheetTab(HWND hWnd)
 }
 
 int CurPage(HWND hSheet) { return static_cast<int>(SendMessageA(SheetTab(hSheet), TCM_GETCURSEL, 0, 0)); }
+
+// The sheet is the window in front, the page its tab shows is up, and the
+// keyboard focus is inside the sheet (not left in a window behind it): keys
+// sent now reach the sheet's page.
+bool SheetTakesKeys(HWND hSheet, int nPage)
+{
+    if (!IsInFront(hSheet) || CurPage(hSheet) != nPage) return false;
+    const HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (!hPage || !IsWindowVisible(hPage) || SendMessageA(hSheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(hPage), 0) != nPage)
+        return false;
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hSheet, nullptr), &info) && info.hwndFocus &&
+           (info.hwndFocus == hSheet || IsChild(hSheet, info.hwndFocus));
+}
 
 // Where a file's bytes first differ from those expected.
 std::string FirstDifference(const std::vector<u8>& expected, const std::vector<u8>& now)
@@ -126,7 +141,7 @@ std::vector<std::string> cRouteRun::StrayWindows() const
 bool cRouteRun::Answer(const char* lpTitle, int nButton, std::string* lpText)
 {
     std::string strText;
-    HWND hBox = m_Session.Process().WaitForMessageBox(lpTitle, strText, 5000);
+    HWND hBox = m_Session.Process().WaitForMessageBox(lpTitle, strText);
     if (lpText) *lpText = strText;
     if (!hBox) return false;
     cEditorProcess::Answer(hBox, nButton);
@@ -153,7 +168,7 @@ void cRouteRun::Type(HWND hDlg, int nId, const std::string& strText)
 
 bool cRouteRun::Shows(HWND hDlg, int nId, const std::string& strText)
 {
-    return WaitUntil([&] { return Text(hDlg, nId) == strText; }, 5000);
+    return WaitUntil([&] { return Text(hDlg, nId) == strText; });
 }
 
 void cRouteRun::Choose(HWND hDlg, int nId, int nRow)
@@ -162,7 +177,7 @@ void cRouteRun::Choose(HWND hDlg, int nId, int nRow)
     m_Session.Keys(hDlg, {VK_HOME});
     for (int i = 0; i < nRow; ++i) m_Session.Keys(hDlg, {VK_DOWN});
     m_Session.Keys(hDlg, {VK_RETURN});
-    EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0) == nRow; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0) == nRow; }));
 }
 
 std::string cRouteRun::Text(HWND hDlg, int nId)
@@ -199,7 +214,7 @@ void cRouteRun::OpenPopup(const cOpen& open)
     PostMessageA(hPalette, WM_COMMAND, kPaletteMenuMode, 0);
     m_Session.Settle();
     ASSERT_TRUE(m_Session.Input().Click(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, open.nEntry), true));
-    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr, 5000);
+    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr);
     ASSERT_TRUE(hMenu) << "the right-click menu of " << open.lpWindow;
     m_Session.Keys(hMenu, {VK_ESCAPE});
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
@@ -221,7 +236,7 @@ bool cRouteRun::OpenListMenu(const cOpen& open, HWND hSheet)
     GetWindowRect(hList, &rc);
     const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
     if (!m_Session.Input().Click(hList, {(rc.left + rc.right) / 2, rc.top + 2 + nRowHeight / 2}, true)) return false;
-    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr, 5000);
+    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr);
     EXPECT_TRUE(hMenu) << "the right-click menu of list " << open.wList;
     if (!hMenu) return false;
     m_Session.Keys(hMenu, {VK_ESCAPE});
@@ -291,7 +306,7 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     // A modified stage is not dropped unasked: "いいえ" keeps its file.
     HWND hWnd = nullptr;
     const DWORD dwStart = GetTickCount();
-    while (!hWnd && GetTickCount() - dwStart < 8000 && !m_Session.Process().HasEnded()) {
+    while (!hWnd && GetTickCount() - dwStart < kWaitLimitMs && !m_Session.Process().HasEnded()) {
         hWnd = m_Session.Window(row.lpTitle, 100);
         if (HWND hBox = m_Session.Window(kSaveQuestion, 0)) cEditorProcess::Answer(hBox, IDNO);
     }
@@ -299,7 +314,7 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     if (!hWnd) return nullptr;
     // A window a user opens comes to the front and takes the keys at once.
     if (!row.bPalette) {
-        EXPECT_TRUE(WaitUntil([&] { return IsInFront(hWnd); }, 3000))
+        EXPECT_TRUE(WaitUntil([&] { return IsInFront(hWnd); }))
             << row.lpTitle << " did not come to the front by itself: " << NotInFrontMessage(hWnd);
     }
     HoldForScreenshot(hWnd);
@@ -313,10 +328,20 @@ bool cRouteRun::TurnPagesByKeys(HWND hSheet)
     const int nFirst = CurPage(hSheet);
     const int nNext = (nFirst + 1) % nPages;
     bool bTurned = true;
+    int nShown = nFirst;
     auto turn = [&](std::initializer_list<WORD> keys, int nPage) {
-        const bool bSent = m_Session.Keys(hSheet, keys);
+        if (!m_Session.Input().BringToFront(hSheet)) {
+            bTurned = false;
+            return;
+        }
+        const bool bReady = WaitUntil([&] { return SheetTakesKeys(hSheet, nShown); });
+        EXPECT_TRUE(bReady) << KeyNames(keys) << ": page " << nShown << " of " << WindowText(hSheet)
+                            << " was not up with the focus in it";
+        const bool bSent = bReady && m_Session.Keys(hSheet, keys);
+        const bool bPage = bSent && WaitUntil([&] { return CurPage(hSheet) == nPage; });
         EXPECT_EQ(CurPage(hSheet), nPage) << KeyNames(keys);
-        bTurned = bTurned && bSent && CurPage(hSheet) == nPage;
+        bTurned = bTurned && bPage;
+        nShown = CurPage(hSheet);
     };
     turn({VK_CONTROL, VK_NEXT}, nNext);
     turn({VK_CONTROL, VK_PRIOR}, nFirst);

@@ -71,7 +71,7 @@ bool BackToChipLayer(cRouteRun&, HWND hPalette)
 bool DropWorldMapChanges(cRouteRun& run, HWND hMap)
 {
     const DWORD dwStart = GetTickCount();
-    while (IsWindow(hMap) && GetTickCount() - dwStart < 5000) {
+    while (IsWindow(hMap) && GetTickCount() - dwStart < kWaitLimitMs) {
         if (HWND hBox = run.Session().Window(kSaveQuestion, 0)) {
             cEditorProcess::Answer(hBox, IDNO);
             return true;
@@ -209,11 +209,11 @@ bool KeysWorkAfterApply(cRouteRun& run, HWND hSheet, int nPage, int nEdit)
     run.Session().Settle();
     EXPECT_TRUE(IsWindowEnabled(hApply)) << "the change enables 適用";
     run.Click(hSheet, kApplyNow);
-    const bool bGreyed = WaitFor([&] { return !IsWindowEnabled(hApply); }, 5000);
+    const bool bGreyed = WaitFor([&] { return !IsWindowEnabled(hApply); });
     EXPECT_TRUE(bGreyed) << "適用 greys";
     HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
     const auto shown = [&](int nShown) {
-        return WaitFor([&] { return SendMessageA(hTab, TCM_GETCURSEL, 0, 0) == nShown; }, 2000);
+        return WaitFor([&] { return SendMessageA(hTab, TCM_GETCURSEL, 0, 0) == nShown; });
     };
     run.Session().Keys(hSheet, {VK_CONTROL, VK_NEXT});
     const bool bTurned = shown(nPage + 1);

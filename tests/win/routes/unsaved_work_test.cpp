@@ -36,7 +36,7 @@ std::vector<std::string> QuestionsUntilTheEnd(cEditorSession& s, DWORD& dwCode)
 {
     std::vector<std::string> asked;
     const DWORD dwStart = GetTickCount();
-    while (!s.Process().HasEnded() && GetTickCount() - dwStart < 20000) {
+    while (!s.Process().HasEnded() && GetTickCount() - dwStart < kWaitLimitMs) {
         std::string strText;
         if (HWND hBox = s.Process().WaitForMessageBox(kSaveQuestion, strText, 100)) {
             asked.push_back(strText);
@@ -81,7 +81,7 @@ HWND ChangeWorldMap(cEditorSession& s)
 std::string AnswerSaveQuestion(cEditorSession& s, int nButton)
 {
     std::string strText;
-    HWND hBox = s.Process().WaitForMessageBox(kSaveQuestion, strText, 5000);
+    HWND hBox = s.Process().WaitForMessageBox(kSaveQuestion, strText);
     EXPECT_TRUE(hBox) << "no save question";
     if (!hBox) return "";
     cEditorProcess::Answer(hBox, nButton);
@@ -128,12 +128,12 @@ TEST_F(EditorEnd, TopLevelCloseAndSessionEndAskAboutTheWorldMap)
     ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
     HWND hMap = ChangeWorldMap(s);
     ASSERT_TRUE(hMap);
-    HWND hTop = s.Process().WaitForWindow("Tarvenol_Editor", nullptr, 5000);
+    HWND hTop = s.Process().WaitForWindow("Tarvenol_Editor", nullptr);
     ASSERT_TRUE(hTop);
 
     PostMessageA(hTop, WM_CLOSE, 0, 0);
     std::string strText;
-    HWND hQuit = s.Process().WaitForMessageBox("終了確認", strText, 5000);
+    HWND hQuit = s.Process().WaitForMessageBox("終了確認", strText);
     ASSERT_TRUE(hQuit);
     cEditorProcess::Answer(hQuit, IDYES);
     EXPECT_EQ(AnswerSaveQuestion(s, IDCANCEL), kWorldQuestion);
@@ -174,7 +174,7 @@ TEST_F(EditorEnd, ChangesKeptByAFailedReloadAreAskedAboutAtTheEnd)
     PostMessageA(hMap, WM_COMMAND, IDM_WORLD_EXIT, 0);
     EXPECT_EQ(AnswerSaveQuestion(s, IDNO), kWorldQuestion);
     std::string strText;
-    HWND hError = s.Process().WaitForMessageBox("エラー", strText, 5000);
+    HWND hError = s.Process().WaitForMessageBox("エラー", strText);
     ASSERT_TRUE(hError);
     EXPECT_NE(strText.find("data\\WorldMap.dat の読み込みに失敗しました！"), std::string::npos) << strText;
     HoldForScreenshot(hError);

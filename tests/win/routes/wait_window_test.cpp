@@ -71,7 +71,7 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
     const std::vector<u8> before = ReadFileBytes(kBig);
     PostMessageA(s.Stage(), WM_COMMAND, kCmdSave, 0);
 
-    HWND hWait = s.Window("ステージの保存", 10000);
+    HWND hWait = s.Window("ステージの保存");
     ASSERT_TRUE(hWait);
     // The editor is busy writing: only what the window server holds can be
     // read, the text as set and the pixels on the screen, until it goes.

@@ -312,13 +312,7 @@ TEST_F(DatabaseExe, SoundThatCannotPlayIsTold)
     }
     s.Settle();
     Close(s, hSheet, PSBTN_CANCEL);
-    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    DWORD dwCode = 99;
-    if (!s.Process().WaitForExit(dwCode, 3000)) {
-        if (HWND hAsk = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hAsk, IDNO);
-        EXPECT_TRUE(s.Process().WaitForExit(dwCode));
-    }
-    EXPECT_EQ(dwCode, 0u);
+    EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
 }  // namespace

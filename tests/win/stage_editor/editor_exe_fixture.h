@@ -2,6 +2,9 @@
 // The real Tarvenol.exe on a copy of the sample project whose last stage is a
 // fixture stage, with the helpers its tests share.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include "app/file_system.h"
 #include "data/edit_config.h"
 #include "data/project_loader.h"
@@ -24,7 +27,7 @@ inline const char* const kExpected = "expected.stg4_950";
 // The stage palette's slime, which the fixture puts into chara group 12.
 constexpr u16 kSlime = 2;
 
-inline bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = 10000)
+inline bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
 {
     const DWORD dwStart = GetTickCount();
     while (!done()) {
@@ -32,6 +35,22 @@ inline bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = 10000
         Sleep(20);
     }
     return true;
+}
+
+// The test play's stand-in has run: it has written its command line (in
+// one write, as it closes the file) and ended, after telling the editor so.
+inline bool GamePlayed()
+{
+    if (ReadFileText("game_command_line.txt").empty()) return false;
+    HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnapshot == INVALID_HANDLE_VALUE) return false;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    bool bRunning = false;
+    for (BOOL bMore = Process32First(hSnapshot, &entry); bMore && !bRunning; bMore = Process32Next(hSnapshot, &entry))
+        bRunning = _stricmp(entry.szExeFile, "Game.exe") == 0;
+    CloseHandle(hSnapshot);
+    return !bRunning;
 }
 
 // Types a name into the file-name box of the editor's file dialog and

@@ -21,7 +21,7 @@ bool cEditorSession::Attach(const std::string& strTitle)
     const HWND hOld = m_hStage;
     m_hStage = nullptr;
     const DWORD dwStart = GetTickCount();
-    while (!m_hStage && GetTickCount() - dwStart < 20000) {
+    while (!m_hStage && GetTickCount() - dwStart < kWaitLimitMs) {
         const HWND hFound = m_Editor.WaitForWindow("#32770", strTitle.c_str(), 200);
         if (hFound && hFound != hOld) m_hStage = hFound;
         else Sleep(20);
@@ -36,7 +36,7 @@ void cEditorSession::Settle()
 {
     // Through the top-level window, which lives as long as the editor's
     // loop: a stage window may have been built anew meanwhile.
-    m_Editor.WaitIdle(5000);
+    m_Editor.WaitIdle();
 }
 
 s32 cEditorSession::ScrollPos(bool bVertical) const
@@ -197,7 +197,7 @@ void cEditorSession::EnterText(HWND hEdit, const std::wstring& strKeys, const st
         DWORD dwChanged = 0;
         std::string strLast = strBefore;
         while (static_cast<size_t>(SendMessageW(hEdit, WM_GETTEXTLENGTH, 0, 0)) < nLength &&
-               GetTickCount() - dwStart < 5000 && !(dwChanged && GetTickCount() - dwChanged >= 500)) {
+               GetTickCount() - dwStart < kWaitLimitMs && !(dwChanged && GetTickCount() - dwChanged >= 500)) {
             const std::string strNow = text();
             if (strNow != strLast) dwChanged = GetTickCount();
             strLast = strNow;
@@ -286,8 +286,14 @@ DWORD cEditorSession::QuitDroppingChanges()
 {
     PostMessageA(m_hStage, WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
-    if (m_Editor.WaitForExit(dwCode, 3000)) return dwCode;
-    std::string strText;
-    if (HWND hBox = m_Editor.WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
+    // The end, or the question first.
+    const DWORD dwStart = GetTickCount();
+    while (!m_Editor.WaitForExit(dwCode, 20) && GetTickCount() - dwStart < kWaitLimitMs) {
+        std::string strText;
+        if (HWND hBox = m_Editor.WaitForMessageBox("保存確認", strText, 0)) {
+            cEditorProcess::Answer(hBox, IDNO);
+            break;
+        }
+    }
     return m_Editor.WaitForExit(dwCode) ? dwCode : 99;
 }

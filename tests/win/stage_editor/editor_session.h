@@ -28,7 +28,7 @@ public:
     HWND Stage() const { return m_hStage; }
     HWND Toolbar() const { return m_hToolbar; }
     // A window of the editor by its title (null when there is none).
-    HWND Window(const char* lpTitle, DWORD dwTimeoutMs = 5000) { return m_Editor.WaitForWindow(nullptr, lpTitle, dwTimeoutMs); }
+    HWND Window(const char* lpTitle, DWORD dwTimeoutMs = kWaitLimitMs) { return m_Editor.WaitForWindow(nullptr, lpTitle, dwTimeoutMs); }
 
     // Lets the editor take in everything sent so far.
     void Settle();

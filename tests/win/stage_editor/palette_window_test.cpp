@@ -36,8 +36,9 @@ void CALLBACK ReadOpenPopup(HWND, UINT, UINT_PTR idTimer, DWORD)
 {
     HWND hMenuWnd = FindWindowA("#32768", nullptr);
     if (!hMenuWnd || !IsWindowVisible(hMenuWnd)) {
-        // No menu after five seconds: the loop is ended all the same.
-        if (++g_Read.nTicks > 100) {
+        // No menu within the wait limit (a tick each 50 ms): the loop is
+        // ended all the same.
+        if (++g_Read.nTicks > static_cast<int>(kWaitLimitMs / 50)) {
             KillTimer(nullptr, idTimer);
             EndMenu();
         }

@@ -165,8 +165,7 @@ TEST_F(StageEditorExe, TestPlaySavesAndStartsTheGameOnTheStoredPath)
         SCOPED_TRACE(nRound);
         FileSystem().RemoveFile("game_command_line.txt");
         s.Keys(s.Stage(), {VK_F5});
-        ASSERT_TRUE(WaitFor([] { return FileSystem().Exists("game_command_line.txt"); }));
-        Sleep(300);
+        ASSERT_TRUE(WaitFor(GamePlayed));
         const std::string strLine = ReadFileText("game_command_line.txt");
         const std::string strParam = " data\\stg4\\fixture.stg4_950";
         ASSERT_GE(strLine.size(), strParam.size());

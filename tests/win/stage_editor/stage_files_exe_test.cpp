@@ -180,7 +180,7 @@ TEST_F(StageEditorExe, StagePaletteFilesAreWrittenReadAndRefusedAsTheCoreDoes)
     Command(s, kCmdSavePalette);
     Choose(s, kChooseToSave, m_strProject, "data\\plt4\\saved.plt4");
     ASSERT_TRUE(WaitFor([] { return FileSystem().Exists("data\\plt4\\saved.plt4"); }));
-    Sleep(200);
+    s.Settle();
     ASSERT_TRUE(g_Stage.SavePalette("expected.plt4"));
     EXPECT_FILE_BYTES(ReadFileBytes("expected.plt4"), ReadFileBytes("data\\plt4\\saved.plt4"));
 
@@ -344,8 +344,7 @@ TEST_F(StageEditorExe, TheWholeGameStartsWithoutAStageAndSavesNothing)
     const tFolderSnapshot before = SnapshotFolder(m_strProject);
 
     s.Keys(s.Stage(), {VK_CONTROL, 'G'});
-    ASSERT_TRUE(WaitFor([] { return FileSystem().Exists("game_command_line.txt"); }));
-    Sleep(300);
+    ASSERT_TRUE(WaitFor(GamePlayed));
     const std::string strLine = ReadFileText("game_command_line.txt");
     EXPECT_NE(strLine.find("Game.exe"), std::string::npos) << strLine;
     EXPECT_EQ(Parameters(strLine), "") << strLine;

@@ -156,7 +156,7 @@ TEST_F(StageWindow, ClosingTheStageAsksForItAndKeepsTheCommonPalettesChanges)
     FakeHost().m_Answers = {kIdNo};
     HWND hOld = Stage();
     Command(kCmdCloseStage);
-    Pump(200, [&] { return StageWnd() && Stage() != hOld; });
+    Pump(kWaitLimitMs, [&] { return StageWnd() && Stage() != hOld; });
     ASSERT_NE(Stage(), hOld) << "the window was rebuilt";
     EXPECT_EQ(g_EditState.m_bHasPath, 0u);
     EXPECT_EQ(g_EditState.m_strStagePath, "");

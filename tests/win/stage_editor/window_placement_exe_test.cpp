@@ -54,7 +54,7 @@ protected:
         const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
         const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
         if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
-        const bool bMoving = WaitFor(moving, 5000);
+        const bool bMoving = WaitFor(moving);
         if (!bMoving) s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
         ASSERT_TRUE(bMoving) << "a press on the caption of " << WindowText(hWnd) << " starts no move";
         for (int k = 1; k <= 4; ++k)
@@ -74,7 +74,7 @@ protected:
         for (int nTry = 0; nTry < 3; ++nTry) {
             if (s.ButtonState(wLayer) & TBSTATE_CHECKED) return;
             s.ClickToolbar(wLayer);
-            if (WaitFor([&] { return (s.ButtonState(wLayer) & TBSTATE_CHECKED) != 0; }, 2000)) return;
+            if (WaitFor([&] { return (s.ButtonState(wLayer) & TBSTATE_CHECKED) != 0; }, 10000)) return;
         }
         ADD_FAILURE() << "the layer button " << wLayer << " stays unchecked";
     }
@@ -109,7 +109,7 @@ protected:
         HWND hMenu = nullptr;
         for (int nTry = 0; nTry < 3 && !hMenu; ++nTry) {
             s.ClickAt(hPalette, pt);
-            hMenu = s.Process().WaitForWindow("#32768", nullptr, 3000);
+            hMenu = s.Process().WaitForWindow("#32768", nullptr, 10000);
         }
         ASSERT_TRUE(hMenu) << "the palette's menu";
         s.Keys(hPalette, {vkItem});

@@ -80,7 +80,7 @@ TEST_F(StageEditorExe, WorldEventsPlacedEditedSavedAndDropped)
 
     // "編集" from the popup menu of (3, 3): a page inserted, a world name.
     s.Input().Click(GetDlgItem(hMap, 1006), CellPoint(hMap, 3, 3), true);
-    HWND hMenu = s.Process().WaitForWindow("#32768", nullptr, 5000);
+    HWND hMenu = s.Process().WaitForWindow("#32768", nullptr);
     ASSERT_TRUE(hMenu) << "the popup menu";
     PostMessageA(hMap, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(hMenu); }));

@@ -216,7 +216,7 @@ TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)
         GetWindowRect(hFront, &rc);
         s.ClickAt(hFront, {rc.left + 40, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
         s.Keys(hFront, {VK_SPACE});
-        EXPECT_TRUE(s.Window(press.lpShown, 3000)) << press.lpShown << " shows";
+        EXPECT_TRUE(s.Window(press.lpShown)) << press.lpShown << " shows";
         s.Settle();
         EXPECT_TRUE(s.Window(press.lpShown, 0)) << press.lpShown << " stays";
         EXPECT_FALSE(s.Window(press.lpGone, 0)) << press.lpGone << " is gone";
@@ -225,7 +225,9 @@ TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)
     // Showing the event layer counts as a change: "いいえ" leaves the file.
     PostMessageA(hMap, WM_COMMAND, IDM_WORLD_EXIT, 0);
     std::string strText;
-    if (HWND hBox = s.Process().WaitForMessageBox("保存確認", strText, 3000)) cEditorProcess::Answer(hBox, IDNO);
+    HWND hBox = nullptr;
+    WaitFor([&] { return (hBox = s.Process().WaitForMessageBox("保存確認", strText, 0)) || !IsWindow(hMap); });
+    if (hBox) cEditorProcess::Answer(hBox, IDNO);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); }));
     s.Settle();
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -35,7 +35,7 @@ const char* const kStageTitle = "Tarvenol";  // the stage editor window
 const char* const kDialogClass = "#32770";
 const char* const kMainClass = "Tarvenol_Editor";
 
-bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = 20000)
+bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
 {
     const DWORD dwStart = GetTickCount();
     while (!done()) {
@@ -335,7 +335,7 @@ void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char
         HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, nAnswer);
         const DWORD dwStart = GetTickCount();
-        while (IsWindow(hBox) && GetTickCount() - dwStart < 10000) Sleep(20);
+        while (IsWindow(hBox) && GetTickCount() - dwStart < kWaitLimitMs) Sleep(20);
     }
 }
 
