@@ -54,6 +54,7 @@ eDiskProblem WriteProblemOf(const std::string& strPath)
     if (strPath.empty() || !fs.Exists(strPath)) return eDiskProblem::kMissing;
     if (fs.IsFolder(strPath)) return eDiskProblem::kFolder;
     if (fs.IsInUse(strPath)) return eDiskProblem::kInUse;
+    if (fs.IsReadOnly(strPath)) return eDiskProblem::kReadOnly;
     // Opened for reading and writing, nothing is changed.
     FILE* fp = fs.Open(strPath, "r+b");
     if (!fp) return eDiskProblem::kReadOnly;

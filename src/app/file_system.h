@@ -38,6 +38,10 @@ public:
     // now (it opened it without sharing, or locked a part of it). Only a
     // platform with such locks says so.
     virtual bool IsInUse(const std::string&) { return false; }
+    // The file carries the platform's read-only mark, which stops every
+    // write and replace whoever runs the program. Only a platform with such
+    // a mark says so.
+    virtual bool IsReadOnly(const std::string&) { return false; }
     // Moves a file over the target, replacing it; the write is flushed to
     // the disk before it returns.
     virtual bool MoveOver(const std::string& strFrom, const std::string& strTo) = 0;

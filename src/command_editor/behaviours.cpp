@@ -28,8 +28,6 @@ const T* PlayableRow(const std::vector<T>& table, s64 nRow)
     return &table[static_cast<size_t>(nRow)];
 }
 
-void ReportPlayFailure() { MesBox("読み込み失敗！"); }
-
 }  // namespace
 
 int PlaySoundPreview(cBoundDlg& dlg, s64 nRow) { return PlaySoundPreview(dlg.GetHwnd(), nRow); }
@@ -38,10 +36,7 @@ int PlaySoundPreview(HWND hWnd, s64 nRow)
 {
     const cEdSound* lpSound = PlayableRow(g_Database.m_vSound, nRow);
     if (!lpSound) return 0;
-    std::string strPath = lpSound->m_strPath;
-    if (Mci().PlayFile(hWnd, 0, strPath, 0)) return 1;
-    ReportPlayFailure();
-    return 0;
+    return PlayEffectPreview(hWnd, lpSound->m_strPath) ? 1 : 0;
 }
 
 bool cSoundPreview::OnCommand(cBoundDlg& dlg, u16 wId, u16 wCode) const
@@ -64,10 +59,7 @@ int PlayBgmPreview(s64 nRow)
 {
     const cEdBgm* lpBgm = PlayableRow(g_Database.m_vBgm, nRow);
     if (!lpBgm) return 0;
-    cSoundMgr& mgr = SoundMgr();
-    if (mgr.SetSlot(0, lpBgm->m_strPath, static_cast<s32>(lpBgm->m_dwVolume)) && mgr.Play(0, 0, 1, 0, 1)) return 1;
-    ReportPlayFailure();
-    return 0;
+    return PlayBgmPreviewFile(lpBgm->m_strPath, static_cast<s32>(lpBgm->m_dwVolume)) ? 1 : 0;
 }
 
 void cStopMusic::OnEnding(cBoundDlg&, int) const { SoundMgr().Stop(); }

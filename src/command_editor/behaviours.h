@@ -206,11 +206,11 @@ private:
 
 // Plays row nRow of the sound-effect table through MCI: 0 for a row below 1
 // or past the table (nothing plays), 1 when it played (or sound is off);
-// "読み込み失敗！" and 0 when it could not be played.
+// 0 when it could not be played, told with the file and the reason.
 int PlaySoundPreview(cBoundDlg& dlg, s64 nRow);
 // The same for a window that is no parameter dialog.
 int PlaySoundPreview(HWND hWnd, s64 nRow);
 // Plays row nRow of the BGM table in the sound manager's slot 0 with the
 // row's volume, repeated: 0 for a row below 1 or past the table, 1 when it
-// plays; "読み込み失敗！" and 0 when it could not be played.
+// plays; 0 when it could not be played, told with the file and the reason.
 int PlayBgmPreview(s64 nRow);

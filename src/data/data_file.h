@@ -77,6 +77,14 @@ public:
     bool ReadCount(u32& nCount, u64 qwMinBytes);
     // Goes on reading at a byte offset of the file (at most its size).
     bool Seek(u64 qwPos);
+    // True when the file ends here; else marks it damaged (for a layout that
+    // no program follows with anything).
+    bool ExpectEnd()
+    {
+        if (!m_bDamaged && Remaining() == 0) return true;
+        m_bDamaged = true;
+        return false;
+    }
     // True when every byte from here to the end is zero; reading goes on
     // where it was.
     bool RestIsZero();

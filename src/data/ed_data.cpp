@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/fatal.h"
+#include "app/file_system.h"
 #include "app/log.h"
 #include "app/path.h"
 #include "data/serial.h"
@@ -389,7 +390,7 @@ namespace {
 // The files refused or failed while a save group is open, and how many
 // groups are.
 thread_local std::vector<std::string> t_RefusedSaves;
-thread_local std::vector<std::string> t_FailedSaves;
+thread_local std::vector<std::string> t_FailedSaves;  // a message block each
 thread_local int t_nSaveGroups = 0;
 
 void AddOnce(std::vector<std::string>& names, const std::string& strName)
@@ -419,18 +420,29 @@ cSaveGroup::cSaveGroup() { ++t_nSaveGroups; }
 cSaveGroup::~cSaveGroup()
 {
     if (--t_nSaveGroups > 0) return;
-    if (!t_FailedSaves.empty()) ErrorBox(TakeNames(t_FailedSaves) + " の保存に失敗しました！");
+    if (!t_FailedSaves.empty()) ErrorBox(TakeNames(t_FailedSaves));
     if (!t_RefusedSaves.empty()) TellSavesRefused(TakeNames(t_RefusedSaves));
 }
 
-void ReportSaveFailed(const std::string& strName)
+void ReportSaveFailed(const std::string& strName, const char* lpWhy)
 {
     // A refusal after a fatal error is told as such.
     if (IsFatalError()) return;
     std::string strShown = strName;
     MakeRelativePath(strShown, 1);
-    AddOnce(t_FailedSaves, strShown);
-    if (t_nSaveGroups == 0) ErrorBox(TakeNames(t_FailedSaves) + " の保存に失敗しました！");
+    if (!lpWhy) {
+        const eDiskProblem eWrite = WriteProblemOf(strName);
+        lpWhy = eWrite == eDiskProblem::kNone || eWrite == eDiskProblem::kMissing
+                    ? "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"
+                    : DiskProblemText(eWrite);
+    }
+    const std::string strBlock = strShown + " の保存に失敗しました！\n" + lpWhy;
+    // A file that fails again in the same group is told once.
+    if (std::find(t_FailedSaves.begin(), t_FailedSaves.end(), strBlock) == t_FailedSaves.end()) {
+        LogPrintfBoth("%s の保存に失敗しました！ %s", strShown.c_str(), lpWhy);
+        t_FailedSaves.push_back(strBlock);
+    }
+    if (t_nSaveGroups == 0) ErrorBox(TakeNames(t_FailedSaves));
 }
 
 void ReportSaveRefused(const std::string& strName)

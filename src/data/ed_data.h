@@ -250,8 +250,10 @@ u32 CloseDataFileForWrite(cDataWriter& file);
 // because a fatal error forbids every save.
 void ReportSaveRefused(const std::string& strName);
 // A save that failed (not refused): "<name> の保存に失敗しました！" with the
-// name relative to the project; within a save group, told with the others.
-void ReportSaveFailed(const std::string& strName);
+// name relative to the project and the reason (lpWhy, or else what the disk
+// says about writing the file) on the next line, in the error box and as one
+// line of both logs; within a save group, told with the others.
+void ReportSaveFailed(const std::string& strName, const char* lpWhy = nullptr);
 // One save of several files: while a group lives, the files refused under
 // the fatal-error flag, and those whose save failed, are told together, one
 // message each, when the outermost group ends.

@@ -13,7 +13,8 @@ constexpr size_t kGValCount = 1000;
 
 // u32 data version, u32 count, then each record's body. A stored count
 // below 1 leaves the list as it was; a file that is refused or damaged
-// leaves it as it was too. False when the file could not be read whole.
+// leaves it as it was too. False when the file could not be read whole or
+// goes on after its names.
 bool LoadGValInfo(cGValInfo& list, const std::string& strName);
 // False under the fatal-error flag or when the file could not be written
 // (the old file then stays as it was).

@@ -6,7 +6,13 @@ u32 ReadString(std::string& str, cDataReader& file)
 {
     u32 nLen = 0;
     if (!file.ReadU32(nLen)) return 0;
-    if (nLen <= 1) {
+    // An empty string is stored with length 1; no program writes a 0, which
+    // is what a zeroed stretch of the file reads as.
+    if (nLen == 0) {
+        file.MarkDamaged();
+        return 0;
+    }
+    if (nLen == 1) {
         str.clear();
         return 1;
     }

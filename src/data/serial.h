@@ -14,7 +14,7 @@
 constexpr u64 kMinRecordBytes = 8;
 
 // u32 L = length + 1, then (unless L is 1) the text and its NUL. A stored
-// length of 0 reads as an empty string.
+// L of 0, which no program writes, marks the file damaged.
 u32 ReadString(std::string& str, cDataReader& file);
 void WriteString(const std::string& str, cDataWriter& file);
 

@@ -78,7 +78,7 @@ u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad& loaded)
         // Told once: the later saves of this run are not tried.
         if (!KeepDamagedFile(lpPath)) {
             loaded = eSettingsLoad::kRefused;
-            ReportSaveFailed(lpPath);
+            ReportSaveFailed(lpPath, "読み込めなかったファイルを残せないため、上書きしませんでした。");
             return 0;
         }
         loaded = eSettingsLoad::kRead;

@@ -129,6 +129,8 @@ bool cWorldMap::Load(cDataReader& file)
         file.MarkDamaged();
         return false;
     }
+    // Nothing follows the templates in any version's file.
+    if (!file.ExpectEnd()) return false;
     if (g_dwReadVersion < kChipTableFrom) SetOldDefaultChips();
     Validate();
     return file.Ok();

@@ -21,15 +21,6 @@ const cDbBrowse kBgmFile = {IDC_DB_BROWSE, IDC_DB_FILE, "bgm\\", "BGMの選択",
 // "×4" .. "×100": a giant chara of 2 to 10 chips a side.
 const char* const kGiantSizes[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
 
-void ReportPlayFailure() { MesBox("読み込み失敗！"); }
-
-// A sound effect that did not play: the file and why, in the box and the
-// report log.
-void ReportSoundFailure(const std::string& strFile, const char* lpWhy)
-{
-    LogPrintfBox("読み込み失敗！\n%s\n%s", strFile.c_str(), lpWhy);
-}
-
 void AddButton(std::vector<cCtrlDesc<cCtrlPlain>>& plains, u16 wId)
 {
     plains.emplace_back();
@@ -76,14 +67,13 @@ void cDbSoundPage::OnPageCommand(u16 wId, u16 wCode)
         cDbFilePage::OnPageCommand(wId, wCode);
         return;
     }
-    std::string strFile = CurFile();
+    const std::string strFile = CurFile();
     if (strFile.empty()) return;
     // A file that can't be played is told as such, sound on or off.
-    const std::string strShown = strFile;
     if (const char* lpWhy = SoundFileProblem(strFile))
-        ReportSoundFailure(strShown, lpWhy);
-    else if (!Mci().PlayFile(m_hWnd, 0, strFile, 0))
-        ReportSoundFailure(strShown, "サウンドデバイスで再生できませんでした。");
+        ReportPreviewFailure(strFile, lpWhy);
+    else
+        PlayEffectPreview(m_hWnd, strFile);
 }
 
 void cDbSoundPage::AfterCommit()
@@ -115,6 +105,5 @@ void cDbBgmPage::OnPageCommand(u16 wId, u16 wCode)
     }
     const std::string strFile = CurFile();
     if (strFile.empty()) return;
-    cSoundMgr& mgr = SoundMgr();
-    if (!mgr.SetSlot(0, strFile, m_Sliders[0].GetPos()) || !mgr.Play(0, 0, 1, 0, 1)) ReportPlayFailure();
+    PlayBgmPreviewFile(strFile, m_Sliders[0].GetPos());
 }

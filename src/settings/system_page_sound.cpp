@@ -131,7 +131,7 @@ void cSysPageStockSound::PlaySoundRow(size_t nRow)
     std::string strPath;
     if (lpText) lpText->GetText(strPath);
     if (strPath.empty()) return;
-    if (!Mci().PlayFile(m_hWnd, 0, strPath, 0)) MesBox("読み込み失敗！");
+    PlayEffectPreview(m_hWnd, strPath);
 }
 
 cSysPageStatusMenu::cSysPageStatusMenu(cWndBase* lpParent, cWndList* lpRegistry)

@@ -142,4 +142,34 @@ TEST_F(EditorSettings, VariableInfo)
     EXPECT_FALSE(SaveGValInfo(names, "g.dat"));
 }
 
+// What no version's program writes in GValInfo.dat: a name stored with
+// length 0 (a file zeroed in its second half holds hundreds) or bytes after
+// the last name. Each marks a file of every version damaged, and the list
+// stays as it was.
+TEST_F(EditorSettings, VariableInfoThatNoVersionWritesIsDamaged)
+{
+    const cGValInfo before(2, cStageRecord("前"));
+    for (u32 v = 0; v <= 950; ++v) {
+        SCOPED_TRACE(v);
+        const std::vector<u8> whole =
+            cBytes().U32(v).U32(3).U32(0).U32(1).Str("").U32(0).U32(1).Str("スコア").U32(0).U32(1).Str("鍵の数");
+        cGValInfo list = before;
+        ASSERT_TRUE(WriteFileBytes("g.dat", whole));
+        ASSERT_TRUE(LoadGValInfo(list, "g.dat")) << "the whole file loads";
+        EXPECT_EQ(list.size(), 3u);
+        std::vector<u8> zerosAfter = whole, oneByteAfter = whole;
+        zerosAfter.insert(zerosAfter.end(), 107, 0);
+        oneByteAfter.push_back(1);
+        const std::vector<u8> damaged[] = {WithZeroLength(whole, "スコア"), WithZeroLength(whole, "鍵の数"), zerosAfter,
+                                           oneByteAfter, cBytes().U32(v).U32(0).U32(0)};
+        for (const std::vector<u8>& file : damaged) {
+            ASSERT_FALSE(file.empty());
+            ASSERT_TRUE(WriteFileBytes("g.dat", file));
+            list = before;
+            EXPECT_FALSE(LoadGValInfo(list, "g.dat"));
+            EXPECT_EQ(list, before);
+        }
+    }
+}
+
 }  // namespace

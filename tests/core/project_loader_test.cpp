@@ -683,7 +683,8 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
     EXPECT_EQ(loaded, eSettingsLoad::kRefused);
     EXPECT_EQ(ReadFileBytes(lpPath), damaged);
     ASSERT_EQ(FakeHost().m_Messages.size(), 2u);
-    EXPECT_EQ(FakeHost().m_Messages[1].strText, "e_data\\EditConfig.dat の保存に失敗しました！");
+    EXPECT_EQ(FakeHost().m_Messages[1].strText,
+              "e_data\\EditConfig.dat の保存に失敗しました！\n読み込めなかったファイルを残せないため、上書きしませんでした。");
     const std::string strLog = ReadFileText("Report_Editor.txt");
     const std::string strLine = "e_data\\EditConfig.dat を残せないため、設定を保存しません…\n";
     EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;

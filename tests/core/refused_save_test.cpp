@@ -137,7 +137,10 @@ TEST_F(RefusedSave, SavesAtTheEndAreToldOnceTogether)
         EXPECT_TRUE(FakeHost().m_Messages.empty()) << "told when the group ends";
     }
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "e_data\\EditConfig.dat\ndata\\GValInfo.dat の保存に失敗しました！");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "e_data\\EditConfig.dat の保存に失敗しました！\nファイルの代わりに同じ名前のフォルダがあります。\n"
+              "data\\GValInfo.dat の保存に失敗しました！\n"
+              "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
 
     FakeHost().Reset();
     ASSERT_TRUE(FileSystem().RemoveFolder("e_data\\EditConfig.dat"));

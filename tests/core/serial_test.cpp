@@ -50,10 +50,20 @@ TEST_F(Serial, Strings)
     EXPECT_BYTES(cBytes().U32(2).U32(1).U32(3).U8('a').U8('b').U8(0).Get(),
                  Written([](cDataWriter& f) { WriteStringVector({"", "ab"}, f); }));
 
-    // A stored length of 0 reads as an empty string; text stops at its NUL.
+    // A stored length of 0, which no program writes, is damage: the string
+    // stays as it was and nothing more is read; text stops at its NUL.
     std::string str = "old";
-    EXPECT_TRUE(ReadBack(cBytes().U32(0), [&](cDataReader& f) { return ReadString(str, f) == 1; }));
-    EXPECT_EQ(str, "");
+    bool bDamaged = false;
+    EXPECT_FALSE(ReadBack(cBytes().U32(0).U32(1), [&](cDataReader& f) {
+        const bool bRead = ReadString(str, f) == 1;
+        bDamaged = f.IsDamaged();
+        return bRead;
+    }));
+    EXPECT_TRUE(bDamaged);
+    EXPECT_EQ(str, "old");
+    std::vector<std::string> texts = {"x"};
+    EXPECT_FALSE(ReadBack(cBytes().U32(2).U32(1).U32(0),
+                          [&](cDataReader& f) { return ReadStringVector(texts, f); }));
     EXPECT_TRUE(ReadBack(cBytes().U32(5).U8('a').U8(0).U8('b').U8('c').U8(0),
                          [&](cDataReader& f) { return ReadString(str, f) == 1; }));
     EXPECT_EQ(str, "a");

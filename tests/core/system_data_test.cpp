@@ -168,6 +168,31 @@ TEST_F(SystemData, DamagedFileIsRefusedAndChangesNothing)
     EXPECT_TRUE(sys == before);
 }
 
+// A text stored with length 0, which no version's program writes (a file
+// zeroed in its second half holds them): the title in the registered body,
+// a game text and a menu text in the lists. Each marks a file of every
+// version damaged, and the system data stays as it was.
+TEST_F(SystemData, ATextOfLengthZeroIsDamageInEveryVersion)
+{
+    cSystem stored = Sample();
+    stored.m_vGameText[0] = "ゲーム文";
+    stored.m_vPauseMenu[0].m_strText = "メニュー文";
+    const cSystem before;
+    for (u32 v = 0; v <= 950; ++v) {
+        SCOPED_TRACE(v);
+        const std::vector<u8> whole = sysbytes::File(v, stored);
+        cSystem loaded;
+        ASSERT_TRUE(LoadFromBytes(loaded, whole)) << "the whole file loads";
+        for (const char* lpText : {"マイゲーム", "ゲーム文", "メニュー文"}) {
+            const std::vector<u8> file = WithZeroLength(whole, lpText);
+            ASSERT_FALSE(file.empty()) << lpText;
+            cSystem sys;
+            EXPECT_FALSE(LoadFromBytes(sys, file)) << lpText;
+            EXPECT_TRUE(sys == before) << lpText;
+        }
+    }
+}
+
 TEST_F(SystemData, ListsOfAnyStoredCountComeBackAtTheirFixedSizes)
 {
     cSystem odd;

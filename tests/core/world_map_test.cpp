@@ -237,6 +237,44 @@ TEST_F(WorldMap, SizePitchAndGridThatDisagreeMarkTheFileDamaged)
     EXPECT_EQ(g_bNewerFile, 1u);
 }
 
+// What no version's program writes: a text stored with length 0 (the map's
+// own or a page's) or bytes after the templates, as a file zeroed in its
+// second half holds. Each marks a file of every version damaged, and the map
+// stays as it was.
+TEST_F(WorldMap, WhatNoVersionWritesMarksTheFileDamaged)
+{
+    cPageBytes page;
+    page.strStage = "data\\stg4\\w.stg4_950";
+    const auto OneChip = [](cBytes& b) {
+        b.U32(1);
+        Chip(b, 0, 0, 9, "自作");
+    };
+    const std::vector<u32> cells(32 * 15, 0);
+    cWorldMap map;
+    map.m_strName = "unchanged";
+    for (u32 v = 0; v <= 950; ++v) {
+        SCOPED_TRACE(v);
+        const std::vector<u8> whole = MapFile(v, cHeader(), OneChip, cells, [&](cBytes& b) {
+            b.U32(1);
+            Event(b, v, 1, 1, "e", {page});
+        });
+        ASSERT_TRUE(WriteFileBytes(kPath, whole));
+        cWorldMap loaded;
+        ASSERT_EQ(loaded.LoadFile(kPath), 1u) << "the whole file loads";
+        std::vector<u8> zerosAfter = whole, oneByteAfter = whole;
+        zerosAfter.insert(zerosAfter.end(), 107, 0);
+        oneByteAfter.push_back(1);
+        const std::vector<u8> damaged[] = {WithZeroLength(whole, "ワールド"), WithZeroLength(whole, page.strStage),
+                                           WithZeroLength(whole, "自作"), zerosAfter, oneByteAfter};
+        for (const std::vector<u8>& file : damaged) {
+            ASSERT_FALSE(file.empty());
+            ASSERT_TRUE(WriteFileBytes(kPath, file));
+            EXPECT_EQ(map.LoadFile(kPath), 0u);
+        }
+        EXPECT_EQ(map.m_strName, "unchanged");
+    }
+}
+
 TEST_F(WorldMap, LoadValidatesStartCellsAndEvents)
 {
     std::vector<u32> cells(480, 0);

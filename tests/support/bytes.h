@@ -1,6 +1,7 @@
 #pragma once
 // Builds file contents by hand, little-endian: expected files in the tests,
 // seed files for the fuzz targets.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,3 +40,19 @@ public:
 private:
     std::vector<u8> m_Bytes;
 };
+
+// The bytes with the first stored string s (its length word, text and NUL)
+// replaced by a stored length of 0, which no program writes: what a zeroed
+// stretch of a file reads as. Empty when s is not stored.
+inline std::vector<u8> WithZeroLength(const std::vector<u8>& bytes, const std::string& s)
+{
+    const std::vector<u8> stored = cBytes().Str(s);
+    for (size_t i = 0; i + stored.size() <= bytes.size(); ++i) {
+        if (!std::equal(stored.begin(), stored.end(), bytes.begin() + i)) continue;
+        std::vector<u8> out(bytes.begin(), bytes.begin() + i);
+        out.insert(out.end(), 4, 0);
+        out.insert(out.end(), bytes.begin() + i + stored.size(), bytes.end());
+        return out;
+    }
+    return {};
+}

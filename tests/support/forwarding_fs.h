@@ -15,6 +15,7 @@ public:
     bool RemoveFile(const std::string& s) override { return m_Real.RemoveFile(s); }
     bool RemoveFolder(const std::string& s) override { return m_Real.RemoveFolder(s); }
     bool MakeWritable(const std::string& s) override { return m_Real.MakeWritable(s); }
+    bool IsReadOnly(const std::string& s) override { return m_Real.IsReadOnly(s); }
     bool MoveOver(const std::string& a, const std::string& b) override { return m_Real.MoveOver(a, b); }
     bool Rename(const std::string& a, const std::string& b) override { return m_Real.Rename(a, b); }
     bool CopyOneFile(const std::string& a, const std::string& b) override { return m_Real.CopyOneFile(a, b); }

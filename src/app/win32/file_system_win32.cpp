@@ -41,6 +41,11 @@ public:
         return dwAttr != INVALID_FILE_ATTRIBUTES &&
                SetFileAttributesA(strPath.c_str(), dwAttr & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
     }
+    bool IsReadOnly(const std::string& strPath) override
+    {
+        const DWORD dwAttr = GetFileAttributesA(strPath.c_str());
+        return dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_READONLY) != 0;
+    }
     bool IsInUse(const std::string& strPath) override
     {
         HANDLE h = CreateFileA(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

@@ -106,7 +106,8 @@ TEST_F(Behaviours, SoundPreviewsFailAloudWithSoundOnAndStaySilentWithItOff)
             dlg.Cancel();
         });
         Edit(script);
-        EXPECT_EQ(Messages(), bSoundOn ? std::vector<std::string>{"読み込み失敗！"} : std::vector<std::string>{});
+        EXPECT_EQ(Messages(), bSoundOn ? std::vector<std::string>{"読み込み失敗！\nwave\\land.wav\nファイルが見つかりません。"}
+                                       : std::vector<std::string>{});
         PageWith(0, 35, {1});
         cDlgScript sound;
         sound.On("効果音の再生", [](cDlgView& dlg) {
@@ -137,7 +138,9 @@ TEST_F(Behaviours, BgmPlaysFailAloudAndEveryWayOutStopsTheMusic)
         });
         script.On("BGMの再生", [](cDlgView& dlg) { dlg.Cancel(); });
         Edit(script);
-        EXPECT_EQ(Messages(), bSoundOn ? std::vector<std::string>{"読み込み失敗！"} : std::vector<std::string>{})
+        EXPECT_EQ(Messages(), bSoundOn ? std::vector<std::string>{"読み込み失敗！\nbgm\\Free.mid\n"
+                                                                  "サウンドデバイスで再生できませんでした。"}
+                                       : std::vector<std::string>{})
             << (bSoundOn ? "on" : "off");
     }
     SoundMgr().Close();

@@ -315,7 +315,7 @@ TEST_F(EntryPages, ItemSoundComboPlaysTheChosenSound)
         Choose(hPage2, 1131, 1);
         if (bSoundOn) {
             ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-            EXPECT_EQ(FakeHost().m_Messages[0].strText, "読み込み失敗！");
+            EXPECT_EQ(FakeHost().m_Messages[0].strText, "読み込み失敗！\nwave\\missing.wav\nファイルが見つかりません。");
         } else {
             EXPECT_TRUE(FakeHost().m_Messages.empty());
         }

@@ -308,7 +308,8 @@ TEST_F(DatabaseExe, SoundThatCannotPlayIsTold)
         cEditorProcess::Answer(hBox, IDOK);
         const std::string strLog = ReadFileText("Report_Editor.txt");
         EXPECT_NE(strLog.find("Mci wave\\free.wav Play "), std::string::npos) << strLog;
-        EXPECT_NE(strLog.find(strText), std::string::npos) << strLog;
+        EXPECT_NE(strLog.find("読み込み失敗！ wave\\free.wav : サウンドデバイスで再生できませんでした。\n"), std::string::npos)
+            << strLog;
     }
     s.Settle();
     Close(s, hSheet, PSBTN_CANCEL);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fatal.h"
+#include "app/file_system.h"
 #include "app/game_palette.h"
 #include "app/log.h"
 #include "data/project_data.h"
@@ -439,21 +440,46 @@ TEST_F(StageSettings, BackgroundListEditsThroughTheDialog)
     Finish(PSBTN_CANCEL);
 }
 
+// "再生" of a BGM that does not play names the file and the reason in its
+// message and in one line of the report log: the sample project's MIDI file
+// with no device to play it on, and a file that is not there.
 TEST_F(StageSettings, BgmPreviewReportsAFailedLoadAndClosingStopsIt)
 {
-    g_Database.m_vBgm.resize(2);
-    g_Database.m_vBgm[1].m_strName = "テーマ";
-    g_Database.m_vBgm[1].m_strPath = "bgm\\theme.ogg";
+    g_Database.m_vBgm.resize(3);
+    g_Database.m_vBgm[1].m_strName = "Free";
+    g_Database.m_vBgm[1].m_strPath = "bgm\\Free.mid";
+    g_Database.m_vBgm[2].m_strName = "テーマ";
+    g_Database.m_vBgm[2].m_strPath = "bgm\\theme.ogg";
+    ASSERT_TRUE(FileSystem().MakeFolder("bgm") || FileSystem().IsFolder("bgm"));
+    ASSERT_TRUE(WriteFileBytes("bgm\\Free.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0,
+                                                  0, 0, 4, 0, 0xFF, 0x2F, 0}));
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     static cOggSlot s_aOgg[1] = {{"", 100}};
     static cMidiSlot s_aMidi[1] = {{"", 100}};
     SoundMgr().Init(1, s_aOgg, s_aMidi, 1, 0);
     FakeHost().m_Messages.clear();
     Open();
-    EXPECT_EQ(SendDlgItemMessageA(Basic(), 11222, CB_GETCOUNT, 0, 0), 2);
-    Choose(Basic(), 11222, 1);
-    Click(Basic(), 1217);
-    ASSERT_FALSE(FakeHost().m_Messages.empty());
-    EXPECT_EQ(FakeHost().m_Messages.back().strText, "読み込み失敗！");
+    EXPECT_EQ(SendDlgItemMessageA(Basic(), 11222, CB_GETCOUNT, 0, 0), 3);
+    const struct {
+        int nRow;
+        const char* lpFile;
+        const char* lpWhy;
+    } rows[] = {
+        {1, "bgm\\Free.mid", "サウンドデバイスで再生できませんでした。"},
+        {2, "bgm\\theme.ogg", "ファイルが見つかりません。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpFile);
+        FakeHost().m_Messages.clear();
+        Choose(Basic(), 11222, r.nRow);
+        Click(Basic(), 1217);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, std::string("読み込み失敗！\n") + r.lpFile + "\n" + r.lpWhy);
+        const std::string strLine = std::string("読み込み失敗！ ") + r.lpFile + " : " + r.lpWhy + "\n";
+        const std::string strLog = ReadFileText("Report_Editor.txt");
+        EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+        EXPECT_EQ(strLog.find(strLine), strLog.rfind(strLine)) << "one line";
+    }
     Finish(PSBTN_CANCEL);
     EXPECT_EQ(SoundMgr().CurrentSlot(), -1);
     SoundMgr().Close();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <tuple>
@@ -341,10 +343,11 @@ void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char
 
 // The timed backup never gives up a good copy: a last stage cut to half,
 // zero-filled or replaced by another kind of file (the restore declined),
-// a stage palette or another stage damaged or deleted: two starts after the
-// damage, and data_backup\ still holds the good bytes. The first start
-// offers the backup's copy of a damaged or missing last stage, and every
-// backup that kept a copy says so.
+// a stage palette or another stage damaged or deleted, the system data, the
+// world map or the variable names zeroed in their second half (restored):
+// two starts after the damage, and data_backup\ still holds the good bytes.
+// The first start offers the backup's copy of a damaged or missing last
+// stage or project file, and every backup that kept a copy says so.
 TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
 {
     const std::string strProject = MakeProject(true);
@@ -376,6 +379,16 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
     const std::vector<u8> wave = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     const auto Half = [](const std::vector<u8>& b) { return std::vector<u8>(b.begin(), b.begin() + b.size() / 2); };
     const auto Zeros = [](const std::vector<u8>& b) { return std::vector<u8>(b.size(), 0); };
+    const auto ZeroHalf = [](const std::vector<u8>& b) {
+        std::vector<u8> out = b;
+        std::fill(out.begin() + out.size() / 2, out.end(), 0);
+        return out;
+    };
+    // The question for a project file that does not load, with its backup copy.
+    const auto AskProject = [](const char* lpFile) {
+        return Format("%s の読み込みに失敗しました！\nファイルが壊れています。\nバックアップ data_backup\\%s のコピーは読み込めます。",
+                      lpFile, lpFile + 5);
+    };
     const auto Wave = [&](const std::vector<u8>&) { return wave; };
     const std::string strKept = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n";
     const std::string strAsk = "ステージファイル data\\stg4\\Default.stg4_950 は破損しています！\n";
@@ -404,6 +417,12 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
          "data\\stg4\\Second.stg4_950 : ファイルが壊れています。"},
         {"another stage deleted", "data\\stg4\\Second.stg4_950", nullptr, {},
          "data\\stg4\\Second.stg4_950 : ファイルが見つかりません。"},
+        {"the system data zeroed in its second half", "data\\System.dat", ZeroHalf,
+         {{"ファイルの復旧", AskProject("data\\System.dat"), IDYES}}, ""},
+        {"the world map zeroed in its second half", "data\\WorldMap.dat", ZeroHalf,
+         {{"ファイルの復旧", AskProject("data\\WorldMap.dat"), IDYES}}, ""},
+        {"the variable names zeroed in their second half", "data\\GValInfo.dat", ZeroHalf,
+         {{"ファイルの復旧", AskProject("data\\GValInfo.dat"), IDYES}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
@@ -678,27 +697,34 @@ TEST_F(EditorStartup, WhatStartUpCannotUseIsToldOnceWithItsReason)
     }
 }
 
-// A settings file that can't be replaced (read-only, or unchangeable for
-// the system): the end says so at once, once, and the file keeps its bytes.
+// The settings file or the variable names that can't be replaced
+// (read-only, or unchangeable for the system): the end says so at once,
+// once, with the reason and a line of the report log, and the file keeps
+// its bytes.
 TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWaiting)
 {
+    const auto ReadOnly = [](const char* lpFile) {
+        return [=](bool bOn) {
+            return SetFileAttributesA(lpFile, bOn ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL) != 0;
+        };
+    };
     const struct {
         const char* lpWhat;
+        const char* lpFile;
         std::function<bool(bool)> lock;  // on or off; false when it can't be done here
     } rows[] = {
-        {"read-only",
-         [](bool bOn) {
-             return SetFileAttributesA(kSettings, bOn ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL) != 0;
-         }},
-        {"unchangeable", [](bool bOn) { return SetUnchangeable(kSettings, bOn); }},
+        {"read-only", kSettings, ReadOnly(kSettings)},
+        {"unchangeable", kSettings, [](bool bOn) { return SetUnchangeable(kSettings, bOn); }},
+        {"variable names read-only", kVariables, ReadOnly(kVariables)},
     };
+    const std::string strWhy = "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         if (FileSystem().IsFolder("project")) {
             ASSERT_TRUE(DeleteFolderTree("project"));
         }
         const std::string strProject = MakeProject(true);
-        const std::vector<u8> before = ReadFileBytes(kSettings);
+        const std::vector<u8> before = ReadFileBytes(r.lpFile);
         if (!r.lock(true)) {
             // chattr needs the host's leave and a file system with the flag.
             std::cout << "[  SKIPPED ] " << r.lpWhat << ": the file can't be made so here\n";
@@ -726,12 +752,17 @@ TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWait
         // Eight windows save their places as they go; each replace once waited
         // two seconds for the file.
         EXPECT_LT(GetTickCount() - dwClosed, 6000u) << "no waiting on a file that can't be replaced";
-        EXPECT_EQ(strText, "e_data\\EditConfig.dat の保存に失敗しました！");
+        const std::string strFile = r.lpFile + strlen("project\\");
+        EXPECT_EQ(strText, strFile + " の保存に失敗しました！\n" + strWhy);
         cEditorProcess::Answer(hBox, IDOK);
         DWORD dwCode = 99;
         ASSERT_TRUE(editor.WaitForExit(dwCode));
         EXPECT_EQ(dwCode, 0u);
-        EXPECT_EQ(ReadFileBytes(kSettings), before);
+        EXPECT_EQ(ReadFileBytes(r.lpFile), before);
+        const std::string strLine = strFile + " の保存に失敗しました！ " + strWhy + "\n";
+        const std::string strLog = Report();
+        EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+        EXPECT_EQ(strLog.find(strLine), strLog.rfind(strLine)) << "once";
     }
 }
 

@@ -376,7 +376,7 @@ TEST_F(SystemSettings, SoundButtonsWithoutADevice)
     FakeHost().m_Messages.clear();
     Type(hPage, g_SysSoundRows[0].wPath, "wave\\free.wav");
     Click(hPage, g_SysSoundRows[0].wPlay);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"読み込み失敗！"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"読み込み失敗！\nwave\\free.wav\nファイルが見つかりません。"});
     FakeHost().m_Messages.clear();
     Choose(hPage, g_SysBgmRows[0].wCombo, 0);
     Click(hPage, g_SysBgmRows[0].wPlay);
