@@ -102,6 +102,9 @@ public:
     // Opens the row's window and its parents' and leaves them open: the
     // windows, the row's own last (fewer when one did not open).
     std::vector<HWND> OpenChain(const cRoute& row);
+    // Opens the row's window from its parent's open window (the stage
+    // window for a row without parent); null when it did not open.
+    HWND OpenFrom(const cRoute& row, HWND hParent);
     // Whether the row's window showed as a property sheet.
     bool IsSheetRow(const cRoute& row) const { return m_SheetRows.count(row.lpName) != 0; }
     // The rows from the stage window's down to this one.
