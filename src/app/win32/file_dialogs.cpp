@@ -16,6 +16,7 @@ namespace {
 
 const char* const kNameTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
 constexpr UINT_PTR kNameCheckSubclass = 1;
+const char* const kFileDialogProp = "FILE_DLG";
 
 // The names the file name box holds: one, or several in quotes.
 std::vector<std::wstring> NamesIn(const std::wstring& strText)
@@ -61,14 +62,20 @@ LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
         ShowMessageBox(hDlg, kNameTooLong, "エラー", kMbOk);
         return 0;
     }
-    if (uMsg == WM_NCDESTROY) RemoveWindowSubclass(hDlg, NameCheckProc, kNameCheckSubclass);
+    if (uMsg == WM_NCDESTROY) {
+        RemovePropA(hDlg, kFileDialogProp);
+        RemoveWindowSubclass(hDlg, NameCheckProc, kNameCheckSubclass);
+    }
     return DefSubclassProc(hDlg, uMsg, wParam, lParam);
 }
 
 // The hook's dialog is an empty child of the file dialog.
 UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT uMsg, WPARAM, LPARAM)
 {
-    if (uMsg == WM_INITDIALOG) SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass, 0);
+    if (uMsg == WM_INITDIALOG) {
+        SetPropA(GetParent(hChild), kFileDialogProp, GetParent(hChild));
+        SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass, 0);
+    }
     return 0;
 }
 
@@ -134,6 +141,7 @@ namespace {
 int CALLBACK BrowseCallback(HWND hWnd, UINT uMsg, LPARAM lParam, LPARAM lpData)
 {
     if (uMsg == BFFM_INITIALIZED) {
+        SetPropA(hWnd, kFileDialogProp, hWnd);
         SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, lpData);
     } else if (uMsg == BFFM_SELCHANGED) {
         char szPath[MAX_PATH];
@@ -167,6 +175,8 @@ u32 BrowseFolder(HWND hOwner, char* lpOut, const char* lpInitialDir, const char*
     CoTaskMemFree(pidl);
     return bOk;
 }
+
+bool IsFileDialog(HWND hWnd) { return hWnd && GetPropA(hWnd, kFileDialogProp) == hWnd; }
 
 HCURSOR SetWaitCursor() { return SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
 

@@ -389,7 +389,6 @@ HWND cRouteRun::OpenFrom(const cRoute& row, HWND hParent)
         ADD_FAILURE() << row.lpTitle << " closed as soon as it opened";
         return nullptr;
     }
-    if (SheetTab(hWnd)) m_SheetRows.insert(row.lpName);
     return hWnd;
 }
 
@@ -425,7 +424,7 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
         for (cRouteRun::eClose eHow : {cRouteRun::kCloseCancel, cRouteRun::kCloseEscape, cRouteRun::kCloseOk}) {
             const bool bOk = eHow == cRouteRun::kCloseOk;
             if (bOk && row.nOk == 0) continue;
-            if (eHow == cRouteRun::kCloseEscape && !run.IsSheetRow(row)) continue;
+            if (eHow == cRouteRun::kCloseEscape && (row.bPalette || row.bWindow)) continue;
             static const char* const kHow[] = {", Cancel", ", Escape", ", OK"};
             SCOPED_TRACE(std::string(row.lpName) + kHow[eHow]);
             run.Run(row, eHow);

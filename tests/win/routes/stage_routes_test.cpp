@@ -285,7 +285,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ソードの位置の挿入", "データベース", Button(IDC_DB_POS_INSERT, kDbSwordType), "ソードの位置", 0, IDC_CANCEL},
         // The world map closes by its menu's "終了"; a change is dropped.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
-         DropWorldMapChanges, nullptr, WorldMapPlaced, DropWorldMapChanges},
+         DropWorldMapChanges, nullptr, WorldMapPlaced, DropWorldMapChanges, false, true},
         {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL,
          UnreadableWorldBack},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
@@ -347,7 +347,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         // Closed by "終了" after a change, with the file held elsewhere.
         {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
          IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
-         DropWorldMapChanges},
+         DropWorldMapChanges, false, true},
     };
     return table;
 }
