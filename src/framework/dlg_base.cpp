@@ -66,6 +66,42 @@ bool IsEndingRequest(UINT uMsg, LPARAM lParam)
     }
 }
 
+// The buttons that the dialog manager's Escape and Return stand for. It
+// sends IDCANCEL and IDOK, but the editor's キャンセル and OK have IDs of
+// their own; a push button with the focus is what Return presses first,
+// then the default one.
+struct cKeyCommand {
+    WORD wCommand;  // what the dialog manager sends
+    u16 wButton;    // the editor's button for it
+    bool bFocusedFirst;
+    bool bCloseWithout;  // without the button: as the close box
+};
+const cKeyCommand kKeyCommands[] = {
+    {IDCANCEL, cApplyDlg::kIdCancelButton, false, true},
+    {IDOK, cApplyDlg::kIdOkButton, true, false},
+};
+
+// A push button of the dialog that a key may press: shown and enabled.
+bool IsPressable(HWND hDlg, HWND hCtrl)
+{
+    if (!hCtrl || GetParent(hCtrl) != hDlg || !IsWindowVisible(hCtrl) || !IsWindowEnabled(hCtrl)) return false;
+    const LRESULT lCode = SendMessageA(hCtrl, WM_GETDLGCODE, 0, 0);
+    return (lCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+struct cFindDefault {
+    HWND hDlg;
+    HWND hFound;
+};
+BOOL CALLBACK FindDefaultButton(HWND hCtrl, LPARAM lParam)
+{
+    auto* lpFind = reinterpret_cast<cFindDefault*>(lParam);
+    if (!IsPressable(lpFind->hDlg, hCtrl) || !(SendMessageA(hCtrl, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+        return TRUE;
+    lpFind->hFound = hCtrl;
+    return FALSE;
+}
+
 }  // namespace
 
 cDlgBase::cDlgBase(u16 wDlgId, cWndBase* lpParent, u32 dwMode, cWndList* lpRegistry)
@@ -144,11 +180,43 @@ INT_PTR cDlgBase::Dispatch(cDlgBase* lpInit, HWND hWnd, UINT uMsg, WPARAM wParam
         if (uMsg == WM_CLOSE) MessageBeep(0);
         return TRUE;
     }
+    // Escape and Return in a modal dialog come as a command of no control.
+    if (uMsg == WM_COMMAND && !lParam && lpDlg->m_dwState == 0 && lpDlg->PressKeyButton(LOWORD(wParam))) return TRUE;
     LRESULT lResult = lpDlg->WndProc(hWnd, uMsg, wParam, lParam);
     if (uMsg == WM_NCDESTROY) lpDlg->Unbind(hWnd);
     // The dialog manager's own clean-up must still run.
     if (uMsg == WM_DESTROY || uMsg == WM_NCDESTROY) return FALSE;
     return static_cast<INT_PTR>(lResult);
+}
+
+bool cDlgBase::PressKeyButton(WORD wCommand)
+{
+    const cKeyCommand* lpKey = nullptr;
+    for (const cKeyCommand& k : kKeyCommands)
+        if (k.wCommand == wCommand) lpKey = &k;
+    if (!lpKey || !m_hWnd) return false;
+    HWND hButton = nullptr;
+    if (lpKey->bFocusedFirst) {
+        cFindDefault find{m_hWnd, nullptr};
+        if (IsPressable(m_hWnd, GetFocus())) find.hFound = GetFocus();
+        else EnumChildWindows(m_hWnd, FindDefaultButton, reinterpret_cast<LPARAM>(&find));
+        hButton = find.hFound;
+    }
+    if (!hButton) {
+        HWND hOwn = GetDlgItem(m_hWnd, lpKey->wButton);
+        // A greyed button is not pressed, by the mouse or by its key.
+        if (hOwn && IsWindowVisible(hOwn) && !IsWindowEnabled(hOwn)) return true;
+        if (IsPressable(m_hWnd, hOwn)) hButton = hOwn;
+    }
+    if (hButton) {
+        WndProc(m_hWnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hButton), BN_CLICKED), reinterpret_cast<LPARAM>(hButton));
+        return true;
+    }
+    if (!lpKey->bCloseWithout) return false;
+    // The dialog's own close, straight: the dialog manager's answer to an
+    // unhandled close would be this command again.
+    WndProc(m_hWnd, WM_CLOSE, 0, 0);
+    return true;
 }
 
 INT_PTR CALLBACK cDlgBase::DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

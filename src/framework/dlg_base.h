@@ -137,6 +137,9 @@ protected:
 
 private:
     static INT_PTR Dispatch(cDlgBase* lpInit, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    // The dialog manager's IDCANCEL or IDOK of a key, given to the button
+    // it stands for (or the close); false for any other command.
+    bool PressKeyButton(WORD wCommand);
     void Init(u16 wDlgId, cWndBase* lpParent, u32 dwMode, cWndList* lpRegistry);
     void Bind(HWND hWnd);
     void Unbind(HWND hWnd);

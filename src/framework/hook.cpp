@@ -3,6 +3,7 @@
 #include <imm.h>
 
 #include "app/fatal.h"
+#include "app/win32/file_dialogs.h"
 #include "framework/rules/window_rules.h"
 #include "framework/wnd_list.h"
 #include "framework/wnd_prop.h"
@@ -64,7 +65,8 @@ LRESULT CALLBACK KeyboardProc(int nCode, WPARAM wParam, LPARAM lParam)
     if (!lpHook && hActive) bComposing = IsComposing(hActive, true);
     else if (bHookIsActive && !bKeyUp) bComposing = IsComposing(hActive, false);
 
-    const bool bEditorSheet = !lpHook && g_WndList.IsGroupSheet(hActive);
+    // A sheet's frame and a file dialog take their keys themselves.
+    const bool bEditorSheet = !lpHook && (g_WndList.IsGroupSheet(hActive) || IsFileDialog(hActive));
     const bool bTakesReturn = bHookIsActive && nKey == kVkReturn && FocusTakesReturn(hActive);
     cHookDecision d = DecideHookAction(bKeyUp, nKey, lpHook != nullptr, bHookIsActive, bComposing,
                                        lpHook ? lpHook->GetCtrlFilter() : 0, g_bCtrlHeld, bEditorSheet, bTakesReturn);

@@ -16,6 +16,7 @@ namespace {
 
 const char* const kNameTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
 constexpr UINT_PTR kNameCheckSubclass = 1;
+const char* const kFileDialogProp = "FILE_DLG";
 
 // Whether every name of the box, joined to the folder shown, fits a path.
 // The ANSI dialog answers in its own characters: the folder and the names
@@ -44,7 +45,10 @@ LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
         ShowMessageBox(hDlg, kNameTooLong, "エラー", kMbOk);
         return 0;
     }
-    if (uMsg == WM_NCDESTROY) RemoveWindowSubclass(hDlg, NameCheckProc, kNameCheckSubclass);
+    if (uMsg == WM_NCDESTROY) {
+        RemovePropA(hDlg, kFileDialogProp);
+        RemoveWindowSubclass(hDlg, NameCheckProc, kNameCheckSubclass);
+    }
     return DefSubclassProc(hDlg, uMsg, wParam, lParam);
 }
 
@@ -53,6 +57,7 @@ LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
 UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT uMsg, WPARAM, LPARAM lParam)
 {
     if (uMsg == WM_INITDIALOG) {
+        SetPropA(GetParent(hChild), kFileDialogProp, GetParent(hChild));
         const auto* lpOfn = reinterpret_cast<const OPENFILENAMEA*>(lParam);
         const size_t nDefExt = lpOfn && lpOfn->lpstrDefExt ? strlen(lpOfn->lpstrDefExt) : 0;
         SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass, nDefExt);
@@ -122,6 +127,7 @@ namespace {
 int CALLBACK BrowseCallback(HWND hWnd, UINT uMsg, LPARAM lParam, LPARAM lpData)
 {
     if (uMsg == BFFM_INITIALIZED) {
+        SetPropA(hWnd, kFileDialogProp, hWnd);
         SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, lpData);
     } else if (uMsg == BFFM_SELCHANGED) {
         char szPath[MAX_PATH];
@@ -155,6 +161,8 @@ u32 BrowseFolder(HWND hOwner, char* lpOut, const char* lpInitialDir, const char*
     CoTaskMemFree(pidl);
     return bOk;
 }
+
+bool IsFileDialog(HWND hWnd) { return hWnd && GetPropA(hWnd, kFileDialogProp) == hWnd; }
 
 HCURSOR SetWaitCursor() { return SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
 

@@ -23,5 +23,8 @@ u32 SelectSaveFile(HWND hOwner, char* lpFile, const char* lpInitialDir, const ch
 // 260-byte output buffer.
 u32 BrowseFolder(HWND hOwner, char* lpOut, const char* lpInitialDir, const char* lpTitle);
 
+// One of the dialogs above, open: it takes its keys itself, Escape too.
+bool IsFileDialog(HWND hWnd);
+
 HCURSOR SetWaitCursor();
 HCURSOR SetArrowCursor();

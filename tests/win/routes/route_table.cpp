@@ -397,18 +397,24 @@ std::vector<HWND> cRouteRun::OpenChain(const cRoute& row)
     std::vector<HWND> windows;
     HWND hParent = m_Session.Stage();
     for (const cRoute* lpRow : chain) {
-        HWND hWnd = Open(*lpRow, hParent);
+        HWND hWnd = OpenFrom(*lpRow, hParent);
         if (!hWnd) break;
-        m_Session.Settle();
-        if (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) {
-            ADD_FAILURE() << lpRow->lpTitle << " closed as soon as it opened";
-            break;
-        }
-        if (SheetTab(hWnd)) m_SheetRows.insert(lpRow->lpName);
         windows.push_back(hWnd);
         hParent = hWnd;
     }
     return windows;
+}
+
+HWND cRouteRun::OpenFrom(const cRoute& row, HWND hParent)
+{
+    HWND hWnd = Open(row, hParent);
+    if (!hWnd) return nullptr;
+    m_Session.Settle();
+    if (!IsWindow(hWnd) || !IsWindowVisible(hWnd)) {
+        ADD_FAILURE() << row.lpTitle << " closed as soon as it opened";
+        return nullptr;
+    }
+    return hWnd;
 }
 
 void cRouteRun::Run(const cRoute& row, eClose eHow, const std::function<void(HWND)>& look)
@@ -443,7 +449,7 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
         for (cRouteRun::eClose eHow : {cRouteRun::kCloseCancel, cRouteRun::kCloseEscape, cRouteRun::kCloseOk}) {
             const bool bOk = eHow == cRouteRun::kCloseOk;
             if (bOk && row.nOk == 0) continue;
-            if (eHow == cRouteRun::kCloseEscape && !run.IsSheetRow(row)) continue;
+            if (eHow == cRouteRun::kCloseEscape && (row.bPalette || row.bWindow)) continue;
             static const char* const kHow[] = {", Cancel", ", Escape", ", OK"};
             SCOPED_TRACE(std::string(row.lpName) + kHow[eHow]);
             run.Run(row, eHow);

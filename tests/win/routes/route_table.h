@@ -5,13 +5,13 @@
 // once with OK; after each the editor must still run with no message box up,
 // no new line in its report log, and the project's files as they were
 // (Cancel) or as the core writes them (OK). A window must stay open once it
-// showed. A property sheet is also opened a third time and left with
-// Escape, as Cancel; before its OK its pages are turned by the keys
+// showed. Every dialog (a row that is no palette or editor window) is also
+// opened a third time and left with Escape, as its Cancel or close box;
+// before a property sheet's OK its pages are turned by the keys
 // (Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab) from the control
 // that has the focus, which must change nothing. A window joins the table
 // by adding its row.
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +84,9 @@ struct cRoute {
     // A palette shown beside its window, which keeps the front (and the
     // keys); every other window comes to the front as it opens.
     bool bPalette = false;
+    // An editor window beside the others, not a dialog: Escape is no close
+    // of it.
+    bool bWindow = false;
 };
 
 // One editor on a project, through which the rows are run in turn.
@@ -102,8 +105,9 @@ public:
     // Opens the row's window and its parents' and leaves them open: the
     // windows, the row's own last (fewer when one did not open).
     std::vector<HWND> OpenChain(const cRoute& row);
-    // Whether the row's window showed as a property sheet.
-    bool IsSheetRow(const cRoute& row) const { return m_SheetRows.count(row.lpName) != 0; }
+    // Opens the row's window from its parent's open window (the stage
+    // window for a row without parent); null when it did not open.
+    HWND OpenFrom(const cRoute& row, HWND hParent);
     // The rows from the stage window's down to this one.
     std::vector<const cRoute*> Chain(const cRoute& row) const;
     // The project's files, the editor's logs left out.
@@ -147,7 +151,6 @@ private:
     const std::vector<cRoute>& m_Table;
     std::vector<HWND> m_vStartWindows;
     size_t m_nReportStart = 0;
-    std::set<std::string> m_SheetRows;
 };
 
 // Finds a row's chain of windows and runs every row both ways.

@@ -52,7 +52,8 @@ const char* const kWorldMapFile = "data\\WorldMap.dat";
 const char* const kMissingImage = "bmp\\nothing_here.bmp";
 constexpr s32 kCharaFlowPage = 3;
 constexpr u16 kCommandList = 1095, kCommandMenuInsert = 40119;
-constexpr u32 kMessageKind = 19;
+constexpr u32 kMessageKind = 19, kWaitKind = 1;
+constexpr u16 kCommonVarCond = 1267;  // the condition chooser's first kind
 constexpr u16 kMessageText = 1002, kMessageShiftX = 1040, kParamCancel = 1001;
 const char* const kTwoLines = "あいう\r\nえお";
 constexpr int kApplyNow = 0x3021;  // a property sheet's 適用
@@ -284,7 +285,7 @@ const std::vector<cRoute>& StageWindowRoutes()
         {"ソードの位置の挿入", "データベース", Button(IDC_DB_POS_INSERT, kDbSwordType), "ソードの位置", 0, IDC_CANCEL},
         // The world map closes by its menu's "終了"; a change is dropped.
         {"ワールドマップ", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT, IDM_WORLD_EXIT, nullptr,
-         DropWorldMapChanges, nullptr, WorldMapPlaced, DropWorldMapChanges},
+         DropWorldMapChanges, nullptr, WorldMapPlaced, DropWorldMapChanges, false, true},
         {"ワールドマップの設定", "ワールドマップ", Menu(IDM_WORLD_SETTINGS), "ワールドマップの設定", IDC_OK, IDC_CANCEL,
          UnreadableWorldBack},
         {"背景画像の選択", "ワールドマップの設定", Button(IDC_WORLD_IMAGE_BROWSE), "背景画像の選択", 0, IDCANCEL},
@@ -311,6 +312,8 @@ const std::vector<cRoute>& StageWindowRoutes()
         // A condition chosen here is added to the block: the chooser is left
         // by its close box.
         {"ブロックの出現条件の挿入", "ブロックの編集", Button(kCondInsert), "条件", 0, 0},
+        // Its OK would add the condition to the block as well.
+        {"コモン変数条件", "ブロックの出現条件の挿入", Button(kCommonVarCond), "コモン変数条件", 0, kParamCancel},
         {"キャラの編集", nullptr, Popup(kStageCharas, kCmdLayerChara, 1, kPltEdit), "キャラデータ", IDOK, IDCANCEL},
         {"データ数", nullptr, PaletteMenu(kStageCharas, kCmdLayerChara, kDataCount), "データ数", IDC_OK, IDC_CANCEL},
         {"データの移動", nullptr, PaletteMenu(kCommonBlocks, kCmdLayerBlock, kDataMove), "データの移動", IDC_OK,
@@ -339,10 +342,12 @@ const std::vector<cRoute>& StageWindowRoutes()
          0, 0},
         {"メッセージ", "コマンドの新規挿入", Button(PaletteButtonId(kMessageKind)), "メッセージ", CloseKey(VK_RETURN),
          kParamCancel, TypeTwoLines},
+        // Its OK would put a second command into the flow.
+        {"ウエイト", "コマンドの新規挿入", Button(PaletteButtonId(kWaitKind)), "ウエイト", 0, kParamCancel},
         // Closed by "終了" after a change, with the file held elsewhere.
         {"ワールドマップの読み直しの失敗", nullptr, Menu(kCmdWorldMap), "ワールドマップ", IDM_WORLD_EXIT,
          IDM_WORLD_EXIT, ChangeMapAndHoldItsFile, ReloadFailureIsTold, nullptr, WorldMapPlaced,
-         DropWorldMapChanges},
+         DropWorldMapChanges, false, true},
     };
     return table;
 }
