@@ -52,9 +52,6 @@ bool IsInMenuMode()
 LRESULT CALLBACK KeyboardProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode < 0 || nCode == HC_NOREMOVE) return CallNextHookEx(g_hHook, nCode, wParam, lParam);
-    // A copy posted to the dialog would reach the menu's own loop as a
-    // second key press.
-    if (IsInMenuMode()) return CallNextHookEx(g_hHook, nCode, wParam, lParam);
     HWND hActive = GetActiveWindow();
     cHook* lpHook = hActive ? static_cast<cHook*>(GetWndProp(hActive, kHookProp)) : nullptr;
     const bool bKeyUp = (static_cast<u32>(lParam) & 0x80000000u) != 0;
@@ -68,8 +65,13 @@ LRESULT CALLBACK KeyboardProc(int nCode, WPARAM wParam, LPARAM lParam)
     // A sheet's frame and a file dialog take their keys themselves.
     const bool bEditorSheet = !lpHook && (g_WndList.IsGroupSheet(hActive) || IsFileDialog(hActive));
     const bool bTakesReturn = bHookIsActive && nKey == kVkReturn && FocusTakesReturn(hActive);
+    u32 dwAlso = 0;
+    if (static_cast<u32>(lParam) & kKeyDataAlt) dwAlso |= kHookKeyAltHeld;
+    if (IsInMenuMode()) dwAlso |= kHookKeyMenuOpen;
+    if (bHookIsActive && FocusTakesKey(nKey)) dwAlso |= kHookKeyFocusTakes;
     cHookDecision d = DecideHookAction(bKeyUp, nKey, lpHook != nullptr, bHookIsActive, bComposing,
-                                       lpHook ? lpHook->GetCtrlFilter() : 0, g_bCtrlHeld, bEditorSheet, bTakesReturn);
+                                       lpHook ? lpHook->GetCtrlFilter() : 0, g_bCtrlHeld, bEditorSheet, bTakesReturn,
+                                       dwAlso);
     if (d.bSwallow) return 1;
     switch (d.ePost) {
     case kHookPostKeyDown:
@@ -118,3 +120,12 @@ BOOL RemoveKeyboardHook()
 bool IsKeyboardHookInstalled() { return g_hHook != nullptr; }
 
 u32 IsCtrlHeld() { return g_bCtrlHeld; }
+
+bool FocusTakesKey(u32 nVirtualKey)
+{
+    // Only the space bar is any control's: no question for the other keys.
+    if (!ControlTakesKey(kDlgCodeButton, nVirtualKey)) return false;
+    HWND hFocus = GetFocus();
+    if (!hFocus) return false;
+    return ControlTakesKey(static_cast<u32>(SendMessageA(hFocus, WM_GETDLGCODE, nVirtualKey, 0)), nVirtualKey);
+}

@@ -36,3 +36,6 @@ BOOL RemoveKeyboardHook();
 bool IsKeyboardHookInstalled();
 // The Ctrl-held flag that the hook keeps.
 u32 IsCtrlHeld();
+// Whether the control with the focus takes the key as its own (Space on a
+// button or a check box): the key is then no window's shortcut as well.
+bool FocusTakesKey(u32 nVirtualKey);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/global_order.h"
+#include "framework/hook.h"
 #include "framework/wnd_base.h"
 #include "framework/wnd_group.h"
 
@@ -148,6 +149,8 @@ bool cWndList::DispatchWideChar(MSG* lpMsg)
 
 bool cWndList::TranslateAccelerators(MSG* lpMsg)
 {
+    // A key the focused control takes (Space on a button) is no shortcut.
+    if (lpMsg->message == WM_KEYDOWN && FocusTakesKey(static_cast<u32>(lpMsg->wParam))) return false;
     const HWND hActive = GetActiveWindow();
     bool bDone = false;
     ForEachWnd([&](cWndBase* lpWnd) {

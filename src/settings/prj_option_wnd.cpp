@@ -77,8 +77,6 @@ void cPrjOptionWnd::OnPageDestroyed()
     auto* lpStage = dynamic_cast<cStageEditWnd*>(m_lpOwner);
     if (!lpStage) return;
     lpStage->OnProjectOptionsClosed();
-    // The sheet is going: the user goes on in the stage window.
-    if (lpStage->GetHwnd()) SetForegroundWindow(lpStage->GetHwnd());
 }
 
 void cPrjOptionWnd::ForgetOwner()

@@ -73,8 +73,6 @@ void cSystemWnd::OnPageDestroyed()
     auto* lpStage = dynamic_cast<cStageEditWnd*>(m_lpOwner);
     if (!lpStage) return;
     lpStage->RefreshAfterSettings();
-    // The sheet is going: the user goes on in the stage window.
-    if (lpStage->GetHwnd()) SetForegroundWindow(lpStage->GetHwnd());
 }
 
 void cSystemWnd::ForgetOwner()

@@ -364,18 +364,13 @@ void cStageEditWnd::OnStageSettingsClosed()
     RedrawPanes();
     g_EditState.ResizeUndo(g_Stage, static_cast<s64>(GetFreePhysMemory()));
     UpdateUndoButtons();
-    ShowLayerWindows();
-    g_WndList.EnableAll(true);
-    // The sheet is going: the user goes on in the stage window.
-    if (m_hWnd) SetForegroundWindow(m_hWnd);
+    TakeUserBack();
 }
 
 void cStageEditWnd::OnWorldMapClosed()
 {
     if (g_ProgramHooks.lpSetCurEditor) g_ProgramHooks.lpSetCurEditor(0);
-    ShowLayerWindows();
-    RedrawPanes();
-    g_WndList.EnableAll(true);
+    TakeUserBack();
     Redraw();
 }
 
@@ -383,9 +378,7 @@ void cStageEditWnd::OnDatabaseClosed()
 {
     g_CommonPalette.EnsureMinimum();
     g_Stage.Normalize();
-    ShowLayerWindows();
-    RedrawPanes();
-    g_WndList.EnableAll(true);
+    TakeUserBack();
 }
 
 void cStageEditWnd::RefreshAfterSettings() { OnDatabaseClosed(); }
@@ -393,7 +386,15 @@ void cStageEditWnd::RefreshAfterSettings() { OnDatabaseClosed(); }
 void cStageEditWnd::OnProjectOptionsClosed()
 {
     g_Stage.Normalize();
+    TakeUserBack();
+}
+
+void cStageEditWnd::TakeUserBack()
+{
     ShowLayerWindows();
     RedrawPanes();
     g_WndList.EnableAll(true);
+    // Shown again, the palettes would take the activation the closing
+    // window gives up.
+    if (m_hWnd) SetForegroundWindow(m_hWnd);
 }

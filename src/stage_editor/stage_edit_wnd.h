@@ -73,6 +73,10 @@ public:
     // This window, and the current layer's palette windows (and on the chara
     // layer the group window) whose flags say so; none without a stage.
     void ShowLayerWindows();
+    // A window the stage window opened has gone: the stage editor's windows
+    // show and take the user again, the stage window active (not the
+    // palette shown last).
+    void TakeUserBack();
     void HideAll();
     void EnableAll(bool bEnable);
     // The names the top-level window uses.

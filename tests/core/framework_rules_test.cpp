@@ -161,6 +161,72 @@ TEST(KeyboardHook, LeavesReturnToAMultiLineEdit)
     }
 }
 
+// Alt, the keys pressed with it and every key while a menu is open are the
+// system's: a copied letter would open the menu's popup ahead of the
+// system's own Return, which then ran the popup's first item. A key the
+// focused control takes is its own alone. The Ctrl-held flag still follows
+// Ctrl.
+TEST(KeyboardHook, LeavesSystemKeysAndTakenKeysAlone)
+{
+    const u32 kAlt = kHookKeyAltHeld, kMenu = kHookKeyMenuOpen, kTaken = kHookKeyFocusTakes;
+    const struct {
+        const char* lpWhat;
+        bool bUp;
+        u32 nKey, dwAlso, bCtrlBefore;
+        eHookPost ePost;
+        bool bSwallow;
+        u32 bCtrlAfter;
+    } cases[] = {
+        {"Alt pressed", false, kVkAlt, kAlt, 0, kHookPostNone, false, 0},
+        {"Alt let go", true, kVkAlt, 0, 0, kHookPostNone, false, 0},
+        {"left Alt pressed", false, kVkLeftAlt, kAlt, 0, kHookPostNone, false, 0},
+        {"right Alt let go", true, kVkRightAlt, kAlt, 0, kHookPostNone, false, 0},
+        {"Alt+F", false, 'F', kAlt, 0, kHookPostNone, false, 0},
+        {"Alt+F, F let go", true, 'F', kAlt, 0, kHookPostNone, false, 0},
+        {"Alt+Space", false, kVkSpace, kAlt, 0, kHookPostNone, false, 0},
+        {"Alt+Return", false, kVkReturn, kAlt, 0, kHookPostNone, false, 0},
+        {"Alt+Delete", false, 0x2E, kAlt, 0, kHookPostNone, false, 0},
+        {"Ctrl pressed with Alt", false, kVkControl, kAlt, 0, kHookPostNone, false, 1},
+        {"Ctrl let go with Alt", true, kVkControl, kAlt, 1, kHookPostNone, false, 0},
+        {"a letter in an open menu", false, 'N', kMenu, 0, kHookPostNone, false, 0},
+        {"Return in an open menu", false, kVkReturn, kMenu, 0, kHookPostNone, false, 0},
+        {"Escape in an open menu", false, kVkEscape, kMenu, 0, kHookPostNone, false, 0},
+        {"an arrow in an open menu", false, 0x28, kMenu, 0, kHookPostNone, false, 0},
+        {"Ctrl let go in an open menu", true, kVkControl, kMenu, 1, kHookPostNone, false, 0},
+        {"Space on a button", false, kVkSpace, kTaken, 0, kHookPostNone, false, 0},
+        {"Space on a button let go", true, kVkSpace, kTaken, 0, kHookPostNone, false, 0},
+        // The keys without Alt stay the dialog's.
+        {"F10", false, 0x79, 0, 0, kHookPostKeyDown, false, 0},
+        {"Space elsewhere", false, kVkSpace, 0, 0, kHookPostNavKey, false, 0},
+        {"a letter", false, 'F', 0, 0, kHookPostKeyDown, false, 0},
+        {"a letter let go", true, 'F', 0, 0, kHookPostKeyUp, false, 0},
+    };
+    for (const auto& c : cases) {
+        u32 bCtrl = c.bCtrlBefore;
+        const cHookDecision d = DecideHookAction(c.bUp, c.nKey, true, true, false, 0, bCtrl, false, false, c.dwAlso);
+        EXPECT_EQ(d.ePost, c.ePost) << c.lpWhat;
+        EXPECT_EQ(d.bSwallow, c.bSwallow) << c.lpWhat;
+        EXPECT_EQ(bCtrl, c.bCtrlAfter) << c.lpWhat;
+    }
+    // A message box's menu keeps its Escape.
+    u32 bCtrl = 0;
+    EXPECT_FALSE(DecideHookAction(false, kVkEscape, false, false, false, 0, bCtrl, false, false, kMenu).bSwallow);
+}
+
+TEST(KeyboardHook, KnowsTheKeysAFocusedControlTakes)
+{
+    constexpr u32 kPushButton = 0x2000 | 0x20, kCheckBox = 0x2000, kRadio = 0x2000 | 0x40, kEdit = 0x80 | 0x8 | 0x1;
+    const struct {
+        u32 nDlgCode, nKey;
+        bool bTakes;
+    } cases[] = {
+        {kPushButton, kVkSpace, true}, {kCheckBox, kVkSpace, true}, {kRadio, kVkSpace, true},
+        {kEdit, kVkSpace, false},      {0, kVkSpace, false},        {kPushButton, kVkReturn, false},
+        {kPushButton, 'A', false},     {kCheckBox, 0x25, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ControlTakesKey(c.nDlgCode, c.nKey), c.bTakes) << c.nDlgCode << " " << c.nKey;
+}
+
 TEST(KeyboardHook, LeavesTheEditorsSheetsTheirOwnKeys)
 {
     // Escape is the sheet's Cancel; nothing is copied, nothing swallowed.

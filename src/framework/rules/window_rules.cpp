@@ -84,13 +84,26 @@ cHookDecision CopyKey(eHookPost ePost, u32 bCtrlFilter, u32 bCtrlHeld)
     return d;
 }
 
+bool IsAltKey(u32 nVirtualKey)
+{
+    return nVirtualKey == kVkAlt || nVirtualKey == kVkLeftAlt || nVirtualKey == kVkRightAlt;
+}
+
 }  // namespace
 
+bool ControlTakesKey(u32 nDlgCode, u32 nVirtualKey) { return nVirtualKey == kVkSpace && (nDlgCode & kDlgCodeButton); }
+
 cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool bHookIsActive, bool bComposing,
-                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet, bool bFocusTakesReturn)
+                               u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet, bool bFocusTakesReturn, u32 dwAlso)
 {
     cHookDecision d;
     if (bEditorSheet) return d;
+    // The open menu's keys: a copy would reach the menu's own loop as a
+    // second press.
+    if (dwAlso & kHookKeyMenuOpen) {
+        if (bKeyUp && nVirtualKey == kVkControl) bCtrlHeld = 0;
+        return d;
+    }
     if (!bHasHook) {
         // Not one of the program's dialogs: Escape is kept from message
         // boxes unless the input method is composing.
@@ -98,9 +111,19 @@ cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool
         return d;
     }
     if (!bHookIsActive) return d;
+    // Alt and the keys pressed with it open the menu bar and press
+    // mnemonics: a copy of the letter would open the menu's popup ahead of
+    // the system, whose own Return then runs the popup's first item. A key
+    // the focused control takes is its own alone.
+    const bool bNotTheDialogs = (dwAlso & (kHookKeyAltHeld | kHookKeyFocusTakes)) || IsAltKey(nVirtualKey);
     if (bKeyUp) {
         if (nVirtualKey == kVkControl) bCtrlHeld = 0;
+        if (bNotTheDialogs) return d;
         return CopyKey(kHookPostKeyUp, bCtrlFilter, bCtrlHeld);
+    }
+    if (bNotTheDialogs) {
+        if (nVirtualKey == kVkControl) bCtrlHeld = 1;
+        return d;
     }
     if (nVirtualKey == kVkReturn) {
         if (bComposing || bFocusTakesReturn) return d;

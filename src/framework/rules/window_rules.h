@@ -60,8 +60,17 @@ enum : u32 {
     kVkTab = 0x09,
     kVkReturn = 0x0D,
     kVkControl = 0x11,
+    kVkAlt = 0x12,
     kVkEscape = 0x1B,
+    kVkSpace = 0x20,
+    kVkLeftAlt = 0xA4,
+    kVkRightAlt = 0xA5,
 };
+// Bit 29 of a key's data: Alt is held (a system key).
+constexpr u32 kKeyDataAlt = 1u << 29;
+// WM_GETDLGCODE's answer for buttons, check boxes and radio buttons.
+constexpr u32 kDlgCodeButton = 0x2000;
+
 
 // The space bar, the arrows, Delete and F1 to F8.
 bool IsDialogNavKey(u32 nVirtualKey);
@@ -85,7 +94,22 @@ struct cHookDecision {
 // bEditorSheet: the active window is one of the program's modeless property
 // sheets, which take their own keys (Escape is their Cancel).
 // bFocusTakesReturn: the focus is in a multi-line edit that starts a new line
-// on Return, which then is no OK of the dialog.
+// on Return, which then is no OK of the dialog. dwAlso: kHookKey* flags of
+// the moment.
+enum : u32 {
+    // Alt is held (the key data's bit 29): the key is the system's, which
+    // opens the menu bar or presses a mnemonic.
+    kHookKeyAltHeld = 1,
+    // A menu of the thread is open: its keys are the menu's own.
+    kHookKeyMenuOpen = 2,
+    // The focused control takes the key as its own (ControlTakesKey).
+    kHookKeyFocusTakes = 4,
+};
 cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool bHookIsActive, bool bComposing,
                                u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet = false,
-                               bool bFocusTakesReturn = false);
+                               bool bFocusTakesReturn = false, u32 dwAlso = 0);
+
+// Whether a control that answers WM_GETDLGCODE with nDlgCode takes the key
+// as its own (Space presses a button or a check box): the key is then no
+// window's shortcut as well.
+bool ControlTakesKey(u32 nDlgCode, u32 nVirtualKey);

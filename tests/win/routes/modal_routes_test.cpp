@@ -180,8 +180,8 @@ const std::vector<cRecipe>& Recipes()
          }},
         // "ﾃﾞｰﾀ数" of the event palette, then a map cell clicked: the map,
         // disabled under "データ数", opens no "イベント" there. OK in
-        // "データ数", the palette's caption clicked and Space (its layer
-        // switched away).
+        // "データ数", the palette's list clicked and Space (its layer
+        // switched away; Space on the focused "ﾃﾞｰﾀ数" would press it).
         {"データ数の下のワールドマップ",
          [](cRecipeRun& r) {
              HWND hMap = nullptr, hPalette = nullptr;
@@ -200,7 +200,7 @@ const std::vector<cRecipe>& Recipes()
              r.S().Settle();
              EXPECT_TRUE(IsWindowEnabled(hMap)) << "the map stays disabled after データ数";
              if (IsWindow(hPalette)) {
-                 r.S().ClickCaption(hPalette);
+                 r.S().ClickControl(hPalette, IDC_EVPAL_LIST);
                  r.S().Keys(hPalette, {VK_SPACE});
              }
              EXPECT_TRUE(r.CloseAll(kEvent, IDC_CANCEL)) << "イベント ignores キャンセル";
