@@ -288,13 +288,13 @@ protected:
 
     void ReturnAfterTurn(HWND hSheet, const cPageKey& key)
     {
-        if (!Turn(hSheet, key)) return;
+        if (!FocusControl(hSheet, IsOneLineEdit) || !Turn(hSheet, key)) return;
         Press(hSheet, {VK_RETURN});
         EXPECT_TRUE(WaitFor([&] {
             // The editor ends a finished sheet as the next message passes
             // its loop.
             PostMessageA(m_S.Stage(), WM_NULL, 0, 0);
-            return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+            return !IsWindow(hSheet);
         }, 5000)) << "Return closes the sheet as its OK";
     }
 
