@@ -85,7 +85,10 @@ int RunMessageLoop()
 {
     MSG msg;
     for (;;) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        const bool bGot = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != 0;
+        // Messages sent from elsewhere were handled inside the peek.
+        g_WndList.KeepFocusInReach();
+        if (bGot) {
             if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
             if (!g_WndList.PreTranslate(&msg)) {
                 TranslateMessage(&msg);

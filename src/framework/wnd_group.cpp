@@ -7,6 +7,7 @@
 #include "app/fatal.h"
 #include "app/log.h"
 #include "framework/dlg_base.h"
+#include "framework/key_reach.h"
 #include "framework/wnd_list.h"
 
 cSheetRate g_SheetRate;
@@ -156,6 +157,19 @@ void cWndGroup::NoteFocus()
     // sheet's own children are its tab, its buttons and the pages).
     const HWND hFocus = GetFocus();
     if (m_hSheet && hFocus && IsChild(m_hSheet, hFocus) && GetParent(hFocus) != m_hSheet) m_hPageFocus = hFocus;
+}
+
+void cWndGroup::KeepFocusInReach()
+{
+    const HWND hFocus = GetFocus();
+    if (!m_hSheet || !hFocus || !IsChild(m_hSheet, hFocus) || IsInKeyReach(hFocus)) return;
+    const HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hTarget = FirstTabStopInReach(hPage);
+    if (!hTarget) hTarget = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0));
+    if (!hTarget) return;
+    // As the dialog manager moves it: an edit's text selected, the default
+    // button kept right.
+    SendMessageA(m_hSheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hTarget), TRUE);
 }
 
 void cWndGroup::RestorePageFocus()

@@ -46,6 +46,12 @@ public:
     // it for every message), so that 適用, which greys and takes the focus
     // with it, can give it back.
     void NoteFocus();
+    // A focus inside the sheet that is out of the keys' reach (on a page no
+    // longer shown) goes to the shown page's first tab stop, or to the tab
+    // control when the page has none, as a page's turn gives it. Called
+    // between messages, never while the sheet turns a page (it tells the
+    // new page before it shows it, with the old one hidden).
+    void KeepFocusInReach();
 
     void AddPage(cDlgBase* lpPage) { m_Pages.push_back(lpPage); }
     size_t GetPageCount() const { return m_Pages.size(); }

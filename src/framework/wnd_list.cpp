@@ -6,6 +6,7 @@
 #include "app/global_order.h"
 #include "framework/hook.h"
 #include "framework/wnd_base.h"
+#include "framework/key_reach.h"
 #include "framework/wnd_group.h"
 
 cWndList g_WndList TARVENOL_GLOBAL(kGlobalWndList);
@@ -202,12 +203,35 @@ bool cWndList::CloseFinishedSheet()
     return false;
 }
 
+void cWndList::KeepFocusInReach()
+{
+    for (const auto& g : m_Groups) g.first->KeepFocusInReach();
+}
+
+// A key for a control out of reach (on a page not shown) goes nowhere, not
+// even to the dialog navigation: the focus goes where the user sees it,
+// and the next key goes there.
+bool cWndList::TakeStrayKey(const MSG* lpMsg)
+{
+    if (!IsKeyMessage(lpMsg->message) || !lpMsg->hwnd || IsInKeyReach(lpMsg->hwnd)) return false;
+    const HWND hTop = GetAncestor(lpMsg->hwnd, GA_ROOT);
+    for (const auto& g : m_Groups) {
+        if (g.first->GetSheetHwnd() != hTop) continue;
+        g.first->KeepFocusInReach();
+        return true;
+    }
+    const HWND hFirst = FirstTabStopInReach(hTop);
+    if (GetFocus() == lpMsg->hwnd) SetFocus(hFirst ? hFirst : hTop);
+    return true;
+}
+
 bool cWndList::PreTranslate(MSG* lpMsg)
 {
     // A sheet the last message ended goes first; the message itself is
     // still handled.
     CloseFinishedSheets();
     for (const auto& g : m_Groups) g.first->NoteFocus();
+    if (TakeStrayKey(lpMsg)) return true;
     if (DispatchWideChar(lpMsg)) return true;
     if (TranslateAccelerators(lpMsg)) return true;
     // A page is navigated by its sheet, which knows its pages and its own

@@ -57,6 +57,11 @@ public:
     // after every message, so a sheet goes with the message that ended it
     // and not with whatever message comes next.
     void CloseFinishedSheets();
+    // A sheet's focus left on a page no longer shown goes to the page
+    // shown. The loop calls it between messages: whatever turned a page
+    // (keys, the mouse, code, a message sent from elsewhere), no message
+    // after finds the focus where the user can't see it.
+    void KeepFocusInReach();
     void ShowAll(bool bShow);
     // While a modal run is open, enabling leaves alone the windows the runs
     // hold (those they disabled and those they were started from).
@@ -116,6 +121,7 @@ private:
     };
 
     bool DispatchWideChar(MSG* lpMsg);
+    bool TakeStrayKey(const MSG* lpMsg);
     bool TranslateAccelerators(MSG* lpMsg);
     bool CloseFinishedSheet();
     // Every window that could take input besides a run: listed windows
