@@ -29,6 +29,7 @@ const char* const kShort[] = {"0", "-1", "99999", "3.5", "abc", "１２", "-", "
 
 constexpr int kCancel = IDCANCEL;
 constexpr int kLookIn = 0x471;
+constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
 enum eKind : u8 { kClick, kView, kMenu, kKeys, kText, kClose, kKinds };
 
@@ -185,6 +186,13 @@ void cActionPicker::PickPopup(const cTopWindow& w, cAction& a)
 
 void cActionPicker::PickInWindow(const cTopWindow& w, cAction& a)
 {
+    // A property sheet's pages are turned by the keys too, not only by its
+    // tab.
+    if (GetDlgItem(w.hWnd, kSheetTab) && m_Random.Percent(15)) {
+        a.eKind = eAct::kKeys;
+        a.strKeys = m_Random.Pick(std::vector<std::string>{"Ctrl+Tab", "Ctrl+PageDown", "Ctrl+Shift+Tab", "Ctrl+PageUp"});
+        return;
+    }
     const std::vector<cControl> controls = ReachableControls(w.hWnd);
     std::vector<cControl> views, others;
     for (const cControl& c : controls) (c.bView ? views : others).push_back(c);

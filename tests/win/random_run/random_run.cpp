@@ -40,7 +40,7 @@ std::string HiddenFocus(const std::vector<HWND>& windows)
     char szTitle[256] = "";
     GetWindowTextA(hTop, szTitle, sizeof szTitle);
     return Format("the keyboard focus is on a hidden control: %s id %d%s of \"%s\"\n", ClassOf(hFocus).c_str(),
-                  GetDlgCtrlID(hFocus), strWhere.c_str(), Utf8FromCp932(szTitle).c_str());
+                  GetDlgCtrlID(hFocus), strWhere.c_str(), szTitle);
 }
 constexpr DWORD kStartMs = 90000;
 constexpr DWORD kEndMs = 120000;
