@@ -17,6 +17,8 @@ const cRow kKeyRows[] = {
     {"Right", 3},   {"Up", 3},      {"Down", 3},    {"Home", 1},      {"End", 1},      {"PageDown", 1}, {"Back", 2},
     {"Ctrl+Z", 2},  {"Ctrl+Y", 2},  {"Ctrl+X", 2},  {"Ctrl+C", 2},    {"Ctrl+V", 2},   {"Ctrl+I", 2},   {"Ctrl+S", 2},
     {"F5", 1},      {"F7", 1},      {"digits", 8},  {"letters", 6},
+    // A property sheet's pages turned.
+    {"Ctrl+Tab", 4}, {"Ctrl+PageDown", 3}, {"Ctrl+Shift+Tab", 1}, {"Ctrl+PageUp", 1},
 };
 
 // Names, numbers and the double-byte characters whose second byte is '\'
@@ -27,6 +29,7 @@ const char* const kShort[] = {"0", "-1", "99999", "3.5", "abc", "１２", "-", "
 
 constexpr int kCancel = IDCANCEL;
 constexpr int kLookIn = 0x471;
+constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
 enum eKind : u8 { kClick, kView, kMenu, kKeys, kText, kClose, kKinds };
 
@@ -183,6 +186,13 @@ void cActionPicker::PickPopup(const cTopWindow& w, cAction& a)
 
 void cActionPicker::PickInWindow(const cTopWindow& w, cAction& a)
 {
+    // A property sheet's pages are turned by the keys too, not only by its
+    // tab.
+    if (GetDlgItem(w.hWnd, kSheetTab) && m_Random.Percent(15)) {
+        a.eKind = eAct::kKeys;
+        a.strKeys = m_Random.Pick(std::vector<std::string>{"Ctrl+Tab", "Ctrl+PageDown", "Ctrl+Shift+Tab", "Ctrl+PageUp"});
+        return;
+    }
     const std::vector<cControl> controls = ReachableControls(w.hWnd);
     std::vector<cControl> views, others;
     for (const cControl& c : controls) (c.bView ? views : others).push_back(c);
@@ -209,6 +219,15 @@ void cActionPicker::PickInWindow(const cTopWindow& w, cAction& a)
         a.eKind = eAct::kMenu;
         a.strKeys = c.strKeys;
         a.strText = c.strText;
+        // Users open a menu by its letter too: with Alt held, or after Alt;
+        // now and then they leave it again with Escape.
+        if (!c.strLetters.empty() && m_Random.Percent(50)) {
+            const size_t nFirst = c.strLetters.find(',');
+            const std::string strMenu = c.strLetters.substr(0, nFirst);
+            a.strKeys = (m_Random.Percent(50) ? "Alt+" : "Alt,") + strMenu;
+            if (m_Random.Percent(20)) a.strKeys += ",Escape,Escape";
+            else if (nFirst != std::string::npos) a.strKeys += c.strLetters.substr(nFirst);
+        }
         return;
     }
     case kText: PickText(a); return;

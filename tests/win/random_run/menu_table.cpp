@@ -32,10 +32,39 @@ std::string PathKeys(const std::vector<int>& path)
     return str + ",Return";
 }
 
-void Walk(HMENU hMenu, std::vector<int>& path, const std::string& strPrefix, const cMenuSource& source,
-          std::vector<cMenuCommand>& commands)
+// The item's mnemonic as the key that chooses it ('F' for "ファイル(&F)"); 0
+// for none, or for one the key names of the log can't name.
+char Mnemonic(const char* lpText)
+{
+    for (const char* p = lpText; *p; ++p) {
+        if (IsDBCSLeadByteEx(932, static_cast<BYTE>(*p)) && p[1]) {
+            ++p;
+            continue;
+        }
+        if (*p != '&' || !p[1]) continue;
+        if (p[1] == '&') {
+            ++p;
+            continue;
+        }
+        const char c = static_cast<char>(toupper(static_cast<unsigned char>(p[1])));
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : 0;
+    }
+    return 0;
+}
+
+std::string ItemText(HMENU hMenu, int i)
+{
+    char szText[256] = "";
+    GetMenuStringA(hMenu, static_cast<UINT>(i), szText, sizeof szText, MF_BYPOSITION);
+    return szText;
+}
+
+void Walk(HMENU hMenu, std::vector<int>& path, const std::string& strPrefix, const std::string& strLetters,
+          const cMenuSource& source, std::vector<cMenuCommand>& commands)
 {
     const int nCount = GetMenuItemCount(hMenu);
+    std::map<char, int> letterCount;
+    for (int i = 0; i < nCount; ++i) ++letterCount[Mnemonic(ItemText(hMenu, i).c_str())];
     int nPlace = 0;
     for (int i = 0; i < nCount; ++i) {
         char szText[256] = "";
@@ -48,13 +77,19 @@ void Walk(HMENU hMenu, std::vector<int>& path, const std::string& strPrefix, con
         if (info.fType & MFT_SEPARATOR) continue;
         path.push_back(nPlace++);
         const std::string strText = strPrefix.empty() ? szText : strPrefix + " > " + szText;
+        // A letter shared in a menu only moves between its items.
+        const char cLetter = Mnemonic(szText);
+        std::string strMine;
+        if (cLetter && letterCount[cLetter] == 1 && (path.size() == 1 || !strLetters.empty()))
+            strMine = strLetters.empty() ? std::string(1, cLetter) : strLetters + "," + cLetter;
         if (info.hSubMenu) {
-            Walk(info.hSubMenu, path, strText, source, commands);
+            Walk(info.hSubMenu, path, strText, strMine, source, commands);
         } else {
             cMenuCommand c;
             c.wId = static_cast<u16>(info.wID);
             c.strText = strText;
             c.strKeys = PathKeys(path);
+            c.strLetters = strMine;
             if (std::find(source.opening.begin(), source.opening.end(), c.wId) != source.opening.end()) c.nWeight = 3;
             commands.push_back(c);
         }
@@ -69,7 +104,7 @@ std::vector<cMenuCommand> Load(const cMenuSource& source)
     HMENU hMenu = s_hExe ? LoadMenuA(s_hExe, MAKEINTRESOURCEA(source.nResource)) : nullptr;
     if (!hMenu) return commands;
     std::vector<int> path;
-    Walk(hMenu, path, "", source, commands);
+    Walk(hMenu, path, "", "", source, commands);
     DestroyMenu(hMenu);
     return commands;
 }

@@ -11,6 +11,10 @@ struct cMenuCommand {
     u16 wId = 0;
     std::string strText;  // "ファイル(&F) > ステージを開く(&O)"
     std::string strKeys;  // "Alt,Right,Down,Down,Return"
+    // The mnemonic letters of its menu and of the items down to it ("F,O"),
+    // which Alt with the first reaches it by; empty when one of them has
+    // none or shares it with another item of its menu.
+    std::string strLetters;
     u32 nWeight = 1;      // commands that open a window count three times
 };
 

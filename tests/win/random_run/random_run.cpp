@@ -11,12 +11,37 @@
 #include "data/project_paths.h"
 #include "data_round_trip.h"
 #include "resource.h"
+#include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
 
 namespace {
 
 // Generous: the machine may be loaded.
 constexpr DWORD kAnswerMs = 120000;
+
+// The keyboard focus of the editor on a control that is not shown (on a
+// sheet's page no longer shown, or below another hidden window) inside a
+// window that is: what the user types would go where they can't see it.
+// Empty when it is not so.
+std::string HiddenFocus(const std::vector<HWND>& windows)
+{
+    // The thread of the windows: its top-level window's.
+    const auto it = std::find_if(windows.begin(), windows.end(), [](HWND h) { return ClassOf(h) == "Tarvenol_Editor"; });
+    if (it == windows.end()) return "";
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(*it, nullptr), &info)) return "";
+    const HWND hFocus = info.hwndFocus;
+    const HWND hTop = hFocus ? GetAncestor(hFocus, GA_ROOT) : nullptr;
+    if (!hFocus || IsWindowVisible(hFocus) || !IsWindowVisible(hTop)) return "";
+    std::string strWhere;
+    for (HWND h = GetParent(hFocus); h && h != hTop; h = GetParent(h))
+        if (!IsWindowVisible(h)) strWhere = Format(" (in the hidden %s id %d)", ClassOf(h).c_str(), GetDlgCtrlID(h));
+    char szTitle[256] = "";
+    GetWindowTextA(hTop, szTitle, sizeof szTitle);
+    return Format("the keyboard focus is on a hidden control: %s id %d%s of \"%s\"\n", ClassOf(hFocus).c_str(),
+                  GetDlgCtrlID(hFocus), strWhere.c_str(), szTitle);
+}
 constexpr DWORD kStartMs = 90000;
 constexpr DWORD kEndMs = 120000;
 // Longer than any window of the editor takes to come (a stage window
@@ -303,6 +328,7 @@ void cRandomRun::Check()
     }
     const std::string strProblems = m_Watch.Problems(Windows());
     if (!strProblems.empty()) Fail(strProblems);
+    else if (const std::string strFocus = HiddenFocus(m_lpEditor->Windows()); !strFocus.empty()) Fail(strFocus);
 }
 
 POINT cRandomRun::ControlPoint(HWND hCtrl, int nX, int nY) const
