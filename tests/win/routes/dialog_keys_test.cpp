@@ -78,24 +78,12 @@ const cRoute& RowOf(const char* lpName)
     return StageWindowRoutes()[0];
 }
 
-struct cFindList {
-    u16 wId;
-    HWND hFound;
-};
-BOOL CALLBACK FindShownList(HWND hWnd, LPARAM lParam)
-{
-    auto* lpFind = reinterpret_cast<cFindList*>(lParam);
-    if (GetDlgCtrlID(hWnd) != lpFind->wId || !IsWindowVisible(hWnd)) return TRUE;
-    lpFind->hFound = hWnd;
-    return FALSE;
-}
 int ListRows(HWND hSheet, const cListHolder& holder)
 {
     SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(holder.nPage), 0);
-    cFindList find{holder.wList, nullptr};
-    EnumChildWindows(hSheet, FindShownList, reinterpret_cast<LPARAM>(&find));
-    EXPECT_TRUE(find.hFound) << "list " << holder.wList << " of " << WindowText(hSheet);
-    return find.hFound ? static_cast<int>(SendMessageA(find.hFound, LB_GETCOUNT, 0, 0)) : -1;
+    HWND hList = VisibleControl(hSheet, holder.wList);
+    EXPECT_TRUE(hList) << "list " << holder.wList << " of " << WindowText(hSheet);
+    return hList ? static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0)) : -1;
 }
 
 bool Gone(HWND hWnd) { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }

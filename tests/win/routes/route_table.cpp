@@ -196,12 +196,14 @@ bool cRouteRun::ChooseFile(HWND hDlg, const std::string& strFile)
     return hName != nullptr;
 }
 
-HWND cRouteRun::ParentControl(HWND hParent, u16 wId) const
+HWND VisibleControl(HWND hParent, u16 wId)
 {
     cFindControl find{wId, nullptr};
     EnumChildWindows(hParent, FindVisibleControl, reinterpret_cast<LPARAM>(&find));
     return find.hFound;
 }
+
+HWND cRouteRun::ParentControl(HWND hParent, u16 wId) const { return VisibleControl(hParent, wId); }
 
 // The palette shown (its layer chosen), the right-click menu mode on, a
 // right click on the entry as the mouse gives it: once the menu shows, it

@@ -58,6 +58,10 @@ inline cOpen RightClick(const char* lpPalette, u16 wLayer, s32 nEntry)
     return {cOpen::kRightClick, 0, lpPalette, wLayer, nEntry};
 }
 
+// The shown control of a window (a sheet's pages hold controls with the
+// same ID) with this ID, or null.
+HWND VisibleControl(HWND hParent, u16 wId);
+
 class cRouteRun;
 // A step on the open window (fills it before OK, or answers what follows
 // OK); returns false when it could not do its work.
