@@ -109,7 +109,7 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
 }
 
 // A file the editor can't write at its end (a folder in its place): the
-// user is told which, by its name in the project.
+// user is told which, by its name in the project, and why.
 TEST_F(EditorEnd, AVariableInfoThatCantBeWrittenAtTheEndIsNamed)
 {
     cEditorSession s;
@@ -120,7 +120,7 @@ TEST_F(EditorEnd, AVariableInfoThatCantBeWrittenAtTheEndIsNamed)
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
     ASSERT_TRUE(hBox);
-    EXPECT_EQ(strText, "data\\GValInfo.dat の保存に失敗しました！");
+    EXPECT_EQ(strText, "data\\GValInfo.dat の保存に失敗しました！\nファイルの代わりに同じ名前のフォルダがあります。");
     cEditorProcess::Answer(hBox, IDOK);
     DWORD dwCode = 99;
     EXPECT_TRUE(s.Process().WaitForExit(dwCode));
