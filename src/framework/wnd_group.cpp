@@ -163,7 +163,10 @@ void cWndGroup::KeepFocusInReach()
 {
     const HWND hFocus = GetFocus();
     if (!m_hSheet || !hFocus || !IsChild(m_hSheet, hFocus) || IsInKeyReach(hFocus)) return;
+    // A sheet still being built shows its page later, the focus already
+    // on it; moved meanwhile, the page's edit would take no click after.
     const HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (!hPage || !IsWindowVisible(hPage)) return;
     HWND hTarget = FirstTabStopInReach(hPage);
     if (!hTarget) hTarget = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0));
     if (!hTarget) return;
