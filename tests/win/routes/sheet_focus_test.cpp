@@ -216,7 +216,8 @@ protected:
         for (int nPage = 0; nPage < PageCount(hSheet) && !hCtrl; ++nPage) {
             PostMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
             if (!Shows(hSheet, nPage)) return false;
-            hCtrl = FindOnPage(ShownPage(hSheet), lpIs);
+            // A page shown for the first time may show its controls after it.
+            WaitFor([&] { return (hCtrl = FindOnPage(ShownPage(hSheet), lpIs)) != nullptr; }, 2000);
         }
         EXPECT_TRUE(hCtrl) << "no page has the control";
         if (!hCtrl) return false;
