@@ -70,14 +70,6 @@ const cListHolder& HolderOf(const char* lpRow)
     return kHolders[0];
 }
 
-const cRoute& RowOf(const char* lpName)
-{
-    for (const cRoute& row : StageWindowRoutes())
-        if (std::string(row.lpName) == lpName) return row;
-    ADD_FAILURE() << "no row " << lpName;
-    return StageWindowRoutes()[0];
-}
-
 int ListRows(HWND hSheet, const cListHolder& holder)
 {
     SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(holder.nPage), 0);
@@ -112,12 +104,12 @@ TEST_F(DialogKeys, EscapeCancelsAndReturnPressesTheFocusedButton)
     for (const cKeyCase& c : kCases) {
         SCOPED_TRACE(std::string(c.lpRow) + ": " + KeyName(c.vkFocus) + KeyName(c.vk));
         const cListHolder& holder = HolderOf(c.lpRow);
-        const std::vector<HWND> below = run.OpenChain(RowOf(holder.lpHolder));
+        const std::vector<HWND> below = run.OpenChain(StageRoute(holder.lpHolder));
         ASSERT_FALSE(below.empty());
         const int nRows = ListRows(below.back(), holder);
         // The windows from the holder's down to the row's.
         std::vector<const cRoute*> rows;
-        for (const cRoute* lpRow : run.Chain(RowOf(c.lpRow))) {
+        for (const cRoute* lpRow : run.Chain(StageRoute(c.lpRow))) {
             if (!rows.empty() || std::string(lpRow->lpName) == holder.lpHolder) rows.push_back(lpRow);
         }
         std::vector<HWND> windows;

@@ -35,14 +35,6 @@ protected:
     std::string m_strProject;
 };
 
-const cRoute& Row(const char* lpName)
-{
-    for (const cRoute& row : StageWindowRoutes())
-        if (strcmp(row.lpName, lpName) == 0) return row;
-    ADD_FAILURE() << lpName << " is not a row";
-    return StageWindowRoutes().front();
-}
-
 // A name that makes "<folder>\<name>" and its terminator nOver bytes longer
 // than MAX_PATH: ASCII letters, or Japanese characters (an odd byte count
 // ends in a letter).
@@ -75,7 +67,7 @@ TEST_F(LongFileName, ANameTooLongForThePathIsRefusedAndTheEditorRunsOn)
     for (const auto& row : kRows) {
         SCOPED_TRACE(std::string(row.lpRow) + (row.bJapanese ? ", Japanese" : ", ASCII") + ", over by " +
                      std::to_string(row.nOver));
-        const std::vector<HWND> windows = run.OpenChain(Row(row.lpRow));
+        const std::vector<HWND> windows = run.OpenChain(StageRoute(row.lpRow));
         ASSERT_EQ(windows.size(), 1u);
         HWND hDlg = windows.back();
         HWND hName = GetDlgItem(hDlg, 0x47C);

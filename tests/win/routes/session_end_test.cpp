@@ -15,13 +15,6 @@ const char* const kNames = "data\\GValInfo.dat";
 
 using SessionEnd = cSampleProjectExe;
 
-const cRoute* FindRow(const char* lpName)
-{
-    for (const cRoute& row : StageWindowRoutes())
-        if (strcmp(row.lpName, lpName) == 0) return &row;
-    return nullptr;
-}
-
 TEST_F(SessionEnd, WhatTheEndSavesIsOnTheDiskWhenEndSessionReturns)
 {
     // A file dialog makes the folder it shows the current one.
@@ -32,9 +25,7 @@ TEST_F(SessionEnd, WhatTheEndSavesIsOnTheDiskWhenEndSessionReturns)
         ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
         cRouteRun run(s, m_strProject, StageWindowRoutes());
         if (lpOpen) {
-            const cRoute* lpRow = FindRow(lpOpen);
-            ASSERT_TRUE(lpRow);
-            ASSERT_EQ(run.OpenChain(*lpRow).size(), 1u) << lpOpen << " did not open";
+            ASSERT_EQ(run.OpenChain(StageRoute(lpOpen)).size(), 1u) << lpOpen << " did not open";
         }
         // Both were saved by the start; only the end writes them again.
         ASSERT_TRUE(DeleteFileA(kSettings));

@@ -6,3 +6,6 @@
 #include "route_table.h"
 
 const std::vector<cRoute>& StageWindowRoutes();
+// The stage window's row of that name (a failure, and the first row, when
+// there is none).
+const cRoute& StageRoute(const char* lpName);

@@ -352,6 +352,14 @@ const std::vector<cRoute>& StageWindowRoutes()
     return table;
 }
 
+const cRoute& StageRoute(const char* lpName)
+{
+    for (const cRoute& row : StageWindowRoutes())
+        if (strcmp(row.lpName, lpName) == 0) return row;
+    ADD_FAILURE() << "no row " << lpName;
+    return StageWindowRoutes().front();
+}
+
 namespace {
 
 class StageRoutes : public cSampleProjectExe {
