@@ -30,6 +30,11 @@ fuzz_jobs=$(( jobs >= 3 ? 3 : 2 ))
 (cd "$root/build/fuzz" && ctest --output-on-failure -j"$fuzz_jobs") | tee "$root/build/fuzz-ctest.log" || status=1
 
 echo "== summary =="
+# The failures themselves, last, where a cut log still shows them.
+for log in native windows fuzz; do
+  grep -a -E -A6 '^[^ ]*: Failure|^\[  FAILED  \] [A-Za-z]' "$root/build/$log-ctest.log" 2>/dev/null |
+    grep -a -v -E 'fixme:|^\[  FAILED  \] [0-9]+ tests?, listed below' | head -60
+done
 echo "native:  $(grep -E 'tests passed' "$root/build/native-ctest.log" || echo 'no result')"
 echo "windows: $(grep -E 'tests passed' "$root/build/windows-ctest.log" || echo 'no result')"
 echo "fuzz:    $(grep -E 'tests passed' "$root/build/fuzz-ctest.log" || echo 'no result')"

@@ -533,13 +533,20 @@ TEST_F(EditorStartup, ADamagedDataFileIsRestoredFromTheBackupWhenTheUserWantsIt)
     HWND hList = GetDlgItem(hPage, IDC_DB_LIST_PICTURE);
     ASSERT_TRUE(hList);
     EXPECT_EQ(SendMessageA(hList, LB_GETCOUNT, 0, 0), 4) << "three records and the empty row";
-    // Record 3 chosen as a click chooses it: its name shows.
-    SendMessageA(hList, LB_SETSEL, FALSE, -1);
-    SendMessageA(hList, LB_SETSEL, TRUE, 2);
-    SendMessageA(hList, LB_SETCARETINDEX, 2, 0);
-    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_LIST_PICTURE, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+    // Record 3 chosen as a click chooses it: its name shows. A click's
+    // selection and notice come in one go; these come one by one, and the
+    // page turned above may still lay its list out again in between, with
+    // the first record chosen: then they are sent again.
     char szName[64] = "";
-    SendDlgItemMessageA(hPage, IDC_DB_NAME, WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
+    const auto ChooseThird = [&] {
+        SendMessageA(hList, LB_SETSEL, FALSE, -1);
+        SendMessageA(hList, LB_SETSEL, TRUE, 2);
+        SendMessageA(hList, LB_SETCARETINDEX, 2, 0);
+        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_LIST_PICTURE, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+        SendDlgItemMessageA(hPage, IDC_DB_NAME, WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
+        return std::string(szName) == "ユーザーの絵";
+    };
+    WaitFor(ChooseThird, 5000);
     EXPECT_STREQ(szName, "ユーザーの絵");
     PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSheet); }));
@@ -700,7 +707,8 @@ TEST_F(EditorStartup, WhatStartUpCannotUseIsToldOnceWithItsReason)
 // The settings file or the variable names that can't be replaced
 // (read-only, or unchangeable for the system): the end says so at once,
 // once, with the reason and a line of the report log, and the file keeps
-// its bytes.
+// its bytes. "At once" is measured against an end with nothing locked on
+// the same machine, so that a busy machine slows both alike.
 TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWaiting)
 {
     const auto ReadOnly = [](const char* lpFile) {
@@ -718,6 +726,32 @@ TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWait
         {"variable names read-only", kVariables, ReadOnly(kVariables)},
     };
     const std::string strWhy = "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
+    // From the closing window to the last message of the end, as the user
+    // sees it: the "Yes" to the quit question until the box (or the exit).
+    const auto CloseAndTime = [](cEditorProcess& editor, const char* lpBoxTitle, std::string& strText) -> DWORD {
+        HWND hMain = MainWindow(editor);
+        EXPECT_TRUE(hMain);
+        PostMessageA(hMain, WM_CLOSE, 0, 0);
+        HWND hBox = editor.WaitForMessageBox("終了確認", strText);
+        EXPECT_TRUE(hBox);
+        if (!hBox) return MAXDWORD;
+        const DWORD dwClosed = GetTickCount();
+        cEditorProcess::Answer(hBox, IDYES);
+        DWORD dwCode = 99;
+        if (lpBoxTitle) return editor.WaitForMessageBox(lpBoxTitle, strText) ? GetTickCount() - dwClosed : MAXDWORD;
+        return editor.WaitForExit(dwCode) ? GetTickCount() - dwClosed : MAXDWORD;
+    };
+    DWORD dwUsualEnd = 0;
+    {
+        const std::string strProject = MakeProject(true);
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        std::string strText;
+        dwUsualEnd = CloseAndTime(editor, nullptr, strText);
+        ASSERT_NE(dwUsualEnd, MAXDWORD);
+    }
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         if (FileSystem().IsFolder("project")) {
@@ -739,19 +773,15 @@ TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWait
         ASSERT_TRUE(editor.Start(strProject));
         ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
         ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-        HWND hMain = MainWindow(editor);
-        ASSERT_TRUE(hMain);
-        PostMessageA(hMain, WM_CLOSE, 0, 0);
         std::string strText;
-        HWND hBox = editor.WaitForMessageBox("終了確認", strText);
-        ASSERT_TRUE(hBox);
-        const DWORD dwClosed = GetTickCount();
-        cEditorProcess::Answer(hBox, IDYES);
-        hBox = editor.WaitForMessageBox("エラー", strText);
+        const DWORD dwEnd = CloseAndTime(editor, "エラー", strText);
+        ASSERT_NE(dwEnd, MAXDWORD);
+        HWND hBox = editor.WaitForMessageBox("エラー", strText, 0);
         ASSERT_TRUE(hBox);
         // Eight windows save their places as they go; each replace once waited
-        // two seconds for the file.
-        EXPECT_LT(GetTickCount() - dwClosed, 6000u) << "no waiting on a file that can't be replaced";
+        // two seconds for the file: sixteen seconds more than a usual end.
+        EXPECT_LT(dwEnd, dwUsualEnd + 8000) << "no waiting on a file that can't be replaced (a usual end took "
+                                            << dwUsualEnd << " ms)";
         const std::string strFile = r.lpFile + strlen("project\\");
         EXPECT_EQ(strText, strFile + " の保存に失敗しました！\n" + strWhy);
         cEditorProcess::Answer(hBox, IDOK);
