@@ -305,6 +305,7 @@ TEST_F(DatabaseExe, SoundThatCannotPlayIsTold)
     } else {
         ASSERT_TRUE(hBox) << "no word of the failure";
         EXPECT_EQ(strText, "読み込み失敗！\nwave\\free.wav\nサウンドデバイスで再生できませんでした。");
+        HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, IDOK);
         const std::string strLog = ReadFileText("Report_Editor.txt");
         EXPECT_NE(strLog.find("Mci wave\\free.wav Play "), std::string::npos) << strLog;

@@ -53,9 +53,16 @@ protected:
         info.cbSize = sizeof info;
         const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
         const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
-        if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
-        const bool bMoving = WaitFor(moving);
-        if (!bMoving) s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
+        // On a loaded machine a press on a window just raised and shown
+        // sometimes starts no move (seen with the chara palettes, shown by
+        // their layer's button a moment before): it is let go and pressed
+        // again, as a user presses again.
+        bool bMoving = false;
+        for (int nTry = 0; nTry < 3 && !bMoving; ++nTry) {
+            if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
+            bMoving = WaitFor(moving, 10000);
+            if (!bMoving) s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
+        }
         ASSERT_TRUE(bMoving) << "a press on the caption of " << WindowText(hWnd) << " starts no move";
         for (int k = 1; k <= 4; ++k)
             s.Input().MoveHeld({grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4});

@@ -784,6 +784,7 @@ TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWait
                                             << dwUsualEnd << " ms)";
         const std::string strFile = r.lpFile + strlen("project\\");
         EXPECT_EQ(strText, strFile + " の保存に失敗しました！\n" + strWhy);
+        HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, IDOK);
         DWORD dwCode = 99;
         ASSERT_TRUE(editor.WaitForExit(dwCode));
