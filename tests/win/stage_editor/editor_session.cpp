@@ -1,5 +1,7 @@
 #include "editor_session.h"
 
+#include <gtest/gtest.h>
+
 #include "stage_editor/engine/view_rules.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
@@ -220,8 +222,26 @@ bool cEditorSession::Menu(HWND hWnd, std::initializer_list<WORD> keys)
     if (!m_Input.MoveTo(hWnd, {rc.right - 4, rc.bottom - 4})) return false;
     // Alt alone selects the menu bar; the arrows go to the menu and open
     // it; the items' keys choose from there (the window stays the one in
-    // front while its menu is open).
-    if (!m_Input.Keys(hWnd, {VK_MENU})) return false;
+    // front while its menu is open). On a loaded machine Wine may take the
+    // window's focus between Alt's press and its release, and then no menu
+    // is selected: the arrows would scroll the stage. Alt is pressed again
+    // until the menu bar is selected.
+    const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
+    const auto inMenu = [&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMENUMODE);
+    };
+    bool bInMenu = false;
+    for (int nTry = 0; nTry < 3 && !bInMenu; ++nTry) {
+        if (!m_Input.Keys(hWnd, {VK_MENU})) return false;
+        for (const DWORD dwStart = GetTickCount(); !(bInMenu = inMenu()) && GetTickCount() - dwStart < 10000;)
+            Sleep(20);
+    }
+    if (!bInMenu) {
+        ADD_FAILURE() << "Alt selects no menu of " << WindowText(hWnd);
+        return false;
+    }
     for (WORD vk : keys)
         if (!m_Input.Keys(hWnd, {vk})) return false;
     return true;
