@@ -18,6 +18,21 @@ namespace {
 
 // Generous: the machine may be loaded.
 constexpr DWORD kAnswerMs = 120000;
+constexpr DWORD kStartMs = 90000;
+constexpr DWORD kEndMs = 120000;
+// Longer than any window of the editor takes to come (a stage window
+// rebuilt, a dialog opening).
+constexpr DWORD kNoWindowMs = 20000;
+constexpr size_t kLastShown = 20;
+// Escape, Cancel, the close box and Alt+F4, each twice.
+constexpr int kCloseAttempts = 8;
+constexpr int kUnwindRounds = 200;
+constexpr int kFileNameBox = 0x47C, kFileNameEdit = 0x480;
+// Wine's heap checking: freed blocks are filled (a use after free faults)
+// and blocks are checked as they are used; each of its lines begins with
+// the process ID.
+const char* const kEditorDebug = "WINEDEBUG=fixme-all,warn+heap,+pid";
+const char* const kCancelTexts[] = {"ｷｬﾝｾﾙ", "キャンセル", "閉じる", "終了"};
 
 // The keyboard focus of the editor on a control that is not shown (on a
 // sheet's page no longer shown, or below another hidden window) inside a
@@ -42,21 +57,6 @@ std::string HiddenFocus(const std::vector<HWND>& windows)
     return Format("the keyboard focus is on a hidden control: %s id %d%s of \"%s\"\n", ClassOf(hFocus).c_str(),
                   GetDlgCtrlID(hFocus), strWhere.c_str(), szTitle);
 }
-constexpr DWORD kStartMs = 90000;
-constexpr DWORD kEndMs = 120000;
-// Longer than any window of the editor takes to come (a stage window
-// rebuilt, a dialog opening).
-constexpr DWORD kNoWindowMs = 20000;
-constexpr size_t kLastShown = 20;
-// Escape, Cancel, the close box and Alt+F4, each twice.
-constexpr int kCloseAttempts = 8;
-constexpr int kUnwindRounds = 200;
-constexpr int kFileNameBox = 0x47C, kFileNameEdit = 0x480;
-// Wine's heap checking: freed blocks are filled (a use after free faults)
-// and blocks are checked as they are used; each of its lines begins with
-// the process ID.
-const char* const kEditorDebug = "WINEDEBUG=fixme-all,warn+heap,+pid";
-const char* const kCancelTexts[] = {"ｷｬﾝｾﾙ", "キャンセル", "閉じる", "終了"};
 
 void Erase(tFolderSnapshot& files)
 {

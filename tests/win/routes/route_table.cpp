@@ -215,13 +215,7 @@ void cRouteRun::OpenPopup(const cOpen& open)
     ASSERT_TRUE(hPalette) << open.lpWindow;
     PostMessageA(hPalette, WM_COMMAND, kPaletteMenuMode, 0);
     m_Session.Settle();
-    // On a loaded machine the click can come before the palette takes
-    // input (as a user's too early click): it is made again.
-    HWND hMenu = nullptr;
-    for (int nTry = 0; nTry < 3 && !hMenu; ++nTry) {
-        ASSERT_TRUE(m_Session.Input().Click(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, open.nEntry), true));
-        hMenu = m_Session.Process().WaitForWindow("#32768", nullptr, 10000);
-    }
+    HWND hMenu = m_Session.ClickForMenu(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, open.nEntry), true);
     ASSERT_TRUE(hMenu) << "the right-click menu of " << open.lpWindow;
     m_Session.Keys(hMenu, {VK_ESCAPE});
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));

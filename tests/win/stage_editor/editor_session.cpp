@@ -164,6 +164,15 @@ bool cEditorSession::Type(HWND hTarget, const wchar_t* lpText)
 
 bool cEditorSession::ClickAt(HWND hTarget, POINT pt) { return m_Input.Click(hTarget, pt); }
 
+HWND cEditorSession::ClickForMenu(HWND hTarget, POINT pt, bool bRight)
+{
+    for (int nTry = 0; nTry < 3; ++nTry) {
+        if (!m_Input.Click(hTarget, pt, bRight)) return nullptr;
+        if (HWND hMenu = m_Editor.WaitForWindow("#32768", nullptr, 10000)) return hMenu;
+    }
+    return nullptr;
+}
+
 POINT cEditorSession::PaletteIcon(HWND hPalette, s32 nIndex)
 {
     RECT rc = {};

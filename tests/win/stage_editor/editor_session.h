@@ -65,6 +65,11 @@ public:
     // The left button pressed and released at a point of the screen, where
     // the target shows.
     bool ClickAt(HWND hTarget, POINT pt);
+    // A click that opens a menu (a menu bar's, or a right-click one), made
+    // again when no menu shows: on a loaded machine the click can come
+    // before the window takes input, as a user's too early click. The
+    // menu, or null.
+    HWND ClickForMenu(HWND hTarget, POINT pt, bool bRight);
     // A click at the middle of a control.
     void Click(HWND hCtrl);
     // The centre of an entry's icon in a palette window (eight 32 x 32 icons

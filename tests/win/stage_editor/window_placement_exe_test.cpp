@@ -111,14 +111,8 @@ protected:
     {
         POINT pt = {24, -GetSystemMetrics(SM_CYMENU) / 2};
         ClientToScreen(hPalette, &pt);
-        // On a loaded machine the click can come before the palette takes
-        // input: the key goes only to an open menu.
-        HWND hMenu = nullptr;
-        for (int nTry = 0; nTry < 3 && !hMenu; ++nTry) {
-            s.ClickAt(hPalette, pt);
-            hMenu = s.Process().WaitForWindow("#32768", nullptr, 10000);
-        }
-        ASSERT_TRUE(hMenu) << "the palette's menu";
+        // The key goes only to an open menu.
+        ASSERT_TRUE(s.ClickForMenu(hPalette, pt, false)) << "the palette's menu";
         s.Keys(hPalette, {vkItem});
         HWND hDlg = s.Window(lpDialog);
         ASSERT_TRUE(hDlg) << lpDialog;
