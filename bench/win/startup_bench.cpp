@@ -84,7 +84,8 @@ int RunChild(const char* lpResultFile)
     FILETIME ftCreated, ftExit, ftKernel, ftUser;
     GetProcessTimes(GetCurrentProcess(), &ftCreated, &ftExit, &ftKernel, &ftUser);
     HANDLE hMutex = nullptr;
-    if (!StartEditor(GetModuleHandleA(nullptr), hMutex)) return 1;
+    int nStartExit = 0;
+    if (!StartEditor(GetModuleHandleA(nullptr), hMutex, nStartExit)) return 1;
     // The loop's first turns: the messages start-up left, then a frame.
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

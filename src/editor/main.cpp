@@ -7,7 +7,8 @@
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {
     HANDLE hMutex = nullptr;
-    if (!StartEditor(hInstance, hMutex)) return 0;
+    int nStartExit = 0;
+    if (!StartEditor(hInstance, hMutex, nStartExit)) return nStartExit;
     const int nExitCode = RunMessageLoop();
     ExitApplication();
     if (hMutex) ReleaseMutex(hMutex);

@@ -8,6 +8,7 @@
 #include "app/file_system.h"
 #include "app/log.h"
 #include "app/path.h"
+#include "app/str_util.h"
 #include "app/win32/sound.h"
 #include "data/project_backup.h"
 #include "data/project_data.h"
@@ -27,6 +28,7 @@
 namespace {
 
 const char* const kVersionText = "950";
+const char* const kReportLogName = "Report_Editor.txt";
 // Started from here, the editor works on the game folder beside it.
 const char* const kBuildFolder = "C:\\Tarvenol\\Editor";
 
@@ -105,12 +107,33 @@ bool OpenLogs()
 {
     ApplyWorkingFolderRule(kBuildFolder);
     InitErrLog(0, "EC_Editor.txt");
-    std::string strReport = "Report_Editor.txt";
+    std::string strReport = kReportLogName;
     MakeAbsolutePath(strReport);
     if (!OpenReportLog(strReport)) return false;
     LogPrintf("App : ver %s", kVersionText);
     WriteSystemReport();
     return true;
+}
+
+void TellReportLogFailed()
+{
+    std::string strFolder;
+    if (!FileSystem().GetCurrentFolder(strFolder)) strFolder = "?";
+    std::string strWhy;
+    // A name of the current folder that code page 932 can't spell comes
+    // with '?' in place of each such character, which no file name holds.
+    if (strFolder.find('?') != std::string::npos) {
+        strWhy = "フォルダ名に、このエディターが扱えない文字（Shift-JISで表せない文字）が含まれています。\n"
+                 "英数字か日本語だけの名前のフォルダにプロジェクトを置いて下さい。";
+    } else {
+        const std::string strReport = strFolder + "\\" + kReportLogName;
+        const eDiskProblem eWhy = WriteProblemOf(strReport);
+        strWhy = eWhy == eDiskProblem::kNone || eWhy == eDiskProblem::kMissing
+                     ? "フォルダへの書き込みが許可されていません。\n書き込みのできるフォルダにプロジェクトを置いて下さい。"
+                     : DiskProblemText(eWhy);
+    }
+    ErrorBox(Format("%s を作成できないため、エディターを起動できません！\nフォルダ : %s\n%s", kReportLogName,
+                    strFolder.c_str(), strWhy.c_str()));
 }
 
 HANDLE ClaimSingleInstance(bool& bRefused)
@@ -129,14 +152,20 @@ HANDLE ClaimSingleInstance(bool& bRefused)
     return nullptr;
 }
 
-bool StartEditor(HINSTANCE hInstance, HANDLE& hMutex)
+bool StartEditor(HINSTANCE hInstance, HANDLE& hMutex, int& nExitCode)
 {
     hMutex = nullptr;
+    nExitCode = 0;
     timeBeginPeriod(1);
     g_wDlgHScrollId = 1008;
     g_wDlgVScrollId = 1009;
     SetHost(&EditorHost());
-    if (!OpenLogs()) return false;
+    if (!OpenLogs()) {
+        // Ended without a word, the user would see nothing happen at all.
+        TellReportLogFailed();
+        nExitCode = 1;
+        return false;
+    }
     bool bRefused = false;
     hMutex = ClaimSingleInstance(bRefused);
     if (bRefused) return false;

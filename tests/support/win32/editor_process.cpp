@@ -71,6 +71,20 @@ bool cEditorProcess::Start(const std::string& strProjectFolder, const std::vecto
     return bStarted;
 }
 
+bool cEditorProcess::StartInWideFolder(const std::wstring& strProjectFolder)
+{
+    const std::string strExe = HostPath(TARVENOL_EXE);
+    std::wstring strExeW(strExe.size() + 1, L'\0');
+    const int n = MultiByteToWideChar(CP_ACP, 0, strExe.c_str(), -1, &strExeW[0], static_cast<int>(strExeW.size()));
+    if (n <= 0) return false;
+    strExeW.resize(static_cast<size_t>(n - 1));
+    std::wstring strCommand = L"\"" + strExeW + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    return CreateProcessW(strExeW.c_str(), &strCommand[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          strProjectFolder.c_str(), &si, &m_Info) != 0;
+}
+
 std::vector<HWND> cEditorProcess::Windows() const
 {
     cSearch search{m_Info.dwProcessId, {}};

@@ -22,6 +22,8 @@ public:
     // standard output goes to the file named, when one is.
     bool Start(const std::string& strProjectFolder, const std::vector<std::string>& vEnvironment = {},
                const std::string& strOutputFile = "");
+    // Started in a folder whose name the ANSI code page may not spell.
+    bool StartInWideFolder(const std::wstring& strProjectFolder);
 
     // The first visible top-level window of the process with this class
     // (null: any) and title (null: any), waited for up to dwTimeoutMs.

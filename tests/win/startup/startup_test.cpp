@@ -797,6 +797,64 @@ TEST_F(EditorStartup, ASettingsFileThatCannotBeReplacedIsToldAtTheEndWithoutWait
     }
 }
 
+// A project folder the report log can't be created in: one named in Hangul,
+// which code page 932 can't spell (the ANSI current folder reads with '?'),
+// and one with a folder in the report log's place. Before it ends, the
+// editor says so with the folder and why, and its exit code is not 0.
+TEST_F(EditorStartup, AReportLogThatCannotBeCreatedIsToldBeforeTheEnd)
+{
+    const auto Ansi = [](const std::wstring& str) {
+        std::string strOut(str.size() * 2 + 1, '\0');
+        const int n = WideCharToMultiByte(CP_ACP, 0, str.c_str(), -1, &strOut[0], static_cast<int>(strOut.size()),
+                                          nullptr, nullptr);
+        strOut.resize(n > 0 ? static_cast<size_t>(n - 1) : 0);
+        return strOut;
+    };
+    std::wstring strTestFolder(m_strFolder.size() + 1, L'\0');
+    strTestFolder.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, m_strFolder.c_str(), -1, &strTestFolder[0],
+                                                                 static_cast<int>(strTestFolder.size())) - 1));
+    const std::string strTitle = "Report_Editor.txt を作成できないため、エディターを起動できません！\nフォルダ : ";
+    const std::string strFolderThere = "ファイルの代わりに同じ名前のフォルダがあります。";
+    const std::string strBadName = "フォルダ名に、このエディターが扱えない文字（Shift-JISで表せない文字）が含まれています。\n"
+                                   "英数字か日本語だけの名前のフォルダにプロジェクトを置いて下さい。";
+    const struct {
+        const char* lpWhat;
+        std::wstring strFolder;  // the project's place, made from "project"
+        bool bFolderInPlace;
+        const std::string& strWhy;
+    } rows[] = {
+        {"a folder named in Hangul", strTestFolder + L"\\\uD504\uB85C\uC81D\uD2B8", false, strBadName},
+        {"a folder in the report log's place", strTestFolder + L"\\project", true, strFolderThere},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        const std::string strProject = MakeProject(true);
+        const std::string strLog = strProject + "\\Report_Editor.txt";
+        if (r.bFolderInPlace) {
+            ASSERT_TRUE(FileSystem().MakeFolder(strLog));
+        } else {
+            ASSERT_TRUE(MoveFileW((strTestFolder + L"\\project").c_str(), r.strFolder.c_str()));
+        }
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.StartInWideFolder(r.strFolder));
+        std::string strText;
+        HWND hBox = editor.WaitForMessageBox("エラー", strText);
+        ASSERT_TRUE(hBox) << "no word of why the editor ends";
+        EXPECT_EQ(strText, strTitle + Ansi(r.strFolder) + "\n" + r.strWhy);
+        EXPECT_FALSE(MainWindow(editor)) << "nothing else of the editor starts";
+        HoldForScreenshot(hBox);
+        cEditorProcess::Answer(hBox, IDOK);
+        DWORD dwCode = 0;
+        ASSERT_TRUE(editor.WaitForExit(dwCode));
+        EXPECT_NE(dwCode, 0u);
+        if (r.bFolderInPlace) {
+            EXPECT_TRUE(FileSystem().IsFolder(strLog));
+        }
+        // The next row makes its project anew.
+        EXPECT_TRUE(MoveFileW(r.strFolder.c_str(), (strTestFolder + L"\\row-done-" + std::to_wstring(&r - rows)).c_str()));
+    }
+}
+
 TEST_F(EditorStartup, GameProgramIsTheExeWhoseStringOneIsGame)
 {
     std::string strPath = "x";
