@@ -2,12 +2,14 @@
 
 #include "app/fatal.h"
 #include "app/path.h"
+#include "app/sound_files.h"
 #include "app/win32/file_dialogs.h"
 #include "app/win32/sound.h"
 #include "command_editor/bound_dlg.h"
 #include "controls/ctrl_picture.h"
 #include "controls/ctrl_text.h"
 #include "data/project_data.h"
+#include "data/project_paths.h"
 #include "entry_editors/graphic_picker.h"
 #include "flow/ed_flow.h"
 #include "flow/formula.h"
@@ -101,9 +103,7 @@ bool RenameVariable(cWndBase* lpOwner, eVarScope eScope, s64 nVar, cCtrl* lpAnch
     std::string strName = names.Name(eScope, nNumber);
     if (!InputString(lpOwner, &g_WndList, &strName, kVarNameLimit, 1, "変数名の入力", lpAnchor, 1)) return false;
     names.SetName(eScope, nNumber, strName);
-    // A save refused after a fatal error has already been told by the file layer.
-    if (bSaveCommon && eScope == eVarScope::Common && !names.SaveCommon() && !IsFatalError())
-        MesBox("%s の保存に失敗しました！", "data\\GValInfo.dat");
+    if (bSaveCommon && eScope == eVarScope::Common && !names.SaveCommon()) ReportSaveFailed(g_strPath[kPathGValInfo]);
     return true;
 }
 

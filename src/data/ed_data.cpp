@@ -7,6 +7,7 @@
 #include "app/file_system.h"
 #include "app/log.h"
 #include "app/path.h"
+#include "data/file_messages.h"
 #include "data/serial.h"
 
 u32 g_dwDataVersion = kDataVersion;
@@ -424,22 +425,28 @@ cSaveGroup::~cSaveGroup()
     if (!t_RefusedSaves.empty()) TellSavesRefused(TakeNames(t_RefusedSaves));
 }
 
+const char* SaveProblemText(const std::string& strName)
+{
+    const eDiskProblem eWrite = WriteProblemOf(strName);
+    return eWrite == eDiskProblem::kNone || eWrite == eDiskProblem::kMissing
+               ? "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"
+               : DiskProblemText(eWrite);
+}
+
 void ReportSaveFailed(const std::string& strName, const char* lpWhy)
 {
     // A refusal after a fatal error is told as such.
     if (IsFatalError()) return;
     std::string strShown = strName;
     MakeRelativePath(strShown, 1);
-    if (!lpWhy) {
-        const eDiskProblem eWrite = WriteProblemOf(strName);
-        lpWhy = eWrite == eDiskProblem::kNone || eWrite == eDiskProblem::kMissing
-                    ? "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"
-                    : DiskProblemText(eWrite);
-    }
+    if (!lpWhy) lpWhy = SaveProblemText(strName);
     const std::string strBlock = strShown + " の保存に失敗しました！\n" + lpWhy;
     // A file that fails again in the same group is told once.
     if (std::find(t_FailedSaves.begin(), t_FailedSaves.end(), strBlock) == t_FailedSaves.end()) {
-        LogPrintfBoth("%s の保存に失敗しました！ %s", strShown.c_str(), lpWhy);
+        // One line of the logs, whatever lines the box shows.
+        std::string strLine = strShown + " の保存に失敗しました！ " + lpWhy;
+        std::replace(strLine.begin(), strLine.end(), '\n', ' ');
+        LogText(strLine);
         t_FailedSaves.push_back(strBlock);
     }
     if (t_nSaveGroups == 0) ErrorBox(TakeNames(t_FailedSaves));

@@ -24,6 +24,9 @@ eFileProblem VersionProblemOf(const std::string& strPath);
 
 // One line that tells the reason.
 const char* FileProblemText(eFileProblem eProblem);
+// Why a save of the file failed, as far as the disk tells: the reason that
+// ReportSaveFailed gives when it is given none.
+const char* SaveProblemText(const std::string& strName);
 
 // "<name> の保存に失敗しました！" with the name relative to the project.
 std::string SaveFailedText(const std::string& strPath);

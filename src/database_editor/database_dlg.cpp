@@ -71,19 +71,14 @@ void cDatabaseDlg::ApplyAll()
 {
     for (cDbPageBase* lpPage : m_apPages)
         if (lpPage) lpPage->Commit();
+    // The files that fail are told together, each with its reason, as the
+    // group ends.
+    const cSaveGroup group;
     std::vector<std::string> failed;
-    {
-        const cSaveGroup group;
-        g_Database.Save(false, &failed);
-        const char* lpWorldMap = g_strPath[kPathWorldMap];
-        if (!g_WorldMap.SaveFile(lpWorldMap)) failed.push_back(lpWorldMap);
-    }
-    // Under the fatal-error flag the save group has told the user already.
-    if (failed.empty() || IsFatalError()) return;
-    std::string strText;
-    for (const std::string& strFile : failed) strText += strFile + " の保存に失敗しました！\n";
-    strText.pop_back();
-    ErrorBox(strText);
+    g_Database.Save(false, &failed);
+    const char* lpWorldMap = g_strPath[kPathWorldMap];
+    if (!g_WorldMap.SaveFile(lpWorldMap)) failed.push_back(lpWorldMap);
+    for (const std::string& strFile : failed) ReportSaveFailed(strFile);
 }
 
 void cDatabaseDlg::ForgetOwner()

@@ -58,7 +58,7 @@ bool cPrjOptionWnd::CommitAll()
     if (m_lpInherit) m_lpInherit->Commit();
     const char* lpPath = g_strPath[kPathPrjOption];
     if (!g_PrjOption.SaveFile(lpPath)) {
-        if (!IsFatalError()) ErrorBox(Format("%s の保存に失敗しました！", lpPath));
+        ReportSaveFailed(lpPath);
         return false;
     }
     if (m_lpSaved) *m_lpSaved = g_PrjOption;

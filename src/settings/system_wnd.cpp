@@ -53,7 +53,7 @@ bool cSystemWnd::CommitAll()
     for (cSysPage* lpPage : m_apPages)
         if (lpPage) lpPage->Commit();
     if (!g_System.SaveFile(0)) {
-        if (!IsFatalError()) ErrorBox(Format("%s の保存に失敗しました！", g_strPath[kPathSystem]));
+        ReportSaveFailed(g_strPath[kPathSystem]);
         return false;
     }
     if (m_lpSaved) *m_lpSaved = g_System;

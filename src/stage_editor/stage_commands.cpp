@@ -93,7 +93,7 @@ bool cStageEditWnd::SaveCommonPalette()
 {
     const char* lpPath = g_strPath[kPathCommonPalette];
     if (!g_CommonPalette.SaveFile(lpPath)) {
-        if (!IsFatalError()) ErrorBox(Format("%s の保存に失敗しました！", lpPath));
+        ReportSaveFailed(lpPath);
         return false;
     }
     g_EditState.MarkCommonSaved(g_CommonPalette);

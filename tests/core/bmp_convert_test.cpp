@@ -273,7 +273,7 @@ TEST_F(BmpConvert, ConvertingInPlaceReplacesTheFileOnlyWhenComplete)
         EXPECT_EQ(kInput, ReadFileBytes("in.bmp"));
         EXPECT_FALSE(FileSystem().Exists("in.bmp.tmp"));
         ASSERT_EQ(1u, FakeHost().m_Messages.size());
-        EXPECT_EQ("in.bmp の保存に失敗しました！", FakeHost().m_Messages[0].strText);
+        EXPECT_EQ("in.bmp の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）", FakeHost().m_Messages[0].strText);
     }
     // Unhindered, the file becomes its conversion.
     FakeHost().m_Messages.clear();

@@ -9,6 +9,7 @@
 
 #include "app/fatal.h"
 #include "app/file_system.h"
+#include "app/log.h"
 #include "data/common_palette.h"
 #include "data/palette_set.h"
 #include "data/project_paths.h"
@@ -22,6 +23,8 @@ namespace {
 
 const std::string kStage = "data\\stg4\\a.stg4_950";
 const std::string kBackup = "data\\work\\a.stg4_950";
+// The reason of a failed save where the disk tells no other.
+const std::string kCannotWrite = "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）";
 
 // The real steps, any of them made to fail by its name: "backup" (the move
 // to data\work\), "write", "restore" (the move back), "delete", "move old"
@@ -189,7 +192,28 @@ TEST_F(StageFiles, ARefusedPaletteSaveIsReported)
     FakeHost().Reset();
     EXPECT_FALSE(SaveStagePaletteFile(m_Stage, "data\\nofolder\\p.plt4", nullptr));
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "data\\nofolder\\p.plt4 の保存に失敗しました！");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "data\\nofolder\\p.plt4 の保存に失敗しました！\n" + kCannotWrite);
+}
+
+// The write and the move back both failing: the message names the stage
+// file, why, and where its old file is; the report log has it on one line.
+TEST_F(StageFiles, AFailedMoveBackTellsWhereTheOldFileIs)
+{
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    WriteStage(kStage, "古い");
+    m_State.m_strStagePath = kStage;
+    m_State.m_bStageModified = 1;
+    cStage stage;
+    stage.m_strName = "新しい";
+    cFailingOps ops;
+    ops.failing = {"write", "restore"};
+    EXPECT_EQ(OverwriteStage(stage, m_State, ops, nullptr), eStageSave::Failed);
+    const std::string strKept = "元のファイルは " + kBackup + " に残っています。";
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{kStage + " の保存に失敗しました！\n" + kCannotWrite + "\n" + strKept});
+    const std::string strLine = kStage + " の保存に失敗しました！ " + kCannotWrite + " " + strKept + "\n";
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+    EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kBackup));
 }
 
 TEST_F(StageFiles, TheOverwriteBranchNeedsThisVersionsExtension)
@@ -362,7 +386,7 @@ TEST_F(StageFiles, SaveAsHandlesTheOlderFileOfTheSameStageOnly)
             EXPECT_EQ(eResult, eStageSave::Failed);
             EXPECT_EQ(m_State.m_strStagePath, kOld);
             EXPECT_EQ(m_State.m_bStageModified, 1u);
-            EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.strChosen + " の保存に失敗しました！"});
+            EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.strChosen + " の保存に失敗しました！\n" + kCannotWrite});
         } else {
             EXPECT_EQ(eResult, eStageSave::Written);
             EXPECT_EQ(m_State.m_strStagePath, c.strChosen);

@@ -422,7 +422,7 @@ TEST_F(WorldSave, FailedSaveKeepsTheFlagAndTheFile)
     EXPECT_EQ(bModified, 1u);
     EXPECT_EQ(ReadFileBytes(strPath), before);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "WorldMap.dat の保存に失敗しました！");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "WorldMap.dat の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
 
     EXPECT_TRUE(SaveWorldMap(map, strPath, bModified));
     EXPECT_EQ(bModified, 0u);
@@ -465,7 +465,8 @@ TEST_F(WorldSave, CloseQuestion)
     } cases[] = {
         {0, kIdYes, false, eWorldFile::kSaved, true, 2, 0, nullptr},  // unmodified: no question
         {1, kIdYes, false, eWorldFile::kSaved, true, 2, 0, nullptr},  // saved
-        {1, kIdYes, true, eWorldFile::kSaved, false, 2, 1, "WorldMap.dat の保存に失敗しました！"},
+        {1, kIdYes, true, eWorldFile::kSaved, false, 2, 1,
+         "WorldMap.dat の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"},
         {1, kIdNo, false, eWorldFile::kSaved, true, 0, 0, nullptr},  // loaded again
         {1, kIdCancel, false, eWorldFile::kSaved, false, 2, 1, nullptr},
         // The file can't be loaded again: the user hears why, and the

@@ -5,6 +5,7 @@
 
 #include "app/fatal.h"
 #include "app/safe_file.h"
+#include "data/ed_data.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ u32 ConvertBmpTo256(const std::string& strOut, const std::string& strIn, const c
     }
     file.Write(out.data(), out.size());
     if (!file.Commit()) {
-        if (!IsFatalError()) MesBox("%s の保存に失敗しました！", strOut.c_str());
+        ReportSaveFailed(strOut);
         return 0;
     }
     return 1;

@@ -43,7 +43,7 @@ eBmpResult ConvertBmpBytes(const std::vector<u8>& in, const cConvertPalettes& pa
 // Reads the input, converts it and writes the output through a temporary
 // file that replaces it only when complete (the output may be the input).
 // A failure is told to the user ("%s のロードに失敗！", "%s は256色ではありません！",
-// "%s のオープンに失敗！", "%s の保存に失敗しました！") and writes nothing; 1 on
-// success, else 0.
+// "%s のオープンに失敗！"; a failed save as every save tells one,
+// ReportSaveFailed) and writes nothing; 1 on success, else 0.
 u32 ConvertBmpTo256(const std::string& strOut, const std::string& strIn, const cBmpConvertOptions& options,
                     const cConvertPalettes& palettes);

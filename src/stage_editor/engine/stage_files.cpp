@@ -30,11 +30,7 @@ public:
     cWaitWindow& operator=(const cWaitWindow&) = delete;
 };
 
-// A refused save (fatal-error state) was told by the file layer.
-void TellSaveFailed(const std::string& strPath)
-{
-    if (!IsFatalError()) ErrorBox(SaveFailedText(strPath));
-}
+void TellSaveFailed(const std::string& strPath) { ReportSaveFailed(strPath); }
 
 // The stage file is moved aside before the new one is written: when that
 // fails, the message names the file that stopped it, the stage file itself
@@ -144,8 +140,13 @@ eStageSave OverwriteStage(const cStage& stage, cEditState& state, cStageFileOps&
         }
         if (!ops.Write(stage, strPath)) {
             if (bBackedUp && !ops.Move(strBackup, strPath)) {
-                ErrorBox(Format("%s の保存に失敗しました！\n元のファイルは %s に残っています。", strPath.c_str(),
-                                strBackup.c_str()));
+                const std::string strKept = Format("元のファイルは %s に残っています。", ProjectFileName(strBackup).c_str());
+                // Under the fatal-error flag the refusal was told already, but
+                // not where the old file is.
+                if (IsFatalError())
+                    ErrorBox(strKept);
+                else
+                    ReportSaveFailed(strPath, (SaveProblemText(strPath) + ("\n" + strKept)).c_str());
                 return eStageSave::Failed;
             }
             TellSaveFailed(strPath);

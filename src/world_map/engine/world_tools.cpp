@@ -350,7 +350,7 @@ void cWorldTools::AfterSettings()
 bool SaveWorldMap(const cWorldMap& map, const std::string& strPath, u32& bModified)
 {
     if (!map.SaveFile(strPath)) {
-        if (!IsFatalError()) ErrorBox(Format("%s の保存に失敗しました！", strPath.c_str()));
+        ReportSaveFailed(strPath);
         return false;
     }
     bModified = 0;

@@ -7,6 +7,7 @@
 #include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/win32/sound.h"
+#include "data/project_data.h"
 #include "command_editor/bound_dlg.h"
 #include "stage_editor/engine/edit_state.h"
 #include "data/project_var_names.h"
@@ -233,7 +234,9 @@ TEST_F(Behaviours, RenamesSaveTheCommonNamesAtOnceAndReportAFailedSave)
     failing.On("コードの実行", [](cDlgView& dlg) { dlg.Cancel(); });
     Edit(failing);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "data\\GValInfo.dat の保存に失敗しました！");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "data\\GValInfo.dat の保存に失敗しました！\n"
+              "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
 }
 
 TEST_F(Behaviours, TheCommonRenameWritesTheVariableInfoAsItsWriterDoesTheStageRenameNothing)

@@ -43,7 +43,7 @@ TEST_F(ApplySaves, AFailedFileIsNamedWhileTheOthersAreWritten)
 
     std::vector<std::string> texts;
     for (const auto& m : FakeHost().m_Messages) texts.push_back(m.strText);
-    EXPECT_EQ(texts, std::vector<std::string>{std::string(g_strPath[kPathSound]) + " の保存に失敗しました！"});
+    EXPECT_EQ(texts, std::vector<std::string>{std::string(g_strPath[kPathSound]) + " の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"});
     EXPECT_EQ(ReadFileBytes(g_strPath[kPathSound]), old) << "the old bytes stay";
     for (int nPath : {kPathAnimeSet, kPathPicture, kPathBgm, kPathSwordType, kPathWorldMap})
         EXPECT_TRUE(FileSystem().Exists(g_strPath[nPath])) << g_strPath[nPath];

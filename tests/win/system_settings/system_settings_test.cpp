@@ -359,7 +359,7 @@ TEST_F(SystemSettings, AFailedWriteIsToldAndTheFileKeepsItsBytes)
     SetFileSystem(lpPrev);
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "data\\System.dat の保存に失敗しました！");
+    EXPECT_EQ(messages[0], "data\\System.dat の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
     EXPECT_EQ(FileBytes(), applied);
     EXPECT_TRUE(Wnd()) << "the sheet stays open";
     // Written once the file can be written again.

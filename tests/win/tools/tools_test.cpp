@@ -253,7 +253,8 @@ TEST_F(ProjectOptions, AFailedSaveIsToldAndTheSheetStays)
     Apply();
     SetFileSystem(nullptr);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, std::string(g_strPath[kPathPrjOption]) + " の保存に失敗しました！");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              std::string(g_strPath[kPathPrjOption]) + " の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
     EXPECT_EQ(FileBytes(), m_Original);
     EXPECT_TRUE(IsWindow(Sheet()));
 }

@@ -359,7 +359,7 @@ TEST_F(WorldMapWindow, FailedSaveIsToldAndKeepsTheFlag)
     Command(kKeySave);
     SetFileSystem(lpOld);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "data\\WorldMap.dat の保存に失敗しました！");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "data\\WorldMap.dat の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
     EXPECT_EQ(g_bWorldMapModified, 1u);
     EXPECT_EQ(ReadFileBytes(g_strPath[kPathWorldMap]), before);
     Command(IDM_WORLD_SAVE);
