@@ -6,6 +6,7 @@
 #include "app/file_system.h"
 #include "app/log.h"
 #include "app/path.h"
+#include "app/str_util.h"
 
 const char* const kNoSoundDevice = "サウンドデバイスで再生できませんでした。";
 
@@ -66,4 +67,11 @@ void ReportPreviewFailure(const std::string& strFile, const char* lpWhy)
 {
     LogPrintfBoth("読み込み失敗！ %s : %s", strFile.c_str(), lpWhy);
     ErrorBox("読み込み失敗！\n" + strFile + "\n" + lpWhy);
+}
+
+void ReportPreviewNoFile(const char* lpTable, s64 nRow, const std::string& strName)
+{
+    std::string strEntry = Format("%s %03lld", lpTable, static_cast<long long>(nRow));
+    if (!strName.empty()) strEntry += " " + strName;
+    ReportPreviewFailure(strEntry, "ファイルが設定されていません。");
 }

@@ -4,6 +4,8 @@
 // its extension says), and the one way every preview tells a failure.
 #include <string>
 
+#include "app/types.h"
+
 // A sound effect (MCI): null when the file looks playable, a ".wav" that is
 // a RIFF WAVE file or a ".mid" that is a standard MIDI file (either case of
 // the extension).
@@ -18,3 +20,7 @@ extern const char* const kNoSoundDevice;
 // A preview that did not play: the error box "読み込み失敗！" with the file
 // and the reason on the lines below, and one line of both logs.
 void ReportPreviewFailure(const std::string& strFile, const char* lpWhy);
+// A preview of a table's entry that names no file: told as a failure that
+// names the entry, "<table> <number> <name>" (the number of three digits,
+// as the lists show it).
+void ReportPreviewNoFile(const char* lpTable, s64 nRow, const std::string& strName);

@@ -38,6 +38,11 @@ int PlaySoundPreview(HWND hWnd, s64 nRow)
 {
     const cEdSound* lpSound = PlayableRow(g_Database.m_vSound, nRow);
     if (!lpSound) return 0;
+    // With sound off nothing is played, nor told.
+    if (lpSound->m_strPath.empty()) {
+        if (Mci().IsEnabled()) ReportPreviewNoFile("効果音", nRow, lpSound->m_strName);
+        return 0;
+    }
     return PlayEffectPreview(hWnd, lpSound->m_strPath) ? 1 : 0;
 }
 
@@ -61,6 +66,10 @@ int PlayBgmPreview(s64 nRow)
 {
     const cEdBgm* lpBgm = PlayableRow(g_Database.m_vBgm, nRow);
     if (!lpBgm) return 0;
+    if (lpBgm->m_strPath.empty()) {
+        if (SoundMgr().IsEnabled()) ReportPreviewNoFile("BGM", nRow, lpBgm->m_strName);
+        return 0;
+    }
     return PlayBgmPreviewFile(lpBgm->m_strPath, static_cast<s32>(lpBgm->m_dwVolume)) ? 1 : 0;
 }
 

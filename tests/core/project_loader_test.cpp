@@ -858,4 +858,26 @@ TEST_F(SampleProject, DefaultDataIsWhatTheEditorWrites)
     }
 }
 
+// The data folder the tool makes names the sample's own music in BGM 001,
+// a file it wrote; the default folder keeps the objects' defaults, and every
+// other file of the data folder is its default copy.
+TEST_F(SampleProject, TheDataFolderNamesTheSamplesOwnMusic)
+{
+    std::string strError;
+    ASSERT_TRUE(MakeSampleProject("sample", strError, true)) << strError;
+    std::vector<cEdBgm> data, defaults;
+    ASSERT_EQ(LoadTable(data, "sample\\data\\database\\Bgm.dat"), 1u);
+    ASSERT_EQ(LoadTable(defaults, "sample\\default\\database\\Bgm.dat"), 1u);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[1].m_strName, "Free");
+    EXPECT_EQ(data[1].m_strPath, "bgm\\Free.mid");
+    EXPECT_TRUE(FileSystem().Exists("sample\\" + data[1].m_strPath));
+    ASSERT_EQ(defaults.size(), 2u);
+    EXPECT_EQ(defaults[1].m_strPath, "");
+    tFolderSnapshot inData = SnapshotFolder("sample\\data"), inDefault = SnapshotFolder("sample\\default");
+    inData.erase("database\\Bgm.dat");
+    inDefault.erase("database\\Bgm.dat");
+    EXPECT_EQ(inData, inDefault);
+}
+
 }  // namespace

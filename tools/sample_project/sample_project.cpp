@@ -188,6 +188,16 @@ void LayOutWindows(cEditConfig& settings)
     PlaceWindow(settings.m_WndPos[kPlaceGroup], xPalette, yStagePalette + kPaletteView[1] + kPaletteFrame, 0, 0);
 }
 
+bool NameSampleMusic()
+{
+    std::vector<cEdBgm> bgm = cDatabase().m_vBgm;
+    const char* lpTable = g_strPath[kPathBgm];
+    if (!LoadTable(bgm, lpTable) || bgm.size() < 2) return false;
+    bgm[1].m_strName = "Free";
+    bgm[1].m_strPath = "bgm\\Free.mid";
+    return SaveTable(bgm, lpTable) != 0;
+}
+
 bool WriteStartSettings()
 {
     cEditConfig settings;
@@ -221,6 +231,7 @@ bool MakeSampleProject(const std::string& strFolder, std::string& strError, bool
     if (bOk && !(bOk = WriteStartSettings())) strError = "the editor settings could not be written";
     if (bOk && bData && !(bOk = CopyTreeByFiles(fs, kDataFolder, kDefaultFolder)))
         strError = "the data folder could not be made";
+    if (bOk && bData && !(bOk = NameSampleMusic())) strError = "the sample's music could not be named";
     fs.SetCurrentFolder(strPrevious);
     return bOk;
 }

@@ -11,11 +11,15 @@
 bool WriteDefaultData();
 // Writes every bitmap and sound of the sample project into the current folder.
 bool WriteSampleMedia();
+// Names the sample's own music, bgm\Free.mid, in BGM 001 of the data folder
+// (the default folder keeps the objects' defaults).
+bool NameSampleMusic();
 // Writes the editor settings of the sample project: the default stage is the
 // stage the editor opens at its first start.
 bool WriteStartSettings();
 // Lays out the project in the folder, which must not exist yet or be empty;
 // the current folder is kept. With bData the data folder is made from the
 // default folder as well, as the editor's first start makes it when the user
-// agrees. False, with the reason, when it fails.
+// agrees, with the sample's music named in it. False, with the reason, when
+// it fails.
 bool MakeSampleProject(const std::string& strFolder, std::string& strError, bool bData = false);

@@ -120,6 +120,28 @@ TEST_F(Behaviours, SoundPreviewsFailAloudWithSoundOnAndStaySilentWithItOff)
     }
 }
 
+// A sound effect that names no file is named by its number and name, and
+// why nothing plays; with sound off nothing is told.
+TEST_F(Behaviours, ASoundWithoutAFileIsNamedByItsEntry)
+{
+    g_Database.m_vSound.resize(4);
+    g_Database.m_vSound[3].m_strName = "無音";
+    for (bool bSoundOn : {false, true}) {
+        SCOPED_TRACE(bSoundOn ? "sound on" : "sound off");
+        if (bSoundOn) SoundOn();
+        FakeHost().m_Messages.clear();
+        PageWith(0, 35, {1});
+        cDlgScript sound;
+        sound.On("効果音の再生", [](cDlgView& dlg) {
+            dlg.Choose(1131, 2);  // its list starts at row 1
+            dlg.Cancel();
+        });
+        Edit(sound);
+        EXPECT_EQ(Messages(), bSoundOn ? std::vector<std::string>{"読み込み失敗！\n効果音 003 無音\nファイルが設定されていません。"}
+                                       : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Behaviours, BgmPlaysFailAloudAndEveryWayOutStopsTheMusic)
 {
     // Without a device nothing plays: "再生" tells so; with sound off it is

@@ -442,10 +442,12 @@ TEST_F(StageSettings, BackgroundListEditsThroughTheDialog)
 
 // "再生" of a BGM that does not play names the file and the reason in its
 // message and in one line of the report log: the sample project's MIDI file
-// with no device to play it on, and a file that is not there.
+// with no device to play it on, and a file that is not there; a BGM that
+// names no file is named by its number and name.
 TEST_F(StageSettings, BgmPreviewReportsAFailedLoadAndClosingStopsIt)
 {
-    g_Database.m_vBgm.resize(3);
+    g_Database.m_vBgm.resize(4);
+    g_Database.m_vBgm[3].m_strName = "ボス";
     g_Database.m_vBgm[1].m_strName = "Free";
     g_Database.m_vBgm[1].m_strPath = "bgm\\Free.mid";
     g_Database.m_vBgm[2].m_strName = "テーマ";
@@ -459,7 +461,7 @@ TEST_F(StageSettings, BgmPreviewReportsAFailedLoadAndClosingStopsIt)
     SoundMgr().Init(1, s_aOgg, s_aMidi, 1, 0);
     FakeHost().m_Messages.clear();
     Open();
-    EXPECT_EQ(SendDlgItemMessageA(Basic(), 11222, CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendDlgItemMessageA(Basic(), 11222, CB_GETCOUNT, 0, 0), 4);
     const struct {
         int nRow;
         const char* lpFile;
@@ -467,6 +469,7 @@ TEST_F(StageSettings, BgmPreviewReportsAFailedLoadAndClosingStopsIt)
     } rows[] = {
         {1, "bgm\\Free.mid", "サウンドデバイスで再生できませんでした。"},
         {2, "bgm\\theme.ogg", "ファイルが見つかりません。"},
+        {3, "BGM 003 ボス", "ファイルが設定されていません。"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpFile);
