@@ -41,6 +41,17 @@ bool FocusTakesReturn(HWND hDlg)
     return lstrcmpiA(szClass, "Edit") == 0 && (lStyle & lWants) == lWants && !(lStyle & ES_READONLY);
 }
 
+// The control is a combo box with its list open, or the edit of one.
+bool IsListOpen(HWND hCtrl)
+{
+    for (HWND h : {hCtrl, GetParent(hCtrl)}) {
+        char szClass[16] = "";
+        if (h) GetClassNameA(h, szClass, sizeof szClass);
+        if (lstrcmpiA(szClass, "ComboBox") == 0) return SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    }
+    return false;
+}
+
 // A menu is open on this thread: its keys are the menu's own.
 bool IsInMenuMode()
 {
@@ -123,9 +134,22 @@ u32 IsCtrlHeld() { return g_bCtrlHeld; }
 
 bool FocusTakesKey(u32 nVirtualKey)
 {
-    // Only the space bar is any control's: no question for the other keys.
-    if (!ControlTakesKey(kDlgCodeButton, nVirtualKey)) return false;
+    // Only these keys are ever a control's: no question for the others.
+    if (!ControlTakesKey(kDlgCodeButton | kDlgCodeWantMessage, nVirtualKey)) return false;
     HWND hFocus = GetFocus();
     if (!hFocus) return false;
-    return ControlTakesKey(static_cast<u32>(SendMessageA(hFocus, WM_GETDLGCODE, nVirtualKey, 0)), nVirtualKey);
+    // Asked as the dialog manager asks, with the key's message: a combo box
+    // wants Escape and Return only while its list is open.
+    MSG msg = {};
+    msg.hwnd = hFocus;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = nVirtualKey;
+    const u32 nDlgCode =
+        static_cast<u32>(SendMessageA(hFocus, WM_GETDLGCODE, nVirtualKey, reinterpret_cast<LPARAM>(&msg)));
+    u32 dwState = 0;
+    if (nVirtualKey != kVkSpace) {
+        if (IsListOpen(hFocus)) dwState |= kFocusListOpen;
+        if (IsComposing(hFocus, false)) dwState |= kFocusComposing;
+    }
+    return ControlTakesKey(nDlgCode, nVirtualKey, dwState);
 }

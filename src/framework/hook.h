@@ -37,5 +37,7 @@ bool IsKeyboardHookInstalled();
 // The Ctrl-held flag that the hook keeps.
 u32 IsCtrlHeld();
 // Whether the control with the focus takes the key as its own (Space on a
-// button or a check box): the key is then no window's shortcut as well.
+// button or a check box; Escape and Return in an open list, during a
+// composition or where the control asks for them): the key is then no
+// window's shortcut as well.
 bool FocusTakesKey(u32 nVirtualKey);

@@ -208,21 +208,28 @@ void cWndList::KeepFocusInReach()
     for (const auto& g : m_Groups) g.first->KeepFocusInReach();
 }
 
-// A key for a control out of reach (on a page not shown) goes nowhere, not
-// even to the dialog navigation: the focus goes where the user sees it,
-// and the next key goes there.
-bool cWndList::TakeStrayKey(const MSG* lpMsg)
+// A key for a control out of reach (on a page not shown) goes to no dialog
+// navigation, whose search for a mnemonic would never come back to it: the
+// focus goes where the user sees it, and the key goes along to it, so that
+// nothing typed is lost (an Alt lost here selects no menu bar at its
+// release).
+void cWndList::ReaddressStrayKey(MSG* lpMsg)
 {
-    if (!IsKeyMessage(lpMsg->message) || !lpMsg->hwnd || IsInKeyReach(lpMsg->hwnd)) return false;
+    if (!IsKeyMessage(lpMsg->message) || !lpMsg->hwnd || IsInKeyReach(lpMsg->hwnd)) return;
     const HWND hTop = GetAncestor(lpMsg->hwnd, GA_ROOT);
+    bool bSheet = false;
     for (const auto& g : m_Groups) {
         if (g.first->GetSheetHwnd() != hTop) continue;
         g.first->KeepFocusInReach();
-        return true;
+        bSheet = true;
+        break;
     }
-    const HWND hFirst = FirstTabStopInReach(hTop);
-    if (GetFocus() == lpMsg->hwnd) SetFocus(hFirst ? hFirst : hTop);
-    return true;
+    if (!bSheet && GetFocus() == lpMsg->hwnd) {
+        const HWND hFirst = FirstTabStopInReach(hTop);
+        SetFocus(hFirst ? hFirst : hTop);
+    }
+    const HWND hFocus = GetFocus();
+    lpMsg->hwnd = hFocus && IsInKeyReach(hFocus) ? hFocus : hTop;
 }
 
 bool cWndList::PreTranslate(MSG* lpMsg)
@@ -231,7 +238,7 @@ bool cWndList::PreTranslate(MSG* lpMsg)
     // still handled.
     CloseFinishedSheets();
     for (const auto& g : m_Groups) g.first->NoteFocus();
-    if (TakeStrayKey(lpMsg)) return true;
+    ReaddressStrayKey(lpMsg);
     if (DispatchWideChar(lpMsg)) return true;
     if (TranslateAccelerators(lpMsg)) return true;
     // A page is navigated by its sheet, which knows its pages and its own

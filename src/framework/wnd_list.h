@@ -121,7 +121,9 @@ private:
     };
 
     bool DispatchWideChar(MSG* lpMsg);
-    bool TakeStrayKey(const MSG* lpMsg);
+    // A key for a control out of reach is given to the focus in reach
+    // instead (moved there when it was on that control).
+    void ReaddressStrayKey(MSG* lpMsg);
     bool TranslateAccelerators(MSG* lpMsg);
     bool CloseFinishedSheet();
     // Every window that could take input besides a run: listed windows

@@ -114,7 +114,12 @@ TEST(KeyboardHook, DecidesWhatReachesTheActiveDialog)
         {"F9 is no navigation key", kDown, 0x78, true, true, false, 0, 0, kHookPostKeyDown, false, 0},
         {"letter", kDown, 'A', true, true, false, 0, 0, kHookPostKeyDown, false, 0},
         {"letter up", kUp, 'A', true, true, false, 0, 0, kHookPostKeyUp, false, 0},
-        {"Enter", kDown, kVkReturn, true, true, false, 0, 0, kHookPostKeyDown, false, 0},
+        // Escape and Return go as the program's own message: the dialog
+        // manager would read a WM_KEYDOWN copy as キャンセル or OK.
+        {"Enter", kDown, kVkReturn, true, true, false, 0, 0, kHookPostNavKey, false, 0},
+        {"Escape in a dialog", kDown, kVkEscape, true, true, false, 0, 0, kHookPostNavKey, false, 0},
+        {"Escape ends a composition", kDown, kVkEscape, true, true, true, 0, 0, kHookPostNone, false, 0},
+        {"Escape let go", kUp, kVkEscape, true, true, false, 0, 0, kHookPostKeyUp, false, 0},
         {"Enter confirms a composition", kDown, kVkReturn, true, true, true, 0, 0, kHookPostNone, false, 0},
         {"Tab", kDown, kVkTab, true, true, false, 0, 0, kHookPostNone, false, 0},
         {"Ctrl down, filtered", kDown, kVkControl, true, true, false, 1, 0, kHookPostNone, false, 1},
@@ -149,7 +154,7 @@ TEST(KeyboardHook, LeavesReturnToAMultiLineEdit)
     } cases[] = {
         {"Return in the text", false, kVkReturn, 0, true, kHookPostNone},
         {"Ctrl+Return in the text", false, kVkReturn, 1, true, kHookPostNone},
-        {"Return elsewhere", false, kVkReturn, 0, false, kHookPostKeyDown},
+        {"Return elsewhere", false, kVkReturn, 0, false, kHookPostNavKey},
         {"a letter in the text", false, 'A', 0, true, kHookPostKeyDown},
         {"Return let go in the text", true, kVkReturn, 0, true, kHookPostKeyUp},
     };
@@ -216,15 +221,62 @@ TEST(KeyboardHook, LeavesSystemKeysAndTakenKeysAlone)
 TEST(KeyboardHook, KnowsTheKeysAFocusedControlTakes)
 {
     constexpr u32 kPushButton = 0x2000 | 0x20, kCheckBox = 0x2000, kRadio = 0x2000 | 0x40, kEdit = 0x80 | 0x8 | 0x1;
+    // A combo box (arrows and characters), asking for Escape and Return
+    // while its list is open; a multi-line edit, asking for every key.
+    constexpr u32 kCombo = 0x80 | 0x1, kComboOpen = kCombo | 0x4, kMultiLine = kEdit | 0x4;
+    constexpr u32 kOpen = kFocusListOpen, kComposing = kFocusComposing;
     const struct {
-        u32 nDlgCode, nKey;
+        u32 nDlgCode, nKey, dwState;
         bool bTakes;
     } cases[] = {
-        {kPushButton, kVkSpace, true}, {kCheckBox, kVkSpace, true}, {kRadio, kVkSpace, true},
-        {kEdit, kVkSpace, false},      {0, kVkSpace, false},        {kPushButton, kVkReturn, false},
-        {kPushButton, 'A', false},     {kCheckBox, 0x25, false},
+        {kPushButton, kVkSpace, 0, true},
+        {kCheckBox, kVkSpace, 0, true},
+        {kRadio, kVkSpace, 0, true},
+        {kEdit, kVkSpace, 0, false},
+        {0, kVkSpace, 0, false},
+        {kPushButton, kVkReturn, 0, false},
+        {kPushButton, 'A', 0, false},
+        {kCheckBox, 0x25, 0, false},
+        // Escape and Return: an open list's, a composition's, and a
+        // control's that asks for them; else the dialog's.
+        {kComboOpen, kVkEscape, kOpen, true},
+        {kComboOpen, kVkReturn, kOpen, true},
+        {kCombo, kVkEscape, kOpen, true},
+        {kComboOpen, kVkEscape, 0, true},
+        {kCombo, kVkEscape, 0, false},
+        {kCombo, kVkReturn, 0, false},
+        {kEdit, kVkEscape, kComposing, true},
+        {kEdit, kVkReturn, kComposing, true},
+        {kEdit, kVkEscape, 0, false},
+        {kEdit, kVkReturn, 0, false},
+        {kMultiLine, kVkReturn, 0, true},
+        {kPushButton, kVkEscape, 0, false},
+        // Other keys stay what they were.
+        {kComboOpen, 0x28, kOpen, false},
+        {kEdit, 'A', kComposing, false},
+        {kEdit, kVkSpace, kComposing, false},
+        {kComboOpen, kVkTab, kOpen, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(ControlTakesKey(c.nDlgCode, c.nKey), c.bTakes) << c.nDlgCode << " " << c.nKey;
+    for (const auto& c : cases)
+        EXPECT_EQ(ControlTakesKey(c.nDlgCode, c.nKey, c.dwState), c.bTakes)
+            << c.nDlgCode << " " << c.nKey << " " << c.dwState;
+}
+
+// With a composition pending Escape and Return are the input method's: the
+// hook posts the dialog nothing for them, and the focused edit takes them,
+// so that they are no shortcut and no キャンセル or OK of the dialog.
+TEST(KeyboardHook, LeavesEscapeAndReturnToAComposition)
+{
+    constexpr u32 kEdit = 0x80 | 0x8 | 0x1;
+    for (u32 nKey : {u32(kVkEscape), u32(kVkReturn)}) {
+        for (u32 bFilter : {0u, 1u}) {
+            u32 bCtrl = 0;
+            const cHookDecision d = DecideHookAction(false, nKey, true, true, true, bFilter, bCtrl);
+            EXPECT_EQ(d.ePost, kHookPostNone) << nKey << " " << bFilter;
+            EXPECT_FALSE(d.bSwallow) << nKey;
+        }
+        EXPECT_TRUE(ControlTakesKey(kEdit, nKey, kFocusComposing)) << nKey;
+    }
 }
 
 TEST(KeyboardHook, LeavesTheEditorsSheetsTheirOwnKeys)

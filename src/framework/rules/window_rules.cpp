@@ -91,7 +91,12 @@ bool IsAltKey(u32 nVirtualKey)
 
 }  // namespace
 
-bool ControlTakesKey(u32 nDlgCode, u32 nVirtualKey) { return nVirtualKey == kVkSpace && (nDlgCode & kDlgCodeButton); }
+bool ControlTakesKey(u32 nDlgCode, u32 nVirtualKey, u32 dwFocusState)
+{
+    if (nVirtualKey == kVkSpace) return (nDlgCode & kDlgCodeButton) != 0;
+    if (nVirtualKey != kVkEscape && nVirtualKey != kVkReturn) return false;
+    return (dwFocusState & (kFocusListOpen | kFocusComposing)) || (nDlgCode & kDlgCodeWantMessage);
+}
 
 cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool bHookIsActive, bool bComposing,
                                u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet, bool bFocusTakesReturn, u32 dwAlso)
@@ -125,9 +130,10 @@ cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool
         if (nVirtualKey == kVkControl) bCtrlHeld = 1;
         return d;
     }
-    if (nVirtualKey == kVkReturn) {
-        if (bComposing || bFocusTakesReturn) return d;
-        return CopyKey(kHookPostKeyDown, bCtrlFilter, bCtrlHeld);
+    if (nVirtualKey == kVkReturn || nVirtualKey == kVkEscape) {
+        // During a composition both are the input method's.
+        if (bComposing || (nVirtualKey == kVkReturn && bFocusTakesReturn)) return d;
+        return CopyKey(kHookPostNavKey, bCtrlFilter, bCtrlHeld);
     }
     if (nVirtualKey == kVkTab) return d;
     if (!bComposing && IsDialogNavKey(nVirtualKey)) {

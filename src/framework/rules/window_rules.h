@@ -70,6 +70,9 @@ enum : u32 {
 constexpr u32 kKeyDataAlt = 1u << 29;
 // WM_GETDLGCODE's answer for buttons, check boxes and radio buttons.
 constexpr u32 kDlgCodeButton = 0x2000;
+// WM_GETDLGCODE's answer of a control that wants the key it is asked about
+// (a multi-line edit wants them all).
+constexpr u32 kDlgCodeWantMessage = 0x0004;
 
 
 // The space bar, the arrows, Delete and F1 to F8.
@@ -80,7 +83,11 @@ enum eHookPost {
     kHookPostNone,
     kHookPostKeyDown,
     kHookPostKeyUp,
-    kHookPostNavKey,  // the program's navigation message
+    // The program's own key message, which the dialog sends on to itself
+    // as WM_KEYDOWN: the navigation keys, and Escape and Return, whose
+    // WM_KEYDOWN copy the dialog manager would take for the dialog's
+    // キャンセル or OK even where a control took the real key.
+    kHookPostNavKey,
 };
 struct cHookDecision {
     eHookPost ePost = kHookPostNone;
@@ -109,7 +116,14 @@ cHookDecision DecideHookAction(bool bKeyUp, u32 nVirtualKey, bool bHasHook, bool
                                u32 bCtrlFilter, u32& bCtrlHeld, bool bEditorSheet = false,
                                bool bFocusTakesReturn = false, u32 dwAlso = 0);
 
-// Whether a control that answers WM_GETDLGCODE with nDlgCode takes the key
-// as its own (Space presses a button or a check box): the key is then no
-// window's shortcut as well.
-bool ControlTakesKey(u32 nDlgCode, u32 nVirtualKey);
+// What the focused control is busy with, for ControlTakesKey.
+enum : u32 {
+    kFocusListOpen = 1,   // a combo box whose list is open
+    kFocusComposing = 2,  // its input method holds an unfinished composition
+};
+// Whether a control that answers WM_GETDLGCODE (asked with the key) with
+// nDlgCode takes the key as its own: Space presses a button or a check box;
+// Escape and Return close an open list or end a composition, and go to a
+// control that asks for them. The key is then no window's shortcut and no
+// キャンセル or OK of the dialog.
+bool ControlTakesKey(u32 nDlgCode, u32 nVirtualKey, u32 dwFocusState = 0);

@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <utility>
+#include <vector>
+
 #include "framework/wnd_group.h"
 #include "win_test_util.h"
 
@@ -191,6 +194,76 @@ TEST_F(Registry, AcceleratorsReachTheActiveWindowAndTheFocusedControl)
     }
     a.Close(0);
     b.Close(0);
+}
+
+// The key messages a control of the dialog got.
+LRESULT CALLBACK RecordKeyMessages(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dwData)
+{
+    if (uMsg >= WM_KEYFIRST && uMsg <= WM_KEYLAST) {
+        reinterpret_cast<std::vector<std::pair<UINT, WPARAM>>*>(dwData)->emplace_back(uMsg, wParam);
+        // Alt and Alt+F4 would open the system menu or close the dialog.
+        if (uMsg == WM_SYSKEYDOWN || uMsg == WM_SYSKEYUP || uMsg == WM_SYSCHAR) return 0;
+    }
+    return DefSubclassProc(hWnd, uMsg, wParam, lParam);
+}
+
+// A key read while the focus was on a control that is out of reach (shown
+// no more) goes to the control the focus is moved to, whatever the key:
+// none is lost, so that the user need not press it again.
+TEST_F(Registry, AKeyForAControlOutOfReachGoesToTheFocusInReach)
+{
+    cTestDlg dlg;
+    dlg.Create(0, true);
+    const HWND hDlg = dlg.GetHwnd();
+    Activate(hDlg);
+    const HWND hFirst = GetDlgItem(hDlg, IDC_T_INT), hHidden = GetDlgItem(hDlg, IDC_T_TEXT);
+    std::vector<std::pair<UINT, WPARAM>> got;
+    ASSERT_TRUE(SetWindowSubclass(hFirst, RecordKeyMessages, 1, reinterpret_cast<DWORD_PTR>(&got)));
+    const struct {
+        const char* lpWhat;
+        UINT uMsg;
+        WPARAM wParam;
+        LPARAM lParam;
+    } cases[] = {
+        {"a letter", WM_KEYDOWN, 'Q', 1},
+        {"its character", WM_CHAR, 'q', 1},
+        {"a letter let go", WM_KEYUP, 'Q', static_cast<LPARAM>(0xC0000001u)},
+        {"Alt", WM_SYSKEYDOWN, VK_MENU, static_cast<LPARAM>(0x20000001u)},
+        {"Alt let go", WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u)},
+        {"Alt+F4", WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(0x20000001u)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        ShowWindow(hHidden, SW_SHOW);
+        SetWindowTextA(hFirst, "");
+        SetFocus(hHidden);
+        ShowWindow(hHidden, SW_HIDE);
+        SetFocus(hHidden);
+        ASSERT_EQ(GetFocus(), hHidden);
+        got.clear();
+        MSG msg = {hHidden, c.uMsg, c.wParam, c.lParam, GetTickCount(), {}};
+        if (!g_WndList.PreTranslate(&msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Pump(100);
+        EXPECT_EQ(GetFocus(), hFirst);
+        // A letter's character follows it.
+        if (got.empty()) {
+            ADD_FAILURE() << "the key went nowhere";
+            continue;
+        }
+        EXPECT_EQ(got.front(), std::make_pair(c.uMsg, c.wParam));
+    }
+    // The character typed reached the field the focus went to.
+    SetFocus(hHidden);
+    MSG msg = {hHidden, WM_CHAR, 'z', 1, GetTickCount(), {}};
+    if (!g_WndList.PreTranslate(&msg)) DispatchMessageA(&msg);
+    char szText[8] = "";
+    GetWindowTextA(hFirst, szText, sizeof szText);
+    EXPECT_STREQ(szText, "z");
+    RemoveWindowSubclass(hFirst, RecordKeyMessages, 1);
+    dlg.Close(0);
 }
 
 TEST_F(Registry, PageAcceleratorsWorkOnlyOnTheCurrentPageOfTheActiveSheet)

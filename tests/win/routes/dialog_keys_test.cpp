@@ -3,16 +3,21 @@
 // windows of the stage window's route table opened from the page whose
 // list they add to. Escape is a dialog's キャンセル (or its close box where
 // it has none) and adds nothing; Return presses the focused button, or the
-// dialog's default one.
+// dialog's default one. In a combo box whose list is open, Escape and
+// Return are the list's: Escape closes it, Return picks its row, and the
+// dialog stays.
 #include "command_editor/rules/cmd_palette_rules.h"
 #include "editor_exe_fixture.h"
 // After the fixture's windows.h.
 #include <commctrl.h>
 
+#include "resource.h"
+#include "resources/world_map_ids.h"
 #include "route_table.h"
 #include "stage_editor/engine/view_rules.h"
 #include "stage_routes.h"
 #include "support/win32/win_test.h"
+#include "world_events_ids.h"
 
 namespace {
 
@@ -149,6 +154,134 @@ TEST_F(DialogKeys, EscapeCancelsAndReturnPressesTheFocusedButton)
     }
     EXPECT_EQ(run.NewReportLines(), "");
     EXPECT_TRUE(run.Snapshot() == before) << "the project's files changed";
+}
+
+// A dialog's combo box whose list the keys open.
+struct cListKeyCase {
+    const char* lpRow;  // the route row of the dialog
+    u16 wCombo;
+};
+constexpr u16 kCompareCombo = 1048;  // a condition's "である" and the like
+const cListKeyCase kListCases[] = {
+    {"ステージオプション", IDC_WHEEL_MODE},
+    {"コモン変数条件", kCompareCombo},
+    {"イベントの新規作成", IDC_EVENT_CLEAR_ACTION},
+};
+
+bool ListOpen(HWND hCombo) { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+int Chosen(HWND hCombo) { return static_cast<int>(SendMessageA(hCombo, CB_GETCURSEL, 0, 0)); }
+
+// The keyboard focus of the editor's thread.
+HWND EditorFocus(HWND hAny)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hAny, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// The keys in the combo box of the row's open dialog: F4 opens its list,
+// Escape closes the list alone; F4, an arrow and Return pick the next row
+// and leave the dialog; Escape then is its キャンセル. A failure ends the
+// row alone: the rows after it still open their windows.
+void Fail(const std::string& strWhat) { ADD_FAILURE() << strWhat; }
+
+void PressInList(cEditorSession& s, const std::vector<HWND>& windows, u16 wCombo)
+{
+    const HWND hDlg = windows.back();
+    const HWND hCombo = VisibleControl(hDlg, wCombo);
+    if (!hCombo) return Fail("no combo box " + std::to_string(wCombo));
+    const int nCount = static_cast<int>(SendMessageA(hCombo, CB_GETCOUNT, 0, 0));
+    if (nCount < 2) return Fail("the combo box has no row to pick");
+    const int nFirst = Chosen(hCombo);
+    // Tab to the combo box, as a keyboard user reaches it.
+    for (int i = 0; i < 40 && EditorFocus(hDlg) != hCombo; ++i) s.Keys(hDlg, {VK_TAB});
+    if (EditorFocus(hDlg) != hCombo) return Fail("Tab does not reach the combo box");
+    const auto stands = [&] {
+        for (HWND hWnd : windows)
+            if (Gone(hWnd)) return false;
+        return true;
+    };
+    s.Keys(hDlg, {VK_F4});
+    if (!WaitFor([&] { return ListOpen(hCombo); })) return Fail("F4 opened no list");
+    s.Keys(hDlg, {VK_ESCAPE});
+    EXPECT_TRUE(WaitFor([&] { return !ListOpen(hCombo); })) << "Escape left the list open";
+    s.Settle();
+    if (!stands()) return Fail("Escape in the open list closed the dialog");
+    EXPECT_EQ(Chosen(hCombo), nFirst) << "Escape in the open list changed the choice";
+
+    const int nPick = nFirst + 1 < nCount ? nFirst + 1 : nFirst - 1;
+    s.Keys(hDlg, {VK_F4});
+    if (!WaitFor([&] { return ListOpen(hCombo); })) return Fail("F4 opened no list");
+    s.Keys(hDlg, {WORD(nPick > nFirst ? VK_DOWN : VK_UP)});
+    s.Keys(hDlg, {VK_RETURN});
+    EXPECT_TRUE(WaitFor([&] { return !ListOpen(hCombo); })) << "Return left the list open";
+    s.Settle();
+    if (!stands()) return Fail("Return in the open list closed the dialog");
+    EXPECT_EQ(Chosen(hCombo), nPick) << "Return did not pick the row";
+    HoldForScreenshot(hDlg);
+    s.Keys(hDlg, {VK_ESCAPE});
+    EXPECT_TRUE(WaitFor([&] { return Gone(hDlg); }, 5000)) << "Escape did not close the dialog";
+}
+
+TEST_F(DialogKeys, EscapeAndReturnInAnOpenListAreTheLists)
+{
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
+    if (!s.Window("[コモン]ブロックパレット", 500)) PostMessageA(s.Stage(), WM_COMMAND, kCmdShowCommon, 0);
+    s.Settle();
+    cRouteRun run(s, m_strProject, StageWindowRoutes());
+    tFolderSnapshot files = run.Snapshot();
+    for (const cListKeyCase& c : kListCases) {
+        SCOPED_TRACE(c.lpRow);
+        const std::vector<const cRoute*> chain = run.Chain(StageRoute(c.lpRow));
+        // The condition's windows stand over the block's sheet, whose list
+        // they add to: its rows are counted before they open.
+        const bool bCondition = std::string(c.lpRow) == "コモン変数条件";
+        std::vector<HWND> windows;
+        int nRows = 0;
+        for (HWND hParent = s.Stage(); windows.size() < chain.size(); hParent = windows.back()) {
+            const HWND hWnd = run.OpenFrom(*chain[windows.size()], hParent);
+            ASSERT_TRUE(hWnd);
+            windows.push_back(hWnd);
+            if (bCondition && windows.size() == 1) nRows = ListRows(hWnd, HolderOf(c.lpRow));
+        }
+        // A row that fails leaves its windows to be closed as below.
+        PressInList(s, windows, c.wCombo);
+        // The condition's キャンセル leaves the chooser it came from too.
+        const HWND hBase = windows[0];
+        if (bCondition) {
+            EXPECT_TRUE(WaitFor([&] { return Gone(windows[1]); }, 5000)) << "条件 stays";
+        }
+        for (size_t i = 1; i < windows.size(); ++i)
+            if (!Gone(windows[i])) PostMessageA(windows[i], WM_SYSCOMMAND, SC_CLOSE, 0);
+        for (size_t i = 1; i < windows.size(); ++i) WaitFor([&] { return Gone(windows[i]); }, 5000);
+        s.Settle();
+        if (bCondition) {
+            EXPECT_EQ(ListRows(hBase, HolderOf(c.lpRow)), nRows) << "a condition was added";
+            ClickButton(hBase, IDCANCEL);
+            EXPECT_TRUE(WaitFor([&] { return Gone(hBase); })) << "ブロックデータ did not close";
+        } else if (windows.size() > 1) {
+            // The world map is saved as it closes: its file holds no new
+            // event.
+            ASSERT_TRUE(s.Input().BringToFront(hBase));
+            PostMessageA(hBase, WM_COMMAND, IDM_WORLD_EXIT, 0);
+            WaitFor([&] { return Gone(hBase) || s.Window("保存確認", 0); });
+            if (HWND hBox = s.Window("保存確認", 0)) cEditorProcess::Answer(hBox, IDYES);
+            EXPECT_TRUE(WaitFor([&] { return Gone(hBase); }, 5000)) << "the world map stays";
+        }
+        PostMessageA(s.Stage(), WM_COMMAND, kCmdLayerBlock, 0);
+        s.Settle();
+        EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
+        // Nothing is written but the places that closing a window keeps.
+        const tFolderSnapshot was = files;
+        for (const cRoute* lpRow : chain)
+            if (lpRow->closing)
+                for (const auto& [strName, bytes] : lpRow->closing(was)) files[strName] = bytes;
+        const tFolderSnapshot now = run.Snapshot();
+        EXPECT_TRUE(now == files) << "the project's files changed";
+        files = now;
+    }
+    EXPECT_EQ(run.NewReportLines(), "");
 }
 
 }  // namespace
