@@ -378,6 +378,12 @@ void cStage::Save(cDataWriter& file) const
     file.WriteU32(kStageEndMarker);
 }
 
+void cStage::ReapplyPlacedInheritance()
+{
+    const cPaletteScope scope = OwnPalette();
+    PrepareSave();
+}
+
 // Normalises the stage, then, cell by cell in row order, re-applies the
 // placed entries' inheritance and gives each its cell and each chara its
 // held item, counting the entries with the very test and range that the

@@ -151,15 +151,20 @@ public:
     void ValidateRefs(bool bItemRefs);
     // After a common palette entry changed: the in-use palette entries and
     // placed entries that inherit from the common palette, then the placed
-    // entries that inherit from the stage palette.
-    void RefreshCommonInheritBlocks();
-    void RefreshCommonInheritCharas();
-    void RefreshCommonInheritItems();
+    // entries that inherit from the stage palette. True when an entry of
+    // the stage changed (its file would no longer be what it was).
+    bool RefreshCommonInheritBlocks();
+    bool RefreshCommonInheritCharas();
+    bool RefreshCommonInheritItems();
     // After a stage palette entry changed: the in-use placed entries that
-    // inherit from the stage palette.
-    void RefreshStageInheritBlocks();
-    void RefreshStageInheritCharas();
-    void RefreshStageInheritItems();
+    // inherit from the stage palette; true when one changed.
+    bool RefreshStageInheritBlocks();
+    bool RefreshStageInheritCharas();
+    bool RefreshStageInheritItems();
+    // Every placed entry takes its inheritance again from the palettes as
+    // they stand, as a save does: after the stage palette was replaced
+    // whole, the stage shows what its next save writes.
+    void ReapplyPlacedInheritance();
 
     // A grid emptied, its storage freed, and refilled with n empty cells.
     static void ResizeBlockList(std::vector<cEdBlock>& grid, u32 n);
@@ -240,8 +245,8 @@ private:
     cPlacedCounts PrepareSave();
     template <class D> void WriteLayer(cDataWriter& file, u32 dwCount) const;
     template <class D> void RaisePaletteToMinimum(std::vector<D>& list);
-    template <class D> void RefreshCommonInherit();
-    template <class D> void RefreshStageInherit();
+    template <class D> bool RefreshCommonInherit();
+    template <class D> bool RefreshStageInherit();
 };
 
 template <> inline std::vector<cEdBlock>& cStage::Grid<cEdBlock>() { return m_vBlockGrid; }

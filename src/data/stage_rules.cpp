@@ -38,12 +38,24 @@ void ValidatePlaced(std::vector<D>& grid)
     }
 }
 
-// Re-applies the inheritance of every in-use entry whose source is the palette.
+// Re-applies the inheritance of every in-use entry whose source is the
+// palette; true when an entry changed. Entries are compared only until the
+// first change.
 template <class D>
-void Reinherit(std::vector<D>& list, u8 nKind)
+bool Reinherit(std::vector<D>& list, u8 nKind)
 {
-    for (D& entry : list)
-        if (!entry.IsEmpty() && entry.m_cInheritKind == nKind) entry.ApplyInheritance();
+    bool bChanged = false;
+    for (D& entry : list) {
+        if (entry.IsEmpty() || entry.m_cInheritKind != nKind) continue;
+        if (bChanged) {
+            entry.ApplyInheritance();
+            continue;
+        }
+        const D before = entry;
+        entry.ApplyInheritance();
+        bChanged = before != entry;
+    }
+    return bChanged;
 }
 
 constexpr u8 kCommonSource = 1, kStageSource = 2;
@@ -165,24 +177,25 @@ void cStage::ValidateRefs(bool bItemRefs)
 // Stage palette entries that inherit from the common palette pass the new
 // values on to the placed entries that inherit from them.
 template <class D>
-void cStage::RefreshCommonInherit()
+bool cStage::RefreshCommonInherit()
 {
     const cPaletteScope scope = OwnPalette();
-    Reinherit(m_Palette.List<D>(), kCommonSource);
-    Reinherit(Grid<D>(), kCommonSource);
-    Reinherit(Grid<D>(), kStageSource);
+    const bool bPalette = Reinherit(m_Palette.List<D>(), kCommonSource);
+    const bool bCommonPlaced = Reinherit(Grid<D>(), kCommonSource);
+    const bool bStagePlaced = Reinherit(Grid<D>(), kStageSource);
+    return bPalette || bCommonPlaced || bStagePlaced;
 }
 
 template <class D>
-void cStage::RefreshStageInherit()
+bool cStage::RefreshStageInherit()
 {
     const cPaletteScope scope = OwnPalette();
-    Reinherit(Grid<D>(), kStageSource);
+    return Reinherit(Grid<D>(), kStageSource);
 }
 
-void cStage::RefreshCommonInheritBlocks() { RefreshCommonInherit<cEdBlock>(); }
-void cStage::RefreshCommonInheritCharas() { RefreshCommonInherit<cEdChara>(); }
-void cStage::RefreshCommonInheritItems() { RefreshCommonInherit<cEdItem>(); }
-void cStage::RefreshStageInheritBlocks() { RefreshStageInherit<cEdBlock>(); }
-void cStage::RefreshStageInheritCharas() { RefreshStageInherit<cEdChara>(); }
-void cStage::RefreshStageInheritItems() { RefreshStageInherit<cEdItem>(); }
+bool cStage::RefreshCommonInheritBlocks() { return RefreshCommonInherit<cEdBlock>(); }
+bool cStage::RefreshCommonInheritCharas() { return RefreshCommonInherit<cEdChara>(); }
+bool cStage::RefreshCommonInheritItems() { return RefreshCommonInherit<cEdItem>(); }
+bool cStage::RefreshStageInheritBlocks() { return RefreshStageInherit<cEdBlock>(); }
+bool cStage::RefreshStageInheritCharas() { return RefreshStageInherit<cEdChara>(); }
+bool cStage::RefreshStageInheritItems() { return RefreshStageInherit<cEdItem>(); }

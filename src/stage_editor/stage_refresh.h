@@ -7,7 +7,8 @@
 #include "app/types.h"
 
 // bStage: 1 a list of the stage palette, 0 of the common palette; kind 0
-// blocks, 1 charas, 2 items.
+// blocks, 1 charas, 2 items. When an entry of the open stage takes new
+// values, the stage is marked modified: its save writes them.
 void RefreshStageInheritance(u32 bStage, u32 dwKind);
 
 // The pass that RefreshStageInheritance runs: the open stage's, unless a

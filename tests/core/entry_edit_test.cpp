@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/common_palette.h"
+#include "data/palette_set.h"
 #include "entry_editors/rules/entry_edit.h"
 #include "entry_editors/rules/entry_rules.h"
 #include "stage_edit_test_util.h"
@@ -161,6 +162,26 @@ TEST_F(EntryEdit, StagePaletteWriteBackRefreshesPlacedInheritance)
     edit.Page(0).m_strName = "源";
     edit.WriteBack(edit.Page(0));
     EXPECT_EQ(m_Stage.m_vBlockGrid[m_Stage.CellOf(1, 1)].m_strName, "源");
+}
+
+// A common palette write-back that gives a stage entry new values (a
+// placed block that takes its graphic from it) changes the stage too.
+TEST_F(EntryEdit, ACommonWriteBackThatChangesAPlacedEntryMarksTheStage)
+{
+    const cPaletteScope common(ePaletteSide::Common, m_Common.m_Lists);
+    cEdBlock& placed = m_Stage.m_vBlockGrid[m_Stage.CellOf(1, 1)];
+    placed = Block(5);
+    placed.m_cInheritKind = 1;
+    placed.m_wInheritIndex = 2;
+    placed.m_bbInherit.assign(cEdBlock::kInheritGroups, 0);
+    placed.m_bbInherit[2] = 1;
+    Open(kEditCommonPalette, &m_Common.m_Lists.m_vBlock[2], 2);
+    cEntryEdit<cEdBlock> edit(m_State, m_Stage, m_Common, 1);
+    edit.Page(0).m_wGraphic = 30;
+    edit.WriteBack(edit.Page(0));
+    EXPECT_EQ(BlockAt(1, 1), 30);
+    EXPECT_EQ(m_State.m_bCommonModified, 1u);
+    EXPECT_EQ(m_State.m_bStageModified, 1u);
 }
 
 // OK after a step on another page: that page shared its copy as it was

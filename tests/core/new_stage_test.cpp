@@ -5,6 +5,7 @@
 
 #include "app/file_system.h"
 #include "data/common_palette.h"
+#include "data/inheritance.h"
 #include "data/palette_set.h"
 #include "data/prj_option.h"
 #include "stage_editor/engine/new_stage.h"
@@ -104,6 +105,66 @@ TEST_F(NewStage, APaletteFileGivesTheStagesPalette)
     ASSERT_EQ(BuildNewStage(out, choice, m_Common, m_Options), eNewStage::Created);
     ASSERT_EQ(out.m_Palette.m_vItem.size(), 6u);
     EXPECT_EQ(out.m_Palette.m_vItem[5].m_strName, "鍵");
+}
+
+// The template's placed block follows stage palette entry 1 in every group.
+// With a palette other than the template's, the new stage shows at once
+// what its first save writes and what the saved file gives back.
+TEST_F(NewStage, APaletteOtherThanTheTemplatesShowsWhatTheFirstSaveWrites)
+{
+    const std::vector<u8> allGroups(cEdBlock::kInheritGroups, 1);
+    {
+        cStage source;
+        source.m_Palette.m_vBlock.resize(2);
+        source.m_Palette.m_vBlock[1].m_strName = "石";
+        source.m_Palette.m_vBlock[1].m_wGraphic = 4;
+        ASSERT_TRUE(source.SavePalette("data\\plt4\\p.plt4"));
+    }
+    {
+        cStage tpl;
+        const cPaletteScope scope(ePaletteSide::Stage, tpl.m_Palette);
+        tpl.m_Palette.m_vBlock.resize(2);
+        tpl.m_Palette.m_vBlock[1].m_strName = "草";
+        tpl.m_Palette.m_vBlock[1].m_wGraphic = 5;
+        cEdBlock& placed = tpl.m_vBlockGrid[tpl.CellOf(2, 3)];
+        placed.m_wGraphic = 9;
+        SetBlockInheritSource(placed, 2, 1, allGroups);
+        ASSERT_EQ(placed.m_strName, "草");
+        ASSERT_EQ(tpl.SaveFile("data\\stg4\\tpl.stg4_950"), 1u);
+    }
+    for (size_t i = 1; i < m_Common.m_Lists.m_vBlock.size(); ++i)
+        m_Common.m_Lists.m_vBlock[i].m_wGraphic = static_cast<u16>(10 + i);
+    m_Options.m_adwDefInheritKind[0][0] = 1;
+    m_Options.m_DefBlock.m_strName = "既定";
+    m_Options.m_DefBlock.m_wGraphic = 3;
+    const struct {
+        u32 dwPalette;
+        const char* lpShown;
+        u16 wGraphic;
+    } kCases[] = {
+        {kNewPaletteKeep, "草", 5},
+        {kNewPaletteEmpty, "既定", 3},
+        {kNewPaletteCommon, "b1", 11},
+        {kNewPaletteFile, "石", 4},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lpShown);
+        cStage out;
+        const cNewStageChoice choice = {"data\\stg4\\tpl.stg4_950", c.dwPalette, "data\\plt4\\p.plt4"};
+        ASSERT_EQ(BuildNewStage(out, choice, m_Common, m_Options), eNewStage::Created);
+        const cPaletteScope scope(ePaletteSide::Stage, out.m_Palette);
+        const cStage shown = out;
+        const cEdBlock& placed = shown.m_vBlockGrid[shown.CellOf(2, 3)];
+        EXPECT_EQ(placed.m_strName, c.lpShown);
+        EXPECT_EQ(placed.m_wGraphic, c.wGraphic);
+
+        ASSERT_EQ(out.SaveFile("data\\stg4\\new.stg4_950"), 1u);
+        ExpectSameStage(shown, out);
+        cStage loaded;
+        const cPaletteScope loadedScope(ePaletteSide::Stage, loaded.m_Palette);
+        ASSERT_EQ(loaded.LoadFile("data\\stg4\\new.stg4_950"), 1u);
+        ExpectSameStage(shown, loaded);
+    }
 }
 
 TEST_F(NewStage, FailuresNameTheFile)

@@ -4,10 +4,12 @@
 // pen left alone when the selection is another window's.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/common_palette.h"
+#include "data/data_move.h"
 #include "data/inheritance.h"
 #include "data/palette_set.h"
 #include "data/prj_option.h"
@@ -267,6 +269,76 @@ TEST_F(PaletteEdit, TheDataCountResizesWithTheStageDefaultAndSetsTheFlag)
     EXPECT_EQ(Names(m_Common.m_Lists.m_vChara), "c1,c2") << "the same count changes nothing";
     m_Edit.SetCount(kCommon, kChara, 1);
     EXPECT_EQ(m_Common.m_Lists.m_vChara.size(), 2u) << "at least entry 0 and one more";
+}
+
+// A common palette change that gives an entry of the stage (a placed block
+// or a stage palette entry, here taking its name from common entry 2) new
+// values is a change of the stage; one that gives none is not.
+TEST_F(PaletteEdit, ACommonChangeThatChangesTheStageMarksItModified)
+{
+    std::vector<u8> nameOnly(cEdBlock::kInheritGroups, 0);
+    nameOnly[0] = 1;
+    const cDataMove moveThreeBeforeTwo = {3, 3, 2, kRangeMove};
+    const struct {
+        const char* lpChange;
+        bool bPlaced;  // else stage palette entry 3
+        std::function<void()> change;
+        const char* lpName;
+        u8 cKind;
+        u32 bStageModified;
+    } kCases[] = {
+        {"データの移動", true,
+         [&] {
+             s32 nSel = -1;
+             ASSERT_TRUE(RunDataMove(m_Common.m_Lists.m_vBlock, moveThreeBeforeTwo, nSel));
+             m_Edit.AfterMove(kCommon, kBlock);
+         },
+         "b3", 1, 1},
+        {"データの移動 (パレット)", false,
+         [&] {
+             s32 nSel = -1;
+             ASSERT_TRUE(RunDataMove(m_Common.m_Lists.m_vBlock, moveThreeBeforeTwo, nSel));
+             m_Edit.AfterMove(kCommon, kBlock);
+         },
+         "b3", 1, 1},
+        {"データ数を減らす", true, [&] { m_Edit.SetCount(kCommon, kBlock, 2); }, "b2", 0, 1},
+        {"データ数を増やす", true, [&] { m_Edit.SetCount(kCommon, kBlock, 9); }, "b2", 1, 0},
+        {"貼り付け", true,
+         [&] {
+             m_Edit.Select(kStageSide, kBlock, 1);
+             m_Edit.RunCommand(kStageSide, kBlock, kPltCopy);
+             m_Edit.Select(kCommon, kBlock, 2);
+             m_Edit.RunCommand(kCommon, kBlock, kPltPaste);
+         },
+         "t1", 1, 1},
+        {"他のデータへの貼り付け", true,
+         [&] {
+             m_Edit.Select(kStageSide, kBlock, 1);
+             m_Edit.RunCommand(kStageSide, kBlock, kPltCopy);
+             m_Edit.Select(kCommon, kBlock, 4);
+             m_Edit.RunCommand(kCommon, kBlock, kPltPaste);
+         },
+         "b2", 1, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lpChange);
+        m_Common.m_Lists.m_vBlock.assign(1, cEdBlock());
+        Named(m_Common.m_Lists.m_vBlock, "b", 6);
+        m_Stage.m_Palette.m_vBlock.assign(1, cEdBlock());
+        Named(m_Stage.m_Palette.m_vBlock, "t", 5);
+        m_State = cEditState();
+        cEdBlock& dependant = c.bPlaced ? m_Stage.m_vBlockGrid[m_Stage.CellOf(2, 3)] : m_Stage.m_Palette.m_vBlock[3];
+        m_Stage.m_vBlockGrid[m_Stage.CellOf(2, 3)] = EmptyCell<cEdBlock>();
+        dependant.m_wGraphic = 1;
+        SetBlockInheritSource(dependant, 1, 2, nameOnly);
+        ASSERT_EQ(dependant.m_strName, "b2");
+        c.change();
+        const cEdBlock& after =
+            c.bPlaced ? m_Stage.m_vBlockGrid[m_Stage.CellOf(2, 3)] : m_Stage.m_Palette.m_vBlock[3];
+        EXPECT_EQ(after.m_strName, c.lpName);
+        EXPECT_EQ(after.m_cInheritKind, c.cKind);
+        EXPECT_EQ(m_State.m_bStageModified, c.bStageModified);
+    }
 }
 
 // After a data count or a move on the common window, a pen picked from the

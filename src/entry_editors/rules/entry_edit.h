@@ -62,21 +62,24 @@ private:
     bool m_bRecorded = false;
 };
 
-inline void RefreshInherit(cStage& stage, cEditState&, bool bStageSide, const cEdBlock*)
+// The stage's entries re-inherit from the changed palette list; true when
+// one of them changed.
+inline bool RefreshInherit(cStage& stage, cEditState&, bool bStageSide, const cEdBlock*)
 {
-    bStageSide ? stage.RefreshStageInheritBlocks() : stage.RefreshCommonInheritBlocks();
+    return bStageSide ? stage.RefreshStageInheritBlocks() : stage.RefreshCommonInheritBlocks();
 }
-inline void RefreshInherit(cStage& stage, cEditState& state, bool bStageSide, const cEdChara*)
+inline bool RefreshInherit(cStage& stage, cEditState& state, bool bStageSide, const cEdChara*)
 {
-    bStageSide ? stage.RefreshStageInheritCharas() : stage.RefreshCommonInheritCharas();
+    const bool bChanged = bStageSide ? stage.RefreshStageInheritCharas() : stage.RefreshCommonInheritCharas();
     // Placed charas that inherit their control may have become players:
     // the stage keeps one, and the players it clears are an undo step.
     cUndoStepWatch watch(state, stage.m_vCharaGrid);
     stage.KeepSinglePlayer(&watch);
+    return bChanged;
 }
-inline void RefreshInherit(cStage& stage, cEditState&, bool bStageSide, const cEdItem*)
+inline bool RefreshInherit(cStage& stage, cEditState&, bool bStageSide, const cEdItem*)
 {
-    bStageSide ? stage.RefreshStageInheritItems() : stage.RefreshCommonInheritItems();
+    return bStageSide ? stage.RefreshStageInheritItems() : stage.RefreshCommonInheritItems();
 }
 }  // namespace entry_edit_detail
 
@@ -145,7 +148,8 @@ public:
     // undo snapshot of its layer, a palette's whole list with its
     // inheritance re-applied over the stage (the players the one-player
     // rule then clears are an undo step), or a project default. The side's
-    // modified flag is set (a default sets none).
+    // modified flag is set (a default sets none), and the stage's when one
+    // of its entries took new values.
     void WriteBack(const D& work)
     {
         using entry_edit_detail::RefreshInherit;
@@ -167,8 +171,10 @@ public:
             const s32 nIndex = Index();
             if (nIndex >= 0 && static_cast<size_t>(nIndex) < m_vList.size()) m_vList[static_cast<size_t>(nIndex)] = work;
             (bStage ? m_Stage.m_Palette : m_Common.m_Lists).List<D>() = m_vList;
-            RefreshInherit(m_Stage, m_State, bStage, static_cast<const D*>(nullptr));
+            const bool bStageChanged = RefreshInherit(m_Stage, m_State, bStage, static_cast<const D*>(nullptr));
             (bStage ? m_State.m_bStageModified : m_State.m_bCommonModified) = 1;
+            // A common entry the stage inherits from changes the stage too.
+            if (bStageChanged) m_State.m_bStageModified = 1;
             break;
         }
         default:

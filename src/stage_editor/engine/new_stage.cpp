@@ -60,6 +60,9 @@ eNewStage BuildNewStage(cStage& out, const cNewStageChoice& choice, const cCommo
     default:
         break;
     }
+    // The placed entries follow the stage palette by index: with a palette
+    // other than the template's they show at once what the first save writes.
+    if (choice.dwPalette != kNewPaletteKeep) out.ReapplyPlacedInheritance();
     out.Normalize();
     return eNewStage::Created;
 }

@@ -40,7 +40,9 @@ enum class eNewStage {
 void CopyCommonPalette(cStage& stage, const cCommonPalette& common, const cPrjOption& options);
 
 // Builds the new stage into out (which the caller swaps in on Created) and
-// normalises it. The stage that is open is not touched.
+// normalises it. A palette other than the template's gives the placed
+// entries their inheritance again, as the first save would. The stage that
+// is open is not touched.
 eNewStage BuildNewStage(cStage& out, const cNewStageChoice& choice, const cCommonPalette& common,
                         const cPrjOption& options);
 // The user's message for a failure (none for Created).

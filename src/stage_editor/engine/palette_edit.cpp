@@ -202,13 +202,17 @@ void cPaletteEdit::DeleteEntry(u32 dwSide, u32 dwKind, s32 nIndex)
     }
 }
 
+// A stage entry that takes new values from the common palette is a change
+// of the stage: its save writes them, its close asks about them.
 void cPaletteEdit::RefreshCommonInherit(u32 dwKind)
 {
+    bool bChanged;
     switch (dwKind) {
-    case 0: m_Stage.RefreshCommonInheritBlocks(); break;
-    case 1: m_Stage.RefreshCommonInheritCharas(); break;
-    default: m_Stage.RefreshCommonInheritItems(); break;
+    case 0: bChanged = m_Stage.RefreshCommonInheritBlocks(); break;
+    case 1: bChanged = m_Stage.RefreshCommonInheritCharas(); break;
+    default: bChanged = m_Stage.RefreshCommonInheritItems(); break;
     }
+    if (bChanged) m_State.m_bStageModified = 1;
 }
 
 void cPaletteEdit::RefreshStageInherit(u32 dwKind)

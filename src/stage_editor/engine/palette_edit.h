@@ -66,7 +66,9 @@ public:
     void PickPenIfSelected(u32 dwSide, u32 dwKind);
 
     // The popup commands on the selected entry, with what follows each
-    // (inheritance, normalisation, the pen).
+    // (inheritance, normalisation, the pen). Here, in the data count and
+    // after a data move, a stage entry that takes new values from the
+    // common palette marks the stage modified.
     void RunCommand(u32 dwSide, u32 dwKind, u16 wId);
 
     // The entry commands.

@@ -208,18 +208,41 @@ HWND cRouteRun::ParentControl(HWND hParent, u16 wId) const { return VisibleContr
 // The palette shown (its layer chosen), the right-click menu mode on, a
 // right click on the entry as the mouse gives it: once the menu shows, it
 // is left with Escape and its item's command sent as choosing it does (the
-// menus of another process can't be read under Wine).
-void cRouteRun::OpenPopup(const cOpen& open)
+// menus of another process can't be read under Wine). The palette, or null.
+HWND cRouteRun::ChoosePopupItem(const cOpen& open)
 {
     HWND hPalette = m_Session.Window(open.lpWindow);
-    ASSERT_TRUE(hPalette) << open.lpWindow;
-    PostMessageA(hPalette, WM_COMMAND, kPaletteMenuMode, 0);
-    m_Session.Settle();
+    EXPECT_TRUE(hPalette) << open.lpWindow;
+    if (!hPalette) return nullptr;
+    // Choosing a mode releases the picked entry: a palette already in its
+    // menu mode is left so, for a paste of what a copy picked.
+    HWND hToolbar = FindWindowExA(hPalette, nullptr, TOOLBARCLASSNAMEA, nullptr);
+    if (!hToolbar || !(SendMessageA(hToolbar, TB_GETSTATE, kPaletteMenuMode, 0) & TBSTATE_CHECKED)) {
+        PostMessageA(hPalette, WM_COMMAND, kPaletteMenuMode, 0);
+        m_Session.Settle();
+    }
     HWND hMenu = m_Session.ClickForMenu(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, open.nEntry), true);
-    ASSERT_TRUE(hMenu) << "the right-click menu of " << open.lpWindow;
+    EXPECT_TRUE(hMenu) << "the right-click menu of " << open.lpWindow;
+    if (!hMenu) return nullptr;
     m_Session.Keys(hMenu, {VK_ESCAPE});
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
+    if (!WaitUntil([&] { return !IsWindowVisible(hMenu); })) {
+        ADD_FAILURE() << "the right-click menu of " << open.lpWindow << " stayed";
+        return nullptr;
+    }
     PostMessageA(hPalette, WM_COMMAND, open.wId, 0);
+    return hPalette;
+}
+
+void cRouteRun::PopupCommand(const cOpen& open)
+{
+    if (ChoosePopupItem(open)) m_Session.Settle();
+}
+
+// The item's window opens with the palette back in its edit mode.
+void cRouteRun::OpenPopup(const cOpen& open)
+{
+    HWND hPalette = ChoosePopupItem(open);
+    ASSERT_TRUE(hPalette);
     PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
 }
 

@@ -123,6 +123,11 @@ public:
     // What the editor shows besides the windows it showed at the start.
     std::vector<std::string> StrayWindows() const;
 
+    // An item of a palette's right-click menu on an entry (Popup), chosen as
+    // a row's is, for an item that opens no window (copy, paste ...): the
+    // palette stays in its menu mode, which keeps the picked entry.
+    void PopupCommand(const cOpen& open);
+
     // A message box of the editor with the title, answered with the button.
     bool Answer(const char* lpTitle, int nButton, std::string* lpText = nullptr);
 
@@ -145,6 +150,7 @@ private:
     bool Close(const cRoute& row, HWND hWnd, eClose eHow);
     // The sheet's pages turned by the keys and back.
     bool TurnPagesByKeys(HWND hSheet);
+    HWND ChoosePopupItem(const cOpen& open);
     void OpenPopup(const cOpen& open);
     bool OpenListMenu(const cOpen& open, HWND hSheet);
     void RightClickEntry(const cOpen& open);
