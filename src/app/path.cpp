@@ -411,13 +411,18 @@ std::vector<std::string> TypedFileNames(const std::string& strText)
     return vNames;
 }
 
-bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit)
+bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit,
+                   const cSaveNames& also)
 {
     const size_t nExt = nDefExt ? nDefExt + 1 : 0;
     for (const std::string& strName : TypedFileNames(strText)) {
         const bool bHasDrive = strName.size() >= 2 && strName[1] == ':';
         const size_t nLen = bHasDrive ? strName.size() : strFolder.size() + 1 + strName.size();
-        if (nLen + nExt + 1 > nLimit) return false;
+        if (nLen + nExt + also.nSuffix + 1 > nLimit) return false;
+        std::string strBare = strName;
+        GetFileName(strBare);
+        for (const std::string& strOther : also.vFolders)
+            if (strOther.size() + strBare.size() + nExt + 1 > nLimit) return false;
     }
     return true;
 }

@@ -87,8 +87,17 @@ void SplitSelectedFiles(const char* lpBuffer, size_t nSize, std::vector<std::str
 // The names typed into a file dialog's name box: the text itself, or each
 // name in quotes when it holds several.
 std::vector<std::string> TypedFileNames(const std::string& strText);
+// The names a save writes besides the one chosen: its temporary file, the
+// chosen path with nSuffix bytes added, and the file under its own name in
+// other folders (absolute, ending in a separator) it is later moved into.
+struct cSaveNames {
+    size_t nSuffix = 0;
+    std::vector<std::string> vFolders;
+};
 // Whether every typed name, joined to the folder the dialog shows, fits a
 // path buffer of nLimit bytes with its terminator and the default extension
-// (nDefExt bytes and its dot) that the dialog may add. A name with a drive
-// stands alone. Lengths are bytes, as the ANSI dialogs count them.
-bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit);
+// (nDefExt bytes and its dot) that the dialog may add, and so does every
+// name the save writes for it. A name with a drive stands alone. Lengths
+// are bytes, as the ANSI dialogs count them.
+bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit,
+                   const cSaveNames& also = cSaveNames());

@@ -1,6 +1,21 @@
 #include "app/safe_file.h"
 
 #include "app/file_system.h"
+#include "app/path.h"
+
+namespace {
+
+// The whole path, as the system counts it, fits a path buffer. A longer
+// name can be made by some calls but is then neither moved nor removed by
+// the others.
+bool FitsPath(const std::string& strPath)
+{
+    std::string strFull = strPath;
+    MakeAbsolutePath(strFull);
+    return strFull.size() < kMaxPath;
+}
+
+}  // namespace
 
 bool cSafeFile::Open(const std::string& strTarget)
 {
@@ -8,6 +23,8 @@ bool cSafeFile::Open(const std::string& strTarget)
     m_strTarget = strTarget;
     m_strTemp = TempNameOf(strTarget);
     m_bFailed = false;
+    // A temporary file that could not replace the target would be left.
+    if (!FitsPath(m_strTemp)) return false;
     m_fp = FileSystem().Open(m_strTemp, "wb");
     return m_fp != nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/path.h"
 #include "app/str_util.h"
@@ -60,4 +61,12 @@ const char* FileProblemText(eFileProblem eProblem)
 std::string SaveFailedText(const std::string& strPath)
 {
     return Format("%s の保存に失敗しました！", ProjectFileName(strPath).c_str());
+}
+
+bool RefuseUnchangeableFile(const std::string& strPath)
+{
+    // Under the fatal-error flag the save is refused, and told, as such.
+    if (IsFatalError() || WriteProblemOf(strPath) != eDiskProblem::kReadOnly) return false;
+    ReportSaveFailed(strPath, DiskProblemText(eDiskProblem::kReadOnly));
+    return true;
 }

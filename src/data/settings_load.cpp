@@ -44,10 +44,15 @@ eSettingsLoad LoadEditorSettings(cEdData& settings)
     if (fs.Exists(lpPath) && settings.LoadFile(lpPath)) return eSettingsLoad::kRead;
     ErrLog("EditConfig.Load 失敗");
     const eFileProblem eWhy = FileProblemOf(lpPath);
-    if (eWhy == eFileProblem::kNewer) return eSettingsLoad::kRefused;
     const bool bThere = eWhy != eFileProblem::kMissing;
     const std::string strWhat = Format("%s を読み込めませんでした！", lpPath);
     const char* const lpDefaults = "エディタの設定を初期値に戻して起動します。";
+    // A newer program's file is that program's: it is neither put back from
+    // the backup nor written over.
+    if (eWhy == eFileProblem::kNewer) {
+        LogPrintfBox("%s\n%s\n%sこのファイルは上書きしません。", strWhat.c_str(), FileProblemText(eWhy), lpDefaults);
+        return eSettingsLoad::kRefused;
+    }
     if (MayRestore(eWhy)) {
         const std::string strNo = std::string(lpDefaults) + (bThere ? "元のファイルは別の名前で残します。" : "");
         const eRestore eRestored = OfferRestore(lpPath, strWhat, eWhy, strNo.c_str());

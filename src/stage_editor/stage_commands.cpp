@@ -7,6 +7,7 @@
 #include "app/log.h"
 #include "app/str_util.h"
 #include "app/win32/file_dialogs.h"
+#include "data/file_messages.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "database_editor/database_dlg.h"
@@ -92,6 +93,7 @@ void cStageEditWnd::RequestRebuild()
 bool cStageEditWnd::SaveCommonPalette()
 {
     const char* lpPath = g_strPath[kPathCommonPalette];
+    if (RefuseUnchangeableFile(lpPath)) return false;
     if (!g_CommonPalette.SaveFile(lpPath)) {
         ReportSaveFailed(lpPath);
         return false;

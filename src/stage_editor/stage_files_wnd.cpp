@@ -74,7 +74,9 @@ eStageSave cStageEditWnd::SaveStage(bool bOverwrite)
         const std::string strExt = StageFileExt();
         const std::string strFilter =
             FileFilter(Format("StageFile ( *.%s )", strExt.c_str()), Format("*.%s", strExt.c_str()));
-        if (!SelectSaveFile(m_hWnd, szFile, "data\\stg4\\", kChooseToSave, strFilter.c_str(), strExt.c_str(), 1)) {
+        // The next overwrite moves the file into data\work\ under its name.
+        if (!SelectSaveFile(m_hWnd, szFile, "data\\stg4\\", kChooseToSave, strFilter.c_str(), strExt.c_str(), 1,
+                            {g_strPath[kPathWork]})) {
             CheckStageFileExists(g_EditState, m_hWnd);
             return eStageSave::Cancelled;
         }

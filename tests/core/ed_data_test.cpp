@@ -4,6 +4,7 @@
 
 #include "app/fatal.h"
 #include "app/file_system.h"
+#include "app/safe_file.h"
 #include "data/ed_data.h"
 #include "data/serial.h"
 #include "support/forwarding_fs.h"
@@ -422,6 +423,39 @@ TEST_F(DataFile, PathsWithBackslashTrailBytesAndOverlongNames)
     EXPECT_EQ(rec.LoadFile(strLong), 0u);
     cDataReader file;
     EXPECT_FALSE(OpenDataFileForRead(strLong, file));
+}
+
+// A save writes its temporary file beside the target under a longer name:
+// a target whose temporary name does not fit a path is not saved, and
+// nothing is left behind.
+TEST_F(DataFile, ASaveWhoseTemporaryNameDoesNotFitAPathWritesNothing)
+{
+    // The names below are this folder's: the whole path counts.
+    const size_t nFolder = m_strFolder.size() + 1;
+    const size_t nTemp = cSafeFile::TempNameOf("").size();
+    ASSERT_LT(nFolder + nTemp + 10, kMaxPath);
+    const struct {
+        const char* lpWhat;
+        size_t nWhole;  // the temporary file's whole path, in bytes
+        bool bSaved;
+    } cases[] = {
+        {"the temporary name is the longest path", kMaxPath - 1, true},
+        {"the temporary name is one byte too long", kMaxPath, false},
+        {"the target is the longest path", kMaxPath - 1 + nTemp, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        const std::string strName(c.nWhole - nTemp - nFolder, 'n');
+        cTestRec rec = SampleRec();
+        EXPECT_EQ(rec.SaveFile(strName), c.bSaved ? 1u : 0u);
+        EXPECT_EQ(FileSystem().Exists(strName), c.bSaved);
+        EXPECT_FALSE(FileSystem().Exists(cSafeFile::TempNameOf(strName))) << "nothing left behind";
+        if (c.bSaved) {
+            cTestRec back;
+            EXPECT_EQ(back.LoadFile(strName), 1u);
+            EXPECT_TRUE(FileSystem().RemoveFile(strName));
+        }
+    }
 }
 
 TEST_F(DataFile, OlderThan)

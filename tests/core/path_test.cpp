@@ -135,6 +135,39 @@ TEST(PathNames, TypedNamesFitTheDialogsBufferInBytes)
     EXPECT_EQ(TypedFileNames("one name.bmp"), std::vector<std::string>{"one name.bmp"});
 }
 
+// A save's name is checked with the names the save writes for it: the
+// temporary file beside it (a suffix on the whole path) and the file under
+// its own name in another folder, each with the default extension.
+TEST(PathNames, TypedNamesFitWithEveryNameTheSaveWrites)
+{
+    const std::string strFolder = "Z:\\" + std::string(200, 'f');  // 203 bytes
+    cSaveNames temp;
+    temp.nSuffix = 4;
+    cSaveNames moved;
+    moved.vFolders = {"Z:\\" + std::string(209, 'w') + "\\"};  // 213 bytes
+    const struct {
+        const char* lpWhat;
+        std::string strText;
+        const cSaveNames* lpAlso;
+        bool bFits;
+    } cases[] = {
+        // 203 + 1 + 47 + 4 + 4 + 1 = 260
+        {"the last name whose temporary file fits", std::string(47, 'a'), &temp, true},
+        {"its temporary file one byte too long", std::string(48, 'a'), &temp, false},
+        {"the name fits, its temporary file does not", std::string(51, 'a'), &temp, false},
+        // 213 + 42 + 4 + 1 = 260
+        {"the last name that fits the other folder", std::string(42, 'a'), &moved, true},
+        {"one byte too long for the other folder", std::string(43, 'a'), &moved, false},
+        {"only the file's name goes to the other folder", "sub\\" + std::string(42, 'a'), &moved, true},
+        {"a drive's name in the other folder", "C:\\x\\" + std::string(43, 'a'), &moved, false},
+        {"the second of several names", "\"a\" \"" + std::string(43, 'b') + "\"", &moved, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        EXPECT_EQ(TypedNamesFit(strFolder, c.strText, 3, 260, *c.lpAlso), c.bFits);
+    }
+}
+
 class PathFiles : public cCoreTest {
 protected:
     void Touch(const std::string& strPath) { ASSERT_TRUE(WriteFileBytes(strPath, {1, 2, 3})); }

@@ -578,10 +578,11 @@ public:
     }
 };
 
-// A newer program's settings file is never written over. A damaged one (or
-// another kind of file) is told once when it is read; the first save keeps
-// it beside under a name that says so, then replaces it. One held by
-// another program is told, with that reason, and never written over.
+// A newer program's settings file is told once, with the reason, and never
+// written over. A damaged one (or another kind of file) is told once when
+// it is read; the first save keeps it beside under a name that says so,
+// then replaces it. One held by another program is told, with that reason,
+// and never written over.
 TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
 {
     cFileSystem& fs = FileSystem();
@@ -611,7 +612,10 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
     } cases[] = {
         {"no file", nullptr, false, eSettingsLoad::kMissing, ""},
         {"a good file", &good, false, eSettingsLoad::kRead, ""},
-        {"a newer program's file", &newer, false, eSettingsLoad::kRefused, ""},
+        {"a newer program's file", &newer, false, eSettingsLoad::kRefused,
+         "e_data\\EditConfig.dat を読み込めませんでした！\n"
+         "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。\n" +
+             strDefaults + "このファイルは上書きしません。"},
         {"a damaged file", &damaged, false, eSettingsLoad::kDamaged, strDamaged},
         {"a file of zeros", &zeros, false, eSettingsLoad::kDamaged, strDamaged},
         {"another kind of file", &wave, false, eSettingsLoad::kDamaged,

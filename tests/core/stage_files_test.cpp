@@ -16,7 +16,9 @@
 #include "data/stage_recovery.h"
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/stage_files.h"
+#include "app/log.h"
 #include "db_test_util.h"
+#include "support/read_only_fs.h"
 #include "stage_test_util.h"
 
 namespace {
@@ -290,8 +292,8 @@ TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
         std::string strTold;
     } rows[] = {
         {"an unchangeable stage file", "", "a.stg4_950",
-         "data\\stg4\\a.stg4_950 を保存できませんでした！\n"
-         "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）\nステージファイルはそのままです。"},
+         "data\\stg4\\a.stg4_950 の保存に失敗しました！\n"
+         "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）"},
         {"a stage file held by another program", "a.stg4_950", "",
          "data\\stg4\\a.stg4_950 を保存できませんでした！\nファイルが他のプログラムで使用中です。\nステージファイルはそのままです。"},
         {"the backup folder refuses it", "", "data\\work",
@@ -318,6 +320,143 @@ TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
         EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kStage));
         EXPECT_EQ(m_State.m_bStageModified, 1u);
+    }
+}
+
+const char* const kReadOnlyWhy = "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
+
+// How often a line is in the report log.
+size_t LoggedTimes(const std::string& strLine)
+{
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    size_t nTimes = 0;
+    for (size_t nAt = strLog.find(strLine); nAt != std::string::npos; nAt = strLog.find(strLine, nAt + 1)) ++nTimes;
+    return nTimes;
+}
+
+// A file with the read-only mark (which Windows lets a file be moved away
+// with) is never written over, moved aside or deleted: each save is
+// refused with the file and the reason, one line of the logs, and the file
+// keeps its bytes and its place. Once the mark is gone the save works.
+TEST_F(StageFiles, AReadOnlyFileIsRefusedAndKeepsItsBytesAndPlace)
+{
+    const std::string kPalette = "data\\plt4\\p.plt4";
+    enum eSave { kOverwrite, kSaveAs, kPaletteSave };
+    const auto save = [&](eSave eHow) {
+        switch (eHow) {
+        case kOverwrite: return OverwriteStage(m_Stage, m_State, StageFileOps(), nullptr) == eStageSave::Written;
+        case kSaveAs:
+            return SaveStageAs(m_Stage, m_State, kStage, false, 1, StageFileOps(), nullptr) == eStageSave::Written;
+        case kPaletteSave: return SaveStagePaletteFile(m_Stage, kPalette, nullptr);
+        }
+        return false;
+    };
+    const struct {
+        const char* lpWhat;
+        std::string strFile;
+        eSave eHow;
+    } rows[] = {
+        {"the overwrite of the stage", kStage, kOverwrite},
+        {"the save to a chosen file", kStage, kSaveAs},
+        {"the stage palette", kPalette, kPaletteSave},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+        FakeHost().Reset();
+        WriteStage(r.strFile, "古い");
+        FileSystem().RemoveFile(kBackup);
+        const std::vector<u8> before = ReadFileBytes(r.strFile);
+        m_State.m_strStagePath = kStage;
+        m_State.m_bStageModified = 1;
+        m_Stage.m_strName = "新しい";
+        cReadOnlyMarkFs fs;
+        fs.Mark(r.strFile);
+        SetFileSystem(&fs);
+        EXPECT_FALSE(save(r.eHow));
+        EXPECT_TRUE(fs.IsMarked(r.strFile)) << "the file stays where it is";
+        SetFileSystem(nullptr);
+        EXPECT_FILE_BYTES(before, ReadFileBytes(r.strFile));
+        EXPECT_FALSE(FileSystem().Exists(kBackup));
+        EXPECT_FALSE(FileSystem().Exists(r.strFile + ".tmp"));
+        EXPECT_EQ(m_State.m_bStageModified, 1u);
+        EXPECT_EQ(ErrorTexts(), std::vector<std::string>{r.strFile + " の保存に失敗しました！\n" + kReadOnlyWhy});
+        EXPECT_EQ(LoggedTimes(r.strFile + " の保存に失敗しました！ " + kReadOnlyWhy), 1u);
+
+        // The mark taken away: the next save writes the file.
+        FakeHost().Reset();
+        fs.Unmark(r.strFile);
+        SetFileSystem(&fs);
+        EXPECT_TRUE(save(r.eHow));
+        SetFileSystem(nullptr);
+        EXPECT_TRUE(FakeHost().m_Messages.empty());
+        EXPECT_NE(ReadFileBytes(r.strFile), before);
+    }
+}
+
+// A copy left in data\work\ that may not be replaced never stops the
+// overwrite: it stays as it was, the stage is written without a backup,
+// and the user hears once which file and why.
+TEST_F(StageFiles, ACopyInTheWorkFolderThatCannotBeReplacedDoesNotBlockTheSave)
+{
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    WriteStage(kStage, "古い");
+    WriteStage(kBackup, "もっと古い");
+    const std::vector<u8> stale = ReadFileBytes(kBackup);
+    cReadOnlyMarkFs fs;
+    fs.Mark(kBackup);
+    for (const char* lpName : {"新しい", "もっと新しい"}) {
+        SCOPED_TRACE(lpName);
+        m_State.m_strStagePath = kStage;
+        m_State.m_bStageModified = 1;
+        cStage stage;
+        stage.m_strName = lpName;
+        SetFileSystem(&fs);
+        EXPECT_EQ(OverwriteStage(stage, m_State, StageFileOps(), nullptr), eStageSave::Written);
+        SetFileSystem(nullptr);
+        EXPECT_FILE_BYTES(StageBytes(lpName), ReadFileBytes(kStage));
+        EXPECT_FILE_BYTES(stale, ReadFileBytes(kBackup));
+        EXPECT_EQ(m_State.m_bStageModified, 0u);
+    }
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "told once";
+    EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "警告");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              kBackup + " を置き換えられません。\n" + kReadOnlyWhy + "\nこのファイルはそのままにして、" + kStage +
+                  " をバックアップを作らずに保存します。");
+    EXPECT_EQ(LoggedTimes(kBackup + " を置き換えられないため、バックアップを作らずに保存します " + kReadOnlyWhy), 1u);
+}
+
+// The older file of the same stage with the read-only mark is neither moved
+// into old_ver nor deleted, whatever the project option says; the user
+// hears which file and why, and the new file is written.
+TEST_F(StageFiles, AReadOnlyOlderFileStaysWhereItIs)
+{
+    const std::string kOld = "data\\stg4\\a.stg4_900";
+    const struct {
+        u32 dwOption;
+        std::string strTold;
+    } rows[] = {
+        {0, "古いバージョンのファイル " + kOld + " を data\\stg4\\old_ver\\a.stg4_900 へ移動できませんでした！\n" +
+                kReadOnlyWhy},
+        {2, "古いバージョンのファイル " + kOld + " を削除できませんでした！\n" + kReadOnlyWhy},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.dwOption);
+        FakeHost().Reset();
+        FileSystem().RemoveFile(kStage);
+        WriteStage(kOld, "古い");
+        m_State.m_strStagePath = kOld;
+        m_State.m_bStageModified = 1;
+        cReadOnlyMarkFs fs;
+        fs.Mark(kOld);
+        SetFileSystem(&fs);
+        EXPECT_EQ(SaveStageAs(m_Stage, m_State, kStage, true, r.dwOption, StageFileOps(), nullptr), eStageSave::Written);
+        EXPECT_TRUE(fs.IsMarked(kOld));
+        SetFileSystem(nullptr);
+        EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kOld));
+        EXPECT_FALSE(FileSystem().Exists("data\\stg4\\old_ver\\a.stg4_900"));
+        EXPECT_TRUE(FileSystem().Exists(kStage));
+        EXPECT_EQ(ErrorTexts(), std::vector<std::string>{r.strTold});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "data/world_map.h"
 #include "support/fake_host.h"
 #include "support/forwarding_fs.h"
+#include "support/read_only_fs.h"
 #include "support/test_env.h"
 #include "world_map/engine/world_tools.h"
 
@@ -426,6 +427,35 @@ TEST_F(WorldSave, FailedSaveKeepsTheFlagAndTheFile)
 
     EXPECT_TRUE(SaveWorldMap(map, strPath, bModified));
     EXPECT_EQ(bModified, 0u);
+}
+
+// A map file with the read-only mark is not written over: the save is
+// refused with the file and the reason, the flag stays, and once the mark
+// is gone the save works.
+TEST_F(WorldSave, AReadOnlyFileIsRefusedWithItsReason)
+{
+    const std::string strPath = "WorldMap.dat";
+    cWorldMap map = MapWithChips(3);
+    ASSERT_TRUE(map.SaveFile(strPath));
+    const std::vector<u8> before = ReadFileBytes(strPath);
+    map.m_vCell[0] = 2;
+    u32 bModified = 1;
+    cReadOnlyMarkFs fs;
+    fs.Mark(strPath);
+    SetFileSystem(&fs);
+    FakeHost().Reset();
+    EXPECT_FALSE(SaveWorldMap(map, strPath, bModified));
+    EXPECT_EQ(bModified, 1u);
+    EXPECT_EQ(ReadFileBytes(strPath), before);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "WorldMap.dat の保存に失敗しました！\n"
+              "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）");
+    fs.Unmark(strPath);
+    EXPECT_TRUE(SaveWorldMap(map, strPath, bModified));
+    SetFileSystem(nullptr);
+    EXPECT_EQ(bModified, 0u);
+    EXPECT_NE(ReadFileBytes(strPath), before);
 }
 
 // A file system on which the file can't be opened, as when another

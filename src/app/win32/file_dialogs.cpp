@@ -11,6 +11,7 @@
 #include "app/host.h"
 #include "app/modal_run.h"
 #include "app/path.h"
+#include "app/safe_file.h"
 
 namespace {
 
@@ -18,10 +19,17 @@ const char* const kNameTooLong = "ファイル名が長すぎます！\n短い�
 constexpr UINT_PTR kNameCheckSubclass = 1;
 const char* const kFileDialogProp = "FILE_DLG";
 
+// What a dialog's names are checked against: the default extension it may
+// add, and for a save the other names the save writes.
+struct cNameCheck {
+    size_t nDefExt = 0;
+    cSaveNames also;
+};
+
 // Whether every name of the box, joined to the folder shown, fits a path.
 // The ANSI dialog answers in its own characters: the folder and the names
 // are measured in bytes of the code page.
-bool NamesFit(HWND hDlg, size_t nDefExt)
+bool NamesFit(HWND hDlg, const cNameCheck& check)
 {
     char szFolder[1024] = "";
     if (SendMessageA(hDlg, CDM_GETFOLDERPATH, sizeof szFolder, reinterpret_cast<LPARAM>(szFolder)) <= 0)
@@ -32,16 +40,17 @@ bool NamesFit(HWND hDlg, size_t nDefExt)
     if (!hBox) return true;
     std::string strText(static_cast<size_t>(GetWindowTextLengthA(hBox)) + 1, '\0');
     strText.resize(static_cast<size_t>(GetWindowTextA(hBox, &strText[0], static_cast<int>(strText.size()))));
-    return TypedNamesFit(szFolder, strText, nDefExt, MAX_PATH);
+    return TypedNamesFit(szFolder, strText, check.nDefExt, MAX_PATH, check.also);
 }
 
 // Wine's file dialog joins the folder and the typed name in a buffer of
 // MAX_PATH characters without looking at their length: a longer name runs
 // over its stack. The dialog's OK (the button, Return, a folder typed to go
 // to) is looked at first, and a name that would not fit is refused.
-LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dwDefExt)
+LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dwCheck)
 {
-    if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK && !NamesFit(hDlg, static_cast<size_t>(dwDefExt))) {
+    const auto* lpCheck = reinterpret_cast<const cNameCheck*>(dwCheck);
+    if (uMsg == WM_COMMAND && LOWORD(wParam) == IDOK && lpCheck && !NamesFit(hDlg, *lpCheck)) {
         ShowMessageBox(hDlg, kNameTooLong, "エラー", kMbOk);
         return 0;
     }
@@ -53,21 +62,23 @@ LRESULT CALLBACK NameCheckProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lPara
 }
 
 // The hook's dialog is an empty child of the file dialog; it starts with
-// the dialog's settings, whose default extension the dialog may add.
+// the dialog's settings, whose custom data is the name check (it lives
+// while the dialog runs).
 UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT uMsg, WPARAM, LPARAM lParam)
 {
     if (uMsg == WM_INITDIALOG) {
         SetPropA(GetParent(hChild), kFileDialogProp, GetParent(hChild));
         const auto* lpOfn = reinterpret_cast<const OPENFILENAMEA*>(lParam);
-        const size_t nDefExt = lpOfn && lpOfn->lpstrDefExt ? strlen(lpOfn->lpstrDefExt) : 0;
-        SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass, nDefExt);
+        SetWindowSubclass(GetParent(hChild), NameCheckProc, kNameCheckSubclass,
+                          lpOfn ? static_cast<DWORD_PTR>(lpOfn->lCustData) : 0);
     }
     return 0;
 }
 
 OPENFILENAMEA FileDialogOf(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDir, const char* lpTitle,
-                           const char* lpFilter, const char* lpDefExt, DWORD dwFlags)
+                           const char* lpFilter, const char* lpDefExt, DWORD dwFlags, cNameCheck& check)
 {
+    check.nDefExt = lpDefExt ? strlen(lpDefExt) : 0;
     OPENFILENAMEA ofn;
     memset(&ofn, 0, sizeof ofn);
     ofn.lStructSize = sizeof ofn;
@@ -80,6 +91,7 @@ OPENFILENAMEA FileDialogOf(HWND hOwner, char* lpFile, u32 nSize, const char* lpI
     ofn.lpstrDefExt = lpDefExt;
     ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_ENABLEHOOK | dwFlags;
     ofn.lpfnHook = FileDialogHook;
+    ofn.lCustData = reinterpret_cast<LPARAM>(&check);
     return ofn;
 }
 
@@ -99,8 +111,9 @@ u32 SelectOpenFile(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDi
                    const char* lpFilter, const char* lpDefExt, std::vector<std::string>* lpList)
 {
     memset(lpFile, 0, nSize);
+    cNameCheck check;
     OPENFILENAMEA ofn = FileDialogOf(hOwner, lpFile, nSize, lpInitialDir, lpTitle, lpFilter, lpDefExt,
-                                     OFN_FILEMUSTEXIST | (lpList ? OFN_ALLOWMULTISELECT : 0));
+                                     OFN_FILEMUSTEXIST | (lpList ? OFN_ALLOWMULTISELECT : 0), check);
     ofn.hInstance = hOwner ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hOwner, GWLP_HINSTANCE)) : nullptr;
     const cModalScope run(hOwner);
     if (!GetOpenFileNameA(&ofn)) return 0;
@@ -109,14 +122,21 @@ u32 SelectOpenFile(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDi
 }
 
 u32 SelectSaveFile(HWND hOwner, char* lpFile, const char* lpInitialDir, const char* lpTitle,
-                   const char* lpFilter, const char* lpDefExt, u32 bKeep)
+                   const char* lpFilter, const char* lpDefExt, u32 bKeep, const std::vector<std::string>& vMovedInto)
 {
     if (!bKeep) memset(lpFile, 0, kMaxPath);
     lpFile[kMaxPath - 1] = '\0';
+    // A name is taken only when the save can write every name it needs:
+    // the safe save's temporary file beside it, and the file in the folders
+    // it is moved into.
+    cNameCheck check;
+    check.also.nSuffix = cSafeFile::TempNameOf("").size();
+    for (std::string strFolder : vMovedInto)
+        if (MakeAbsolutePath(strFolder)) check.also.vFolders.push_back(strFolder);
     // A save dialog must take a new name: no "file must exist" and no
     // multiple selection.
     OPENFILENAMEA ofn = FileDialogOf(hOwner, lpFile, kMaxPath, lpInitialDir, lpTitle, lpFilter, lpDefExt,
-                                     OFN_OVERWRITEPROMPT);
+                                     OFN_OVERWRITEPROMPT, check);
     ofn.nMaxFileTitle = kMaxPath;
     const cModalScope run(hOwner);
     return GetSaveFileNameA(&ofn) ? 1 : 0;

@@ -16,9 +16,14 @@ std::string FileFilter(const std::string& strText, const std::string& strPattern
 // user chose, 0 when cancelled.
 u32 SelectOpenFile(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDir, const char* lpTitle,
                    const char* lpFilter, const char* lpDefExt, std::vector<std::string>* lpList);
-// Save-file dialog into a 260-byte buffer; unless bKeep the buffer starts empty.
+// Save-file dialog into a 260-byte buffer; unless bKeep the buffer starts
+// empty. A name is refused when a name the save writes would be too long
+// for a path: the chosen one, its temporary file, and the file in the
+// folders (relative to the project, ending in a separator) the save later
+// moves it into.
 u32 SelectSaveFile(HWND hOwner, char* lpFile, const char* lpInitialDir, const char* lpTitle,
-                   const char* lpFilter, const char* lpDefExt, u32 bKeep);
+                   const char* lpFilter, const char* lpDefExt, u32 bKeep,
+                   const std::vector<std::string>& vMovedInto = {});
 // Folder browser starting at the initial folder; the chosen folder goes to a
 // 260-byte output buffer.
 u32 BrowseFolder(HWND hOwner, char* lpOut, const char* lpInitialDir, const char* lpTitle);

@@ -1,8 +1,11 @@
 #include "stage_editor/engine/stage_files.h"
 
+#include <set>
+
 #include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/host.h"
+#include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/ed_data.h"
@@ -47,6 +50,38 @@ void TellBackupFailed(const std::string& strPath, const std::string& strBackup)
                         strPath.c_str(), strBackup.c_str()));
 }
 
+// A copy in data\work\ that an earlier save (or the user) left and that
+// may not be replaced (read-only, held by another program, a folder) never
+// stops a save: it stays as it is, the stage is written without a backup
+// (the safe save keeps the old file until the new one is whole), and the
+// user is told once a run which file and why.
+bool GoesOnWithoutBackup(const std::string& strPath, const std::string& strBackup, tWnd hOwner)
+{
+    if (!FileSystem().Exists(strBackup) || WriteProblemOf(strPath) != eDiskProblem::kNone) return false;
+    const eDiskProblem eWhy = WriteProblemOf(strBackup);
+    if (eWhy != eDiskProblem::kReadOnly && eWhy != eDiskProblem::kInUse && eWhy != eDiskProblem::kFolder) return false;
+    static std::set<std::string> s_Told;
+    std::string strWhole = strBackup;
+    MakeAbsolutePath(strWhole);
+    if (!s_Told.insert(strWhole).second) return true;
+    LogPrintfBoth("%s を置き換えられないため、バックアップを作らずに保存します %s", strBackup.c_str(), DiskProblemText(eWhy));
+    ShowMessageBox(hOwner,
+                   Format("%s を置き換えられません。\n%s\n"
+                          "このファイルはそのままにして、%s をバックアップを作らずに保存します。",
+                          strBackup.c_str(), DiskProblemText(eWhy), ProjectFileName(strPath).c_str()),
+                   "警告", kMbOk);
+    return true;
+}
+
+// The older file of a save-as is moved or deleted only when it may be
+// changed; else it stays, and the user hears which and why.
+bool OlderFileStays(const std::string& strPrevious, const char* lpWhat)
+{
+    if (WriteProblemOf(strPrevious) != eDiskProblem::kReadOnly) return false;
+    ErrorBox(Format("%s\n%s", lpWhat, DiskProblemText(eDiskProblem::kReadOnly)));
+    return true;
+}
+
 std::string WithoutExt(std::string strPath)
 {
     RemoveFileExt(strPath);
@@ -71,12 +106,14 @@ void HandleOlderFile(const std::string& strPrevious, const std::string& strNew, 
         const std::string strBare = strFolder.substr(0, strFolder.size() - 1);
         if (!ops.Exists(strBare)) ops.MakeFolder(strBare);
         const std::string strTarget = strFolder + FileNameOf(strPrevious);
-        if (!ops.Move(strPrevious, strTarget))
-            ErrorBox(Format("古いバージョンのファイル %s を %s へ移動できませんでした！", strPrevious.c_str(),
-                            strTarget.c_str()));
+        const std::string strText = Format("古いバージョンのファイル %s を %s へ移動できませんでした！",
+                                           strPrevious.c_str(), strTarget.c_str());
+        if (OlderFileStays(strPrevious, strText.c_str())) return;
+        if (!ops.Move(strPrevious, strTarget)) ErrorBox(strText);
     } else if (dwOldFiles == 2) {
-        if (!ops.Delete(strPrevious))
-            ErrorBox(Format("古いバージョンのファイル %s を削除できませんでした！", strPrevious.c_str()));
+        const std::string strText = Format("古いバージョンのファイル %s を削除できませんでした！", strPrevious.c_str());
+        if (OlderFileStays(strPrevious, strText.c_str())) return;
+        if (!ops.Delete(strPrevious)) ErrorBox(strText);
     }
 }
 
@@ -127,11 +164,13 @@ eStageSave OverwriteStage(const cStage& stage, cEditState& state, cStageFileOps&
 {
     if (!state.m_bStageModified) return eStageSave::Unchanged;
     const std::string strPath = state.m_strStagePath;
+    if (RefuseUnchangeableFile(strPath)) return eStageSave::Failed;
     const std::string strBackup = StageBackupPath(strPath);
+    const bool bNoBackup = GoesOnWithoutBackup(strPath, strBackup, hOwner);
     bool bBackedUp = false;
     {
         const cWaitWindow wait(hOwner, kSaveTitle, kSaveText);
-        if (ops.Exists(strPath)) {
+        if (!bNoBackup && ops.Exists(strPath)) {
             if (!ops.Move(strPath, strBackup)) {
                 TellBackupFailed(strPath, strBackup);
                 return eStageSave::Failed;
@@ -162,6 +201,7 @@ eStageSave SaveStageAs(const cStage& stage, cEditState& state, const std::string
                        u32 dwOldFiles, cStageFileOps& ops, tWnd hOwner)
 {
     const std::string strPrevious = state.m_strStagePath;
+    if (RefuseUnchangeableFile(strChosen)) return eStageSave::Failed;
     {
         const cWaitWindow wait(hOwner, kSaveTitle, kSaveText);
         if (!ops.Write(stage, strChosen)) {
@@ -203,6 +243,7 @@ bool LoadStagePaletteFile(cStage& stage, const std::string& strPath, tWnd hOwner
 
 bool SaveStagePaletteFile(const cStage& stage, const std::string& strPath, tWnd)
 {
+    if (RefuseUnchangeableFile(strPath)) return false;
     if (stage.SavePalette(strPath)) return true;
     TellSaveFailed(strPath);
     return false;

@@ -349,6 +349,7 @@ void cWorldTools::AfterSettings()
 
 bool SaveWorldMap(const cWorldMap& map, const std::string& strPath, u32& bModified)
 {
+    if (RefuseUnchangeableFile(strPath)) return false;
     if (!map.SaveFile(strPath)) {
         ReportSaveFailed(strPath);
         return false;

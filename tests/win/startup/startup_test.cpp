@@ -300,7 +300,13 @@ TEST_F(EditorStartup, ProjectLoadFailureShowsItsMessageAndWritesOnlyTheSettings)
         const char* const lpProjectMessage =
             c.bNewer ? "プロジェクトのロードに失敗しました！"
                      : "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！";
-        for (const std::string& strMessage : {strFileMessage, std::string(lpProjectMessage)}) {
+        std::vector<std::string> messages = {strFileMessage, lpProjectMessage};
+        // A newer program's settings file is told first, when it is read.
+        if (c.eSettings == kNewer)
+            messages.insert(messages.begin(), "e_data\\EditConfig.dat を読み込めませんでした！\n"
+                                              "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。\n"
+                                              "エディタの設定を初期値に戻して起動します。このファイルは上書きしません。");
+        for (const std::string& strMessage : messages) {
             std::string strText;
             HWND hBox = editor.WaitForMessageBox("エラー", strText);
             ASSERT_TRUE(hBox);
@@ -648,6 +654,14 @@ TEST_F(EditorStartup, WhatStartUpCannotUseIsToldOnceWithItsReason)
          "data\\WorldMap.dat の読み込みに失敗しました！\nファイルが他のプログラムで使用中です。\n"
          "ファイルを使用しているプログラムを終了してから、もう一度起動して下さい。",
          false, nullptr},
+        {"the settings a newer program's",
+         [&] {
+             SetVersion(kSettings, 951);
+             return HANDLE(nullptr);
+         },
+         "e_data\\EditConfig.dat を読み込めませんでした！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。\n"
+         "エディタの設定を初期値に戻して起動します。このファイルは上書きしません。",
+         true, nullptr},
         {"the settings held", [&] { return Hold(kSettings); },
          "e_data\\EditConfig.dat を読み込めませんでした！\nファイルが他のプログラムで使用中です。\n"
          "エディタの設定を初期値に戻して起動します。この起動中の設定は保存しません。",

@@ -1,0 +1,167 @@
+// Names around the longest one a stage can be saved under, typed into the
+// real Tarvenol.exe's save dialog ("新規保存") in data\stg4 of projects whose
+// folders are 20, 80 and 150 characters long: ASCII names, and Japanese
+// ones (two bytes a character in the ANSI dialog; a long one in a folder
+// of its own). The save writes the
+// stage beside itself as "<name>.tmp" first, and a later overwrite moves it
+// into data\work\: a name the dialog takes is saved, one that could not be
+// is refused as too long, and no temporary file is ever left.
+#include "app/path.h"
+#include "editor_exe_fixture.h"
+#include "stage_routes.h"
+
+namespace {
+
+const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
+const char* const kTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
+const char* const kStageExt = ".stg4_950";
+
+class SaveNameLimit : public cCoreTest {
+protected:
+    void TearDown() override
+    {
+        FileSystem().SetCurrentFolder(m_strFolder);
+        for (const std::string& strProject : m_vProjects) DeleteFolderTree(strProject);
+        RemoveProjectContext();
+        cCoreTest::TearDown();
+    }
+
+    // A sample project in a folder of nChars characters on drive C.
+    std::string MakeProject(size_t nChars)
+    {
+        std::string strProject = "C:\\" + TempName();
+        EXPECT_LE(strProject.size(), nChars);
+        strProject.resize(nChars, 'p');
+        m_vProjects.push_back(strProject);
+        std::string strError;
+        EXPECT_TRUE(MakeSampleProject(strProject, strError, true)) << strError;
+        return strProject;
+    }
+
+    std::vector<std::string> m_vProjects;
+};
+
+// A name of nBytes bytes: ASCII letters, or Japanese characters (an odd
+// count ends in a letter); as typed and as the file system names it. The
+// host below Wine keeps a name of 255 bytes of UTF-8 at most (85 Japanese
+// characters): a longer Japanese name starts with a folder of 40 of them.
+const size_t kFolderChars = 40;
+struct cName {
+    std::wstring strTyped;
+    std::string strBytes;
+};
+cName NameOf(size_t nBytes, bool bJapanese)
+{
+    cName name;
+    if (!bJapanese) {
+        name.strTyped.assign(nBytes, L'n');
+        name.strBytes.assign(nBytes, 'n');
+        return name;
+    }
+    size_t nLeft = nBytes;
+    if (nBytes > 160) {
+        for (size_t i = 0; i < kFolderChars; ++i) {
+            name.strTyped += L'表';
+            name.strBytes += "表";
+        }
+        name.strTyped += L'\\';
+        name.strBytes += '\\';
+        nLeft -= 2 * kFolderChars + 1;
+    }
+    for (size_t i = 0; i < nLeft / 2; ++i) {
+        name.strTyped += L'表';
+        name.strBytes += "表";
+    }
+    if (nLeft % 2) {
+        name.strTyped += L'n';
+        name.strBytes += 'n';
+    }
+    return name;
+}
+std::string JapaneseFolder()
+{
+    std::string strFolder = "data\\stg4\\";
+    for (size_t i = 0; i < kFolderChars; ++i) strFolder += "表";
+    return strFolder;
+}
+
+// The temporary files of the stage folders.
+std::vector<std::string> TempFiles()
+{
+    std::vector<std::string> temps;
+    for (const std::string& strFolder : {std::string("data\\stg4"), JapaneseFolder()}) {
+        std::vector<cDirEntry> entries;
+        FileSystem().ListFolder(strFolder, entries);
+        for (const cDirEntry& e : entries)
+            if (e.strName.size() > 4 && e.strName.compare(e.strName.size() - 4, 4, ".tmp") == 0)
+                temps.push_back(e.strName);
+    }
+    return temps;
+}
+
+TEST_F(SaveNameLimit, ANameTheSaveDialogTakesIsSavedAndNoneLeavesATemporaryFile)
+{
+    // The dialog shows "<project>\data\stg4"; the longest name takes that,
+    // a separator, the name, ".stg4_950", ".tmp" and the terminator.
+    const size_t kFixed = strlen("\\data\\stg4") + 1 + strlen(kStageExt) + strlen(".tmp") + 1;
+    for (size_t nProject : {20, 80, 150}) {
+        const std::string strProject = MakeProject(nProject);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(FileSystem().SetCurrentFolder(strProject));
+        ASSERT_TRUE(FileSystem().MakeFolder(JapaneseFolder()));
+        const size_t nLongest = MAX_PATH - nProject - kFixed;
+        cEditorSession s;
+        ASSERT_TRUE(s.Start(strProject, kStageTitle));
+        cRouteRun run(s, strProject, StageWindowRoutes());
+        for (bool bJapanese : {false, true}) {
+            // The longest name, one byte less and more, and the names an
+            // older check took whose temporary file was too long.
+            for (size_t nBytes : {nLongest - 1, nLongest, nLongest + 1, nLongest + 2, nLongest + 4}) {
+                const bool bFits = nBytes <= nLongest;
+                const cName name = NameOf(nBytes, bJapanese);
+                SCOPED_TRACE(std::to_string(nProject) + " characters, " + (bJapanese ? "Japanese, " : "ASCII, ") +
+                             std::to_string(nBytes) + " bytes");
+                const std::vector<HWND> windows = run.OpenChain(StageRoute("新規保存"));
+                ASSERT_EQ(windows.size(), 1u);
+                HWND hDlg = windows.back();
+                HWND hName = GetDlgItem(hDlg, 0x47C);
+                HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
+                ASSERT_TRUE(hEdit || hName);
+                ASSERT_TRUE(s.Input().Text(hEdit ? hEdit : hName, name.strTyped));
+                ASSERT_TRUE(s.Input().Keys(hEdit ? hEdit : hName, {VK_RETURN}));
+                const std::string strFile = "data\\stg4\\" + name.strBytes + kStageExt;
+                const std::string strTitle = std::string("Tarvenol  ") + strFile;
+                // Refused (the dialog stays), saved (the stage window shows
+                // the new file) or failed.
+                std::string strText;
+                HWND hBox = nullptr;
+                const bool bSettled = WaitFor([&] {
+                    hBox = s.Process().WaitForMessageBox("エラー", strText, 50);
+                    return hBox || (!IsWindow(hDlg) && WindowText(s.Stage()) == strTitle);
+                });
+                ASSERT_TRUE(bSettled) << "neither refused nor saved: the dialog " << (IsWindow(hDlg) ? "stays" : "closed")
+                                      << ", the stage window shows \"" << WindowText(s.Stage()) << "\"";
+                if (hBox) {
+                    EXPECT_FALSE(bFits) << "a name that fits was refused: " << strText;
+                    EXPECT_EQ(strText, kTooLong) << "accepted, then failed";
+                    cEditorProcess::Answer(hBox, IDOK);
+                    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+                    if (IsWindow(hDlg)) {
+                        EXPECT_TRUE(IsWindowVisible(hDlg)) << "the dialog stays for another name";
+                        ClickButton(hDlg, IDCANCEL);
+                        EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
+                    }
+                    EXPECT_FALSE(FileSystem().Exists(strFile));
+                } else {
+                    EXPECT_TRUE(bFits) << "a name too long was taken, and saved";
+                    EXPECT_TRUE(FileSystem().Exists(strFile));
+                }
+                ASSERT_TRUE(s.Process().WaitIdle()) << "the editor does not answer";
+                EXPECT_EQ(TempFiles(), std::vector<std::string>()) << "a temporary file was left";
+            }
+        }
+        EXPECT_EQ(s.QuitDroppingChanges(), 0u);
+    }
+}
+
+}  // namespace
