@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/win32/dialog_driver.h"
+#include "support/win32/input_retry.h"
 
 namespace {
 
@@ -204,7 +205,10 @@ bool cFrontInput::HoldAgain()
     for (int nTry = 0; nTry < 3; ++nTry) {
         if (ModifiersHeld(m_vHeld)) return true;
         for (WORD vk : m_vHeld)
-            if (!(GetAsyncKeyState(vk) & 0x8000)) SendKey(vk, false);
+            if (!(GetAsyncKeyState(vk) & 0x8000)) {
+                NoteModifierPressedAgain(KeyNames({vk}) + " held by the test was let go", GetForegroundWindow());
+                SendKey(vk, false);
+            }
         Settle();
     }
     Miss("a held modifier key was let go and did not stay pressed");
@@ -240,6 +244,8 @@ bool cFrontInput::Keys(HWND hTarget, std::initializer_list<WORD> keys)
             Miss("a modifier of " + KeyNames(keys) + " was let go before the chord's last key");
             return false;
         }
+        NoteModifierPressedAgain("a modifier of " + KeyNames(keys) + " was let go before the chord's last key",
+                                 hTarget);
     }
 }
 
