@@ -483,7 +483,7 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         {"the system data zeroed in its second half", "data\\System.dat", ZeroHalf,
          {{"ファイルの復旧", AskProject("data\\System.dat"), IDYES}}, ""},
         {"the world map zeroed in its second half", "data\\WorldMap.dat", ZeroHalf,
-         {{"ファイルの復旧", AskProject("data\\WorldMap.dat"), IDYES}}, ""},
+         {{"ファイルの復旧", AskProject("data\\WorldMap.dat", lpExtra), IDYES}}, ""},
         {"the variable names zeroed in their second half", "data\\GValInfo.dat", ZeroHalf,
          {{"ファイルの復旧", AskProject("data\\GValInfo.dat"), IDYES}}, ""},
         {"the sword types zeroed in their first half", lpSword, ZeroFirstHalf,
