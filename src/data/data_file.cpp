@@ -7,12 +7,26 @@
 
 namespace {
 constexpr size_t kBufferBytes = 64 * 1024;
+
+// The file whose last read found it damaged, and why.
+struct cLastDamage {
+    std::string strPath;
+    eReadDamage eWhy = eReadDamage::kNone;
+};
+thread_local cLastDamage t_LastDamage;
+}  // namespace
+
+eReadDamage LastReadDamage(const std::string& strPath)
+{
+    return t_LastDamage.strPath == strPath ? t_LastDamage.eWhy : eReadDamage::kNone;
 }
 
 bool cDataReader::Open(const std::string& strPath)
 {
     Close();
     m_bDamaged = false;
+    m_eDamage = eReadDamage::kNone;
+    m_strPath = strPath;
     m_fp = FileSystem().Open(strPath, "rb");
     if (!m_fp) return false;
     long nSize = -1;
@@ -30,7 +44,13 @@ bool cDataReader::Open(const std::string& strPath)
 
 void cDataReader::Close()
 {
-    if (m_fp) fclose(m_fp);
+    if (m_fp) {
+        if (m_bDamaged)
+            t_LastDamage = {m_strPath, m_eDamage};
+        else if (t_LastDamage.strPath == m_strPath)
+            t_LastDamage = cLastDamage();
+        fclose(m_fp);
+    }
     m_fp = nullptr;
     m_qwSize = m_qwPos = 0;
     m_nBufPos = m_nBufEnd = 0;
@@ -39,7 +59,7 @@ void cDataReader::Close()
 bool cDataReader::CanRead(u64 qwBytes)
 {
     if (m_bDamaged || !m_fp || qwBytes > Remaining()) {
-        m_bDamaged = true;
+        MarkDamaged();
         return false;
     }
     return true;
@@ -53,7 +73,7 @@ bool cDataReader::ReadSlow(void* lpData, size_t nSize)
         if (m_nBufPos == m_nBufEnd) {
             const size_t nGot = fread(m_Buffer.data(), 1, m_Buffer.size(), m_fp);
             if (nGot == 0) {
-                m_bDamaged = true;
+                MarkDamaged();
                 return false;
             }
             m_nBufPos = 0;
@@ -72,7 +92,7 @@ bool cDataReader::ReadSlow(void* lpData, size_t nSize)
 bool cDataReader::Seek(u64 qwPos)
 {
     if (!m_fp || qwPos > m_qwSize || fseek(m_fp, static_cast<long>(qwPos), SEEK_SET) != 0) {
-        m_bDamaged = true;
+        MarkDamaged();
         return false;
     }
     m_qwPos = qwPos;

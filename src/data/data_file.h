@@ -12,6 +12,19 @@
 #include "app/safe_file.h"
 #include "app/types.h"
 
+// Why a read found a file damaged, for the message that names it.
+enum class eReadDamage : u8 {
+    kNone,
+    kLayout,      // short, or a count or length the file can't hold
+    kNoVersion,   // a data version of 0, which no program writes
+    kExtraBytes,  // bytes after the end of what the writer wrote
+    kOutOfRange,  // a value outside its range
+};
+
+// The damage that the last read of a file found, while no later read of the
+// same file found it whole; kNone for any other file.
+eReadDamage LastReadDamage(const std::string& strPath);
+
 class cDataReader {
 public:
     cDataReader() = default;
@@ -25,7 +38,13 @@ public:
 
     bool Ok() const { return !m_bDamaged; }
     bool IsDamaged() const { return m_bDamaged; }
-    void MarkDamaged() { m_bDamaged = true; }
+    // The first reason given is the one kept.
+    void MarkDamaged(eReadDamage eWhy = eReadDamage::kLayout)
+    {
+        if (!m_bDamaged) m_eDamage = eWhy;
+        m_bDamaged = true;
+    }
+    eReadDamage Damage() const { return m_bDamaged ? m_eDamage : eReadDamage::kNone; }
     u64 Remaining() const { return m_qwSize - m_qwPos; }
 
     // True when n more bytes can be read; else marks the file damaged.
@@ -82,7 +101,7 @@ public:
     bool ExpectEnd()
     {
         if (!m_bDamaged && Remaining() == 0) return true;
-        m_bDamaged = true;
+        MarkDamaged(eReadDamage::kExtraBytes);
         return false;
     }
     // True when every byte from here to the end is zero; reading goes on
@@ -94,9 +113,11 @@ private:
     bool ReadSlow(void* lpData, size_t nSize);
 
     FILE* m_fp = nullptr;
+    std::string m_strPath;
     u64 m_qwSize = 0;
     u64 m_qwPos = 0;
     bool m_bDamaged = false;
+    eReadDamage m_eDamage = eReadDamage::kNone;
     std::vector<u8> m_Buffer;
     size_t m_nBufPos = 0;
     size_t m_nBufEnd = 0;

@@ -145,7 +145,8 @@ eFileProblem CheckDataFile(const cDataKind& kind, const std::string& strPath)
     const bool bLoads = LoadsAs(kind, strPath);
     g_dwReadVersion = dwReadVersion;
     g_bNewerFile = bNewerFile;
-    return bLoads ? eFileProblem::kNone : eDisk;
+    // What the load found wrong, now that it has read the file.
+    return bLoads ? eFileProblem::kNone : VersionProblemOf(strPath);
 }
 
 std::string BackupCopyOf(const std::string& strGiven)

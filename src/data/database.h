@@ -65,14 +65,14 @@ public:
 
 // Reads one table file (a record list whose stored count of 0 keeps the
 // table as it was). 0 when the file is missing, newer than the program or
-// damaged; the table is then unchanged.
+// damaged (bytes after the list too); the table is then unchanged.
 template <class T>
 u32 LoadTable(std::vector<T>& table, const std::string& strName)
 {
     cDataReader file;
     if (!OpenDataFileForRead(strName, file)) return 0;
     std::vector<T> loaded = table;
-    bool bOk = LoadRecordListKeep(loaded, file) && file.Ok();
+    bool bOk = LoadRecordListKeep(loaded, file) && file.ExpectEnd();
     SafeFclose(file);
     if (!bOk) return 0;
     table.swap(loaded);

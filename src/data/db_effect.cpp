@@ -21,8 +21,8 @@ void cEffectKinds::FillAddedIn511(u32 dwKind, s32* lpParams) const
 const cFieldTable& cEdEffectFrame::FieldTable()
 {
     static const cFieldTable s_Table{
-        Field<&cEdEffectFrame::m_dwFrame>(),
-        Field<&cEdEffectFrame::m_dwTime>(),
+        Field<&cEdEffectFrame::m_dwFrame>().Range(kFrame),
+        Field<&cEdEffectFrame::m_dwTime>().Range(kTime),
     };
     return s_Table;
 }
@@ -33,8 +33,8 @@ const cFieldTable& cEdEffect::FieldTable()
         Field<&cEdEffect::m_strName>(),
         Field<&cEdEffect::m_strPath>(),
         Field<&cEdEffect::m_dwSameAsFileName>().From(151),
-        Field<&cEdEffect::m_dwWidth>(),
-        Field<&cEdEffect::m_dwHeight>(),
+        Field<&cEdEffect::m_dwWidth>().Range(kWidth),
+        Field<&cEdEffect::m_dwHeight>().Range(kHeight),
         Field<&cEdEffect::m_dwAllowEnlarge>(),
     };
     return s_Table;

@@ -54,6 +54,8 @@ const cEffectKinds& ScrEffectKinds();
 
 class cEdEffectFrame : public cEdRecord<cEdEffectFrame> {
 public:
+    static constexpr cValueRange kFrame{0, 640}, kTime{0, 999};
+
     u32 m_dwFrame = 0;  // "コマ" (0 to 640)
     u32 m_dwTime = 1;   // "表示時間(1/10s)" (0 to 999)
 
@@ -63,6 +65,8 @@ public:
 // An animated bitmap the game shows at a place.
 class cEdEffect : public cEdRecord<cEdEffect> {
 public:
+    static constexpr cValueRange kWidth{1, 640}, kHeight{1, 480};
+
     std::string m_strName;
     std::string m_strPath;       // "パス"
     u32 m_dwSameAsFileName = 0;  // "ファイル名と同じ"

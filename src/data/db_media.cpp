@@ -6,7 +6,7 @@ const cFieldTable& cEdBgm::FieldTable()
         Field<&cEdBgm::m_strName>(),
         Field<&cEdBgm::m_strPath>(),
         Field<&cEdBgm::m_dwSameAsFileName>().From(151),
-        Field<&cEdBgm::m_dwVolume>().From(814),
+        Field<&cEdBgm::m_dwVolume>().From(814).Range(kVolume),
     };
     return s_Table;
 }

@@ -39,6 +39,7 @@ class cEdSound : public cEdFileEntry<cEdSound> {};
 
 class cEdBgm : public cEdFileEntry<cEdBgm> {
 public:
+    static constexpr cValueRange kVolume{0, 100};
     u32 m_dwVolume = 100;  // "ボリューム(%)" (0 to 100)
 
     static const cFieldTable& FieldTable();

@@ -12,7 +12,7 @@ const cFieldTable& cEdCharaExcBmp::FieldTable()
         Field<&cEdCharaExcBmp::m_strPath>(),
         Field<&cEdCharaExcBmp::m_dwSameAsFileName>().From(152),
         Field<&cEdCharaExcBmp::m_dwGiant>().From(172),
-        Field<&cEdCharaExcBmp::m_dwGiantSize>().From(172),
+        Field<&cEdCharaExcBmp::m_dwGiantSize>().From(172).Range(kGiantSize),
     };
     return s_Table;
 }
@@ -27,16 +27,16 @@ bool cEdCharaExcBmp::Load(cDataReader& file)
 const cFieldTable& cEdSwordPos::FieldTable()
 {
     static const cFieldTable s_Table{
-        Field<&cEdSwordPos::m_nOffsetX>(),
-        Field<&cEdSwordPos::m_nOffsetY>(),
+        Field<&cEdSwordPos::m_nOffsetX>().Range(kOffsetX),
+        Field<&cEdSwordPos::m_nOffsetY>().Range(kOffsetY),
         Field<&cEdSwordPos::m_dwMirrorX>().From(138),
         Field<&cEdSwordPos::m_dwMirrorY>().From(138),
-        Field<&cEdSwordPos::m_dwDirection>(),
-        Field<&cEdSwordPos::m_dwSrcX>(),
-        Field<&cEdSwordPos::m_dwSrcY>(),
-        Field<&cEdSwordPos::m_dwWidth>(),
-        Field<&cEdSwordPos::m_dwHeight>(),
-        Field<&cEdSwordPos::m_dwTime>(),
+        Field<&cEdSwordPos::m_dwDirection>().Range(kDirection),
+        Field<&cEdSwordPos::m_dwSrcX>().Range(kSrcX),
+        Field<&cEdSwordPos::m_dwSrcY>().Range(kSrcY),
+        Field<&cEdSwordPos::m_dwWidth>().Range(kWidth),
+        Field<&cEdSwordPos::m_dwHeight>().Range(kHeight),
+        Field<&cEdSwordPos::m_dwTime>().Range(kTime),
     };
     return s_Table;
 }

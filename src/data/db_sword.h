@@ -9,6 +9,8 @@
 // giant chara covering several chips.
 class cEdCharaExcBmp : public cEdRecord<cEdCharaExcBmp> {
 public:
+    static constexpr cValueRange kGiantSize{2, 10};
+
     std::string m_strName;
     std::string m_strPath;
     u32 m_dwSameAsFileName = 0;  // "ファイル名と同じ"
@@ -25,6 +27,9 @@ extern const char* const SwordDirectionNames[5];
 // One step of a sword swing.
 class cEdSwordPos : public cEdRecord<cEdSwordPos> {
 public:
+    static constexpr cValueRange kOffsetX{-320, 320}, kOffsetY{-240, 240}, kDirection{0, 3};
+    static constexpr cValueRange kSrcX{0, 639}, kSrcY{0, 479}, kWidth{0, 640}, kHeight{0, 480}, kTime{0, 999};
+
     s32 m_nOffsetX = 0;     // "位置のズレX(dot)" (-320 to 320)
     s32 m_nOffsetY = 0;     // "位置のズレY(dot)" (-240 to 240)
     u32 m_dwMirrorX = 1;    // "右向きなら反転" for X

@@ -20,6 +20,18 @@ void* field_detail::ScratchString(cEdData&)
     return &s_strScratch;
 }
 
+bool cFieldDesc::InRange(const u8* lpStored) const
+{
+    u64 qwValue = 0;
+    for (int i = m_nWidth - 1; i >= 0; --i) qwValue = qwValue << 8 | lpStored[i];
+    s64 nValue = static_cast<s64>(qwValue);
+    if (m_nMin < 0 && m_nWidth < 8) {
+        const u64 qwSign = u64(1) << (8 * m_nWidth - 1);
+        nValue = static_cast<s64>((qwValue ^ qwSign) - qwSign);
+    }
+    return nValue >= m_nMin && nValue <= m_nMax;
+}
+
 cFieldTable::cFieldTable(std::initializer_list<cFieldDesc> fields) : m_Fields(fields)
 {
     m_Today.numbers = Registered(kDataVersion, false);
@@ -207,11 +219,15 @@ bool LoadEntries(cEdData& rec, const cFieldTable& table, bool bStrings, cDataRea
         if (!file.ReadBytes(buffer.Data(), nBytes)) return false;
         lpBuffer = buffer.Data();
     }
+    bool bInRange = true;
     ForStored(table, g_dwReadVersion, false, nStored, [&](const cFieldDesc& d) {
+        if (d.HasRange() && d.m_eKind == eFieldKind::Integer)
+            for (u32 k = 0; k < d.m_nCount; ++k) bInRange = bInRange && d.InRange(lpBuffer + k * d.m_nWidth);
         FromFile(static_cast<u8*>(d.Address(rec)), lpBuffer, d);
         lpBuffer += d.Bytes();
     });
-    return true;
+    if (!bInRange) file.MarkDamaged(eReadDamage::kOutOfRange);
+    return bInRange;
 }
 
 void SaveEntries(const cEdData& rec, const cFieldTable& table, bool bStrings, cDataWriter& file)
@@ -319,7 +335,8 @@ eLoadResult cEdData::ReadDataFile(const std::string& strName)
 {
     cDataReader file;
     if (!OpenDataFileForRead(strName, file)) return eLoadResult::Refused;
-    const bool bOk = Load(file) && file.Ok();
+    // Nothing follows an object's body in any version's file.
+    const bool bOk = Load(file) && file.ExpectEnd();
     SafeFclose(file);
     return bOk ? eLoadResult::Loaded : eLoadResult::Damaged;
 }
@@ -380,9 +397,11 @@ bool OpenDataFileForRead(const std::string& strName, cDataReader& file)
     }
     g_bNewerFile = 0;
     // No program writes version 0: a file of nothing but zeros is what a
-    // power cut can leave of one. It opens, damaged, so that no load takes it
-    // for an empty old file.
-    if (dwVersion == 0 && file.RestIsZero()) file.MarkDamaged();
+    // power cut can leave of one, a file whose first bytes were zeroed reads
+    // the same way. It opens, damaged, so that no load takes it for an old
+    // file (whose empty lists would keep the defaults) and no upgrade-save
+    // rewrites it.
+    if (dwVersion == 0) file.MarkDamaged(file.RestIsZero() ? eReadDamage::kLayout : eReadDamage::kNoVersion);
     return true;
 }
 

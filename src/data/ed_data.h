@@ -27,6 +27,13 @@ extern u32 g_bNewerFile;      // that file was refused as newer than the program
 
 class cEdData;
 
+// The values an integer member may hold: what its control offers, and what
+// a file may store.
+struct cValueRange {
+    s32 nMin;
+    s32 nMax;
+};
+
 enum class eFieldKind : u8 { Integer, Double, String };
 
 // One stored member: where it is, how wide its elements are, how many, and
@@ -41,12 +48,22 @@ struct cFieldDesc {
     // On the first entry of a row of values stored as several entries: how
     // many numeric entries (this one and those after it) make up the row.
     u32 m_nRowEntries = 1;
+    // The values an integer field's elements may hold, as its controls offer
+    // them; a file with any other was not written by a program. None when
+    // min > max.
+    s64 m_nMin = 0;
+    s64 m_nMax = -1;
 
     cFieldDesc From(u32 dwVersion) const { cFieldDesc d = *this; d.m_dwFrom = dwVersion; return d; }
     cFieldDesc Until(u32 dwVersion) const { cFieldDesc d = *this; d.m_dwUntil = dwVersion; return d; }
     // This entry and the next nEntries - 1 numeric entries hold the values
     // of one row, which older programs may have stored as one entry.
     cFieldDesc Row(u32 nEntries) const { cFieldDesc d = *this; d.m_nRowEntries = nEntries; return d; }
+    cFieldDesc Range(cValueRange r) const { cFieldDesc d = *this; d.m_nMin = r.nMin; d.m_nMax = r.nMax; return d; }
+    bool HasRange() const { return m_nMin <= m_nMax; }
+    // Whether a stored element (nWidth little-endian bytes) is in the range:
+    // read as signed when the range goes below 0.
+    bool InRange(const u8* lpStored) const;
     bool IsStoredIn(u32 dwVersion) const { return dwVersion >= m_dwFrom && dwVersion < m_dwUntil; }
     bool IsString() const { return m_eKind == eFieldKind::String; }
     void* Address(const cEdData& rec) const { return m_pfnAddress(const_cast<cEdData&>(rec)); }
@@ -235,8 +252,9 @@ void SetDataVersion(u32 dwVersion);
 // Opens a data file and reads its version into g_dwReadVersion. A file newer
 // than the program is refused (g_bNewerFile set; not for a version word no
 // program writes: another kind of file). Names of 260 bytes or more
-// are refused. A file of version 0 whose bytes are all zero opens damaged
-// (nothing can be read from it).
+// are refused. A file of version 0, which no program writes, opens damaged
+// (nothing can be read from it): it is what is left of a file whose first
+// bytes were zeroed.
 bool OpenDataFileForRead(const std::string& strName, cDataReader& file);
 // Opens a data file for writing (through the safe-save helper) and writes the
 // program's data version. Refused under the fatal-error flag: the user is

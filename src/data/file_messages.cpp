@@ -25,6 +25,13 @@ eFileProblem VersionProblemOf(const std::string& strPath)
     const u32 dwVersion = b[0] | b[1] << 8 | b[2] << 16 | static_cast<u32>(b[3]) << 24;
     if (dwVersion > kMaxDataVersion) return eFileProblem::kNotThisKind;
     if (dwVersion > kDataVersion) return eFileProblem::kNewer;
+    switch (LastReadDamage(strPath)) {
+    case eReadDamage::kNoVersion: return eFileProblem::kNoVersion;
+    case eReadDamage::kExtraBytes: return eFileProblem::kExtraBytes;
+    case eReadDamage::kOutOfRange: return eFileProblem::kOutOfRange;
+    case eReadDamage::kNone:
+    case eReadDamage::kLayout: break;
+    }
     return eFileProblem::kDamaged;
 }
 
@@ -52,6 +59,9 @@ const char* FileProblemText(eFileProblem eProblem)
     case eFileProblem::kEmpty: return DiskProblemText(eDiskProblem::kEmpty);
     case eFileProblem::kNotThisKind: return "別の種類のファイルです。";
     case eFileProblem::kNewer: return "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。";
+    case eFileProblem::kNoVersion: return "ファイルの先頭が壊れています。（データバージョンが 0 です）";
+    case eFileProblem::kExtraBytes: return "ファイルが壊れています。（データの後に余分なバイトがあります）";
+    case eFileProblem::kOutOfRange: return "ファイルが壊れています。（範囲外の値があります）";
     case eFileProblem::kNone:
     case eFileProblem::kDamaged: break;
     }

@@ -12,14 +12,30 @@
 // as it is.
 std::string ProjectFileName(const std::string& strPath);
 
-enum class eFileProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kNotThisKind, kNewer, kDamaged };
+enum class eFileProblem {
+    kNone,
+    kMissing,
+    kFolder,
+    kInUse,
+    kUnopenable,
+    kEmpty,
+    kNotThisKind,
+    kNewer,
+    kDamaged,
+    // Damaged, as the last read of the file found it:
+    kNoVersion,    // its first bytes zeroed (a data version of 0)
+    kExtraBytes,   // bytes after the end of its data
+    kOutOfRange,   // a value outside its range
+};
 // Why a data file could not be loaded: what the disk says first; then its
 // version word: one no program writes (data versions have three digits) is
 // another kind of file, one above the program's a newer program's file;
-// damaged otherwise. Never kNone.
+// damaged otherwise, told apart by what the last read of the file found.
+// Never kNone.
 eFileProblem FileProblemOf(const std::string& strPath);
 // The problem of a file that a load refused, told apart by its version
-// word alone (for a file whose disk problems were looked at already).
+// word and the last read's damage (for a file whose disk problems were
+// looked at already).
 eFileProblem VersionProblemOf(const std::string& strPath);
 
 // One line that tells the reason.

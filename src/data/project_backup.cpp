@@ -162,27 +162,48 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     const char* lpOptions = g_strPath[kPathPrjOption];
     const u32 dwPrevious = options.m_dwLastBackup;
     options.m_dwLastBackup = dwNowMinutes;
-    std::vector<std::string> failures;
+    // What the message says, a line each: what was saved or made, what
+    // failed and why, what was kept.
+    std::vector<std::string> lines;
+    bool bFailed = false;
     auto fail = [&](const std::string& strLine) {
         LogText(strLine);
-        failures.push_back(strLine);
+        lines.push_back(strLine);
+        bFailed = true;
+    };
+    auto optionsFailed = [&] {
+        const eDiskProblem eWhy = WriteProblemOf(lpOptions);
+        fail(Format("%s の保存に失敗しました！ %s", lpOptions,
+                    eWhy == eDiskProblem::kNone || eWhy == eDiskProblem::kMissing ? "ファイルを書き込めませんでした。"
+                                                                                   : DiskProblemText(eWhy)));
     };
     const bool bSaved = options.SaveFile(lpOptions) != 0;
-    if (!bSaved) fail(Format("%s の保存に失敗…", lpOptions));
+    if (!bSaved) optionsFailed();
     tKeptCopies kept;
-    if (!BackupEditData(hOwner, &kept)) {
-        fail("「data」フォルダのバックアップに失敗…");
+    const bool bData = BackupEditData(hOwner, &kept);
+    if (bData) {
+        lines.push_back("「data」フォルダのバックアップ（data_backup）は作成しました。");
+    } else {
+        fail("「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。");
         options.m_dwLastBackup = dwPrevious;
-        if (bSaved && !options.SaveFile(lpOptions)) fail(Format("%s の保存に失敗…", lpOptions));
+        if (bSaved && !options.SaveFile(lpOptions)) optionsFailed();
     }
-    if (!BackupEditorSettings(hOwner, &kept)) fail("「e_data」フォルダのバックアップに失敗…");
+    const bool bEditor = BackupEditorSettings(hOwner, &kept);
+    if (bEditor)
+        lines.push_back("「e_data」フォルダのバックアップ（e_data_backup）は作成しました。");
+    else
+        fail("「e_data」フォルダのバックアップに失敗しました。前回のバックアップ（e_data_backup）はそのまま残っています。");
     TellKeptCopies(hOwner, kept);
-    if (failures.empty()) return eTimedBackup::Done;
+    if (!bFailed) return eTimedBackup::Done;
     // Under the fatal-error flag every save was refused and told already.
     if (IsFatalError()) return eTimedBackup::Failed;
-    std::string strText = "バックアップを作成できませんでした！";
-    for (const std::string& strLine : failures) strText += "\n" + strLine;
-    strText += "\n前回のバックアップはそのまま残っています。";
+    // The time of the backup lives only in the options' file.
+    if (!bData)
+        lines.push_back("次の起動でもう一度バックアップします。");
+    else if (!bSaved)
+        lines.push_back("バックアップした時刻を記録できなかったため、次の起動でもバックアップします。");
+    std::string strText = bData || bEditor ? "バックアップの一部に失敗しました！" : "バックアップを作成できませんでした！";
+    for (const std::string& strLine : lines) strText += "\n" + strLine;
     ShowMessageBox(hOwner, strText, "エラー", kMbOk);
     return eTimedBackup::Failed;
 }

@@ -53,7 +53,8 @@ enum class eTimedBackup { Off, NotDue, Done, Failed };
 // options take the current minute as their last backup and are saved to
 // data\PrjOption.dat before the copy, so that the backup holds them; when
 // the data folder's backup fails, the old time is put back (and saved), so
-// that the next start tries again. Failures are logged, and told to the user
-// in one message. Each previous copy kept (a file missing or damaged) is a
+// that the next start tries again. Failures are logged with their reason,
+// and told to the user in one message that also says which backups were
+// made and that an options file that was not saved leaves the backup due. Each previous copy kept (a file missing or damaged) is a
 // line of the report log, and the user is told of them in one message.
 eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes);

@@ -19,6 +19,11 @@ u32 ReadString(std::string& str, cDataReader& file)
     if (!file.CanRead(nLen)) return 0;
     str.resize(nLen);
     if (!file.ReadBytes(&str[0], nLen)) return 0;
+    // Every writer ends the stored text with its NUL.
+    if (str[nLen - 1] != 0) {
+        file.MarkDamaged();
+        return 0;
+    }
     str.resize(strlen(str.c_str()));
     return 1;
 }

@@ -14,7 +14,8 @@
 constexpr u64 kMinRecordBytes = 8;
 
 // u32 L = length + 1, then (unless L is 1) the text and its NUL. A stored
-// L of 0, which no program writes, marks the file damaged.
+// L of 0, or a text not ended by its NUL, which no program writes, marks
+// the file damaged.
 u32 ReadString(std::string& str, cDataReader& file);
 void WriteString(const std::string& str, cDataWriter& file);
 

@@ -506,7 +506,7 @@ eLoadResult cStage::LoadPalette(const std::string& strName)
     bool bOk;
     {
         const cPaletteScope scope(ePaletteSide::Stage, lists);
-        bOk = lists.Load(file) && file.Ok();
+        bOk = lists.Load(file) && file.ExpectEnd();
     }
     SafeFclose(file);
     if (!bOk) return eLoadResult::Damaged;

@@ -37,13 +37,13 @@ const cFieldTable& cEdWorldChip::FieldTable()
 const cFieldTable& cWorldPage::FieldTable()
 {
     static const cFieldTable s_Table{
-        Field<&cWorldPage::m_dwType>(),
+        Field<&cWorldPage::m_dwType>().Range({kTypeWorld, kTypeWall}),
         Field<&cWorldPage::m_dwGraphic>(),
-        Field<&cWorldPage::m_dwWorldNo>(),
+        Field<&cWorldPage::m_dwWorldNo>().Range({0, kMaxWorldNo}),
         Field<&cWorldPage::m_bPassWithoutClear>(),
         Field<&cWorldPage::m_bPlayAfterClear>(),
         Field<&cWorldPage::m_dwClearAction>(),
-        Field<&cWorldPage::m_dwAppearWorld>(),
+        Field<&cWorldPage::m_dwAppearWorld>().Range({0, kMaxWorldNo}),
         Field<&cWorldPage::m_dwCondVar>(),
         Field<&cWorldPage::m_nCondValue>(),
         Field<&cWorldPage::m_dwCondCompare>(),
@@ -132,6 +132,12 @@ bool cWorldMap::Load(cDataReader& file)
     // Nothing follows the templates in any version's file.
     if (!file.ExpectEnd()) return false;
     if (g_dwReadVersion < kChipTableFrom) SetOldDefaultChips();
+    // Since the chip table is stored, every writer has written the map as
+    // it validates: a start cell, chip or event outside it is damage.
+    else if (!IsValid()) {
+        file.MarkDamaged(eReadDamage::kOutOfRange);
+        return false;
+    }
     Validate();
     return file.Ok();
 }

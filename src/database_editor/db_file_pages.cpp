@@ -94,7 +94,7 @@ cDbBgmPage::cDbBgmPage(cWndBase* lpOwner, cWndList* lpRegistry)
 {
     AddButton(m_Plains, IDC_DB_PLAY);
     m_Sliders.resize(1);
-    m_Sliders[0].SetInfo(IDC_DB_VOLUME, DbS32(m_Cur.m_dwVolume), 0, 100, 10, 1, IDC_DB_VOLUME_EDIT);
+    m_Sliders[0].SetInfo(IDC_DB_VOLUME, DbS32(m_Cur.m_dwVolume), cEdBgm::kVolume.nMin, cEdBgm::kVolume.nMax, 10, 1, IDC_DB_VOLUME_EDIT);
 }
 
 void cDbBgmPage::OnPageCommand(u16 wId, u16 wCode)

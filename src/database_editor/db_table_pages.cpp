@@ -62,8 +62,8 @@ cDbEffectPage::cDbEffectPage(cWndBase* lpOwner, cWndList* lpRegistry)
     m_Texts.resize(2);
     m_Texts[1].Set(IDC_DB_FILE, &m_Cur.m_strPath, kMaxPath, 0);
     m_Ints.resize(2);
-    m_Ints[0].Set(IDC_DB_WIDTH, DbS32(m_Cur.m_dwWidth), 1, 640, IDC_DB_WIDTH_SPIN, 1);
-    m_Ints[1].Set(IDC_DB_HEIGHT, DbS32(m_Cur.m_dwHeight), 1, 480, IDC_DB_HEIGHT_SPIN, 1);
+    m_Ints[0].Set(IDC_DB_WIDTH, DbS32(m_Cur.m_dwWidth), cEdEffect::kWidth.nMin, cEdEffect::kWidth.nMax, IDC_DB_WIDTH_SPIN, 1);
+    m_Ints[1].Set(IDC_DB_HEIGHT, DbS32(m_Cur.m_dwHeight), cEdEffect::kHeight.nMin, cEdEffect::kHeight.nMax, IDC_DB_HEIGHT_SPIN, 1);
     m_Checks.resize(2);
     m_Checks[0].Set(IDC_DB_SAME_AS_FILE, DbInt(m_Cur.m_dwSameAsFileName));
     m_Checks[1].Set(IDC_DB_ENLARGE, DbInt(m_Cur.m_dwAllowEnlarge));

@@ -116,6 +116,14 @@ TEST_F(BackupKeep, EveryKindKeepsItsGoodCopyAtEveryLaterBackup)
         return b;
     };
     const auto Zeros = [](std::vector<u8> b) { return std::vector<u8>(b.size(), 0); };
+    const auto ZeroFirstHalf = [](std::vector<u8> b) {
+        std::fill(b.begin(), b.begin() + b.size() / 2, 0);
+        return b;
+    };
+    const auto Append = [](std::vector<u8> b) {
+        b.insert(b.end(), 200, 0x5A);
+        return b;
+    };
     const struct {
         const char* lpWhat;
         std::vector<u8> (*pfnDamage)(std::vector<u8>);  // null: the file is deleted
@@ -124,6 +132,8 @@ TEST_F(BackupKeep, EveryKindKeepsItsGoodCopyAtEveryLaterBackup)
         {"deleted", nullptr, eFileProblem::kMissing},
         {"cut to half", +Cut, eFileProblem::kDamaged},
         {"zero-filled", +Zeros, eFileProblem::kDamaged},
+        {"zeroed in its first half", +ZeroFirstHalf, eFileProblem::kNoVersion},
+        {"200 bytes appended", +Append, eFileProblem::kExtraBytes},
         {"replaced by a wave file", [](std::vector<u8>) { return kWave; }, eFileProblem::kNotThisKind},
         {"emptied", [](std::vector<u8>) { return std::vector<u8>(); }, eFileProblem::kEmpty},
     };
@@ -162,6 +172,31 @@ TEST_F(BackupKeep, EveryKindKeepsItsGoodCopyAtEveryLaterBackup)
         for (const char* lpFile : kKindFiles) ASSERT_TRUE(WriteFileBytes(lpFile, m_Good.at(lpFile)));
         EXPECT_TRUE(BackUpBoth().empty());
     }
+}
+
+// A table whose first half is zeroed is not taken for an old file: the
+// project load tells it and stops, and the upgrade-save that ends a start
+// leaves it as it is (the backup's copy of it too).
+TEST_F(BackupKeep, TheUpgradeSaveNeverRewritesAFileThatFails)
+{
+    const char* const lpSword = "data\\database\\SwordType.dat";
+    EXPECT_TRUE(BackUpBoth().empty());
+    std::vector<u8> damaged = m_Good.at(lpSword);
+    std::fill(damaged.begin(), damaged.begin() + damaged.size() / 2, 0);
+    ASSERT_TRUE(WriteFileBytes(lpSword, damaged));
+    // "いいえ" to the backup's copy.
+    FakeHost().Reset();
+    FakeHost().m_Answers.push_back(kIdNo);
+    ResetProjectData();
+    EXPECT_FALSE(LoadProjectData());
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_NE(FakeHost().m_Messages[0].strText.find(std::string(lpSword) + " の読み込みに失敗しました！\n"
+                                                    "ファイルの先頭が壊れています。（データバージョンが 0 です）\n"),
+              std::string::npos)
+        << FakeHost().m_Messages[0].strText;
+    EXPECT_TRUE(UpgradeSave());
+    EXPECT_EQ(ReadFileBytes(lpSword), damaged);
+    EXPECT_EQ(ReadFileBytes(BackupOf(lpSword)), m_Good.at(lpSword));
 }
 
 // What there is no better copy of goes in as it is: a newer program's file

@@ -471,8 +471,8 @@ TEST_F(DataFile, OlderThan)
 }
 
 // No program writes version 0, so a file of nothing but zero bytes (what a
-// power cut can leave) opens damaged, however long; a version-0 file with
-// anything else in it is read as it always was.
+// power cut can leave) opens damaged, however long; so does a version-0
+// file with anything else in it (its first bytes zeroed).
 TEST_F(DataFile, AFileOfZerosOpensDamaged)
 {
     std::vector<u8> oneByte(70000, 0);
@@ -485,7 +485,7 @@ TEST_F(DataFile, AFileOfZerosOpensDamaged)
         {"the version word alone", std::vector<u8>(4, 0), true},
         {"twelve zeros", std::vector<u8>(12, 0), true},
         {"zeros past the reader's buffer", std::vector<u8>(70000, 0), true},
-        {"one byte that is not zero, at the end", oneByte, false},
+        {"one byte that is not zero, at the end", oneByte, true},
         {"a version that is not 0", cBytes().U32(54).U32(0).U32(0), false},
     };
     for (const auto& c : cases) {

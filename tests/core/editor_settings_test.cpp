@@ -149,7 +149,7 @@ TEST_F(EditorSettings, VariableInfo)
 TEST_F(EditorSettings, VariableInfoThatNoVersionWritesIsDamaged)
 {
     const cGValInfo before(2, cStageRecord("前"));
-    for (u32 v = 0; v <= 950; ++v) {
+    for (u32 v = 1; v <= 950; ++v) {  // no program writes version 0
         SCOPED_TRACE(v);
         const std::vector<u8> whole =
             cBytes().U32(v).U32(3).U32(0).U32(1).Str("").U32(0).U32(1).Str("スコア").U32(0).U32(1).Str("鍵の数");

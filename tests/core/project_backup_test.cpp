@@ -19,8 +19,11 @@ namespace {
 
 const std::string kQuestion = "データが存在しません！デフォルトデータを作成しますか？\n";
 const std::string kQuestionTitle = "デフォルトデータ作成の確認";
-const std::string kDataFailed = "「data」フォルダのバックアップに失敗…";
-const std::string kEDataFailed = "「e_data」フォルダのバックアップに失敗…";
+const std::string kDataFailed = "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。";
+const std::string kEDataFailed =
+    "「e_data」フォルダのバックアップに失敗しました。前回のバックアップ（e_data_backup）はそのまま残っています。";
+const std::string kDataMade = "「data」フォルダのバックアップ（data_backup）は作成しました。";
+const std::string kEDataMade = "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。";
 
 tWnd Owner() { return reinterpret_cast<tWnd>(0x1234); }
 
@@ -293,8 +296,9 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         EXPECT_EQ(strLog.find(kEDataFailed) != std::string::npos, c.bEDataFails);
         EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{c.bEDataFails ? u8(8) : u8(3)});
         // One message for the start, naming every step that failed.
-        const std::string strTold = "バックアップを作成できませんでした！\n" + kDataFailed + "\n" +
-                                    (c.bEDataFails ? kEDataFailed + "\n" : "") + "前回のバックアップはそのまま残っています。";
+        const std::string strTold =
+            std::string(c.bEDataFails ? "バックアップを作成できませんでした！\n" : "バックアップの一部に失敗しました！\n") +
+            kDataFailed + "\n" + (c.bEDataFails ? kEDataFailed : kEDataMade) + "\n次の起動でもう一度バックアップします。";
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
@@ -316,24 +320,41 @@ TEST_F(Backup, TheEditorSettingsFailAlone)
     EXPECT_EQ(strLog.find(kDataFailed), std::string::npos);
     EXPECT_NE(strLog.find(kEDataFailed), std::string::npos);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText,
-              "バックアップを作成できませんでした！\n" + kEDataFailed + "\n前回のバックアップはそのまま残っています。");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataMade + "\n" + kEDataFailed);
 }
 
-// Options that can't be saved keep no time: the backup is made, the user
-// told, and the next start backs up again.
+// Options that can't be saved keep no time: both backups are made, and the
+// user is told so, with why the options were not saved and that the next
+// start backs up again.
 TEST_F(Backup, OptionsThatCannotBeSavedAreTold)
 {
-    cFaultFs fs;
-    fs.m_strFailReplace = "PrjOption.dat";
-    SetFileSystem(&fs);
-    EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-    SetFileSystem(nullptr);
-    EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), std::vector<u8>{1});
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
-    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップを作成できませんでした！\ndata\\PrjOption.dat の保存に失敗…\n"
-                                                "前回のバックアップはそのまま残っています。");
+    const struct {
+        const char* lpWhat;
+        bool bReadOnly;
+        const char* lpWhy;
+    } cases[] = {
+        {"the replace fails", false, "ファイルを書き込めませんでした。"},
+        {"the file is read-only", true, "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        FakeHost().Reset();
+        ASSERT_TRUE(WriteFileBytes("e_data_backup\\EditConfig.dat", {8}));
+        cFaultFs fs;
+        (c.bReadOnly ? fs.m_strReadOnly : fs.m_strFailReplace) = "PrjOption.dat";
+        SetFileSystem(&fs);
+        EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+        SetFileSystem(nullptr);
+        EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), std::vector<u8>{1});
+        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+        EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{3});
+        const std::string strFailed = std::string("data\\PrjOption.dat の保存に失敗しました！ ") + c.lpWhy;
+        EXPECT_NE(ReadFileText("Report_Editor.txt").find(strFailed + "\n"), std::string::npos);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText,
+                  "バックアップの一部に失敗しました！\n" + strFailed + "\n" + kDataMade + "\n" + kEDataMade +
+                      "\nバックアップした時刻を記録できなかったため、次の起動でもバックアップします。");
+    }
 }
 
 #ifdef _WIN32

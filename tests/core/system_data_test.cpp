@@ -178,7 +178,7 @@ TEST_F(SystemData, ATextOfLengthZeroIsDamageInEveryVersion)
     stored.m_vGameText[0] = "ゲーム文";
     stored.m_vPauseMenu[0].m_strText = "メニュー文";
     const cSystem before;
-    for (u32 v = 0; v <= 950; ++v) {
+    for (u32 v = 1; v <= 950; ++v) {  // no program writes version 0
         SCOPED_TRACE(v);
         const std::vector<u8> whole = sysbytes::File(v, stored);
         cSystem loaded;

@@ -5,6 +5,7 @@
 
 #include "app/file_system.h"
 #include "data/world_edit_state.h"
+#include "data/file_messages.h"
 #include "data/world_map.h"
 #include "support/test_env.h"
 
@@ -252,7 +253,7 @@ TEST_F(WorldMap, WhatNoVersionWritesMarksTheFileDamaged)
     const std::vector<u32> cells(32 * 15, 0);
     cWorldMap map;
     map.m_strName = "unchanged";
-    for (u32 v = 0; v <= 950; ++v) {
+    for (u32 v = 1; v <= 950; ++v) {  // no program writes version 0
         SCOPED_TRACE(v);
         const std::vector<u8> whole = MapFile(v, cHeader(), OneChip, cells, [&](cBytes& b) {
             b.U32(1);
@@ -275,27 +276,41 @@ TEST_F(WorldMap, WhatNoVersionWritesMarksTheFileDamaged)
     }
 }
 
+// A start cell, a chip or an event outside the grid: since the chip table
+// is stored (812), every program has written the map as it validates, so
+// such a file is damaged (a value out of range) and the map stays as it
+// was; an older file is validated as it loads.
 TEST_F(WorldMap, LoadValidatesStartCellsAndEvents)
 {
     std::vector<u32> cells(480, 0);
-    cells[(2 << 5) + 1] = 5;   // only three chips
+    cells[(2 << 5) + 1] = 12;  // three chips stored, ten before 812
     cells[(2 << 5) + 2] = 2;
     cells[(0 << 5) + 25] = 7;  // padding beyond the width stays as stored
-    ASSERT_TRUE(WriteFileBytes(
-        kPath, MapFile(
-                   950, cHeader{20, 15, 32, 5, 20, 99},
-                   [](cBytes& b) {
-                       b.U32(3);
-                       for (u32 i = 0; i < 3; ++i) Chip(b, i, 0, i, "c");
-                   },
-                   cells,
-                   [](cBytes& b) {
-                       b.U32(3);
-                       Event(b, 950, 19, 14, "in", {cPageBytes()});
-                       Event(b, 950, 20, 0, "right of it", {cPageBytes()});
-                       Event(b, 950, 0, 15, "below it", {cPageBytes()});
-                   })));
+    const auto File = [&](u32 v) {
+        return MapFile(
+            v, cHeader{20, 15, 32, 5, 20, 99},
+            [](cBytes& b) {
+                b.U32(3);
+                for (u32 i = 0; i < 3; ++i) Chip(b, i, 0, i, "c");
+            },
+            cells,
+            [&](cBytes& b) {
+                b.U32(3);
+                Event(b, v, 19, 14, "in", {cPageBytes()});
+                Event(b, v, 20, 0, "right of it", {cPageBytes()});
+                Event(b, v, 0, 15, "below it", {cPageBytes()});
+            });
+    };
     cWorldMap map;
+    map.m_strName = "unchanged";
+    for (u32 v : {812u, 950u}) {
+        SCOPED_TRACE(v);
+        ASSERT_TRUE(WriteFileBytes(kPath, File(v)));
+        EXPECT_EQ(map.LoadFile(kPath), 0u);
+        EXPECT_EQ(map.m_strName, "unchanged");
+        EXPECT_EQ(FileProblemOf(kPath), eFileProblem::kOutOfRange);
+    }
+    ASSERT_TRUE(WriteFileBytes(kPath, File(811)));
     ASSERT_EQ(map.LoadFile(kPath), 1u);
     EXPECT_EQ(map.m_dwInitX, 19u);
     EXPECT_EQ(map.m_dwInitY, 14u);

@@ -350,8 +350,11 @@ void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char
 // The timed backup never gives up a good copy: a last stage cut to half,
 // zero-filled or replaced by another kind of file (the restore declined),
 // a stage palette or another stage damaged or deleted, the system data, the
-// world map or the variable names zeroed in their second half (restored):
-// two starts after the damage, and data_backup\ still holds the good bytes.
+// world map or the variable names zeroed in their second half, the user's
+// sword types, effects or common palette zeroed in their first half, one
+// byte of a sword position or of the world map's grid out of its range, the
+// system data or the sword types with bytes appended (restored): two starts
+// after the damage, and data_backup\ still holds the good bytes.
 // The first start offers the backup's copy of a damaged or missing last
 // stage or project file, and every backup that kept a copy says so.
 TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
@@ -367,8 +370,47 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
     ASSERT_TRUE(g_Stage.SaveFile("data\\stg4\\Second.stg4_950"));
     ASSERT_TRUE(FileSystem().MakeFolder("data\\plt4"));
     ASSERT_TRUE(g_Stage.SavePalette("data\\plt4\\Forest.plt4"));
+    // The user's own sword types (two, three positions between them) and
+    // effects (four), and the world map as the editor writes it.
+    g_Database.m_vSwordType.assign(2, cEdSwordType());
+    g_Database.m_vSwordType[0].m_strName = "ロングソード";
+    g_Database.m_vSwordType[0].m_vPos.resize(2);
+    g_Database.m_vSwordType[0].m_vPos[1].m_nOffsetX = 12;
+    g_Database.m_vSwordType[0].m_vPos[1].m_dwDirection = 1;
+    g_Database.m_vSwordType[1].m_strName = "ナイフ";
+    g_Database.m_vEffect.assign(4, cEdEffect());
+    for (size_t i = 0; i < 4; ++i) g_Database.m_vEffect[i].m_strName = Format("エフェクト%u", static_cast<unsigned>(i));
+    ASSERT_TRUE(g_Database.Save(false));
+    ASSERT_TRUE(g_WorldMap.SaveFile("data\\WorldMap.dat"));
+    // Where one byte put a value out of its range: the byte above the
+    // attack direction 1 of the first sword type's second position (65281),
+    // the top byte of the world map's first cell (a chip of 4278190080).
+    const auto ByteOfChange = [](const std::function<bool()>& change, const char* lpFile) {
+        const std::vector<u8> before = ReadFileBytes(lpFile);
+        EXPECT_TRUE(change());
+        const std::vector<u8> after = ReadFileBytes(lpFile);
+        size_t n = 0;
+        while (n < before.size() && n < after.size() && before[n] == after[n]) ++n;
+        EXPECT_TRUE(WriteFileBytes(lpFile, before));
+        return n;
+    };
+    const size_t nDirectionHigh = ByteOfChange([] {
+        g_Database.m_vSwordType[0].m_vPos[1].m_dwDirection = 2;
+        const bool bSaved = SaveTable(g_Database.m_vSwordType, "data\\database\\SwordType.dat") != 0;
+        g_Database.m_vSwordType[0].m_vPos[1].m_dwDirection = 1;
+        return bSaved;
+    }, "data\\database\\SwordType.dat") + 1;
+    ASSERT_GE(g_WorldMap.m_vChip.size(), 2u);
+    const size_t nCellTop = ByteOfChange([] {
+        const u32 dwCell = g_WorldMap.m_vCell[0];
+        g_WorldMap.m_vCell[0] = dwCell == 0 ? 1 : 0;
+        const bool bSaved = g_WorldMap.SaveFile("data\\WorldMap.dat") != 0;
+        g_WorldMap.m_vCell[0] = dwCell;
+        return bSaved;
+    }, "data\\WorldMap.dat") + 3;
     RemoveProjectContext();
     g_Stage.New();
+    g_Database.SetDefaults();
     ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
     SetBackupSchedule(0, 0);
     // The first start measures the sheet rate; the second backs up.
@@ -390,11 +432,32 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         std::fill(out.begin() + out.size() / 2, out.end(), 0);
         return out;
     };
-    // The question for a project file that does not load, with its backup copy.
-    const auto AskProject = [](const char* lpFile) {
-        return Format("%s の読み込みに失敗しました！\nファイルが壊れています。\nバックアップ data_backup\\%s のコピーは読み込めます。",
-                      lpFile, lpFile + 5);
+    const auto ZeroFirstHalf = [](const std::vector<u8>& b) {
+        std::vector<u8> out = b;
+        std::fill(out.begin(), out.begin() + out.size() / 2, 0);
+        return out;
     };
+    const auto Append = [](const std::vector<u8>& b) {
+        std::vector<u8> out = b;
+        out.insert(out.end(), 200, 0x5A);
+        return out;
+    };
+    const auto Flip = [](size_t nAt) {
+        return [nAt](const std::vector<u8>& b) {
+            std::vector<u8> out = b;
+            if (nAt < out.size()) out[nAt] = 0xFF;
+            return out;
+        };
+    };
+    // The question for a project file that does not load, with its backup copy.
+    const auto AskProject = [](const char* lpFile, const char* lpWhy = "ファイルが壊れています。") {
+        return Format("%s の読み込みに失敗しました！\n%s\nバックアップ data_backup\\%s のコピーは読み込めます。", lpFile,
+                      lpWhy, lpFile + 5);
+    };
+    const char* const lpNoVersion = "ファイルの先頭が壊れています。（データバージョンが 0 です）";
+    const char* const lpOutOfRange = "ファイルが壊れています。（範囲外の値があります）";
+    const char* const lpExtra = "ファイルが壊れています。（データの後に余分なバイトがあります）";
+    const char* const lpSword = "data\\database\\SwordType.dat";
     const auto Wave = [&](const std::vector<u8>&) { return wave; };
     const std::string strKept = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n";
     const std::string strAsk = "ステージファイル data\\stg4\\Default.stg4_950 は破損しています！\n";
@@ -426,9 +489,23 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         {"the system data zeroed in its second half", "data\\System.dat", ZeroHalf,
          {{"ファイルの復旧", AskProject("data\\System.dat"), IDYES}}, ""},
         {"the world map zeroed in its second half", "data\\WorldMap.dat", ZeroHalf,
-         {{"ファイルの復旧", AskProject("data\\WorldMap.dat"), IDYES}}, ""},
+         {{"ファイルの復旧", AskProject("data\\WorldMap.dat", lpExtra), IDYES}}, ""},
         {"the variable names zeroed in their second half", "data\\GValInfo.dat", ZeroHalf,
          {{"ファイルの復旧", AskProject("data\\GValInfo.dat"), IDYES}}, ""},
+        {"the sword types zeroed in their first half", lpSword, ZeroFirstHalf,
+         {{"ファイルの復旧", AskProject(lpSword, lpNoVersion), IDYES}}, ""},
+        {"the effects zeroed in their first half", "data\\database\\Effect.dat", ZeroFirstHalf,
+         {{"ファイルの復旧", AskProject("data\\database\\Effect.dat", lpNoVersion), IDYES}}, ""},
+        {"the common palette zeroed in its first half", "data\\CommonPalette.cplt4", ZeroFirstHalf,
+         {{"ファイルの復旧", AskProject("data\\CommonPalette.cplt4", lpNoVersion), IDYES}}, ""},
+        {"a sword position's attack direction out of range", lpSword, Flip(nDirectionHigh),
+         {{"ファイルの復旧", AskProject(lpSword, lpOutOfRange), IDYES}}, ""},
+        {"a world map cell's chip out of range", "data\\WorldMap.dat", Flip(nCellTop),
+         {{"ファイルの復旧", AskProject("data\\WorldMap.dat", lpOutOfRange), IDYES}}, ""},
+        {"the system data with 200 bytes appended", "data\\System.dat", Append,
+         {{"ファイルの復旧", AskProject("data\\System.dat", lpExtra), IDYES}}, ""},
+        {"the sword types with 200 bytes appended", lpSword, Append,
+         {{"ファイルの復旧", AskProject(lpSword, lpExtra), IDYES}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
@@ -457,6 +534,11 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
             if (!c.strKeptLine.empty()) boxes.emplace_back("エラー", strKept, IDOK);
             ExpectBoxes(editor, boxes);
             ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+            // A project file's question is in the report log too.
+            if (nStart == 1 && !c.first.empty() && std::get<1>(c.first[0]).rfind(c.lpFile, 0) == 0) {
+                const std::vector<std::string> asked = Lines(std::get<1>(c.first[0]));
+                EXPECT_NE(Report().find(asked[0] + " " + asked[1] + "\n"), std::string::npos) << Report();
+            }
             if (!c.strKeptLine.empty()) {
                 EXPECT_NE(Report().find(c.strKeptLine + "前回のバックアップのコピーを残しました\n"), std::string::npos)
                     << Report();
