@@ -68,11 +68,6 @@ const char* FileProblemText(eFileProblem eProblem)
     return DiskProblemText(eDiskProblem::kNone);
 }
 
-std::string SaveFailedText(const std::string& strPath)
-{
-    return Format("%s の保存に失敗しました！", ProjectFileName(strPath).c_str());
-}
-
 bool RefuseUnchangeableFile(const std::string& strPath)
 {
     // Under the fatal-error flag the save is refused, and told, as such.

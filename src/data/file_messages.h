@@ -44,9 +44,6 @@ const char* FileProblemText(eFileProblem eProblem);
 // ReportSaveFailed gives when it is given none.
 const char* SaveProblemText(const std::string& strName);
 
-// "<name> の保存に失敗しました！" with the name relative to the project.
-std::string SaveFailedText(const std::string& strPath);
-
 // A save never writes over, moves aside or deletes a file that may not be
 // changed (read-only, or unchangeable): such a save is refused before it
 // begins and told as a failed save is, with the file and the reason, one

@@ -9,6 +9,7 @@
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/data_kinds.h"
+#include "data/file_messages.h"
 #include "data/prj_option.h"
 #include "data/project_paths.h"
 
@@ -171,12 +172,8 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
         lines.push_back(strLine);
         bFailed = true;
     };
-    auto optionsFailed = [&] {
-        const eDiskProblem eWhy = WriteProblemOf(lpOptions);
-        fail(Format("%s の保存に失敗しました！ %s", lpOptions,
-                    eWhy == eDiskProblem::kNone || eWhy == eDiskProblem::kMissing ? "ファイルを書き込めませんでした。"
-                                                                                   : DiskProblemText(eWhy)));
-    };
+    // Told with the reason every failed save gives, inside this message.
+    auto optionsFailed = [&] { fail(Format("%s の保存に失敗しました！ %s", lpOptions, SaveProblemText(lpOptions))); };
     const bool bSaved = options.SaveFile(lpOptions) != 0;
     if (!bSaved) optionsFailed();
     tKeptCopies kept;

@@ -333,7 +333,8 @@ TEST_F(Backup, OptionsThatCannotBeSavedAreTold)
         bool bReadOnly;
         const char* lpWhy;
     } cases[] = {
-        {"the replace fails", false, "ファイルを書き込めませんでした。"},
+        {"the replace fails", false,
+         "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"},
         {"the file is read-only", true, "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）"},
     };
     for (const auto& c : cases) {
