@@ -136,9 +136,9 @@ TEST_F(StageEditorExe, OpenAsksToSaveFirstThenOpensTheChosenStage)
     CloseUnasked(s);
 }
 
-// A stage file the system won't let be changed: Ctrl+S names that file and
-// why (not the backup folder), and nothing is written; the stage stays
-// modified.
+// A stage file the system won't let be changed: Ctrl+S is refused up front,
+// naming that file and why (not the backup folder); nothing is written or
+// moved aside, and the stage stays modified.
 TEST_F(StageEditorExe, AnUnchangeableStageFileIsNamedWithItsReason)
 {
     const std::vector<u8> fixture = ReadFileBytes(kFixture);
@@ -153,9 +153,8 @@ TEST_F(StageEditorExe, AnUnchangeableStageFileIsNamedWithItsReason)
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
     ASSERT_TRUE(hBox);
-    EXPECT_EQ(strText, "data\\stg4\\fixture.stg4_950 を保存できませんでした！\n"
-                       "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）\n"
-                       "ステージファイルはそのままです。");
+    EXPECT_EQ(strText, "data\\stg4\\fixture.stg4_950 の保存に失敗しました！\n"
+                       "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）");
     HoldForScreenshot(hBox);
     cEditorProcess::Answer(hBox, IDOK);
     EXPECT_EQ(ReadFileBytes(kFixture), fixture);
