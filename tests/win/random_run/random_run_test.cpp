@@ -237,9 +237,8 @@ TEST_F(RandomRun, TheFilesARunWroteAreReadBackByTheirKind)
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "data\\database\\Picture.dat: the core does not load it",
                             "data\\stg4\\cut.stg4_950: the core does not load it",
-                            Format("data\\stg4\\longer.stg4_950: saved again it differs from byte %d (sizes %d and %d)",
-                                   static_cast<int>(stage.size()), static_cast<int>(longer.size()),
-                                   static_cast<int>(stage.size()))}));
+                            // Bytes after a stage's data are damage: the load refuses them.
+                            "data\\stg4\\longer.stg4_950: the core does not load it"}));
 }
 
 // A stage saved before the common palette changed holds what it inherited
