@@ -8,17 +8,35 @@
 namespace {
 constexpr size_t kBufferBytes = 64 * 1024;
 
-// The file whose last read found it damaged, and why.
+// The file whose last read on this thread found it damaged, and why. Plain
+// bytes, never an object with a destructor: MinGW's runtime frees a thread's
+// storage before it runs the destructors of its thread_local objects, so a
+// string here was freed twice when a background load's thread ended. A path
+// too long to keep is told as plain damage.
 struct cLastDamage {
-    std::string strPath;
-    eReadDamage eWhy = eReadDamage::kNone;
+    char szPath[4 * kMaxPath];
+    eReadDamage eWhy;
 };
-thread_local cLastDamage t_LastDamage;
+thread_local cLastDamage t_LastDamage = {{}, eReadDamage::kNone};
+
+void KeepLastDamage(const std::string& strPath, eReadDamage eWhy)
+{
+    const bool bFits = strPath.size() < sizeof(t_LastDamage.szPath);
+    const size_t nLength = bFits ? strPath.size() : 0;
+    memcpy(t_LastDamage.szPath, strPath.data(), nLength);
+    t_LastDamage.szPath[nLength] = '\0';
+    t_LastDamage.eWhy = bFits ? eWhy : eReadDamage::kNone;
+}
+
+bool IsLastDamaged(const std::string& strPath)
+{
+    return t_LastDamage.eWhy != eReadDamage::kNone && strPath == t_LastDamage.szPath;
+}
 }  // namespace
 
 eReadDamage LastReadDamage(const std::string& strPath)
 {
-    return t_LastDamage.strPath == strPath ? t_LastDamage.eWhy : eReadDamage::kNone;
+    return IsLastDamaged(strPath) ? t_LastDamage.eWhy : eReadDamage::kNone;
 }
 
 bool cDataReader::Open(const std::string& strPath)
@@ -46,9 +64,9 @@ void cDataReader::Close()
 {
     if (m_fp) {
         if (m_bDamaged)
-            t_LastDamage = {m_strPath, m_eDamage};
-        else if (t_LastDamage.strPath == m_strPath)
-            t_LastDamage = cLastDamage();
+            KeepLastDamage(m_strPath, m_eDamage);
+        else if (IsLastDamaged(m_strPath))
+            KeepLastDamage("", eReadDamage::kNone);
         fclose(m_fp);
     }
     m_fp = nullptr;

@@ -408,10 +408,31 @@ bool OpenDataFileForRead(const std::string& strName, cDataReader& file)
 namespace {
 
 // The files refused or failed while a save group is open, and how many
-// groups are.
-thread_local std::vector<std::string> t_RefusedSaves;
-thread_local std::vector<std::string> t_FailedSaves;  // a message block each
+// groups are. The lists live on the heap only while they hold names: a
+// thread_local object with a destructor is not safe under MinGW's runtime
+// (see data_file.cpp).
+struct cSaveNames {
+    std::vector<std::string> vRefused;
+    std::vector<std::string> vFailed;  // a message block each
+};
+thread_local cSaveNames* t_lpSaveNames = nullptr;
 thread_local int t_nSaveGroups = 0;
+
+cSaveNames& SaveNames()
+{
+    if (!t_lpSaveNames) t_lpSaveNames = new cSaveNames;
+    return *t_lpSaveNames;
+}
+
+bool HasSaveNames() { return t_lpSaveNames && !(t_lpSaveNames->vRefused.empty() && t_lpSaveNames->vFailed.empty()); }
+
+void DropSaveNamesIfEmpty()
+{
+    if (t_lpSaveNames && !HasSaveNames()) {
+        delete t_lpSaveNames;
+        t_lpSaveNames = nullptr;
+    }
+}
 
 void AddOnce(std::vector<std::string>& names, const std::string& strName)
 {
@@ -439,9 +460,14 @@ cSaveGroup::cSaveGroup() { ++t_nSaveGroups; }
 
 cSaveGroup::~cSaveGroup()
 {
-    if (--t_nSaveGroups > 0) return;
-    if (!t_FailedSaves.empty()) ErrorBox(TakeNames(t_FailedSaves));
-    if (!t_RefusedSaves.empty()) TellSavesRefused(TakeNames(t_RefusedSaves));
+    if (--t_nSaveGroups > 0 || !HasSaveNames()) return;
+    // Taken before they are told: a box runs messages, and a save made under
+    // it starts a new list.
+    const std::string strFailed = TakeNames(SaveNames().vFailed);
+    const std::string strRefused = TakeNames(SaveNames().vRefused);
+    DropSaveNamesIfEmpty();
+    if (!strFailed.empty()) ErrorBox(strFailed);
+    if (!strRefused.empty()) TellSavesRefused(strRefused);
 }
 
 const char* SaveProblemText(const std::string& strName)
@@ -461,20 +487,24 @@ void ReportSaveFailed(const std::string& strName, const char* lpWhy)
     if (!lpWhy) lpWhy = SaveProblemText(strName);
     const std::string strBlock = strShown + " の保存に失敗しました！\n" + lpWhy;
     // A file that fails again in the same group is told once.
-    if (std::find(t_FailedSaves.begin(), t_FailedSaves.end(), strBlock) == t_FailedSaves.end()) {
+    std::vector<std::string>& failed = SaveNames().vFailed;
+    if (std::find(failed.begin(), failed.end(), strBlock) == failed.end()) {
         // One line of the logs, whatever lines the box shows.
         std::string strLine = strShown + " の保存に失敗しました！ " + lpWhy;
         std::replace(strLine.begin(), strLine.end(), '\n', ' ');
         LogText(strLine);
-        t_FailedSaves.push_back(strBlock);
+        failed.push_back(strBlock);
     }
-    if (t_nSaveGroups == 0) ErrorBox(TakeNames(t_FailedSaves));
+    if (t_nSaveGroups > 0) return;
+    const std::string strFailed = TakeNames(failed);
+    DropSaveNamesIfEmpty();
+    ErrorBox(strFailed);
 }
 
 void ReportSaveRefused(const std::string& strName)
 {
     if (t_nSaveGroups > 0)
-        AddOnce(t_RefusedSaves, strName);  // a file saved again in the group is named once
+        AddOnce(SaveNames().vRefused, strName);  // a file saved again in the group is named once
     else
         TellSavesRefused(strName);
 }

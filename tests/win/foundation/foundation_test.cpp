@@ -14,6 +14,8 @@
 #include "app/safe_vector.h"
 #include "app/win32/file_dialogs.h"
 #include "app/win32/host_win32.h"
+#include "data/data_file.h"
+#include "data/ed_data.h"
 #include "support/test_env.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/front_input.h"
@@ -252,6 +254,50 @@ TEST_F(Win32Foundation, ReplaceWaitsForAReaderThatLetsGo)
         EXPECT_EQ(ReadFileBytes("target.dat"), expected) << c.dwHoldMs;
         FileSystem().RemoveFile("target.tmp");
     }
+}
+
+// A worker thread's per-thread records of reads and saves (the last damaged
+// file, the failed saves of a group) are its own, and its end frees them
+// once: the test command's heap checking fails the program on a line of
+// Wine's heap messages, which a thread_local object with a destructor gave
+// here when a background stage load ended.
+class WorkerThreadRecords : public cCoreTest {};
+
+TEST_F(WorkerThreadRecords, AreTheThreadsOwnAndEndWithIt)
+{
+    ASSERT_TRUE(WriteFileBytes("Zeroed.dat", {0, 0, 0, 0, 1, 2, 3, 4}));  // its first half zeroed
+    struct cSeen {
+        bool bDamaged = false;
+        eReadDamage eOnWorker = eReadDamage::kNone;
+        size_t nBoxes = 0;
+    } seen;
+    HANDLE hWorker = CreateThread(
+        nullptr, 0,
+        [](LPVOID lpArg) -> DWORD {
+            cSeen& s = *static_cast<cSeen*>(lpArg);
+            {
+                cDataReader file;
+                s.bDamaged = OpenDataFileForRead("Zeroed.dat", file) && file.IsDamaged();
+            }
+            s.eOnWorker = LastReadDamage("Zeroed.dat");
+            {
+                cSaveGroup group;
+                ReportSaveFailed("data\\System.dat", "理由");
+                ReportSaveFailed("data\\System.dat", "理由");
+            }
+            s.nBoxes = FakeHost().m_Messages.size();
+            return 0;
+        },
+        &seen, 0, nullptr);
+    ASSERT_TRUE(hWorker);
+    ASSERT_EQ(WaitForSingleObject(hWorker, 10000), WAIT_OBJECT_0);
+    CloseHandle(hWorker);
+    EXPECT_TRUE(seen.bDamaged);
+    EXPECT_EQ(seen.eOnWorker, eReadDamage::kNoVersion);
+    EXPECT_EQ(LastReadDamage("Zeroed.dat"), eReadDamage::kNone) << "another thread's read";
+    ASSERT_EQ(seen.nBoxes, 1u) << "a file failed twice in one group is told once";
+    EXPECT_NE(FakeHost().m_Messages[0].strText.find("data\\System.dat の保存に失敗しました！\n理由"), std::string::npos)
+        << FakeHost().m_Messages[0].strText;
 }
 
 }  // namespace
