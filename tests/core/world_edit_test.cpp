@@ -405,57 +405,62 @@ public:
     bool Rename(const std::string&, const std::string&) override { return false; }
 };
 
+// A map of three chips saved to WorldMap.dat, then a cell changed: a save
+// that fails keeps the flag and the file's bytes, and tells the one reason.
+class FailedWorldSave : public cCoreTest {
+protected:
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        m_Map = MapWithChips(3);
+        ASSERT_TRUE(m_Map.SaveFile(kPath));
+        m_Before = ReadFileBytes(kPath);
+        m_Map.m_vCell[0] = 2;
+        FakeHost().Reset();
+    }
+    void ExpectRefused(const char* lpWhy)
+    {
+        EXPECT_FALSE(SaveWorldMap(m_Map, kPath, m_bModified));
+        EXPECT_EQ(m_bModified, 1u);
+        EXPECT_EQ(ReadFileBytes(kPath), m_Before);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, std::string("WorldMap.dat の保存に失敗しました！\n") + lpWhy);
+    }
+    void ExpectSaved()
+    {
+        EXPECT_TRUE(SaveWorldMap(m_Map, kPath, m_bModified));
+        EXPECT_EQ(m_bModified, 0u);
+        EXPECT_NE(ReadFileBytes(kPath), m_Before);
+    }
+
+    const std::string kPath = "WorldMap.dat";
+    cWorldMap m_Map;
+    std::vector<u8> m_Before;
+    u32 m_bModified = 1;
+};
+
 class WorldSave : public cCoreTest {};
 
-TEST_F(WorldSave, FailedSaveKeepsTheFlagAndTheFile)
+TEST_F(FailedWorldSave, KeepsTheFlagAndTheFile)
 {
-    const std::string strPath = "WorldMap.dat";
-    cWorldMap map = MapWithChips(3);
-    ASSERT_TRUE(map.SaveFile(strPath));
-    const std::vector<u8> before = ReadFileBytes(strPath);
-    map.m_vCell[0] = 2;
-    u32 bModified = 1;
     cRefusingFs refusing;
     cFileSystem* lpOld = SetFileSystem(&refusing);
-    FakeHost().m_Messages.clear();
-    EXPECT_FALSE(SaveWorldMap(map, strPath, bModified));
+    ExpectRefused("ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
     SetFileSystem(lpOld);
-    EXPECT_EQ(bModified, 1u);
-    EXPECT_EQ(ReadFileBytes(strPath), before);
-    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "WorldMap.dat の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
-
-    EXPECT_TRUE(SaveWorldMap(map, strPath, bModified));
-    EXPECT_EQ(bModified, 0u);
+    ExpectSaved();
 }
 
-// A map file with the read-only mark is not written over: the save is
-// refused with the file and the reason, the flag stays, and once the mark
-// is gone the save works.
-TEST_F(WorldSave, AReadOnlyFileIsRefusedWithItsReason)
+// A map file with the read-only mark is not written over; once the mark is
+// gone the save works.
+TEST_F(FailedWorldSave, AReadOnlyFileIsRefusedWithItsReason)
 {
-    const std::string strPath = "WorldMap.dat";
-    cWorldMap map = MapWithChips(3);
-    ASSERT_TRUE(map.SaveFile(strPath));
-    const std::vector<u8> before = ReadFileBytes(strPath);
-    map.m_vCell[0] = 2;
-    u32 bModified = 1;
     cReadOnlyMarkFs fs;
-    fs.Mark(strPath);
+    fs.Mark(kPath);
     SetFileSystem(&fs);
-    FakeHost().Reset();
-    EXPECT_FALSE(SaveWorldMap(map, strPath, bModified));
-    EXPECT_EQ(bModified, 1u);
-    EXPECT_EQ(ReadFileBytes(strPath), before);
-    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText,
-              "WorldMap.dat の保存に失敗しました！\n"
-              "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）");
-    fs.Unmark(strPath);
-    EXPECT_TRUE(SaveWorldMap(map, strPath, bModified));
+    ExpectRefused("ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）");
+    fs.Unmark(kPath);
+    ExpectSaved();
     SetFileSystem(nullptr);
-    EXPECT_EQ(bModified, 0u);
-    EXPECT_NE(ReadFileBytes(strPath), before);
 }
 
 // A file system on which the file can't be opened, as when another
