@@ -281,6 +281,15 @@ TEST_F(StageFiles, TheOverwriteKeepsTheOldFileUntilTheNewOneIsWritten)
     }
 }
 
+// How often a line is in the report log.
+size_t LoggedTimes(const std::string& strLine)
+{
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    size_t nTimes = 0;
+    for (size_t nAt = strLog.find(strLine); nAt != std::string::npos; nAt = strLog.find(strLine, nAt + 1)) ++nTimes;
+    return nTimes;
+}
+
 // A stage file that can't be moved aside is named with its reason; only
 // when the file itself could be written does the message blame data\work\.
 TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
@@ -298,11 +307,13 @@ TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
          "data\\stg4\\a.stg4_950 を保存できませんでした！\nファイルが他のプログラムで使用中です。\nステージファイルはそのままです。"},
         {"the backup folder refuses it", "", "data\\work",
          "data\\stg4\\a.stg4_950 のバックアップを data\\work\\a.stg4_950 に作れなかったため、保存を中止しました！\n"
+         "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）\n"
          "ステージファイルはそのままです。"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         FakeHost().Reset();
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
         WriteStage(kStage, "古い");
         m_State.m_strStagePath = kStage;
         m_State.m_bStageModified = 1;
@@ -318,21 +329,15 @@ TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strText, r.strTold);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+        std::string strLine = r.strTold;
+        std::replace(strLine.begin(), strLine.end(), '\n', ' ');
+        EXPECT_EQ(LoggedTimes(strLine), 1u);
         EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kStage));
         EXPECT_EQ(m_State.m_bStageModified, 1u);
     }
 }
 
 const char* const kReadOnlyWhy = "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
-
-// How often a line is in the report log.
-size_t LoggedTimes(const std::string& strLine)
-{
-    const std::string strLog = ReadFileText("Report_Editor.txt");
-    size_t nTimes = 0;
-    for (size_t nAt = strLog.find(strLine); nAt != std::string::npos; nAt = strLog.find(strLine, nAt + 1)) ++nTimes;
-    return nTimes;
-}
 
 // A file with the read-only mark (which Windows lets a file be moved away
 // with) is never written over, moved aside or deleted: each save is

@@ -1,5 +1,6 @@
 #include "stage_editor/engine/stage_files.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/fatal.h"
@@ -41,13 +42,18 @@ void TellSaveFailed(const std::string& strPath) { ReportSaveFailed(strPath); }
 void TellBackupFailed(const std::string& strPath, const std::string& strBackup)
 {
     const eDiskProblem eWhy = WriteProblemOf(strPath);
-    if (eWhy == eDiskProblem::kInUse || eWhy == eDiskProblem::kReadOnly)
-        ErrorBox(Format("%s を保存できませんでした！\n%s\nステージファイルはそのままです。", ProjectFileName(strPath).c_str(),
-                        DiskProblemText(eWhy)));
-    else
-        ErrorBox(Format("%s のバックアップを %s に作れなかったため、保存を中止しました！\n"
-                        "ステージファイルはそのままです。",
-                        strPath.c_str(), strBackup.c_str()));
+    const std::string strText =
+        eWhy == eDiskProblem::kInUse || eWhy == eDiskProblem::kReadOnly
+            ? Format("%s を保存できませんでした！\n%s\nステージファイルはそのままです。", ProjectFileName(strPath).c_str(),
+                     DiskProblemText(eWhy))
+            : Format("%s のバックアップを %s に作れなかったため、保存を中止しました！\n%s\n"
+                     "ステージファイルはそのままです。",
+                     strPath.c_str(), strBackup.c_str(), SaveProblemText(strBackup));
+    // One line of the logs, whatever lines the box shows.
+    std::string strLine = strText;
+    std::replace(strLine.begin(), strLine.end(), '\n', ' ');
+    LogText(strLine);
+    ErrorBox(strText);
 }
 
 // A copy in data\work\ that an earlier save (or the user) left and that
