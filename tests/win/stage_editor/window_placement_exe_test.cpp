@@ -3,6 +3,7 @@
 // window is made anew for another stage and when the editor starts again,
 // and e_data\EditConfig.dat holds those places.
 #include "editor_exe_fixture.h"
+#include "support/win32/input_retry.h"
 
 namespace {
 
@@ -53,17 +54,15 @@ protected:
         info.cbSize = sizeof info;
         const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
         const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
-        // On a loaded machine a press on a window just raised and shown
-        // sometimes starts no move (seen with the chara palettes, shown by
-        // their layer's button a moment before): it is let go and pressed
-        // again, as a user presses again.
-        bool bMoving = false;
-        for (int nTry = 0; nTry < 3 && !bMoving; ++nTry) {
+        // A press that starts no move is let go and made again only when it
+        // never reached the editor.
+        cInputTry press("a press on a caption starts a move", hWnd, WindowText(hWnd));
+        for (;;) {
             if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
-            bMoving = WaitFor(moving, 10000);
-            if (!bMoving) s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
+            if (WaitFor(moving, 10000)) break;
+            s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
+            ASSERT_TRUE(press.PressMayGoAgain(MOUSEEVENTF_LEFTDOWN));
         }
-        ASSERT_TRUE(bMoving) << "a press on the caption of " << WindowText(hWnd) << " starts no move";
         for (int k = 1; k <= 4; ++k)
             s.Input().MoveHeld({grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4});
         s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
@@ -75,15 +74,16 @@ protected:
         s.Settle();
     }
     // The layer shown: its button clicked, unless it is the current layer
-    // already, until the editor shows it checked.
+    // already, until the editor shows it checked (made again only when the
+    // click never reached the editor).
     static void ShowLayer(cEditorSession& s, u16 wLayer)
     {
-        for (int nTry = 0; nTry < 3; ++nTry) {
-            if (s.ButtonState(wLayer) & TBSTATE_CHECKED) return;
+        if (s.ButtonState(wLayer) & TBSTATE_CHECKED) return;
+        cInputTry click("a layer button's click checks it", s.Toolbar(), "layer button " + std::to_string(wLayer));
+        do {
             s.ClickToolbar(wLayer);
             if (WaitFor([&] { return (s.ButtonState(wLayer) & TBSTATE_CHECKED) != 0; }, 10000)) return;
-        }
-        ADD_FAILURE() << "the layer button " << wLayer << " stays unchecked";
+        } while (click.PressMayGoAgain(MOUSEEVENTF_LEFTDOWN));
     }
     // Every window where kPlaces puts it, each shown by its layer's button.
     static void ExpectEveryWindowInPlace(cEditorSession& s)
