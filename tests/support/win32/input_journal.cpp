@@ -13,7 +13,10 @@ cInputJournal& cInputJournal::Get()
 
 cInputJournal::~cInputJournal()
 {
-    for (auto& h : m_Hooks) UnhookWindowsHookEx(h.second.hHook);
+    for (auto& h : m_Hooks) {
+        UnhookWindowsHookEx(h.second.hHook);
+        if (h.second.hSentHook) UnhookWindowsHookEx(h.second.hSentHook);
+    }
     for (auto& j : m_Journals) {
         UnmapViewOfFile(j.second.lpJournal);
         CloseHandle(j.second.hMap);
@@ -48,14 +51,22 @@ bool cInputJournal::Watch(HWND hWnd, std::string& strWhy)
     }
     if (!m_hHook) {
         m_hHook = LoadLibraryA(HostPath(TARVENOL_INPUT_JOURNAL_DLL).c_str());
-        m_lpProc = m_hHook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(GetProcAddress(m_hHook, "JournalGetMessage"))) : nullptr;
+        const auto proc = [&](const char* lpName) {
+            return m_hHook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(GetProcAddress(m_hHook, lpName))) : nullptr;
+        };
+        m_lpProc = proc("JournalGetMessage");
+        m_lpSentProc = proc("JournalCallWndProc");
     }
     HHOOK hHook = m_lpProc ? SetWindowsHookExA(WH_GETMESSAGE, m_lpProc, m_hHook, dwThread) : nullptr;
     if (!hHook) {
         strWhy = Format("the journal's hook is not in thread %lu (error %lu)", dwThread, GetLastError());
         return false;
     }
-    m_Hooks[dwThread] = {dwPid, hHook};
+    // What the thread did with the input (an activation, a move begun, a
+    // capture taken away) makes the logs clearer; the check needs only the
+    // first hook.
+    HHOOK hSentHook = m_lpSentProc ? SetWindowsHookExA(WH_CALLWNDPROC, m_lpSentProc, m_hHook, dwThread) : nullptr;
+    m_Hooks[dwThread] = {dwPid, hHook, hSentHook};
     return true;
 }
 
@@ -67,6 +78,7 @@ void cInputJournal::Forget(DWORD dwPid)
             continue;
         }
         UnhookWindowsHookEx(it->second.hHook);
+        if (it->second.hSentHook) UnhookWindowsHookEx(it->second.hSentHook);
         it = m_Hooks.erase(it);
     }
     const auto it = m_Journals.find(dwPid);
@@ -125,6 +137,16 @@ const char* MessageName(UINT uMsg)
     case WM_NCLBUTTONDBLCLK: return "WM_NCLBUTTONDBLCLK";
     case WM_NCRBUTTONDOWN: return "WM_NCRBUTTONDOWN";
     case WM_NCRBUTTONUP: return "WM_NCRBUTTONUP";
+    case WM_ACTIVATE: return "WM_ACTIVATE";
+    case WM_MOUSEACTIVATE: return "WM_MOUSEACTIVATE";
+    case WM_CANCELMODE: return "WM_CANCELMODE";
+    case WM_CAPTURECHANGED: return "WM_CAPTURECHANGED";
+    case WM_SYSCOMMAND: return "WM_SYSCOMMAND";
+    case WM_ENTERSIZEMOVE: return "WM_ENTERSIZEMOVE";
+    case WM_EXITSIZEMOVE: return "WM_EXITSIZEMOVE";
+    case WM_ENTERMENULOOP: return "WM_ENTERMENULOOP";
+    case WM_EXITMENULOOP: return "WM_EXITMENULOOP";
+    case WM_COMMAND: return "WM_COMMAND";
     default: return nullptr;
     }
 }
@@ -151,7 +173,11 @@ std::string DescribeEntry(const cJournalEntry& e)
     const char* lpName = MessageName(e.uMsg);
     std::string str = Format("%lu ", static_cast<unsigned long>(e.dwTick));
     str += lpName ? lpName : Format("message 0x%x", e.uMsg);
-    if (IsKey(e.uMsg)) str += " " + KeyNames({static_cast<WORD>(e.wParam)});
+    if (e.bSent) {
+        if (e.uMsg == WM_CAPTURECHANGED) str += " (the capture goes to " + DescribeWindow(reinterpret_cast<HWND>(e.lParam)) + ")";
+        else if (e.uMsg == WM_ACTIVATE) str += Format(" %llu", e.wParam & 0xffff);
+        else if (e.uMsg == WM_SYSCOMMAND || e.uMsg == WM_COMMAND) str += Format(" 0x%llx", e.wParam);
+    } else if (IsKey(e.uMsg)) str += " " + KeyNames({static_cast<WORD>(e.wParam)});
     else if (e.uMsg == WM_CHAR || e.uMsg == WM_SYSCHAR || e.uMsg == WM_IME_CHAR) str += Format(" 0x%llx", e.wParam);
     else if (e.uMsg >= WM_NCLBUTTONDOWN && e.uMsg <= WM_NCMBUTTONDBLCLK) str += Format(" hit %llu", e.wParam);
     str += " to " + DescribeWindow(hWnd);

@@ -37,10 +37,12 @@ private:
     struct cHook {
         DWORD dwPid;
         HHOOK hHook;
+        HHOOK hSentHook;
     };
     std::map<DWORD, cHook> m_Hooks;  // by thread
     HMODULE m_hHook = nullptr;
     HOOKPROC m_lpProc = nullptr;
+    HOOKPROC m_lpSentProc = nullptr;
 };
 
 // A message of the journal as a line: the message, the key or the point,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/str_util.h"
@@ -81,15 +82,18 @@ cInputTry::cInputTry(std::string strKind, HWND hTarget, const std::string& strDe
     m_strBefore = InputState(hTarget);
 }
 
-bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent)
+bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter)
 {
     std::string strLog = "  what was asked: " + m_strWhat + " (try " + std::to_string(m_nTries) + ", " + strSent +
                          ")\n  before: " + m_strBefore + "\n  after:  " + InputState(m_hTarget) + "\n";
     const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
     if (!m_strNoJournal.empty()) strLog += "  what the editor took is not known: " + m_strNoJournal + "\n";
-    else if (taken.empty()) strLog += "  the editor's thread took no key or button since the first try\n";
-    for (const cJournalEntry& e : taken) strLog += "  the editor took: " + DescribeEntry(e) + "\n";
-    const char* lpFailure = bReached                  ? "the editor received the input and did not do what was asked: "
+    else if (std::none_of(taken.begin(), taken.end(), [](const cJournalEntry& e) { return !e.bSent; }))
+        strLog += "  the editor's thread took no key or button since the first try\n";
+    for (const cJournalEntry& e : taken)
+        strLog += (e.bSent ? "  then it handled: " : "  the editor took: ") + DescribeEntry(e) + "\n";
+    const bool bEditors = bReached && strLostAfter.empty();
+    const char* lpFailure = bEditors                  ? "the editor received the input and did not do what was asked: "
                             : !m_strNoJournal.empty() ? "input that had no effect can't be told lost by the machine: "
                             : m_nTries >= kMaxTries   ? "the input was lost on the way at every try: "
                                                       : nullptr;
@@ -97,7 +101,9 @@ bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent)
         ADD_FAILURE() << lpFailure << m_strWhat << "\n" << strLog;
         return false;
     }
-    CountRetry(m_strKind, "  the input never reached the editor; it is made again\n" + strLog);
+    CountRetry(m_strKind,
+               (bReached ? "  " + strLostAfter : std::string("  the input never reached the editor")) +
+                   "; it is made again\n" + strLog);
     ++m_nTries;
     m_nMark = cInputJournal::Get().Mark(m_dwPid);
     m_strBefore = InputState(m_hTarget);
@@ -125,6 +131,45 @@ bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)
     bool bPressed = false;
     for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark)) bPressed = bPressed || IsPress(e.uMsg, dwButtonDown);
     return MayGoAgain(bPressed, dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button pressed" : "the left button pressed");
+}
+
+bool cInputTry::Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed) const
+{
+    bool bBegun = false, bCancelled = false;
+    bPressed = false;
+    for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark)) {
+        if (bToRelease && bPressed && !e.bSent && (e.uMsg == WM_LBUTTONUP || e.uMsg == WM_NCLBUTTONUP)) break;
+        bPressed = bPressed || (!e.bSent && IsPress(e.uMsg, dwButtonDown));
+        bBegun = bBegun || (bPressed && e.bSent && e.uMsg == uBegun);
+        bCancelled = bCancelled || (bBegun && e.bSent && e.uMsg == WM_CANCELMODE);
+    }
+    return bCancelled;
+}
+
+bool cInputTry::MovePressMayGoAgain()
+{
+    bool bPressed = false;
+    const bool bCancelled = Cancelled(MOUSEEVENTF_LEFTDOWN, WM_ENTERSIZEMOVE, true, bPressed);
+    m_bLoopOpen = MoveLoopOpen();
+    return MayGoAgain(bPressed, "the left button pressed on the caption",
+                      bCancelled ? "the editor began the move and the system cancelled it before the button was let go"
+                                 : "");
+}
+
+bool cInputTry::MenuClickMayGoAgain(DWORD dwButtonDown)
+{
+    bool bPressed = false;
+    const bool bCancelled = Cancelled(dwButtonDown, WM_ENTERMENULOOP, false, bPressed);
+    return MayGoAgain(bPressed, dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button clicked" : "the left button clicked",
+                      bCancelled ? "the editor opened the menu and the system cancelled it" : "");
+}
+
+bool cInputTry::MoveLoopOpen() const
+{
+    bool bOpen = m_bLoopOpen;
+    for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark))
+        if (e.bSent && (e.uMsg == WM_ENTERSIZEMOVE || e.uMsg == WM_EXITSIZEMOVE)) bOpen = e.uMsg == WM_ENTERSIZEMOVE;
+    return bOpen;
 }
 
 void NoteModifierPressedAgain(const std::string& strWhat, HWND hTarget)

@@ -28,8 +28,25 @@ public:
     // The same for a mouse button's press (MOUSEEVENTF_LEFTDOWN or
     // MOUSEEVENTF_RIGHTDOWN).
     bool PressMayGoAgain(DWORD dwButtonDown);
+    // The same for a left press on a caption that should have started a
+    // move, and for a click that should have opened a menu. The editor may
+    // also have taken it and begun the move or the menu, and the system
+    // then cancelled it (WM_CANCELMODE, which the editor never sends: Wine
+    // sends it to the window in front when the X focus leaves it, as a late
+    // focus event of an earlier activation does): lost by the machine too.
+    bool MovePressMayGoAgain();
+    bool MenuClickMayGoAgain(DWORD dwButtonDown);
+    // A move the system cancelled is still the window's modal loop, which
+    // waits for a button's release in a client area or for a key: true
+    // while the journal shows it begun and not ended.
+    bool MoveLoopOpen() const;
 private:
-    bool MayGoAgain(bool bReached, const std::string& strSent);
+    bool MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter = {});
+    // Since the mark: whether the button's press was taken, and whether
+    // the system cancelled what the editor began on it (uBegun sent, then
+    // WM_CANCELMODE), looking no further than the press's release when
+    // bToRelease.
+    bool Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed) const;
     std::string m_strKind;
     std::string m_strWhat;
     HWND m_hTarget;
@@ -38,6 +55,7 @@ private:
     std::string m_strBefore;
     std::string m_strNoJournal;
     int m_nTries = 1;
+    bool m_bLoopOpen = false;  // at the last mark
 };
 
 // A modifier key that the system let go while the test held it (a window

@@ -172,7 +172,7 @@ HWND cEditorSession::ClickForMenu(HWND hTarget, POINT pt, bool bRight)
     for (;;) {
         if (!m_Input.Click(hTarget, pt, bRight)) return nullptr;
         if (HWND hMenu = m_Editor.WaitForWindow("#32768", nullptr, 10000)) return hMenu;
-        if (!click.PressMayGoAgain(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return nullptr;
+        if (!click.MenuClickMayGoAgain(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return nullptr;
     }
 }
 

@@ -45,6 +45,51 @@ TEST_F(StageEditorExe, InputIsMadeAgainOnlyWhenItNeverReachedTheEditor)
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
+// A press on a caption whose move the system cancelled while the button was
+// held (Wine's late focus events do) was lost by the machine: it may be made
+// again, once the cancelled move's loop is ended. A move that began and
+// ended with the release is no such loss.
+TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove)
+{
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    const HWND hStage = s.Stage();
+    const DWORD dwThread = GetWindowThreadProcessId(hStage, nullptr);
+    const auto moving = [&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE);
+    };
+    const int nBefore = Counted(kJournalCheck);
+    {
+        cInputTry press(kJournalCheck, hStage, "a click on the caption");
+        s.ClickCaption(hStage);
+        s.Settle();
+        EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(press.MovePressMayGoAgain()), "the editor received the input");
+    }
+    EXPECT_EQ(Counted(kJournalCheck), nBefore);
+    {
+        RECT rc = {};
+        GetWindowRect(hStage, &rc);
+        const POINT grab = {rc.left + 40, rc.top + GetSystemMetrics(SM_CYSIZEFRAME) + 6};
+        cInputTry press(kJournalCheck, hStage, "a press on the caption whose move is cancelled");
+        ASSERT_TRUE(s.Input().MoveTo(hStage, grab));
+        ASSERT_TRUE(s.Input().Button(hStage, MOUSEEVENTF_LEFTDOWN));
+        ASSERT_TRUE(WaitFor(moving));
+        SendMessageA(hStage, WM_CANCELMODE, 0, 0);
+        EXPECT_TRUE(WaitFor([&] { return !moving(); }));
+        s.Input().Button(hStage, MOUSEEVENTF_LEFTUP);
+        s.Settle();
+        EXPECT_TRUE(press.MovePressMayGoAgain());
+        // The loop waits on: Escape ends it.
+        ASSERT_TRUE(press.MoveLoopOpen());
+        ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
+        EXPECT_TRUE(WaitFor([&] { return !press.MoveLoopOpen(); }));
+    }
+    EXPECT_EQ(Counted(kJournalCheck), nBefore + 1);
+    EXPECT_EQ(s.QuitDroppingChanges(), 0u);
+}
+
 // CreateProcess answered by a stand-in for the first starts, then by the
 // system.
 TEST_F(StageEditorExe, OnlyAStartWineEndedBeforeTheEditorRanIsMadeAgain)

@@ -54,14 +54,21 @@ protected:
         info.cbSize = sizeof info;
         const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
         const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
-        // A press that starts no move is let go and made again only when it
-        // never reached the editor.
+        // A press that starts no move is let go and made again only when the
+        // machine lost it: it never reached the editor, or the move it began
+        // was cancelled by the system. Such a move's loop still runs, waiting
+        // for a release it will not get from the caption: Escape ends it, as
+        // it would end a user's move.
         cInputTry press("a press on a caption starts a move", hWnd, WindowText(hWnd));
         for (;;) {
             if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
             if (WaitFor(moving, 10000)) break;
             s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
-            ASSERT_TRUE(press.PressMayGoAgain(MOUSEEVENTF_LEFTDOWN));
+            ASSERT_TRUE(press.MovePressMayGoAgain());
+            if (press.MoveLoopOpen()) {
+                ASSERT_TRUE(s.Input().Keys(hWnd, {VK_ESCAPE}));
+                ASSERT_TRUE(WaitFor([&] { return !press.MoveLoopOpen(); })) << "the cancelled move did not end";
+            }
         }
         for (int k = 1; k <= 4; ++k)
             s.Input().MoveHeld({grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4});
