@@ -54,30 +54,35 @@ protected:
         info.cbSize = sizeof info;
         const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
         const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
-        // A press that starts no move is let go and made again only when the
-        // machine lost it: it never reached the editor, or the move it began
-        // was cancelled by the system. Such a move's loop still runs, waiting
-        // for a release it will not get from the caption: Escape ends it, as
-        // it would end a user's move.
+        // A drag whose move did not run to the release is made again only
+        // when the machine lost it: the press never reached the editor, or
+        // the move it began was cancelled by the system, before the pointer
+        // moved or on the way. A cancelled move's loop still runs, waiting
+        // for a release it will not get from the caption: Escape ends it (the
+        // window goes back), as it would end a user's move.
         cInputTry press("a press on a caption starts a move", hWnd, WindowText(hWnd));
+        const auto madeAgain = [&] {
+            if (!press.MovePressMayGoAgain()) return false;
+            if (!press.MoveLoopOpen()) return true;
+            return s.Input().Keys(hWnd, {VK_ESCAPE}) && WaitFor([&] { return !press.MoveLoopOpen(); });
+        };
         for (;;) {
             if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
-            if (WaitFor(moving, 10000)) break;
-            s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
-            ASSERT_TRUE(press.MovePressMayGoAgain());
-            if (press.MoveLoopOpen()) {
-                ASSERT_TRUE(s.Input().Keys(hWnd, {VK_ESCAPE}));
-                ASSERT_TRUE(WaitFor([&] { return !press.MoveLoopOpen(); })) << "the cancelled move did not end";
+            if (!WaitFor(moving, 10000)) {
+                s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
+                ASSERT_TRUE(madeAgain());
+                continue;
             }
+            for (int k = 1; k <= 4; ++k)
+                s.Input().MoveHeld({grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4});
+            s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
+            // The move ends with the button's release; a click before that
+            // would go to the move.
+            if (WaitFor([&] { return !press.MoveLoopOpen() && !moving(); }, 10000)) break;
+            ASSERT_TRUE(madeAgain());
         }
-        for (int k = 1; k <= 4; ++k)
-            s.Input().MoveHeld({grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4});
-        s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
         EXPECT_TRUE(WaitFor([&] { return TopLeft(hWnd) == Pos(to); }))
             << WindowText(hWnd) << " is at " << TopLeft(hWnd).first << ", " << TopLeft(hWnd).second;
-        // The move ends with the button's release; a click before that would
-        // go to the move.
-        EXPECT_TRUE(WaitFor([&] { return !moving(); }));
         s.Settle();
     }
     // The layer shown: its button clicked, unless it is the current layer
