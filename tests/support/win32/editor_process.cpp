@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include <gtest/gtest.h>
+
+#include "app/str_util.h"
 #include "support/win32/dialog_driver.h"
+#include "support/win32/input_journal.h"
+#include "support/win32/input_retry.h"
 #include "support/win32/win_test.h"
 
 namespace {
@@ -27,6 +32,7 @@ BOOL CALLBACK CollectWindows(HWND hWnd, LPARAM lParam)
 cEditorProcess::~cEditorProcess()
 {
     if (!m_Info.hProcess) return;
+    cInputJournal::Get().Forget(m_Info.dwProcessId);
     if (!HasEnded()) TerminateProcess(m_Info.hProcess, 1);
     CloseHandle(m_Info.hProcess);
     CloseHandle(m_Info.hThread);
@@ -64,9 +70,29 @@ bool cEditorProcess::Start(const std::string& strProjectFolder, const std::vecto
         si.dwFlags = STARTF_USESTDHANDLES;
         si.hStdOutput = si.hStdError = hOutput;
     }
-    const bool bStarted = CreateProcessA(strExe.c_str(), &strCommand[0], nullptr, nullptr, hOutput != INVALID_HANDLE_VALUE,
-                                         0, vEnvironment.empty() ? nullptr : &strBlock[0], strProjectFolder.c_str(),
-                                         &si, &m_Info) != 0;
+    const tCreate create = m_Create ? m_Create
+                                    : [](const char* lpExe, char* lpCommand, BOOL bInherit, void* lpEnvironment,
+                                         const char* lpFolder, STARTUPINFOA* lpStartup, PROCESS_INFORMATION* lpInfo) {
+                                          return CreateProcessA(lpExe, lpCommand, nullptr, nullptr, bInherit, 0,
+                                                                lpEnvironment, lpFolder, lpStartup, lpInfo);
+                                      };
+    bool bStarted = false;
+    for (int nTry = 0; nTry < 2 && !bStarted; ++nTry) {
+        std::string strCommandLine = strCommand;
+        bStarted = create(strExe.c_str(), &strCommandLine[0], hOutput != INVALID_HANDLE_VALUE,
+                          vEnvironment.empty() ? nullptr : &strBlock[0], strProjectFolder.c_str(), &si, &m_Info) != 0;
+        if (bStarted) break;
+        const DWORD dwError = GetLastError();
+        const std::string strWhy = Format("CreateProcess of %s in %s failed with error %lu", strExe.c_str(),
+                                          strProjectFolder.c_str(), dwError);
+        // Wine reports a process that ended in its own start-up, before
+        // the program's entry point, as an internal error.
+        if (dwError != ERROR_INTERNAL_ERROR || nTry == 1) {
+            ADD_FAILURE() << "the editor did not start: " << strWhy;
+            break;
+        }
+        CountRetry("Wine ended the editor before its entry point; started once more", "  " + strWhy + "\n");
+    }
     if (hOutput != INVALID_HANDLE_VALUE) CloseHandle(hOutput);
     return bStarted;
 }

@@ -4,6 +4,7 @@
 // and answered, its end and exit code awaited.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,11 @@ public:
 
     // Starts the editor with the project folder as its current directory.
     // The variables given ("NAME=value") are set in its environment; its
-    // standard output goes to the file named, when one is.
+    // standard output goes to the file named, when one is. A start that
+    // Wine ended before the editor's entry point (it could not lay out the
+    // new process's memory: "failed to map the shared user data") is made
+    // once more, and the output says so; any other failed start is a test
+    // failure saying why.
     bool Start(const std::string& strProjectFolder, const std::vector<std::string>& vEnvironment = {},
                const std::string& strOutputFile = "");
     // Started in a folder whose name the ANSI code page may not spell.
@@ -46,6 +51,13 @@ public:
     DWORD ProcessId() const { return m_Info.dwProcessId; }
     HANDLE ProcessHandle() const { return m_Info.hProcess; }
 
+    // What starts the process (CreateProcessA's arguments); a test puts a
+    // stand-in here.
+    using tCreate = std::function<BOOL(const char* lpExe, char* lpCommand, BOOL bInherit, void* lpEnvironment,
+                                       const char* lpFolder, STARTUPINFOA* lpStartup, PROCESS_INFORMATION* lpInfo)>;
+    void SetCreate(tCreate create) { m_Create = std::move(create); }
+
 private:
     PROCESS_INFORMATION m_Info = {};
+    tCreate m_Create;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/win32/dialog_driver.h"
+#include "support/win32/input_retry.h"
 
 namespace {
 
@@ -61,10 +62,12 @@ bool IsPopupMenu(HWND hWnd)
 // that SendInput pressed before it: the chord is then pressed again.
 enum class eChord { kSent, kNotInFront, kModifierLost };
 
+bool IsModifier(WORD vk) { return vk == VK_CONTROL || vk == VK_SHIFT || vk == VK_MENU; }
+
 bool ModifiersHeld(const std::vector<WORD>& down)
 {
     for (WORD vk : down)
-        if ((vk == VK_CONTROL || vk == VK_SHIFT || vk == VK_MENU) && !(GetAsyncKeyState(vk) & 0x8000)) return false;
+        if (IsModifier(vk) && !(GetAsyncKeyState(vk) & 0x8000)) return false;
     return true;
 }
 
@@ -158,6 +161,14 @@ std::string NotInFrontMessage(HWND hTarget)
            Describe(GetForegroundWindow()) + " was)";
 }
 
+std::vector<WORD> KeysToHoldAgain(const std::vector<WORD>& held, const std::function<bool(WORD)>& isDown)
+{
+    std::vector<WORD> again;
+    for (WORD vk : held)
+        if (IsModifier(vk) && !isDown(vk)) again.push_back(vk);
+    return again;
+}
+
 std::string KeyNames(std::initializer_list<WORD> keys)
 {
     std::string str;
@@ -191,20 +202,25 @@ bool cFrontInput::BringToFront(HWND hTarget)
 
 bool cFrontInput::Key(HWND hTarget, WORD vk, bool bUp)
 {
-    if (!bUp && !BringToFront(hTarget)) return false;
+    // The modifiers held for this press are pressed again before it, never
+    // after the press: an Alt pressed again after Alt+E would leave the menu
+    // the chord opened.
+    if (!bUp && (!BringToFront(hTarget) || !HoldAgain())) return false;
     SendKey(vk, bUp);
     Settle();
     if (bUp) m_vHeld.erase(std::remove(m_vHeld.begin(), m_vHeld.end(), vk), m_vHeld.end());
     else m_vHeld.push_back(vk);
-    return bUp || HoldAgain();
+    return true;
 }
 
 bool cFrontInput::HoldAgain()
 {
     for (int nTry = 0; nTry < 3; ++nTry) {
         if (ModifiersHeld(m_vHeld)) return true;
-        for (WORD vk : m_vHeld)
-            if (!(GetAsyncKeyState(vk) & 0x8000)) SendKey(vk, false);
+        for (WORD vk : KeysToHoldAgain(m_vHeld, [](WORD v) { return (GetAsyncKeyState(v) & 0x8000) != 0; })) {
+            NoteModifierPressedAgain(KeyNames({vk}) + " held by the test was let go", GetForegroundWindow());
+            SendKey(vk, false);
+        }
         Settle();
     }
     Miss("a held modifier key was let go and did not stay pressed");
@@ -240,6 +256,8 @@ bool cFrontInput::Keys(HWND hTarget, std::initializer_list<WORD> keys)
             Miss("a modifier of " + KeyNames(keys) + " was let go before the chord's last key");
             return false;
         }
+        NoteModifierPressedAgain("a modifier of " + KeyNames(keys) + " was let go before the chord's last key",
+                                 hTarget);
     }
 }
 

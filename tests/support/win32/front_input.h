@@ -32,6 +32,11 @@ bool IsUnder(HWND hTarget, POINT pt);
 bool TryBringToFront(HWND hTarget, const tSettle& settle, DWORD dwTimeoutMs = kWaitLimitMs);
 // What a failure says: which window was not in front, and which was.
 std::string NotInFrontMessage(HWND hTarget);
+// Of the keys a step holds down, those to press again once the system has
+// let them go (isDown says which are down now): the modifiers only. Any
+// other key pressed again would be a second press of its own (Alt+F4 twice
+// closes two windows).
+std::vector<WORD> KeysToHoldAgain(const std::vector<WORD>& held, const std::function<bool(WORD)>& isDown);
 // The names of the keys, for messages ("Ctrl+PageDown").
 std::string KeyNames(std::initializer_list<WORD> keys);
 

@@ -4,6 +4,7 @@
 // the last one is never taken for the second half of a double click.
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "win_test_util.h"
@@ -89,6 +90,26 @@ TEST_F(FrontInput, ASecondClickOnTheSamePlaceIsASingleClick)
     ASSERT_TRUE(ThreadInput().Click(hWnd, pt, false, 2));
     Pump(1000, [&] { return seen.messages.size() == 2; });
     EXPECT_EQ(seen.messages, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+}
+
+// A held chord whose keys the system let go: only its modifiers are pressed
+// again, never its last key (a second Alt+F4 would close a second window).
+TEST(FrontInputKeys, OnlyTheModifiersLetGoAreHeldAgain)
+{
+    const struct {
+        const char* lpWhat;
+        std::vector<WORD> held, down, again;
+    } rows[] = {
+        {"Ctrl and K both let go", {VK_CONTROL, 'K'}, {}, {VK_CONTROL}},
+        {"Alt let go, F4 still down", {VK_MENU, VK_F4}, {VK_F4}, {VK_MENU}},
+        {"Alt and F4 both let go", {VK_MENU, VK_F4}, {}, {VK_MENU}},
+        {"Ctrl and Shift let go", {VK_CONTROL, VK_SHIFT, VK_TAB}, {VK_TAB}, {VK_CONTROL, VK_SHIFT}},
+        {"all still down", {VK_SHIFT, 'A'}, {VK_SHIFT, 'A'}, {}},
+    };
+    for (const auto& r : rows) {
+        const auto isDown = [&](WORD vk) { return std::find(r.down.begin(), r.down.end(), vk) != r.down.end(); };
+        EXPECT_EQ(KeysToHoldAgain(r.held, isDown), r.again) << r.lpWhat;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "stage_editor/engine/view_rules.h"
 #include "support/win32/dialog_driver.h"
+#include "support/win32/input_journal.h"
+#include "support/win32/input_retry.h"
 #include "support/win32/win_test.h"
 
 namespace {
@@ -166,11 +168,12 @@ bool cEditorSession::ClickAt(HWND hTarget, POINT pt) { return m_Input.Click(hTar
 
 HWND cEditorSession::ClickForMenu(HWND hTarget, POINT pt, bool bRight)
 {
-    for (int nTry = 0; nTry < 3; ++nTry) {
+    cInputTry click(bRight ? "a right click opens a menu" : "a click opens a menu", hTarget, DescribeWindow(hTarget));
+    for (;;) {
         if (!m_Input.Click(hTarget, pt, bRight)) return nullptr;
         if (HWND hMenu = m_Editor.WaitForWindow("#32768", nullptr, 10000)) return hMenu;
+        if (!click.MenuClickMayGoAgain(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return nullptr;
     }
-    return nullptr;
 }
 
 POINT cEditorSession::PaletteIcon(HWND hPalette, s32 nIndex)
@@ -231,25 +234,22 @@ bool cEditorSession::Menu(HWND hWnd, std::initializer_list<WORD> keys)
     if (!m_Input.MoveTo(hWnd, {rc.right - 4, rc.bottom - 4})) return false;
     // Alt alone selects the menu bar; the arrows go to the menu and open
     // it; the items' keys choose from there (the window stays the one in
-    // front while its menu is open). On a loaded machine Wine may take the
-    // window's focus between Alt's press and its release, and then no menu
-    // is selected: the arrows would scroll the stage. Alt is pressed again
-    // until the menu bar is selected.
+    // front while its menu is open). Alt is pressed again only when it never
+    // reached the editor: otherwise the arrows would scroll the stage.
     const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
     const auto inMenu = [&] {
         GUITHREADINFO info = {};
         info.cbSize = sizeof info;
         return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMENUMODE);
     };
-    bool bInMenu = false;
-    for (int nTry = 0; nTry < 3 && !bInMenu; ++nTry) {
+    cInputTry alt("Alt selects the menu bar", hWnd, WindowText(hWnd));
+    for (;;) {
         if (!m_Input.Keys(hWnd, {VK_MENU})) return false;
+        bool bInMenu = false;
         for (const DWORD dwStart = GetTickCount(); !(bInMenu = inMenu()) && GetTickCount() - dwStart < 10000;)
             Sleep(20);
-    }
-    if (!bInMenu) {
-        ADD_FAILURE() << "Alt selects no menu of " << WindowText(hWnd);
-        return false;
+        if (bInMenu) break;
+        if (!alt.KeysMayGoAgain({VK_MENU})) return false;
     }
     for (WORD vk : keys)
         if (!m_Input.Keys(hWnd, {vk})) return false;

@@ -66,9 +66,8 @@ public:
     // the target shows.
     bool ClickAt(HWND hTarget, POINT pt);
     // A click that opens a menu (a menu bar's, or a right-click one), made
-    // again when no menu shows: on a loaded machine the click can come
-    // before the window takes input, as a user's too early click. The
-    // menu, or null.
+    // again when no menu shows and the click never reached the editor (see
+    // cInputTry). The menu, or null.
     HWND ClickForMenu(HWND hTarget, POINT pt, bool bRight);
     // A click at the middle of a control.
     void Click(HWND hCtrl);

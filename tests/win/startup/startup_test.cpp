@@ -622,19 +622,16 @@ TEST_F(EditorStartup, ADamagedDataFileIsRestoredFromTheBackupWhenTheUserWantsIt)
     ASSERT_TRUE(hList);
     EXPECT_EQ(SendMessageA(hList, LB_GETCOUNT, 0, 0), 4) << "three records and the empty row";
     // Record 3 chosen as a click chooses it: its name shows. A click's
-    // selection and notice come in one go; these come one by one, and the
-    // page turned above may still lay its list out again in between, with
-    // the first record chosen: then they are sent again.
+    // selection and notice come in one go; these come one by one, once the
+    // editor has done what turning the page set it to do (it may lay the
+    // list out again, with the first record chosen).
+    ASSERT_TRUE(editor.WaitIdle());
+    SendMessageA(hList, LB_SETSEL, FALSE, -1);
+    SendMessageA(hList, LB_SETSEL, TRUE, 2);
+    SendMessageA(hList, LB_SETCARETINDEX, 2, 0);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_LIST_PICTURE, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
     char szName[64] = "";
-    const auto ChooseThird = [&] {
-        SendMessageA(hList, LB_SETSEL, FALSE, -1);
-        SendMessageA(hList, LB_SETSEL, TRUE, 2);
-        SendMessageA(hList, LB_SETCARETINDEX, 2, 0);
-        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_DB_LIST_PICTURE, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
-        SendDlgItemMessageA(hPage, IDC_DB_NAME, WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
-        return std::string(szName) == "ユーザーの絵";
-    };
-    WaitFor(ChooseThird, 5000);
+    SendDlgItemMessageA(hPage, IDC_DB_NAME, WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
     EXPECT_STREQ(szName, "ユーザーの絵");
     PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSheet); }));

@@ -1,0 +1,75 @@
+#pragma once
+// The record a test program reads of what a window thread of the editor took
+// from its queue (the keys and the mouse buttons) and of the messages it was
+// sent that tell what became of them, written by the hook library that the
+// test program puts into that thread. A file mapping named after the
+// editor's process holds it; the test program makes it, the hook writes
+// into it when it finds it.
+#include <windows.h>
+
+#include <cstdint>
+
+struct cJournalEntry {
+    uint32_t dwTick;
+    uint32_t uMsg;
+    uint64_t hWnd;
+    uint64_t wParam;
+    int64_t lParam;
+    // The thread's focus and active window when it took the message.
+    uint64_t hFocus;
+    uint64_t hActive;
+    // For a key: its window was in the user's key reach (shown, below shown
+    // and enabled windows only); the editor's registry takes keys for a
+    // window out of reach away from the dialog manager.
+    uint32_t bInReach;
+    uint32_t dwThread;
+    // A message sent to a window of the thread (no input itself): what the
+    // thread did with the input it took (an activation, a move begun, a
+    // capture taken away, a command).
+    uint32_t bSent;
+    uint32_t nReserved;
+};
+
+constexpr uint32_t kJournalEntries = 2048;
+
+struct cJournal {
+    // Entries written so far; entry n is at n % kJournalEntries.
+    volatile LONG nCount;
+    uint32_t nReserved;
+    cJournalEntry entries[kJournalEntries];
+};
+
+// The mapping's name for a process.
+inline void JournalName(DWORD dwPid, char (&szName)[64])
+{
+    wsprintfA(szName, "TarvenolTestInputJournal.%lu", static_cast<unsigned long>(dwPid));
+}
+
+// A sent message the journal keeps: those that tell what became of a key
+// or a button the thread took.
+inline bool IsJournalledSent(UINT uMsg)
+{
+    switch (uMsg) {
+    case WM_ACTIVATE:
+    case WM_MOUSEACTIVATE:
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+    case WM_SYSCOMMAND:
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+    case WM_COMMAND:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A message the journal keeps: keys, characters and mouse buttons (client
+// and non-client), never the pointer's moves.
+inline bool IsJournalled(UINT uMsg)
+{
+    return (uMsg >= WM_KEYFIRST && uMsg <= WM_KEYLAST) || uMsg == WM_IME_CHAR ||
+           (uMsg >= WM_LBUTTONDOWN && uMsg <= WM_MBUTTONDBLCLK) || (uMsg >= WM_NCLBUTTONDOWN && uMsg <= WM_NCMBUTTONDBLCLK);
+}

@@ -1,0 +1,193 @@
+#include "support/win32/input_retry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/str_util.h"
+#include "support/win32/front_input.h"
+#include "support/win32/input_journal.h"
+
+namespace {
+
+std::map<std::string, int>& Counts()
+{
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
+}  // namespace
+
+void CountRetry(const std::string& strWhat, const std::string& strLog)
+{
+    ++Counts()[strWhat];
+    std::printf("[ retry    ] %s\n%s", strWhat.c_str(), strLog.c_str());
+    std::fflush(stdout);
+}
+
+namespace {
+
+// Every program that sends real input ends with its count of tries made
+// again.
+class cRetryReport : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        std::printf("[ retries  ] %s\n", RetrySummary().c_str());
+        std::fflush(stdout);
+    }
+};
+
+const bool g_bReportAdded = (::testing::AddGlobalTestEnvironment(new cRetryReport), true);
+
+constexpr int kMaxTries = 3;
+
+bool IsKeyDown(UINT uMsg) { return uMsg == WM_KEYDOWN || uMsg == WM_SYSKEYDOWN; }
+bool IsKeyUp(UINT uMsg) { return uMsg == WM_KEYUP || uMsg == WM_SYSKEYUP; }
+
+bool IsPress(UINT uMsg, DWORD dwButtonDown)
+{
+    if (dwButtonDown == MOUSEEVENTF_RIGHTDOWN)
+        return uMsg == WM_RBUTTONDOWN || uMsg == WM_RBUTTONDBLCLK || uMsg == WM_NCRBUTTONDOWN || uMsg == WM_NCRBUTTONDBLCLK;
+    return uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONDBLCLK || uMsg == WM_NCLBUTTONDOWN || uMsg == WM_NCLBUTTONDBLCLK;
+}
+
+}  // namespace
+
+std::string InputState(HWND hTarget)
+{
+    std::string str = "foreground " + DescribeWindow(GetForegroundWindow());
+    const DWORD dwThread = hTarget ? GetWindowThreadProcessId(hTarget, nullptr) : 0;
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (dwThread && GetGUIThreadInfo(dwThread, &info)) {
+        str += "; the target's thread: active " + DescribeWindow(info.hwndActive) + ", focus " +
+               DescribeWindow(info.hwndFocus);
+        if (info.hwndCapture) str += ", capture " + DescribeWindow(info.hwndCapture);
+        if (info.flags & GUI_INMENUMODE) str += ", in a menu";
+        if (info.flags & GUI_INMOVESIZE) str += ", in a move";
+    }
+    for (WORD vk : {VK_MENU, VK_CONTROL, VK_SHIFT, VK_LBUTTON, VK_RBUTTON})
+        if (GetAsyncKeyState(vk) & 0x8000) str += "; " + KeyNames({vk}) + " is down";
+    return str;
+}
+
+cInputTry::cInputTry(std::string strKind, HWND hTarget, const std::string& strDetail)
+    : m_strKind(std::move(strKind)), m_strWhat(m_strKind + (strDetail.empty() ? "" : " of " + strDetail)), m_hTarget(hTarget)
+{
+    GetWindowThreadProcessId(hTarget, &m_dwPid);
+    if (!cInputJournal::Get().Watch(hTarget, m_strNoJournal) && m_strNoJournal.empty()) m_strNoJournal = "no journal";
+    m_nMark = cInputJournal::Get().Mark(m_dwPid);
+    m_strBefore = InputState(hTarget);
+}
+
+bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter)
+{
+    std::string strLog = "  what was asked: " + m_strWhat + " (try " + std::to_string(m_nTries) + ", " + strSent +
+                         ")\n  before: " + m_strBefore + "\n  after:  " + InputState(m_hTarget) + "\n";
+    const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    if (!m_strNoJournal.empty()) strLog += "  what the editor took is not known: " + m_strNoJournal + "\n";
+    else if (std::none_of(taken.begin(), taken.end(), [](const cJournalEntry& e) { return !e.bSent; }))
+        strLog += "  the editor's thread took no key or button since the first try\n";
+    for (const cJournalEntry& e : taken)
+        strLog += (e.bSent ? "  then it handled: " : "  the editor took: ") + DescribeEntry(e) + "\n";
+    const bool bEditors = bReached && strLostAfter.empty();
+    const char* lpFailure = bEditors                  ? "the editor received the input and did not do what was asked: "
+                            : !m_strNoJournal.empty() ? "input that had no effect can't be told lost by the machine: "
+                            : m_nTries >= kMaxTries   ? "the input was lost on the way at every try: "
+                                                      : nullptr;
+    if (lpFailure) {
+        ADD_FAILURE() << lpFailure << m_strWhat << "\n" << strLog;
+        return false;
+    }
+    CountRetry(m_strKind,
+               (bReached ? "  " + strLostAfter : std::string("  the input never reached the editor")) +
+                   "; it is made again\n" + strLog);
+    ++m_nTries;
+    m_nMark = cInputJournal::Get().Mark(m_dwPid);
+    m_strBefore = InputState(m_hTarget);
+    return true;
+}
+
+bool cInputTry::KeysMayGoAgain(std::initializer_list<WORD> keys)
+{
+    const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    bool bAll = true;
+    for (WORD vk : keys) {
+        bool bDown = false, bUp = false;
+        for (const cJournalEntry& e : taken) {
+            if (e.wParam != vk) continue;
+            bDown = bDown || IsKeyDown(e.uMsg);
+            bUp = bUp || (bDown && IsKeyUp(e.uMsg));
+        }
+        bAll = bAll && bDown && bUp;
+    }
+    return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go");
+}
+
+bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)
+{
+    bool bPressed = false;
+    for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark)) bPressed = bPressed || IsPress(e.uMsg, dwButtonDown);
+    return MayGoAgain(bPressed, dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button pressed" : "the left button pressed");
+}
+
+bool cInputTry::Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed) const
+{
+    bool bBegun = false, bCancelled = false;
+    bPressed = false;
+    for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark)) {
+        if (bToRelease && bPressed && !e.bSent && (e.uMsg == WM_LBUTTONUP || e.uMsg == WM_NCLBUTTONUP)) break;
+        bPressed = bPressed || (!e.bSent && IsPress(e.uMsg, dwButtonDown));
+        bBegun = bBegun || (bPressed && e.bSent && e.uMsg == uBegun);
+        bCancelled = bCancelled || (bBegun && e.bSent && e.uMsg == WM_CANCELMODE);
+    }
+    return bCancelled;
+}
+
+bool cInputTry::MovePressMayGoAgain()
+{
+    bool bPressed = false;
+    const bool bCancelled = Cancelled(MOUSEEVENTF_LEFTDOWN, WM_ENTERSIZEMOVE, true, bPressed);
+    m_bLoopOpen = MoveLoopOpen();
+    return MayGoAgain(bPressed, "the left button pressed on the caption",
+                      bCancelled ? "the editor began the move and the system cancelled it before the button was let go"
+                                 : "");
+}
+
+bool cInputTry::MenuClickMayGoAgain(DWORD dwButtonDown)
+{
+    bool bPressed = false;
+    const bool bCancelled = Cancelled(dwButtonDown, WM_ENTERMENULOOP, false, bPressed);
+    return MayGoAgain(bPressed, dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button clicked" : "the left button clicked",
+                      bCancelled ? "the editor opened the menu and the system cancelled it" : "");
+}
+
+bool cInputTry::MoveLoopOpen() const
+{
+    bool bOpen = m_bLoopOpen;
+    for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark))
+        if (e.bSent && (e.uMsg == WM_ENTERSIZEMOVE || e.uMsg == WM_EXITSIZEMOVE)) bOpen = e.uMsg == WM_ENTERSIZEMOVE;
+    return bOpen;
+}
+
+void NoteModifierPressedAgain(const std::string& strWhat, HWND hTarget)
+{
+    CountRetry("a modifier key the system let go pressed again",
+          "  " + strWhat + "\n  now: " + InputState(hTarget) + "\n");
+}
+
+const std::map<std::string, int>& RetryCounts() { return Counts(); }
+
+std::string RetrySummary()
+{
+    int nTotal = 0;
+    std::string strKinds;
+    for (const auto& c : Counts()) {
+        nTotal += c.second;
+        strKinds += (strKinds.empty() ? "" : "; ") + c.first + ": " + std::to_string(c.second);
+    }
+    if (!nTotal) return "no input step was made again";
+    return Format("%d input step%s made again (%s)", nTotal, nTotal == 1 ? "" : "s", strKinds.c_str());
+}

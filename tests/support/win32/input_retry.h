@@ -1,0 +1,78 @@
+#pragma once
+// Real input made again when its first try had no effect. Only input the
+// machine lost may be made again: input that never reached the editor's
+// window thread (the journal of what the thread took from its queue holds
+// none of it), or a modifier key that the system let go. Input the editor
+// received and did nothing with is the editor's fault: a test failure. Each
+// try made again is written to the test's output with what was seen (the
+// foreground window, the thread's active and focus windows, what the thread
+// took), and counted; a test program ends by printing the counts.
+#include <windows.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+class cInputTry {
+public:
+    // Before the first try: the input is for the target (a window of the
+    // editor); strKind says what it should do ("Alt selects the menu bar"),
+    // the counts go by it; strDetail says of what.
+    cInputTry(std::string strKind, HWND hTarget, const std::string& strDetail);
+    // After a try of keys (pressed and let go) that had no effect: true when
+    // the keys never all reached the editor (the step may be made again);
+    // false, failing the test, when the editor took them all, or after the
+    // third try. Both write what was seen.
+    bool KeysMayGoAgain(std::initializer_list<WORD> keys);
+    // The same for a mouse button's press (MOUSEEVENTF_LEFTDOWN or
+    // MOUSEEVENTF_RIGHTDOWN).
+    bool PressMayGoAgain(DWORD dwButtonDown);
+    // The same for a left press on a caption that should have started a
+    // move, and for a click that should have opened a menu. The editor may
+    // also have taken it and begun the move or the menu, and the system
+    // then cancelled it (WM_CANCELMODE, which the editor never sends: Wine
+    // sends it to the window in front when the X focus leaves it, as a late
+    // focus event of an earlier activation does): lost by the machine too.
+    bool MovePressMayGoAgain();
+    bool MenuClickMayGoAgain(DWORD dwButtonDown);
+    // A move the system cancelled is still the window's modal loop, which
+    // waits for a button's release in a client area or for a key: true
+    // while the journal shows it begun and not ended.
+    bool MoveLoopOpen() const;
+private:
+    bool MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter = {});
+    // Since the mark: whether the button's press was taken, and whether
+    // the system cancelled what the editor began on it (uBegun sent, then
+    // WM_CANCELMODE), looking no further than the press's release when
+    // bToRelease.
+    bool Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed) const;
+    std::string m_strKind;
+    std::string m_strWhat;
+    HWND m_hTarget;
+    DWORD m_dwPid = 0;
+    LONG m_nMark = 0;
+    std::string m_strBefore;
+    std::string m_strNoJournal;
+    int m_nTries = 1;
+    bool m_bLoopOpen = false;  // at the last mark
+};
+
+// A modifier key that the system let go while the test held it (a window
+// taking the front takes the X server's keyboard state) and that is pressed
+// again: written and counted as a try made again.
+void NoteModifierPressedAgain(const std::string& strWhat, HWND hTarget);
+
+// Any other step made again because the machine failed it (a start Wine
+// ended before the program ran): written with the log given, and counted.
+void CountRetry(const std::string& strKind, const std::string& strLog);
+
+// The tries made again in this program so far, by what they were for.
+const std::map<std::string, int>& RetryCounts();
+// "N input steps made again (what: n, ...)", or that none was.
+std::string RetrySummary();
+
+// The input state a log shows: the foreground window and, for the target's
+// thread, its active, focus and capture windows and whether it is in a menu
+// or a move.
+std::string InputState(HWND hTarget);
