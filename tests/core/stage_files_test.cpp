@@ -90,6 +90,17 @@ protected:
     {
         ASSERT_TRUE(WriteFileBytes(strPath, StageBytes(lpName)));
     }
+    // The stage "古い" on disk at strPath, open and modified in the editor
+    // as "新しい" (returned).
+    cStage ModifiedOver(const std::string& strPath)
+    {
+        WriteStage(strPath, "古い");
+        m_State.m_strStagePath = strPath;
+        m_State.m_bStageModified = 1;
+        cStage stage;
+        stage.m_strName = "新しい";
+        return stage;
+    }
     std::vector<std::string> ErrorTexts() const
     {
         std::vector<std::string> texts;
@@ -202,11 +213,7 @@ TEST_F(StageFiles, ARefusedPaletteSaveIsReported)
 TEST_F(StageFiles, AFailedMoveBackTellsWhereTheOldFileIs)
 {
     ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
-    WriteStage(kStage, "古い");
-    m_State.m_strStagePath = kStage;
-    m_State.m_bStageModified = 1;
-    cStage stage;
-    stage.m_strName = "新しい";
+    cStage stage = ModifiedOver(kStage);
     cFailingOps ops;
     ops.failing = {"write", "restore"};
     EXPECT_EQ(OverwriteStage(stage, m_State, ops, nullptr), eStageSave::Failed);
@@ -257,14 +264,10 @@ TEST_F(StageFiles, TheOverwriteKeepsTheOldFileUntilTheNewOneIsWritten)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.lpWhat);
         FakeHost().Reset();
-        WriteStage(kStage, "古い");
+        cStage stage = ModifiedOver(kStage);
         if (c.bStale) WriteStage(kBackup, "もっと古い");
         else FileSystem().RemoveFile(kBackup);
         if (c.bFatal) SetFatalError();
-        m_State.m_strStagePath = kStage;
-        m_State.m_bStageModified = 1;
-        cStage stage;
-        stage.m_strName = "新しい";
         cFailingOps ops;
         ops.failing = c.failing;
 
@@ -314,11 +317,7 @@ TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
         SCOPED_TRACE(r.lpWhat);
         FakeHost().Reset();
         ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
-        WriteStage(kStage, "古い");
-        m_State.m_strStagePath = kStage;
-        m_State.m_bStageModified = 1;
-        cStage stage;
-        stage.m_strName = "新しい";
+        cStage stage = ModifiedOver(kStage);
         cFaultFs fs;
         fs.m_strInUse = r.lpInUse;
         fs.m_strReadOnly = r.lpReadOnly;
@@ -517,11 +516,7 @@ TEST_F(StageFiles, SaveAsHandlesTheOlderFileOfTheSameStageOnly)
         FakeHost().Reset();
         for (const std::string& s : {std::string("data\\stg4\\a.stg4_950"), std::string("data\\stg4\\b.stg4_950"), kOldVer})
             FileSystem().RemoveFile(s);
-        WriteStage(kOld, "古い");  // a 950 stage under the name of an older version
-        m_State.m_strStagePath = kOld;
-        m_State.m_bStageModified = 1;
-        cStage stage;
-        stage.m_strName = "新しい";
+        cStage stage = ModifiedOver(kOld);  // a 950 stage under the name of an older version
         cFailingOps ops;
         if (c.bWriteFails) ops.failing = {"write"};
 
