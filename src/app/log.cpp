@@ -1,5 +1,6 @@
 #include "app/log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -57,6 +58,12 @@ u32 LogText(const std::string& strText)
     u32 bOk = AppendReportLine(strText);
     ErrLog(strText);
     return bOk;
+}
+
+u32 LogOneLine(std::string strText)
+{
+    std::replace(strText.begin(), strText.end(), '\n', ' ');
+    return LogText(strText);
 }
 
 u32 LogPrintfBoth(const char* lpFormat, ...)

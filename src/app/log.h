@@ -11,6 +11,8 @@ u32 OpenReportLog(const std::string& strPath);
 u32 LogPrintf(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
 // Writes the text as it stands to the report log, then to the error log.
 u32 LogText(const std::string& strText);
+// As LogText, on one line: a message box's line breaks become spaces.
+u32 LogOneLine(std::string strText);
 u32 LogPrintfBoth(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));
 // As LogPrintfBoth, then shows the text in the error box.
 u32 LogPrintfBox(const char* lpFormat, ...) __attribute__((format(printf, 1, 2)));

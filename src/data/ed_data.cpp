@@ -489,10 +489,7 @@ void ReportSaveFailed(const std::string& strName, const char* lpWhy)
     // A file that fails again in the same group is told once.
     std::vector<std::string>& failed = SaveNames().vFailed;
     if (std::find(failed.begin(), failed.end(), strBlock) == failed.end()) {
-        // One line of the logs, whatever lines the box shows.
-        std::string strLine = strShown + " の保存に失敗しました！ " + lpWhy;
-        std::replace(strLine.begin(), strLine.end(), '\n', ' ');
-        LogText(strLine);
+        LogOneLine(strBlock);
         failed.push_back(strBlock);
     }
     if (t_nSaveGroups > 0) return;

@@ -1,6 +1,5 @@
 #include "stage_editor/engine/stage_files.h"
 
-#include <algorithm>
 #include <set>
 
 #include "app/fatal.h"
@@ -49,10 +48,7 @@ void TellBackupFailed(const std::string& strPath, const std::string& strBackup)
             : Format("%s のバックアップを %s に作れなかったため、保存を中止しました！\n%s\n"
                      "ステージファイルはそのままです。",
                      strPath.c_str(), strBackup.c_str(), SaveProblemText(strBackup));
-    // One line of the logs, whatever lines the box shows.
-    std::string strLine = strText;
-    std::replace(strLine.begin(), strLine.end(), '\n', ' ');
-    LogText(strLine);
+    LogOneLine(strText);
     ErrorBox(strText);
 }
 
