@@ -113,17 +113,22 @@ bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std:
 bool cInputTry::KeysMayGoAgain(std::initializer_list<WORD> keys)
 {
     const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
-    bool bAll = true;
+    bool bAll = true, bCancelled = false;
     for (WORD vk : keys) {
         bool bDown = false, bUp = false;
         for (const cJournalEntry& e : taken) {
-            if (e.wParam != vk) continue;
+            // The system's cancel while the key is down ends what its press
+            // began: the default window procedure forgets a pending Alt, so
+            // its release selects no menu bar.
+            bCancelled = bCancelled || (bDown && !bUp && e.bSent && e.uMsg == WM_CANCELMODE);
+            if (e.bSent || e.wParam != vk) continue;
             bDown = bDown || IsKeyDown(e.uMsg);
             bUp = bUp || (bDown && IsKeyUp(e.uMsg));
         }
         bAll = bAll && bDown && bUp;
     }
-    return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go");
+    return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go",
+                      bCancelled ? "the system cancelled the window's mode between the key's press and its release" : "");
 }
 
 bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)

@@ -90,6 +90,36 @@ TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
+// Alt whose press the system's cancel followed before its release selects
+// no menu bar (the default window procedure forgets the pending Alt): lost
+// by the machine, it may be made again. Alt that selected the menu bar and
+// was then let go of is counted by the menu's own check, not here.
+TEST_F(StageEditorExe, AnAltTheSystemCancelledIsMadeAgain)
+{
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    const HWND hStage = s.Stage();
+    const DWORD dwThread = GetWindowThreadProcessId(hStage, nullptr);
+    const auto inMenu = [&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMENUMODE);
+    };
+    const int nBefore = Counted(kJournalCheck);
+    {
+        cInputTry alt(kJournalCheck, hStage, "Alt with the system's cancel while it is down");
+        ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, false));
+        s.Settle();
+        SendMessageA(hStage, WM_CANCELMODE, 0, 0);
+        ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, true));
+        s.Settle();
+        EXPECT_FALSE(inMenu()) << "the cancel leaves no menu bar selected";
+        EXPECT_TRUE(alt.KeysMayGoAgain({VK_MENU}));
+    }
+    EXPECT_EQ(Counted(kJournalCheck), nBefore + 1);
+    EXPECT_EQ(s.QuitDroppingChanges(), 0u);
+}
+
 // CreateProcess answered by a stand-in for the first starts, then by the
 // system.
 TEST_F(StageEditorExe, OnlyAStartWineEndedBeforeTheEditorRanIsMadeAgain)
