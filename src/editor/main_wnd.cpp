@@ -29,6 +29,8 @@ constexpr UINT kSessionEndTickMs = 100;
 // destroyed under it: the session is ending.
 constexpr int kCancelTicks = 30;
 constexpr int kEndTicks = 200;
+// Posted to itself when the top-level window became the active one.
+constexpr UINT kMsgPassActivation = WM_APP + 1;
 
 }  // namespace
 
@@ -185,6 +187,36 @@ void cMainWnd::StepSessionEnd(HWND hWnd)
     if (m_nCancelTicks++ == 0) PostMessageA(hDlg, WM_CLOSE, 0, 0);
 }
 
+HWND cMainWnd::CurrentEditorWindow() const
+{
+    cStageEditWnd* lpStage = m_lpStageWnd.get();
+    if (!lpStage) return nullptr;
+    if (m_dwCurEditor == 1) return lpStage->m_lpWorldMapWnd ? lpStage->m_lpWorldMapWnd->GetHwnd() : nullptr;
+    return lpStage->GetHwnd();
+}
+
+// The top-level window is off the screen and takes no keys of the user's:
+// when a box it owns closes (the backup's message, its wait window, a
+// question of the start) the system makes it the active window again, and
+// every key would go nowhere. The editor the user works in takes the
+// activation over, unless a dialog or question runs.
+void cMainWnd::PassActivation(HWND hWnd)
+{
+    if (GetActiveWindow() == hWnd) ActivateEditor();
+}
+
+void cMainWnd::ActivateEditor()
+{
+    if (g_WndList.RunCount() != 0) return;
+    const HWND hEditor = CurrentEditorWindow();
+    if (!hEditor || !IsWindowVisible(hEditor) || !IsWindowEnabled(hEditor)) return;
+    const HWND hFront = GetForegroundWindow();
+    // In front of the editor's own windows, never of another program's.
+    if (!hFront || hFront == m_hWnd) SetForegroundWindow(hEditor);
+    SetActiveWindow(hEditor);
+    SetFocus(hEditor);
+}
+
 void cMainWnd::OnCopyData(const COPYDATASTRUCT* lpData)
 {
     // dwData 0: the game program reports the end of a test play.
@@ -235,6 +267,13 @@ LRESULT cMainWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     }
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);
+        return 0;
+    case WM_ACTIVATE:
+        // Passed on once the activation is over.
+        if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(hWnd, kMsgPassActivation, 0, 0);
+        return lResult == 0 ? DefWindowProcA(hWnd, uMsg, wParam, lParam) : 0;
+    case kMsgPassActivation:
+        PassActivation(hWnd);
         return 0;
     case WM_WINDOWPOSCHANGING:
         SendMessageA(hWnd, WM_ACTIVATEAPP, 1, 0);

@@ -36,6 +36,9 @@ public:
     // Deletes and re-creates the stage editor window, keeping the stage path.
     void RebuildStageWindow(WPARAM wKeep);
     void RestoreWindows();
+    // Makes the editor the user works in the active window, with the
+    // keyboard focus, unless a dialog or question runs.
+    void ActivateEditor();
 
     // Once its window is destroyed the program ends, whatever loop took the
     // quit message posted then.
@@ -60,6 +63,10 @@ private:
     void EndSession(HWND hWnd);
     void StepSessionEnd(HWND hWnd);
     void OnCopyData(const COPYDATASTRUCT* lpData);
+    // The window of the editor the user works in (the stage or the world
+    // map), null when there is none.
+    HWND CurrentEditorWindow() const;
+    void PassActivation(HWND hWnd);
 
     u32 m_bFirstMessage = 0;
     u32 m_bAskingQuit = 0;

@@ -217,6 +217,9 @@ bool InitApplication()
     CreateStageWindow();
     cStageEditWnd* lpStage = StageWnd();
     if (SettleSheetRate(lpStage, &lpStage->m_lpWaitSheet, &g_WndList, g_SheetSize)) RunTimedBackupIfDue();
+    // Whichever boxes the start showed, the first key the user presses goes
+    // to the stage window.
+    g_MainWnd.ActivateEditor();
     LogPrintf("Sheet Rate = (%lf,%lf)", g_SheetRate.dX, g_SheetRate.dY);
     g_bStarted = true;
     return true;

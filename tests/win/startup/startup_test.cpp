@@ -26,6 +26,8 @@
 #include "resources/database_ids.h"
 #include "stage_editor/engine/view_rules.h"
 #include "support/win32/editor_process.h"
+#include "support/win32/input_journal.h"
+#include "support/win32/input_retry.h"
 #include "support/win32/unchangeable_file.h"
 #include "sample_project.h"
 #include "support/test_env.h"
@@ -636,6 +638,94 @@ TEST_F(EditorStartup, ADamagedDataFileIsRestoredFromTheBackupWhenTheUserWantsIt)
     PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSheet); }));
     EXPECT_EQ(Quit(editor), 0);
+}
+
+// After the boxes of a start, the stage window is the active window with
+// the keyboard focus, in front, so that the first key the user presses
+// reaches it: the restore question of a damaged table, and the timed
+// backup's error box (the project options read-only), each answered by
+// Return; then Alt selects the stage window's menu bar.
+TEST_F(EditorStartup, TheStageWindowTakesTheKeysAfterTheBoxesOfAStart)
+{
+    const std::string strProject = MakeProject(true);
+    const char* const lpSound = "project\\data\\database\\Sound.dat";
+    {
+        // The first start measures the sheet rate; the next ones reuse it.
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        EXPECT_EQ(Quit(editor), 0);
+    }
+    ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "project\\data_backup", "project\\data"));
+    const auto ReadOnlyOptions = [](bool bOn) {
+        if (bOn) SetBackupSchedule(0, 0);
+        return SetFileAttributesA(kOptions, bOn ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL) != 0;
+    };
+    const auto CutSound = [&](bool bOn) {
+        if (!bOn) return true;
+        SetBackupSchedule(0, 0);
+        std::vector<u8> bytes = ReadFileBytes(lpSound);
+        bytes.resize(50);
+        return WriteFileBytes(lpSound, bytes);
+    };
+    const auto BackupDue = [](bool bOn) {
+        SetBackupSchedule(bOn ? 0 : 24, bOn ? 0 : GetTickCount() / 60000);
+        return true;
+    };
+    const struct {
+        const char* lpWhat;
+        std::function<bool(bool)> make;  // the start's cause, made (true) or taken away
+        const char* lpBoxTitle;          // none: the start shows no box
+        const char* lpBoxText;
+    } rows[] = {
+        {"a backup made", BackupDue, nullptr, nullptr},
+        {"a damaged table restored, then a backup", CutSound, "ファイルの復旧",
+         "data\\database\\Sound.dat の読み込みに失敗しました！"},
+        {"the backup's error box", ReadOnlyOptions, "エラー", "バックアップの一部に失敗しました！"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        ASSERT_TRUE(r.make(true));
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        cFrontInput input([&] { editor.WaitIdle(); });
+        if (r.lpBoxTitle) {
+            std::string strText;
+            HWND hBox = editor.WaitForMessageBox(r.lpBoxTitle, strText);
+            ASSERT_TRUE(hBox);
+            EXPECT_EQ(strText.rfind(r.lpBoxText, 0), 0u) << strText;
+            EXPECT_TRUE(input.Keys(hBox, {VK_RETURN}));
+            ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+        }
+        HWND hStage = WaitForStageWindow(editor, kDefaultStage);
+        ASSERT_TRUE(hStage);
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        ASSERT_TRUE(editor.WaitIdle());
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        const DWORD dwThread = GetWindowThreadProcessId(hStage, nullptr);
+        ASSERT_TRUE(GetGUIThreadInfo(dwThread, &info));
+        EXPECT_EQ(info.hwndActive, hStage) << "the active window: " << DescribeWindow(info.hwndActive);
+        EXPECT_TRUE(info.hwndFocus == hStage || IsChild(hStage, info.hwndFocus))
+            << "the focus: " << DescribeWindow(info.hwndFocus);
+        EXPECT_TRUE(IsInFront(hStage)) << NotInFrontMessage(hStage);
+        if (!HasFailure()) {
+            // In front already: the input goes straight to it.
+            const auto inMenu = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMENUMODE); };
+            cInputTry alt("Alt selects the menu bar", hStage, "the stage window after the start's boxes");
+            bool bInMenu = false;
+            while (!bInMenu && input.Keys(hStage, {VK_MENU})) {
+                bInMenu = WaitFor(inMenu, 10000);
+                if (!bInMenu && !alt.KeysMayGoAgain({VK_MENU})) break;
+            }
+            EXPECT_TRUE(bInMenu);
+            if (bInMenu) input.Keys(hStage, {VK_ESCAPE});
+            EXPECT_TRUE(WaitFor([&] { return !inMenu(); }));
+        }
+        EXPECT_EQ(Quit(editor), 0);
+        ASSERT_TRUE(r.make(false));
+    }
 }
 
 // A damaged settings file, or another kind of file in its place, is told
