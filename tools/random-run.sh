@@ -7,7 +7,10 @@
 #                                        range "1-20"
 #   tools/random-run.sh replay LOG [STEP]  the actions of a log again, up to
 #                                        STEP (all without one)
-#   tools/random-run.sh ci PROGRAM       CI's fixed seeds (ctest runs this)
+#   tools/random-run.sh ci PROGRAM       CI's fixed seeds (ctest runs this in
+#                                        shards, GTEST_SHARD_INDEX of
+#                                        GTEST_TOTAL_SHARDS, each with a folder
+#                                        of its own)
 #
 # The action logs (seed-N.log, replay.log), the editor's output and a
 # screenshot of the screen at a failure go to build/windows/random_run/ (or
@@ -62,6 +65,8 @@ if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$program" ]; then
   exit 2
 fi
 out=${TARVENOL_RANDOM_OUT:-$build/random_run}
+# Shards run side by side: each keeps its logs and reads its own Wine log.
+[ "$1" = ci ] && [ -n "${GTEST_SHARD_INDEX:-}" ] && out=$out/shard-$GTEST_SHARD_INDEX
 mkdir -p "$out"
 rm -f "$out"/*-editor-*.out "$out"/*-editor-*.backtrace "$out"/*-failure.bmp
 export TARVENOL_RANDOM_OUT=$out TARVENOL_RANDOM_WINE_LOG=$out/wine-debug.log

@@ -283,17 +283,24 @@ TEST_F(RandomRun, AStageSavedBeforeTheCommonPaletteChangedPassesOnceOpenedAgain)
     EXPECT_EQ(problems[0].rfind("data\\stg4\\open.stg4_950: saved again it differs", 0), 0u) << problems[0];
 }
 
-TEST_F(RandomRun, TheCiSeedsRunWithoutACrashALockUpOrAFileTheCoreCantReadBack)
+// One test a seed: CTest runs the program's tests in shards side by side,
+// and the seeds fall into shards of their own.
+class RandomRunCiSeed : public RandomRun, public ::testing::WithParamInterface<cCiSeed> {};
+
+TEST_P(RandomRunCiSeed, RunsWithoutACrashALockUpOrAFileTheCoreCantReadBack)
 {
-    for (const cCiSeed& seed : kCiSeeds) {
-        cRunOptions options = Options();
-        options.nSeed = seed.nSeed;
-        options.nActions = seed.nActions;
-        const cRunResult result = RunOne(options, "seed_" + std::to_string(seed.nSeed));
-        EXPECT_EQ(result.strFailure, "") << result.Report(seed.nSeed);
-    }
+    cRunOptions options = Options();
+    options.nSeed = GetParam().nSeed;
+    options.nActions = GetParam().nActions;
+    const cRunResult result = RunOne(options, "seed_" + std::to_string(options.nSeed));
+    EXPECT_EQ(result.strFailure, "") << result.Report(options.nSeed);
     PrintTitles();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ci, RandomRunCiSeed, ::testing::ValuesIn(kCiSeeds),
+                         [](const ::testing::TestParamInfo<cCiSeed>& info) {
+                             return "seed_" + std::to_string(info.param.nSeed);
+                         });
 
 // tools/random-run.sh: TARVENOL_RANDOM_SEEDS ("1 2 3") with
 // TARVENOL_RANDOM_ACTIONS each, or TARVENOL_RANDOM_REPLAY (an action log)

@@ -456,7 +456,7 @@ void cRouteRun::Run(const cRoute& row, eClose eHow, const std::function<void(HWN
     m_Session.Settle();
 }
 
-void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
+void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table, size_t nFirst, size_t nEnd)
 {
     tFolderSnapshot files = run.Snapshot();
     ASSERT_FALSE(files.empty());
@@ -468,7 +468,8 @@ void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table)
     char szOnlyA[1024] = "";
     WideCharToMultiByte(932, 0, szOnly, -1, szOnlyA, sizeof szOnlyA, nullptr, nullptr);
     const std::string strOnly = std::string(",") + szOnlyA + ",";
-    for (const cRoute& row : table) {
+    for (size_t nRow = nFirst; nRow < std::min(nEnd, table.size()); ++nRow) {
+        const cRoute& row = table[nRow];
         if (bOnly && strOnly.find("," + std::string(row.lpName) + ",") == std::string::npos) continue;
         for (cRouteRun::eClose eHow : {cRouteRun::kCloseCancel, cRouteRun::kCloseEscape, cRouteRun::kCloseOk}) {
             const bool bOk = eHow == cRouteRun::kCloseOk;

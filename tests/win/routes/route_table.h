@@ -11,6 +11,7 @@
 // (Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab) from the control
 // that has the focus, which must change nothing. A window joins the table
 // by adding its row.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -163,7 +164,8 @@ private:
     size_t m_nReportStart = 0;
 };
 
-// Finds a row's chain of windows and runs every row both ways.
-void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table);
+// Finds a row's chain of windows and runs every row both ways; or the rows
+// from nFirst up to nEnd only.
+void RunRouteTable(cRouteRun& run, const std::vector<cRoute>& table, size_t nFirst = 0, size_t nEnd = SIZE_MAX);
 // The rows of the stage window (stage_routes_test.cpp).
 const std::vector<cRoute>& StageWindowRoutes();

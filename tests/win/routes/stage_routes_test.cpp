@@ -381,7 +381,38 @@ protected:
     }
 };
 
-TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
+// The table in parts, each on a fresh project in a test of its own, so that
+// CTest's shards of the program run them side by side: a part runs from its
+// first row up to the next part's. A row whose window stands in another part
+// is still opened on the way to it.
+const char* const kPartFirstRows[] = {"ステージの設定", "ワールドマップ", "ブロックの編集", "イベントパレット"};
+
+size_t RowIndex(const char* lpName)
+{
+    const std::vector<cRoute>& table = StageWindowRoutes();
+    for (size_t n = 0; n < table.size(); ++n)
+        if (strcmp(table[n].lpName, lpName) == 0) return n;
+    ADD_FAILURE() << "no row " << lpName;
+    return table.size();
+}
+
+class StageRoutesPart : public StageRoutes, public ::testing::WithParamInterface<size_t> {
+protected:
+    size_t First() const { return GetParam() == 0 ? 0 : RowIndex(kPartFirstRows[GetParam()]); }
+    size_t End() const
+    {
+        return GetParam() + 1 < std::size(kPartFirstRows) ? RowIndex(kPartFirstRows[GetParam() + 1])
+                                                           : StageWindowRoutes().size();
+    }
+    // The row ran in this part.
+    bool Ran(const char* lpName) const
+    {
+        const size_t n = RowIndex(lpName);
+        return n >= First() && n < End();
+    }
+};
+
+TEST_P(StageRoutesPart, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
 {
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
@@ -390,7 +421,7 @@ TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
     if (!s.Window("[ステージ]ブロックパレット", 500)) PostMessageA(s.Stage(), WM_COMMAND, kCmdShowStage, 0);
     s.Settle();
     cRouteRun run(s, m_strProject, StageWindowRoutes());
-    RunRouteTable(run, StageWindowRoutes());
+    RunRouteTable(run, StageWindowRoutes(), First(), End());
 
     // The fatal-error flag stayed clear: the editor still saves, and writes
     // the stage and the common palette as the core writes them.
@@ -399,38 +430,45 @@ TEST_F(StageRoutes, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
     // What the OKs did to it: "背景の挿入" gave it a new background, the
     // basic page wrote its scroll limits within its edits' ranges and the
     // first block of its palette jumps with an X of 15.
-    g_Stage.m_vBackground.insert(g_Stage.m_vBackground.begin(), cStageBackground());
-    g_Stage.m_Palette.m_vBlock[1].m_cAction = kActionJump;
-    g_Stage.m_Palette.m_vBlock[1].m_nActionX = atoi(kActionX);
-    g_Stage.RefreshStageInheritBlocks();
+    if (Ran("背景の挿入")) g_Stage.m_vBackground.insert(g_Stage.m_vBackground.begin(), cStageBackground());
+    if (Ran("ブロックの前後のデータ")) {
+        g_Stage.m_Palette.m_vBlock[1].m_cAction = kActionJump;
+        g_Stage.m_Palette.m_vBlock[1].m_nActionX = atoi(kActionX);
+        g_Stage.RefreshStageInheritBlocks();
+    }
     const s32 kLimitRanges[kScrollEdges][2] = {{0, 492}, {19, 511}, {0, 497}, {14, 511}};
-    for (u32 i = 0; i < kScrollEdges; ++i)
+    for (u32 i = 0; Ran("ステージの設定") && i < kScrollEdges; ++i)
         g_Stage.m_anScrollLimit[i] = std::clamp(g_Stage.m_anScrollLimit[i], kLimitRanges[i][0], kLimitRanges[i][1]);
     ASSERT_TRUE(g_CommonPalette.SaveFile("expected_common.dat"));
-    ASSERT_TRUE(DeleteFileA(kStage));
+    // A part whose OKs changed nothing of the stage leaves it unsaved, and
+    // its file as it was: the same bytes.
     PostMessageA(s.Stage(), WM_COMMAND, kCmdSave, 0);
-    ASSERT_TRUE(WaitFor([] { return FileSystem().Exists(kStage); }));
     s.Settle();
-    // "メッセージ" put a message at the start of the second chara's first
-    // flow: its text the two lines as typed, its other values the dialog's
-    // own (its kind's row tests hold those).
-    cStage saved;
-    ASSERT_TRUE(OpenLastStage(saved, kStage));
-    ASSERT_FALSE(saved.m_Palette.m_vChara[1].m_vFlow.empty());
-    const cCommands& savedCommands = saved.m_Palette.m_vChara[1].m_vFlow[0].m_Commands;
-    ASSERT_FALSE(savedCommands.empty());
-    EXPECT_EQ(savedCommands[0].m_nKind, kMessageKind);
-    EXPECT_EQ(savedCommands[0].m_Text, kTwoLines);
-    // The chara window gives a chara without flows its first, empty flow.
+    // The chara window's OK gives a chara without flows its first, empty
+    // flow.
     cFlows& flows = g_Stage.m_Palette.m_vChara[1].m_vFlow;
-    if (flows.empty()) flows.emplace_back();
-    cCommands& commands = flows[0].m_Commands;
-    commands.insert(commands.begin(), savedCommands[0]);
+    if ((Ran("キャラの編集") || Ran("メッセージ")) && flows.empty()) flows.emplace_back();
+    if (Ran("メッセージ")) {
+        // "メッセージ" put a message at the start of the second chara's
+        // first flow: its text the two lines as typed, its other values the
+        // dialog's own (its kind's row tests hold those).
+        cStage saved;
+        ASSERT_TRUE(OpenLastStage(saved, kStage));
+        ASSERT_FALSE(saved.m_Palette.m_vChara[1].m_vFlow.empty());
+        const cCommands& savedCommands = saved.m_Palette.m_vChara[1].m_vFlow[0].m_Commands;
+        ASSERT_FALSE(savedCommands.empty());
+        EXPECT_EQ(savedCommands[0].m_nKind, kMessageKind);
+        EXPECT_EQ(savedCommands[0].m_Text, kTwoLines);
+        cCommands& commands = flows[0].m_Commands;
+        commands.insert(commands.begin(), savedCommands[0]);
+    }
     g_Stage.RefreshStageInheritCharas();
     ASSERT_TRUE(g_Stage.SaveFile("expected.stg4_950"));
     EXPECT_FILE_BYTES(ReadFileBytes("expected.stg4_950"), ReadFileBytes(kStage));
     EXPECT_FILE_BYTES(ReadFileBytes("expected_common.dat"), ReadFileBytes(g_strPath[kPathCommonPalette]));
     EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, StageRoutesPart, ::testing::Range<size_t>(0, std::size(kPartFirstRows)));
 
 }  // namespace
