@@ -329,7 +329,7 @@ TEST_F(PathCopy, ABackupCutShortBetweenItsRenamesIsPutBack)
     FakeHost().m_bCopyFails = false;
     EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\"), 1u);
     EXPECT_EQ(ReadFileBytes("data_backup\\System.dat"), (std::vector<u8>{9, 5, 0}));
-    for (const char* lpLeft : {"data_backup.old", "data_backup.new", "data_backup.old.del"})
+    for (const char* lpLeft : {"data_backup.old", "data_backup.new", "data_backup.del"})
         EXPECT_FALSE(fs.Exists(lpLeft)) << lpLeft;
 
     // With the backup in place, a spare left beside it is not put back.
