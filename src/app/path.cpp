@@ -435,14 +435,22 @@ bool TypedNamesFit(const std::string& strFolder, const std::string& strText, siz
                    const cSaveNames& also)
 {
     const size_t nExt = nDefExt ? nDefExt + 1 : 0;
+    // A path with nAdded bytes to come, and its copy where it has one.
+    const auto fits = [&](const std::string& strPath, size_t nAdded) {
+        if (strPath.size() + nAdded + 1 > nLimit) return false;
+        std::string strInner;
+        for (const cCopiedFolder& c : also.vCopies)
+            if (IsPathBelow(strPath, c.strFolder, &strInner) && c.strCopy.size() + strInner.size() + nAdded + 1 > nLimit)
+                return false;
+        return true;
+    };
     for (const std::string& strName : TypedFileNames(strText)) {
         const bool bHasDrive = strName.size() >= 2 && strName[1] == ':';
-        const size_t nLen = bHasDrive ? strName.size() : strFolder.size() + 1 + strName.size();
-        if (nLen + nExt + also.nSuffix + 1 > nLimit) return false;
+        if (!fits(bHasDrive ? strName : strFolder + "\\" + strName, nExt + also.nSuffix)) return false;
         std::string strBare = strName;
         GetFileName(strBare);
         for (const std::string& strOther : also.vFolders)
-            if (strOther.size() + strBare.size() + nExt + 1 > nLimit) return false;
+            if (!fits(strOther + strBare, nExt)) return false;
     }
     return true;
 }

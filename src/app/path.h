@@ -97,17 +97,25 @@ void SplitSelectedFiles(const char* lpBuffer, size_t nSize, std::vector<std::str
 // The names typed into a file dialog's name box: the text itself, or each
 // name in quotes when it holds several.
 std::vector<std::string> TypedFileNames(const std::string& strText);
+// A folder whose files are copied below another, as a backup copies them:
+// both absolute, ending in a separator.
+struct cCopiedFolder {
+    std::string strFolder;
+    std::string strCopy;
+};
 // The names a save writes besides the one chosen: its temporary file, the
 // chosen path with nSuffix bytes added, and the file under its own name in
 // other folders (absolute, ending in a separator) it is later moved into.
+// Each of them below a copied folder is also written below its copy.
 struct cSaveNames {
     size_t nSuffix = 0;
     std::vector<std::string> vFolders;
+    std::vector<cCopiedFolder> vCopies;
 };
 // Whether every typed name, joined to the folder the dialog shows, fits a
 // path buffer of nLimit bytes with its terminator and the default extension
 // (nDefExt bytes and its dot) that the dialog may add, and so does every
-// name the save writes for it. A name with a drive stands alone. Lengths
-// are bytes, as the ANSI dialogs count them.
+// name the save writes for it, and its copy. A name with a drive stands
+// alone. Lengths are bytes, as the ANSI dialogs count them.
 bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit,
                    const cSaveNames& also = cSaveNames());

@@ -257,6 +257,18 @@ bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLef
 
 bool cLeftOutFile::IsTooLong() const { return nCopyChars >= kMaxPath; }
 
+std::vector<cCopiedFolder> TimedBackupCopies()
+{
+    std::vector<cCopiedFolder> copies;
+    for (eDataFolder eFolder : {eDataFolder::kData, eDataFolder::kEditorData}) {
+        std::string strFolder = DataFolderPath(eFolder), strBackup = BackupFolderPath(eFolder);
+        strBackup.pop_back();
+        if (MakeAbsolutePath(strFolder) && MakeAbsolutePath(strBackup))
+            copies.push_back({strFolder, NewCopyFolderOf(strBackup) + "\\"});
+    }
+    return copies;
+}
+
 bool RecoverBackups()
 {
     if (IsFatalError()) return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/file_system.h"
+#include "app/path.h"
 #include "app/types.h"
 #include "data/file_messages.h"
 
@@ -49,6 +50,11 @@ using tLeftOutFiles = std::vector<cLeftOutFile>;
 // fatal-error flag or when the source folder is missing.
 bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr);
 bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr);
+
+// The two folders the timed backup copies, each with the folder its copy is
+// made in first (absolute, from the project folder): every file a save
+// writes there must fit its copy.
+std::vector<cCopiedFolder> TimedBackupCopies();
 
 // Puts back a backup folder that a backup cut short (a crash, a power cut)
 // left only under its spare name; start-up calls it before anything looks at
