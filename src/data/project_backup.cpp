@@ -74,25 +74,26 @@ bool SameBytes(const std::string& strA, const std::string& strB)
     return bSame;
 }
 
-// Copies the previous backup's copy of a file into the new copy, when it
-// fits there and, for a kind the editor reads, loads.
+// Puts the previous backup's copy of a file into the new copy, when there
+// is one that fits there and, for a kind the editor reads, loads. False
+// when such a copy could not be put there whole.
 bool KeepPreviousCopy(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
-                      const std::string& strInner)
+                      const std::string& strInner, cLeftOutFile& file)
 {
     cFileSystem& fs = FileSystem();
     const std::string strTo = strNew + "\\" + strInner, strFrom = strPrevious + "\\" + strInner;
-    if (!fs.Exists(strFrom) || fs.IsFolder(strFrom) || PathChars(strTo) >= kMaxPath) return false;
+    if (!fs.Exists(strFrom) || fs.IsFolder(strFrom) || file.IsTooLong()) return true;
     const cDataKind kind = DataKindIn(eFolder, strInner);
-    if (kind.IsKnown() && CheckDataFile(kind, strFrom) != eFileProblem::kNone) return false;
-    if (MakeFoldersOf(strNew, strInner) && fs.CopyOneFile(strFrom, strTo) && SameBytes(strFrom, strTo)) return true;
-    RemoveEntry(strTo);
-    return false;
+    if (kind.IsKnown() && CheckDataFile(kind, strFrom) != eFileProblem::kNone) return true;
+    file.bKept = MakeFoldersOf(strNew, strInner) && fs.CopyOneFile(strFrom, strTo) && SameBytes(strFrom, strTo);
+    return file.bKept;
 }
 
 // Every file of the folder must have come into the new copy whole: the
 // shell's copy leaves out a file it cannot write (its path there too long)
 // and still succeeds. A file that did not takes the previous backup's copy
-// where there is one; a part copy never stands for it.
+// where there is one; a part copy never stands for it. False when the new
+// copy can't be made to hold what the previous backup held of such a file.
 bool FindLeftOutFiles(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
                       tLeftOutFiles& leftOut)
 {
@@ -105,9 +106,9 @@ bool FindLeftOutFiles(eDataFolder eFolder, const std::string& strNew, const std:
         const cLeftOutFile file = {strSource, PathChars(strCopy), DiskProblemOf(strSource), false};
         // Gone since the copy: there is nothing to back up.
         if (file.eSource == eDiskProblem::kMissing && !file.IsTooLong()) continue;
-        if (!RemoveEntry(strCopy)) return false;
         leftOut.push_back(file);
-        leftOut.back().bKept = KeepPreviousCopy(eFolder, strNew, strPrevious, strInner);
+        if (!RemoveEntry(strCopy) || !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, leftOut.back()))
+            return false;
     }
     return true;
 }

@@ -42,7 +42,8 @@ using tLeftOutFiles = std::vector<cLeftOutFile>;
 // Every file of the folder is looked for in the new copy, byte for byte: one
 // that is not there whole goes to lpLeftOut and takes the previous backup's
 // copy, where there is one that fits (and loads, for a kind the editor
-// reads); the backup is then made, but not in full. Every file of a kind the
+// reads; one that can't be put there fails the backup); the backup is then
+// made, but not in full. Every file of a kind the
 // editor reads is checked in the new copy: one that does not load as its
 // kind, or that is gone, takes the previous backup's copy when that one
 // loads (a newer program's file is whole and stays); those go to lpKept.

@@ -436,6 +436,26 @@ TEST_F(Backup, AFileTheCopyLeavesOutIsTold)
     }
 }
 
+// A file the copy left out whose previous copy cannot be put into the new
+// backup either: the backup fails, and the previous one stays as it was.
+TEST_F(Backup, ALeftOutFileWhosePreviousCopyCannotBeKeptFailsTheBackup)
+{
+    FakeHost().m_nLongestPath = kMaxPath - 1;
+    ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {5}));
+    ASSERT_TRUE(WriteFileBytes("data_backup\\notes.txt", {6}));
+    cFaultFs fs;
+    fs.m_strFailCopy = "notes.txt";
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+    SetFileSystem(nullptr);
+    ExpectOldBackups();
+    EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), std::vector<u8>{6});
+    ExpectNotRecorded(true);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + kEDataMade + "\n次の起動でもう一度バックアップします。");
+}
+
 // Every name the backup gives its folders is no longer than the new copy's,
 // so a file whose copy just fits there is backed up at every later start,
 // and each previous backup is thrown away whole.

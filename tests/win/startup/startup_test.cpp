@@ -554,12 +554,13 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
 }
 
 // A stage whose path fits data\stg4\ but whose copy in the new backup
-// (data_backup.new\, 11 characters longer than data\) would not: the
-// shell's copy leaves it out. The start that backs up names it, with why,
-// in its message and in one line of the report log, and tells the backup
-// as not made in full; it keeps the old time, so the next start backs up
-// and tells it again.
-TEST_F(EditorStartup, AStageTooLongForTheBackupIsToldAtEveryStart)
+// (data_backup.new\, 11 characters longer than data\) would not. The start
+// that backs up either has it in data_backup\ (a shell whose own calls take
+// the long path) or names it, with why, in its message and in one line of
+// the report log, and tells the backup as not made in full; then it keeps
+// the old time, so the next start backs up and tells it again. (Wine's
+// shell leaves the file out and reports the copy as made.)
+TEST_F(EditorStartup, AStageTooLongForTheBackupIsBackedUpOrTold)
 {
     const std::string strProject = MakeProject(true);
     const std::string strCopyFolder = strProject + "\\data_backup.new\\stg4\\";
@@ -585,10 +586,15 @@ TEST_F(EditorStartup, AStageTooLongForTheBackupIsToldAtEveryStart)
         ASSERT_TRUE(FileSystem().RemoveFile("project\\Report_Editor.txt") || nStart == 0);
         cEditorProcess editor;
         ASSERT_TRUE(editor.Start(strProject));
-        if (nStart > 0) {
-            std::string strText;
-            HWND hBox = editor.WaitForMessageBox("エラー", strText);
-            ASSERT_TRUE(hBox) << Report();
+        // The backup's message comes before start-up's last line.
+        std::string strText;
+        HWND hBox = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            hBox = editor.WaitForMessageBox("エラー", strText, 50);
+            return hBox || StartUpEnded();
+        })) << Report();
+        if (hBox) {
+            EXPECT_GT(nStart, 0) << "no backup at the first start";
             EXPECT_EQ(strText, strTold);
             HoldForScreenshot(hBox);
             ScreenshotWindows({hBox}, "backup_left_out");
@@ -598,17 +604,24 @@ TEST_F(EditorStartup, AStageTooLongForTheBackupIsToldAtEveryStart)
         ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
         EXPECT_EQ(Quit(editor), 0);
         if (nStart == 0) continue;
-        const std::string strReport = Report();
-        EXPECT_NE(strReport.find(strLogged), std::string::npos) << strReport;
-        EXPECT_EQ(strReport.find(strStage), strReport.rfind(strStage)) << "one line: " << strReport;
-        // The backup is made with everything else; the old time stays.
+        // The backup is made with everything else.
         EXPECT_EQ(ReadFileBytes(std::string("project\\data_backup\\") + (kDefaultStage + 5)),
                   ReadFileBytes(std::string("project\\") + kDefaultStage));
-        EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\stg4\\" + strName));
         EXPECT_FALSE(FileSystem().Exists("project\\data_backup.new"));
+        const std::string strReport = Report();
         cPrjOption options;
         ASSERT_EQ(options.LoadFile(kOptions), 1u);
-        EXPECT_EQ(options.m_dwLastBackup, 0u);
+        if (!hBox) {
+            EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\" + strName),
+                      ReadFileBytes("project\\" + strStage)) << "neither in the backup nor told";
+            EXPECT_EQ(strReport.find(strStage), std::string::npos) << strReport;
+            EXPECT_LE(GetTickCount() / 60000 - options.m_dwLastBackup, 1u) << "the time of the backup";
+            continue;
+        }
+        EXPECT_NE(strReport.find(strLogged), std::string::npos) << strReport;
+        EXPECT_EQ(strReport.find(strStage), strReport.rfind(strStage)) << "one line: " << strReport;
+        EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\stg4\\" + strName));
+        EXPECT_EQ(options.m_dwLastBackup, 0u) << "the old time stays";
     }
 }
 
