@@ -440,7 +440,8 @@ bool TypedNamesFit(const std::string& strFolder, const std::string& strText, siz
         if (strPath.size() + nAdded + 1 > nLimit) return false;
         std::string strInner;
         for (const cCopiedFolder& c : also.vCopies)
-            if (IsPathBelow(strPath, c.strFolder, &strInner) && c.strCopy.size() + strInner.size() + nAdded + 1 > nLimit)
+            if (IsPathBelow(strPath, c.strFolder, &strInner) &&
+                c.strCopy.size() + strInner.size() + nAdded + 1 > nLimit)
                 return false;
         return true;
     };

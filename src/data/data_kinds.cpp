@@ -127,7 +127,8 @@ cDataKind DataKindOf(const std::string& strGiven)
     const std::string strPath = strGiven.compare(0, 2, ".\\") == 0 ? strGiven.substr(2) : strGiven;
     std::string strInner;
     for (eDataFolder eFolder : {eDataFolder::kData, eDataFolder::kEditorData})
-        if (IsPathBelow(strPath, DataFolderPath(eFolder), &strInner) || IsPathBelow(strPath, BackupFolderPath(eFolder), &strInner))
+        if (IsPathBelow(strPath, DataFolderPath(eFolder), &strInner) ||
+            IsPathBelow(strPath, BackupFolderPath(eFolder), &strInner))
             return DataKindIn(eFolder, strInner);
     return cDataKind();
 }
