@@ -95,6 +95,16 @@ size_t FindLastSeparator(const std::string& strPath, size_t nLast)
     return nFound;
 }
 
+size_t PathChars(const std::string& strPath)
+{
+    size_t nChars = 0;
+    for (size_t i = 0; i < strPath.size(); ++i, ++nChars)
+        if (IsSjisLead(static_cast<u8>(strPath[i])) && i + 1 < strPath.size() &&
+            IsSjisTrail(static_cast<u8>(strPath[i + 1])))
+            ++i;
+    return nChars;
+}
+
 bool SamePathIgnoringCase(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size()) return false;
@@ -284,17 +294,25 @@ bool DeleteFolderTree(const std::string& strFolder)
 
 namespace {
 
+// The names CopyFolder gives the destination folder while it works: the new
+// copy, the previous copy put aside, and the previous copy thrown away. A
+// spare's files must fit wherever the new copy's did.
+constexpr char kNewCopy[] = ".new";
+constexpr char kOldCopy[] = ".old";
+constexpr char kThrownCopy[] = ".del";
+static_assert(sizeof kOldCopy <= sizeof kNewCopy && sizeof kThrownCopy <= sizeof kNewCopy,
+              "no spare of CopyFolder is longer than its new copy");
+
 void DeleteOrSay(const std::string& strPath)
 {
     if (FileSystem().Exists(strPath) && !DeleteFolderTree(strPath)) DebugMesBox("削除失敗！");
 }
 
-// A folder that is no longer needed is renamed before it is deleted, so that
-// a deletion cut short never leaves a partial tree under a name that means
-// something.
-void DiscardFolder(const std::string& strPath)
+// A folder that is no longer needed is renamed (to strTrash) before it is
+// deleted, so that a deletion cut short never leaves a partial tree under a
+// name that means something.
+void DiscardFolder(const std::string& strPath, const std::string& strTrash)
 {
-    const std::string strTrash = strPath + ".del";
     DeleteOrSay(strTrash);
     if (FileSystem().Exists(strPath) && !FileSystem().Rename(strPath, strTrash)) DebugMesBox("削除失敗！");
     DeleteOrSay(strTrash);
@@ -328,7 +346,7 @@ bool SyncFolderOf(const std::string& strPath)
 bool RestorePreviousCopy(const std::string& strTo)
 {
     cFileSystem& fs = FileSystem();
-    const std::string strOld = strTo + ".old";
+    const std::string strOld = strTo + kOldCopy;
     if (fs.Exists(strTo) || !fs.IsFolder(strOld)) return true;
     return fs.Rename(strOld, strTo) && SyncFolderOf(strTo);
 }
@@ -342,6 +360,8 @@ bool AbsoluteFolder(std::string& strPath)
 
 }  // namespace
 
+std::string NewCopyFolderOf(const std::string& strDst) { return strDst + kNewCopy; }
+
 u32 RecoverFolderCopy(const std::string& strDst)
 {
     std::string strTo = strDst;
@@ -353,7 +373,7 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     cFileSystem& fs = FileSystem();
     std::string strFrom = strSrc, strTo = strDst;
     if (!AbsoluteFolder(strFrom) || !AbsoluteFolder(strTo)) return 0;
-    const std::string strNew = strTo + ".new", strOld = strTo + ".old";
+    const std::string strNew = NewCopyFolderOf(strTo), strOld = strTo + kOldCopy, strTrash = strTo + kThrownCopy;
     // The previous copy must be in place before its spare is thrown away.
     if (!RestorePreviousCopy(strTo)) return 0;
 
@@ -363,7 +383,7 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
         DeleteOrSay(strNew);
         return 0;
     }
-    DiscardFolder(strOld);
+    DiscardFolder(strOld, strTrash);
     bool bHadOld = fs.Exists(strTo);
     if (bHadOld && !fs.Rename(strTo, strOld)) {
         DeleteOrSay(strNew);
@@ -376,7 +396,7 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     }
     // The new copy's name must be on the disk before the old copy goes.
     if (!SyncFolderOf(strTo)) return 0;
-    if (bHadOld) DiscardFolder(strOld);
+    if (bHadOld) DiscardFolder(strOld, strTrash);
     return 1;
 }
 
@@ -415,14 +435,23 @@ bool TypedNamesFit(const std::string& strFolder, const std::string& strText, siz
                    const cSaveNames& also)
 {
     const size_t nExt = nDefExt ? nDefExt + 1 : 0;
+    // A path with nAdded bytes to come, and its copy where it has one.
+    const auto fits = [&](const std::string& strPath, size_t nAdded) {
+        if (strPath.size() + nAdded + 1 > nLimit) return false;
+        std::string strInner;
+        for (const cCopiedFolder& c : also.vCopies)
+            if (IsPathBelow(strPath, c.strFolder, &strInner) &&
+                c.strCopy.size() + strInner.size() + nAdded + 1 > nLimit)
+                return false;
+        return true;
+    };
     for (const std::string& strName : TypedFileNames(strText)) {
         const bool bHasDrive = strName.size() >= 2 && strName[1] == ':';
-        const size_t nLen = bHasDrive ? strName.size() : strFolder.size() + 1 + strName.size();
-        if (nLen + nExt + also.nSuffix + 1 > nLimit) return false;
+        if (!fits(bHasDrive ? strName : strFolder + "\\" + strName, nExt + also.nSuffix)) return false;
         std::string strBare = strName;
         GetFileName(strBare);
         for (const std::string& strOther : also.vFolders)
-            if (strOther.size() + strBare.size() + nExt + 1 > nLimit) return false;
+            if (!fits(strOther + strBare, nExt)) return false;
     }
     return true;
 }

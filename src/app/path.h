@@ -15,6 +15,10 @@ bool EndsWithSeparator(const std::string& strPath);
 // Position of the last separator at or before nLast, or npos.
 size_t FindLastSeparator(const std::string& strPath, size_t nLast = std::string::npos);
 
+// The characters of a path as the platform's file calls count them against
+// kMaxPath (with the terminator): a double-byte character is one.
+size_t PathChars(const std::string& strPath);
+
 // The same file name as Windows compares them: ASCII letters in either
 // case; the bytes of double-byte characters exactly.
 bool SamePathIgnoringCase(const std::string& a, const std::string& b);
@@ -66,8 +70,9 @@ bool FreeBrokenName(const std::string& strPath, std::string& strFree);
 bool DeleteFolderTree(const std::string& strFolder);
 
 // Copies the folder tree strSrc (a folder path ending in a backslash) to
-// strDst. The copy goes into a new folder first; an existing strDst is
-// replaced only when the copy succeeded, so a failure keeps it as it was.
+// strDst. The copy goes into a new folder first (NewCopyFolderOf); an
+// existing strDst is replaced only when the copy succeeded, so a failure
+// keeps it as it was.
 // A check, when given, sees the complete new copy before it replaces the
 // previous one (both absolute folder paths without a trailing separator;
 // the previous one may be missing) and may change the new copy; false
@@ -75,6 +80,11 @@ bool DeleteFolderTree(const std::string& strFolder);
 using tFolderCopyCheck = std::function<bool(const std::string& strNew, const std::string& strPrevious)>;
 u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc,
                const tFolderCopyCheck& check = tFolderCopyCheck());
+// The folder CopyFolder makes the new copy of strDst (no trailing
+// separator) in: "<dst>.new". The other names it gives the folder while it
+// swaps the copies (the previous copy put aside, then thrown away) are no
+// longer, so a file whose path fits below it fits below them all.
+std::string NewCopyFolderOf(const std::string& strDst);
 // Puts back the previous copy of strDst when a CopyFolder onto it was cut
 // short between taking the old copy away and putting the new one in place;
 // 0 when that was needed and failed.
@@ -87,17 +97,25 @@ void SplitSelectedFiles(const char* lpBuffer, size_t nSize, std::vector<std::str
 // The names typed into a file dialog's name box: the text itself, or each
 // name in quotes when it holds several.
 std::vector<std::string> TypedFileNames(const std::string& strText);
+// A folder whose files are copied below another, as a backup copies them:
+// both absolute, ending in a separator.
+struct cCopiedFolder {
+    std::string strFolder;
+    std::string strCopy;
+};
 // The names a save writes besides the one chosen: its temporary file, the
 // chosen path with nSuffix bytes added, and the file under its own name in
 // other folders (absolute, ending in a separator) it is later moved into.
+// Each of them below a copied folder is also written below its copy.
 struct cSaveNames {
     size_t nSuffix = 0;
     std::vector<std::string> vFolders;
+    std::vector<cCopiedFolder> vCopies;
 };
 // Whether every typed name, joined to the folder the dialog shows, fits a
 // path buffer of nLimit bytes with its terminator and the default extension
 // (nDefExt bytes and its dot) that the dialog may add, and so does every
-// name the save writes for it. A name with a drive stands alone. Lengths
-// are bytes, as the ANSI dialogs count them.
+// name the save writes for it, and its copy. A name with a drive stands
+// alone. Lengths are bytes, as the ANSI dialogs count them.
 bool TypedNamesFit(const std::string& strFolder, const std::string& strText, size_t nDefExt, size_t nLimit,
                    const cSaveNames& also = cSaveNames());

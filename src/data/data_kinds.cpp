@@ -16,18 +16,11 @@
 
 namespace {
 
-// The folder of each kind of folder, and of its backup.
-const char* FolderOf(eDataFolder eFolder) { return g_strPath[eFolder == eDataFolder::kData ? kPathData : kPathEData]; }
-const char* BackupFolderOf(eDataFolder eFolder)
-{
-    return g_strPath[eFolder == eDataFolder::kData ? kPathDataBackup : kPathEDataBackup];
-}
-
 // A fixed file of a folder: its path entry without the folder.
 bool IsFile(const std::string& strInner, eDataFolder eFolder, ePath nPath)
 {
     std::string strFile;
-    return IsPathBelow(g_strPath[nPath], FolderOf(eFolder), &strFile) && SamePathIgnoringCase(strInner, strFile);
+    return IsPathBelow(g_strPath[nPath], DataFolderPath(eFolder), &strFile) && SamePathIgnoringCase(strInner, strFile);
 }
 
 // "<name>.stg4_ddd": a stage of any data version.
@@ -85,6 +78,16 @@ bool LoadsAs(const cDataKind& kind, const std::string& strPath)
 
 }  // namespace
 
+const char* DataFolderPath(eDataFolder eFolder)
+{
+    return g_strPath[eFolder == eDataFolder::kData ? kPathData : kPathEData];
+}
+
+const char* BackupFolderPath(eDataFolder eFolder)
+{
+    return g_strPath[eFolder == eDataFolder::kData ? kPathDataBackup : kPathEDataBackup];
+}
+
 cDataKind DataKindIn(eDataFolder eFolder, const std::string& strInner)
 {
     cDataKind kind;
@@ -124,7 +127,8 @@ cDataKind DataKindOf(const std::string& strGiven)
     const std::string strPath = strGiven.compare(0, 2, ".\\") == 0 ? strGiven.substr(2) : strGiven;
     std::string strInner;
     for (eDataFolder eFolder : {eDataFolder::kData, eDataFolder::kEditorData})
-        if (IsPathBelow(strPath, FolderOf(eFolder), &strInner) || IsPathBelow(strPath, BackupFolderOf(eFolder), &strInner))
+        if (IsPathBelow(strPath, DataFolderPath(eFolder), &strInner) ||
+            IsPathBelow(strPath, BackupFolderPath(eFolder), &strInner))
             return DataKindIn(eFolder, strInner);
     return cDataKind();
 }
@@ -154,6 +158,6 @@ std::string BackupCopyOf(const std::string& strGiven)
     const std::string strPath = strGiven.compare(0, 2, ".\\") == 0 ? strGiven.substr(2) : strGiven;
     std::string strInner;
     for (eDataFolder eFolder : {eDataFolder::kData, eDataFolder::kEditorData})
-        if (IsPathBelow(strPath, FolderOf(eFolder), &strInner)) return BackupFolderOf(eFolder) + strInner;
+        if (IsPathBelow(strPath, DataFolderPath(eFolder), &strInner)) return BackupFolderPath(eFolder) + strInner;
     return std::string();
 }

@@ -29,6 +29,10 @@ struct cDataKind {
 
 // The two folders, each with its backup.
 enum class eDataFolder : u8 { kData, kEditorData };
+// Their entries of the path table (data\ and e_data\, data_backup\ and
+// e_data_backup\).
+const char* DataFolderPath(eDataFolder eFolder);
+const char* BackupFolderPath(eDataFolder eFolder);
 
 // The kind of a file by its path below its folder (strInner, as
 // "database\Picture.dat" or "stg4\a.stg4_950"); the same below the

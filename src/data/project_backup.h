@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/file_system.h"
+#include "app/path.h"
 #include "app/types.h"
 #include "data/file_messages.h"
 
@@ -24,15 +26,36 @@ struct cKeptCopy {
 };
 using tKeptCopies = std::vector<cKeptCopy>;
 
+// A file of a backed-up folder that the copy left out of the new backup, or
+// brought in only in part: its path there too long, or the copy failed.
+struct cLeftOutFile {
+    std::string strFile;   // relative to the project folder, as data\stg4\a.stg4_950
+    size_t nCopyChars;     // the characters of its path in the new backup
+    eDiskProblem eSource;  // what the disk says of the file itself
+    bool bKept;            // the previous backup's copy is in its place
+    bool IsTooLong() const;
+};
+using tLeftOutFiles = std::vector<cLeftOutFile>;
+
 // Each copies its folder into a new backup folder that replaces the previous
 // backup only once the copy is complete; a failure keeps the previous backup.
-// Every file of a kind the editor reads is checked in the new copy: one
-// that does not load as its kind, or that is gone, takes the previous
-// backup's copy when that one loads (a newer program's file is whole and
-// stays); those go to lpKept. Files of no such kind are copied as they are.
-// False under the fatal-error flag or when the source folder is missing.
-bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr);
-bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr);
+// Every file of the folder is looked for in the new copy, byte for byte: one
+// that is not there whole goes to lpLeftOut and takes the previous backup's
+// copy, where there is one that fits (and loads, for a kind the editor
+// reads; one that can't be put there fails the backup); the backup is then
+// made, but not in full. Every file of a kind the
+// editor reads is checked in the new copy: one that does not load as its
+// kind, or that is gone, takes the previous backup's copy when that one
+// loads (a newer program's file is whole and stays); those go to lpKept.
+// Files of no such kind are copied as they are. False under the
+// fatal-error flag or when the source folder is missing.
+bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr);
+bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr);
+
+// The two folders the timed backup copies, each with the folder its copy is
+// made in first (absolute, from the project folder): every file a save
+// writes there must fit its copy.
+std::vector<cCopiedFolder> TimedBackupCopies();
 
 // Puts back a backup folder that a backup cut short (a crash, a power cut)
 // left only under its spare name; start-up calls it before anything looks at
@@ -52,9 +75,13 @@ enum class eTimedBackup { Off, NotDue, Done, Failed };
 // Backs up both folders when the project options' backup is on and due. The
 // options take the current minute as their last backup and are saved to
 // data\PrjOption.dat before the copy, so that the backup holds them; when
-// the data folder's backup fails, the old time is put back (and saved), so
-// that the next start tries again. Failures are logged with their reason,
-// and told to the user in one message that also says which backups were
-// made and that an options file that was not saved leaves the backup due. Each previous copy kept (a file missing or damaged) is a
-// line of the report log, and the user is told of them in one message.
+// the data folder's backup fails or is not made in full, the old time is
+// put back (and saved), so that the next start tries again. Failures are
+// logged with their reason, and told to the user in one message that also
+// says which backups were made and that an options file that was not saved
+// leaves the backup due; a backup not made in full is told there too, each
+// file left out a line of the report log and of the message, with its
+// reason and whether the previous copy was kept. Each previous copy kept
+// for a file missing or damaged is a line of the report log, and the user
+// is told of them in one message.
 eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes);

@@ -10,6 +10,7 @@
 #include "app/path.h"
 #include "app/str_util.h"
 #include "app/win32/file_dialogs.h"
+#include "data/project_backup.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "data/win32/stage_loader.h"
@@ -76,7 +77,7 @@ eStageSave cStageEditWnd::SaveStage(bool bOverwrite)
             FileFilter(Format("StageFile ( *.%s )", strExt.c_str()), Format("*.%s", strExt.c_str()));
         // The next overwrite moves the file into data\work\ under its name.
         if (!SelectSaveFile(m_hWnd, szFile, "data\\stg4\\", kChooseToSave, strFilter.c_str(), strExt.c_str(), 1,
-                            {g_strPath[kPathWork]})) {
+                            {g_strPath[kPathWork]}, TimedBackupCopies())) {
             CheckStageFileExists(g_EditState, m_hWnd);
             return eStageSave::Cancelled;
         }
@@ -133,7 +134,9 @@ void cStageEditWnd::CmdSavePalette()
 {
     char szFile[kMaxPath] = {};
     const std::string strFilter = FileFilter(kPaletteFilterText, "*.plt4");
-    if (!SelectSaveFile(m_hWnd, szFile, "data\\plt4\\", kChooseToSave, strFilter.c_str(), "plt4", 0)) return;
+    if (!SelectSaveFile(m_hWnd, szFile, "data\\plt4\\", kChooseToSave, strFilter.c_str(), "plt4", 0, {},
+                        TimedBackupCopies()))
+        return;
     SaveStagePaletteFile(g_Stage, szFile, m_hWnd);
 }
 

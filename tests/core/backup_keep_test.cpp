@@ -4,17 +4,20 @@
 // backup too. Files of no such kind are copied as they are.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <utility>
 
 #include "app/file_system.h"
 #include "app/log.h"
 #include "app/path.h"
+#include "app/str_util.h"
 #include "data/data_kinds.h"
 #include "data/project_backup.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
 #include "sample_project.h"
+#include "support/forwarding_fs.h"
 #include "support/test_env.h"
 
 namespace {
@@ -62,6 +65,10 @@ protected:
     void SetUp() override
     {
         cCoreTest::SetUp();
+        MakeProject();
+    }
+    void MakeProject()
+    {
         ResetProjectData();
         cFileSystem& fs = FileSystem();
         ASSERT_TRUE(WriteDefaultData());
@@ -254,6 +261,124 @@ TEST_F(BackupKeep, TheKeptCopiesAreToldOnce)
         EXPECT_EQ(strLog.find(lpLine), strLog.rfind(lpLine)) << "once: " << lpLine;
     }
     EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), m_Good.at("data\\stg4\\Second.stg4_950"));
+}
+
+// The same project in a folder of kProjectChars characters: the chara
+// picture table (data\database\Bmp_CharaExc.dat, 25 characters below data\)
+// and the older stage are one and five characters too long for their path
+// in the new data backup (data_backup.new\, 11 characters longer than
+// data\), the other fixed files fit.
+class BackupLeftOut : public BackupKeep {
+protected:
+    static constexpr size_t kProjectChars = 218;
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        ASSERT_LT(m_strFolder.size() + 1, kProjectChars);
+        const std::string strProject = m_strFolder + "\\" + std::string(kProjectChars - m_strFolder.size() - 1, 'p');
+        ASSERT_TRUE(FileSystem().MakeFolder(strProject));
+        ASSERT_TRUE(FileSystem().SetCurrentFolder(strProject));
+        MakeProject();
+    }
+    // A file's path in its new backup: the project folder, a separator,
+    // "data_backup.new\" or "e_data_backup.new\" and its path below data\ or
+    // e_data\ (the file's path there).
+    static size_t CopyChars(const std::string& strFile)
+    {
+        return kProjectChars + 1 + strlen("_backup.new") + strFile.size();
+    }
+};
+
+// The shell's copy leaves out what it cannot write and still succeeds. A
+// file of any kind, in either folder, whose path in the new backup is too
+// long, and one whose copy failed or came in part, is told, each with its
+// reason, in the message and a line of the report log; the backup holds
+// the previous backup's copy where that one fits, and every other file
+// byte for byte.
+TEST_F(BackupLeftOut, EveryFileTheCopyLeavesOutIsToldAndKeepsAPreviousCopyThatFits)
+{
+    // The user's own files with long names, each too long for the new backup.
+    const char* const lpStage = "data\\stg4\\LongStageName1234.stg4_950";
+    const char* const lpPalette = "data\\plt4\\LongPaletteName12345.plt4";
+    const char* const lpNotes = "data\\LongNotesName12345678.txt";
+    const char* const lpMemo = "e_data\\LongMemoName123456789.bin";
+    ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Second.stg4_950", lpStage));
+    ASSERT_TRUE(FileSystem().CopyOneFile("data\\plt4\\Forest.plt4", lpPalette));
+    ASSERT_TRUE(WriteFileBytes(lpNotes, {'m'}));
+    ASSERT_TRUE(WriteFileBytes(lpMemo, {'b'}));
+    // The previous backup, made by the same shell.
+    FakeHost().m_nLongestPath = kMaxPath - 1;
+    EXPECT_TRUE(BackUpBoth().empty());
+    const tFolderSnapshot previous = SnapshotFolder("data_backup");
+    // The stage edited since; its copy fails now, and the editor settings
+    // come into the copy cut short.
+    cStage edited;
+    ASSERT_EQ(edited.LoadFile("data\\stg4\\Second.stg4_950"), 1u);
+    edited.m_strName = "編集後";
+    ASSERT_EQ(edited.SaveFile("data\\stg4\\Second.stg4_950"), 1u);
+    class cCopyFaultFs : public cForwardingFs {
+    public:
+        bool CopyOneFile(const std::string& a, const std::string& b) override
+        {
+            if (a.find("\\data\\stg4\\Second") != std::string::npos) return false;
+            if (a.find("\\e_data\\EditConfig") == std::string::npos) return m_Real.CopyOneFile(a, b);
+            std::vector<u8> bytes = ReadFileBytes(a);
+            bytes.resize(bytes.size() / 2);
+            return WriteFileBytes(b, bytes);
+        }
+    } fs;
+    FakeHost().m_Messages.clear();
+    const auto TooLong = [](const char* lpFile) {
+        return Format("%s : バックアップ先でのパスが長すぎます。（%u 文字になります。259 文字までです）バックアップにはありません。",
+                      lpFile, static_cast<unsigned>(CopyChars(lpFile)));
+    };
+    const std::string strKept = " : コピーに失敗しました。前回のバックアップのコピーを残しました。";
+    const std::vector<std::string> told = {
+        TooLong("data\\database\\Bmp_CharaExc.dat"),
+        TooLong("data\\stg4\\old_ver\\Default.stg4_949"),
+        TooLong(lpStage),
+        TooLong(lpPalette),
+        TooLong(lpNotes),
+        std::string("data\\stg4\\Second.stg4_950") + strKept,
+        TooLong(lpMemo),
+        std::string("e_data\\EditConfig.dat") + strKept,
+    };
+    ASSERT_EQ(CopyChars("data\\database\\Bmp_CharaExc.dat"), 260u);
+    cPrjOption options;
+    options.m_dwBackupInterval = 0;
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Failed);
+    SetFileSystem(nullptr);
+
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    const std::string& strText = FakeHost().m_Messages[0].strText;
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    for (const std::string& strLine : told) {
+        EXPECT_NE(strText.find("\n" + strLine + "\n"), std::string::npos) << strLine << "\n" << strText;
+        const std::string strFile = strLine.substr(0, strLine.find(" : "));
+        const std::string strBackup = strFile.rfind("data", 0) == 0 ? "data_backup" : "e_data_backup";
+        const std::string strLogged =
+            strFile + " : " + strBackup + " にコピーできませんでした。" + strLine.substr(strFile.size() + 3) + "\n";
+        EXPECT_NE(strLog.find(strLogged), std::string::npos) << strLogged;
+        EXPECT_EQ(strLog.find(strFile + " : "), strLog.rfind(strFile + " : ")) << "once: " << strFile;
+    }
+    EXPECT_EQ(strText.rfind("バックアップの一部に失敗しました！\n", 0), 0u) << strText;
+    // What the backups hold: every file that came in whole, and the previous
+    // copies of the stage and the settings.
+    tFolderSnapshot expected = SnapshotFolder("data");
+    for (const char* lpInner : {"database\\Bmp_CharaExc.dat", "stg4\\old_ver\\Default.stg4_949",
+                                "stg4\\LongStageName1234.stg4_950", "plt4\\LongPaletteName12345.plt4",
+                                "LongNotesName12345678.txt"})
+        expected.erase(lpInner);
+    expected["stg4\\Second.stg4_950"] = previous.at("stg4\\Second.stg4_950");
+    ASSERT_NE(expected["stg4\\Second.stg4_950"], ReadFileBytes("data\\stg4\\Second.stg4_950"));
+    expected.erase("PrjOption.dat");
+    tFolderSnapshot backup = SnapshotFolder("data_backup");
+    ASSERT_EQ(backup.erase("PrjOption.dat"), 1u);
+    EXPECT_EQ(backup, expected);
+    tFolderSnapshot expectedSettings = SnapshotFolder("e_data");
+    ASSERT_EQ(expectedSettings.erase("LongMemoName123456789.bin"), 1u);
+    EXPECT_EQ(SnapshotFolder("e_data_backup"), expectedSettings);
 }
 
 // Which files are of a kind the editor reads, by their place.

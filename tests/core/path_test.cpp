@@ -145,6 +145,16 @@ TEST(PathNames, TypedNamesFitWithEveryNameTheSaveWrites)
     temp.nSuffix = 4;
     cSaveNames moved;
     moved.vFolders = {"Z:\\" + std::string(209, 'w') + "\\"};  // 213 bytes
+    // The dialog's folder is copied below a folder 10 bytes longer (given
+    // in capitals: names compare without case); the file is later moved
+    // into its sub-folder work\.
+    const cCopiedFolder copy = {"Z:\\" + std::string(200, 'F') + "\\", "Z:\\" + std::string(209, 'c') + "\\"};
+    cSaveNames copied = temp;
+    copied.vCopies = {copy};
+    cSaveNames movedCopied = copied;
+    movedCopied.vFolders = {strFolder + "\\work\\"};
+    cSaveNames elsewhere = temp;
+    elsewhere.vCopies = {{"Z:\\other\\", copy.strCopy}};
     const struct {
         const char* lpWhat;
         std::string strText;
@@ -161,6 +171,15 @@ TEST(PathNames, TypedNamesFitWithEveryNameTheSaveWrites)
         {"only the file's name goes to the other folder", "sub\\" + std::string(42, 'a'), &moved, true},
         {"a drive's name in the other folder", "C:\\x\\" + std::string(43, 'a'), &moved, false},
         {"the second of several names", "\"a\" \"" + std::string(43, 'b') + "\"", &moved, false},
+        // 213 + 38 + 4 + 4 + 1 = 260
+        {"the last name whose temporary file's copy fits", std::string(38, 'a'), &copied, true},
+        {"the copy of its temporary file one byte too long", std::string(39, 'a'), &copied, false},
+        {"a name in a sub-folder is copied below it", "s\\" + std::string(36, 'a'), &copied, true},
+        {"a name in a sub-folder, its copy too long", "s\\" + std::string(37, 'a'), &copied, false},
+        {"no copy of a folder the name is not below", std::string(47, 'a'), &elsewhere, true},
+        // 213 + 5 + 37 + 4 + 1 = 260
+        {"the last name whose moved file's copy fits", std::string(37, 'a'), &movedCopied, true},
+        {"the moved file's copy one byte too long", std::string(38, 'a'), &movedCopied, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
@@ -329,7 +348,7 @@ TEST_F(PathCopy, ABackupCutShortBetweenItsRenamesIsPutBack)
     FakeHost().m_bCopyFails = false;
     EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\"), 1u);
     EXPECT_EQ(ReadFileBytes("data_backup\\System.dat"), (std::vector<u8>{9, 5, 0}));
-    for (const char* lpLeft : {"data_backup.old", "data_backup.new", "data_backup.old.del"})
+    for (const char* lpLeft : {"data_backup.old", "data_backup.new", "data_backup.del"})
         EXPECT_FALSE(fs.Exists(lpLeft)) << lpLeft;
 
     // With the backup in place, a spare left beside it is not put back.

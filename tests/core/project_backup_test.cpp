@@ -10,9 +10,12 @@
 #include "app/file_system.h"
 #include "app/log.h"
 #include "app/path.h"
+#include "app/str_util.h"
+#include "data/data_kinds.h"
 #include "data/prj_option.h"
 #include "data/project_backup.h"
 #include "db_test_util.h"
+#include "support/path_limit_fs.h"
 #include "support/test_env.h"
 
 namespace {
@@ -358,6 +361,122 @@ TEST_F(Backup, OptionsThatCannotBeSavedAreTold)
     }
 }
 
+// A name for a file of a folder whose path in the folder's new backup (as
+// "data_backup.new") is nChars characters long.
+std::string NameWithCopyOf(const std::string& strProject, const char* lpNewBackup, size_t nChars)
+{
+    return std::string(nChars - (strProject.size() + 1 + strlen(lpNewBackup) + 1), 'n');
+}
+
+// The shell's copy leaves out a file whose path in the new backup would be
+// too long, and one it fails to copy, and still succeeds: the backup is
+// made, not in full, and told so with each file, its reason and what the
+// backup holds for it (the previous copy, where one fits), one line of the
+// report log each. A data backup not made in full is made again at the
+// next start; the editor settings' backup, like a failed one, is not.
+TEST_F(Backup, AFileTheCopyLeavesOutIsTold)
+{
+    const std::string strDataName = "data\\" + NameWithCopyOf(m_strFolder, "data_backup.new", kMaxPath);
+    const std::string strEDataName = "e_data\\" + NameWithCopyOf(m_strFolder, "e_data_backup.new", kMaxPath);
+    const std::string strTooLong =
+        " : バックアップ先でのパスが長すぎます。（260 文字になります。259 文字までです）バックアップにはありません。";
+    const std::string kHint = "パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。";
+    const struct {
+        const char* lpWhat;
+        std::string strFile;
+        bool bPrevious;       // the previous backup holds the file
+        const char* lpFails;  // a part of the path of the file whose copy fails
+        std::string strLine;  // the message's line for the file
+    } cases[] = {
+        {"a data file too long for the new backup", strDataName, true, "", strDataName + strTooLong},
+        {"an editor settings file too long for it", strEDataName, false, "", strEDataName + strTooLong},
+        {"a data file whose copy fails", "data\\notes.txt", true, "\\data\\notes",
+         "data\\notes.txt : コピーに失敗しました。前回のバックアップのコピーを残しました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpWhat);
+        FakeHost().Reset();
+        FakeHost().m_nLongestPath = kMaxPath - 1;
+        ASSERT_TRUE(WriteFileBytes("data\\PrjOption.dat", {1}));
+        ASSERT_TRUE(WriteFileBytes(c.strFile, {5, 5}));
+        const bool bData = c.strFile.rfind("data\\", 0) == 0;
+        const std::string strPrevious = BackupCopyOf(c.strFile);
+        if (c.bPrevious) {
+            ASSERT_TRUE(WriteFileBytes(strPrevious, {6}));
+        }
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+        cFaultFs fs;
+        fs.m_strFailCopy = c.lpFails;
+        SetFileSystem(&fs);
+        EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+        SetFileSystem(nullptr);
+        // The new backups are in place, with what was copied.
+        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+        EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{3});
+        EXPECT_EQ(ReadFileBytes(strPrevious), std::vector<u8>(*c.lpFails ? 1 : 0, 6));
+        if (bData)
+            ExpectNotRecorded(true);
+        else
+            ExpectRecorded();
+        const std::string strHeader = Format("「%s」フォルダのバックアップ（%s）は作成しましたが、次のファイルはコピーできませんでした。\n",
+                                             bData ? "data" : "e_data", bData ? "data_backup" : "e_data_backup");
+        std::string strTold = "バックアップの一部に失敗しました！\n" +
+                              (bData ? strHeader + c.strLine + "\n" + kEDataMade : kDataMade + "\n" + strHeader + c.strLine);
+        if (!*c.lpFails) strTold += "\n" + kHint;
+        if (bData) strTold += "\n次の起動でもう一度バックアップします。";
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
+        EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+        const std::string strLogged = c.strFile + " : " + (bData ? "data_backup" : "e_data_backup") +
+                                      " にコピーできませんでした。" + c.strLine.substr(c.strFile.size() + 3) + "\n";
+        const std::string strLog = ReadFileText("Report_Editor.txt");
+        EXPECT_NE(strLog.find(strLogged), std::string::npos) << strLog;
+        EXPECT_EQ(strLog.find(c.strFile), strLog.rfind(c.strFile)) << "one line: " << strLog;
+        ASSERT_TRUE(FileSystem().RemoveFile(c.strFile));
+    }
+}
+
+// A file the copy left out whose previous copy cannot be put into the new
+// backup either: the backup fails, and the previous one stays as it was.
+TEST_F(Backup, ALeftOutFileWhosePreviousCopyCannotBeKeptFailsTheBackup)
+{
+    FakeHost().m_nLongestPath = kMaxPath - 1;
+    ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {5}));
+    ASSERT_TRUE(WriteFileBytes("data_backup\\notes.txt", {6}));
+    cFaultFs fs;
+    fs.m_strFailCopy = "notes.txt";
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+    SetFileSystem(nullptr);
+    ExpectOldBackups();
+    EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), std::vector<u8>{6});
+    ExpectNotRecorded(true);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + kEDataMade + "\n次の起動でもう一度バックアップします。");
+}
+
+// Every name the backup gives its folders is no longer than the new copy's,
+// so a file whose copy just fits there is backed up at every later start,
+// and each previous backup is thrown away whole.
+TEST_F(Backup, AFileWhoseCopyJustFitsIsBackedUpAtEveryLaterStart)
+{
+    const std::string strFile = "data\\" + NameWithCopyOf(m_strFolder, "data_backup.new", kMaxPath - 1);
+    ASSERT_TRUE(WriteFileBytes(strFile, {5}));
+    cPathLimitFs fs;
+    SetFileSystem(&fs);
+    for (u32 nDay = 1; nDay <= 3; ++nDay) {
+        SCOPED_TRACE(nDay);
+        m_Options = Daily();
+        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
+        EXPECT_EQ(ReadFileBytes(BackupCopyOf(strFile)), std::vector<u8>{5});
+        for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "data_backup.old.del"})
+            EXPECT_FALSE(PlatformFileSystem().Exists(lpSpare)) << lpSpare;
+    }
+    SetFileSystem(nullptr);
+    EXPECT_TRUE(FakeHost().m_Messages.empty());
+}
+
 #ifdef _WIN32
 // A read-only file of the data folder is copied read-only into the backup,
 // whose previous copy the next backup throws away: it goes all the same,
@@ -370,7 +489,7 @@ TEST_F(Backup, AReadOnlyFileDoesNotStopTheLaterBackups)
         m_Options = Daily();
         EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
         EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
-        for (const char* lpSpare : {"data_backup.old", "data_backup.old.del", "data_backup.new"})
+        for (const char* lpSpare : {"data_backup.old", "data_backup.del", "data_backup.new"})
             EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
     }
     EXPECT_TRUE(FakeHost().m_Messages.empty());

@@ -31,8 +31,12 @@ public:
     int m_nBeeps = 0;
     tWnd m_hActive = nullptr;
 
-    // Folder copies are done file by file unless told to fail.
+    // Folder copies are done file by file unless told to fail. With a
+    // longest path a copy leaves out, as the shell's copy does, every file
+    // and folder whose path in the copy would be longer (bytes, without the
+    // terminator) and every file it fails to copy, and still succeeds.
     bool m_bCopyFails = false;
+    size_t m_nLongestPath = 0;
     std::vector<cCopy> m_Copies;
 
     // Wait messages shown (owner, text, title; type 0), and how many are open.
@@ -63,7 +67,8 @@ public:
     bool CopyFolderTree(tWnd, const std::string& strDst, const std::string& strSrc) override
     {
         m_Copies.push_back({strDst, strSrc, m_nOpenWaitMessages > 0});
-        return !m_bCopyFails && CopyTreeByFiles(FileSystem(), strDst, strSrc);
+        if (m_bCopyFails) return false;
+        return m_nLongestPath ? CopyTreeSkipping(strDst, strSrc) : CopyTreeByFiles(FileSystem(), strDst, strSrc);
     }
     void ShowWaitMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle) override
     {
@@ -85,6 +90,23 @@ public:
         nHeight = m_nScreenHeight;
     }
     void GetIconTitleFont(cFontInfo& font) override { font = m_Font; }
+
+private:
+    bool CopyTreeSkipping(const std::string& strDst, const std::string& strSrc)
+    {
+        cFileSystem& fs = FileSystem();
+        std::vector<cDirEntry> entries;
+        if (!fs.ListFolder(strSrc, entries) || !fs.MakeFolder(strDst)) return false;
+        for (const cDirEntry& e : entries) {
+            const std::string strFrom = strSrc + "\\" + e.strName, strTo = strDst + "\\" + e.strName;
+            if (strTo.size() > m_nLongestPath) continue;
+            if (e.bFolder)
+                CopyTreeSkipping(strTo, strFrom);
+            else
+                fs.CopyOneFile(strFrom, strTo);
+        }
+        return true;
+    }
 };
 
 // The fake host that the test programs install.

@@ -122,17 +122,19 @@ u32 SelectOpenFile(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDi
 }
 
 u32 SelectSaveFile(HWND hOwner, char* lpFile, const char* lpInitialDir, const char* lpTitle,
-                   const char* lpFilter, const char* lpDefExt, u32 bKeep, const std::vector<std::string>& vMovedInto)
+                   const char* lpFilter, const char* lpDefExt, u32 bKeep, const std::vector<std::string>& vMovedInto,
+                   const std::vector<cCopiedFolder>& vCopies)
 {
     if (!bKeep) memset(lpFile, 0, kMaxPath);
     lpFile[kMaxPath - 1] = '\0';
     // A name is taken only when the save can write every name it needs:
     // the safe save's temporary file beside it, and the file in the folders
-    // it is moved into.
+    // it is moved into; and when a backup can copy each of them.
     cNameCheck check;
     check.also.nSuffix = cSafeFile::TempNameOf("").size();
     for (std::string strFolder : vMovedInto)
         if (MakeAbsolutePath(strFolder)) check.also.vFolders.push_back(strFolder);
+    check.also.vCopies = vCopies;
     // A save dialog must take a new name: no "file must exist" and no
     // multiple selection.
     OPENFILENAMEA ofn = FileDialogOf(hOwner, lpFile, kMaxPath, lpInitialDir, lpTitle, lpFilter, lpDefExt,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/path.h"
 #include "app/types.h"
 
 // A dialog's filter of one kind of file: the description and the pattern,
@@ -20,10 +21,11 @@ u32 SelectOpenFile(HWND hOwner, char* lpFile, u32 nSize, const char* lpInitialDi
 // empty. A name is refused when a name the save writes would be too long
 // for a path: the chosen one, its temporary file, and the file in the
 // folders (relative to the project, ending in a separator) the save later
-// moves it into.
+// moves it into; and so is each one's copy, where it is below a folder of
+// vCopies (the backups' copies of the project's folders).
 u32 SelectSaveFile(HWND hOwner, char* lpFile, const char* lpInitialDir, const char* lpTitle,
-                   const char* lpFilter, const char* lpDefExt, u32 bKeep,
-                   const std::vector<std::string>& vMovedInto = {});
+                   const char* lpFilter, const char* lpDefExt, u32 bKeep, const std::vector<std::string>& vMovedInto,
+                   const std::vector<cCopiedFolder>& vCopies);
 // Folder browser starting at the initial folder; the chosen folder goes to a
 // 260-byte output buffer.
 u32 BrowseFolder(HWND hOwner, char* lpOut, const char* lpInitialDir, const char* lpTitle);

@@ -143,7 +143,7 @@ TEST_F(Win32Foundation, SaveFileDialogTakesANewName)
     std::string strFolder = m_strFolder + "\\plt4";
     char szFile[MAX_PATH] = "junk";
     cDialogDriver driver("パレットの保存", [](HWND hDlg) { ChooseFileName(hDlg, "新規.plt4"); });
-    ASSERT_EQ(SelectSaveFile(nullptr, szFile, strFolder.c_str(), "パレットの保存", "PLT4\0*.plt4\0\0", "plt4", 0),
+    ASSERT_EQ(SelectSaveFile(nullptr, szFile, strFolder.c_str(), "パレットの保存", "PLT4\0*.plt4\0\0", "plt4", 0, {}, {}),
               1u);
     ASSERT_TRUE(driver.Join());
     std::string strChosen = szFile;
@@ -209,7 +209,7 @@ TEST_F(Win32Foundation, AFileNameTooLongForAPathIsRefused)
         char szFile[MAX_PATH] = "";
         std::vector<std::string> list;
         const u32 bChosen =
-            c.bSave ? SelectSaveFile(nullptr, szFile, strFolder.c_str(), kTitle, "PLT4\0*.plt4\0\0", "plt4", 0)
+            c.bSave ? SelectSaveFile(nullptr, szFile, strFolder.c_str(), kTitle, "PLT4\0*.plt4\0\0", "plt4", 0, {}, {})
                     : SelectOpenFile(nullptr, szFile, sizeof szFile, strFolder.c_str(), kTitle,
                                      "PLT4\0*.plt4\0\0", "plt4", &list);
         ASSERT_TRUE(driver.Join()) << c.lpWhat;

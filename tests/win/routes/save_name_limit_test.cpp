@@ -1,11 +1,13 @@
-// Names around the longest one a stage can be saved under, typed into the
-// real Tarvenol.exe's save dialog ("新規保存") in data\stg4 of projects whose
-// folders are 20, 80 and 150 characters long: ASCII names, and Japanese
-// ones (two bytes a character in the ANSI dialog; a long one in a folder
-// of its own). The save writes the
-// stage beside itself as "<name>.tmp" first, and a later overwrite moves it
-// into data\work\: a name the dialog takes is saved, one that could not be
-// is refused as too long, and no temporary file is ever left.
+// Names around the longest one a file can be saved under, typed into the
+// real Tarvenol.exe's save dialogs ("新規保存" in data\stg4, "ステージパレット
+// の保存" in data\plt4) of projects whose folders are 20, 80 and 150
+// characters long: ASCII names, and Japanese ones (two bytes a character in
+// the ANSI dialog; a long one in a folder of its own). The save writes the
+// file beside itself as "<name>.tmp" first, a later overwrite moves a stage
+// into data\work\, and the timed backup copies every file of data\ into
+// data_backup.new\ (11 characters longer) first: a name the dialog takes is
+// saved, one whose file or backup copy could not be is refused as too long,
+// and no temporary file is ever left.
 #include "app/path.h"
 #include "editor_exe_fixture.h"
 #include "stage_routes.h"
@@ -78,18 +80,32 @@ cName NameOf(size_t nBytes, bool bJapanese)
     }
     return name;
 }
-std::string JapaneseFolder()
+// A save dialog, the folder it shows below the project, the extension it
+// adds, and the folder that folder is copied into by the backup.
+struct cSaveDialog {
+    const char* lpRoute;
+    const char* lpFolder;
+    const char* lpExt;
+    const char* lpBackupCopy;
+    bool bNamesTheStage;  // the stage window's title names the file saved
+};
+const cSaveDialog kDialogs[] = {
+    {"新規保存", "data\\stg4", kStageExt, "data_backup.new\\stg4", true},
+    {"ステージパレットの保存", "data\\plt4", ".plt4", "data_backup.new\\plt4", false},
+};
+
+std::string JapaneseFolder(const cSaveDialog& d)
 {
-    std::string strFolder = "data\\stg4\\";
+    std::string strFolder = std::string(d.lpFolder) + "\\";
     for (size_t i = 0; i < kFolderChars; ++i) strFolder += "表";
     return strFolder;
 }
 
-// The temporary files of the stage folders.
-std::vector<std::string> TempFiles()
+// The temporary files of a dialog's folders.
+std::vector<std::string> TempFiles(const cSaveDialog& d)
 {
     std::vector<std::string> temps;
-    for (const std::string& strFolder : {std::string("data\\stg4"), JapaneseFolder()}) {
+    for (const std::string& strFolder : {std::string(d.lpFolder), JapaneseFolder(d)}) {
         std::vector<cDirEntry> entries;
         FileSystem().ListFolder(strFolder, entries);
         for (const cDirEntry& e : entries)
@@ -101,63 +117,72 @@ std::vector<std::string> TempFiles()
 
 TEST_F(SaveNameLimit, ANameTheSaveDialogTakesIsSavedAndNoneLeavesATemporaryFile)
 {
-    // The dialog shows "<project>\data\stg4"; the longest name takes that,
-    // a separator, the name, ".stg4_950", ".tmp" and the terminator.
-    const size_t kFixed = strlen("\\data\\stg4") + 1 + strlen(kStageExt) + strlen(".tmp") + 1;
     for (size_t nProject : {20, 80, 150}) {
         const std::string strProject = MakeProject(nProject);
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(FileSystem().SetCurrentFolder(strProject));
-        ASSERT_TRUE(FileSystem().MakeFolder(JapaneseFolder()));
-        const size_t nLongest = MAX_PATH - nProject - kFixed;
         cEditorSession s;
         ASSERT_TRUE(s.Start(strProject, kStageTitle));
         cRouteRun run(s, strProject, StageWindowRoutes());
-        for (bool bJapanese : {false, true}) {
-            // The longest name, one byte less and more, and the names an
-            // older check took whose temporary file was too long.
-            for (size_t nBytes : {nLongest - 1, nLongest, nLongest + 1, nLongest + 2, nLongest + 4}) {
-                const bool bFits = nBytes <= nLongest;
-                const cName name = NameOf(nBytes, bJapanese);
-                SCOPED_TRACE(std::to_string(nProject) + " characters, " + (bJapanese ? "Japanese, " : "ASCII, ") +
-                             std::to_string(nBytes) + " bytes");
-                const std::vector<HWND> windows = run.OpenChain(StageRoute("新規保存"));
-                ASSERT_EQ(windows.size(), 1u);
-                HWND hDlg = windows.back();
-                HWND hName = GetDlgItem(hDlg, 0x47C);
-                HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
-                ASSERT_TRUE(hEdit || hName);
-                ASSERT_TRUE(s.Input().Text(hEdit ? hEdit : hName, name.strTyped));
-                ASSERT_TRUE(s.Input().Keys(hEdit ? hEdit : hName, {VK_RETURN}));
-                const std::string strFile = "data\\stg4\\" + name.strBytes + kStageExt;
-                const std::string strTitle = std::string("Tarvenol  ") + strFile;
-                // Refused (the dialog stays), saved (the stage window shows
-                // the new file) or failed.
-                std::string strText;
-                HWND hBox = nullptr;
-                const bool bSettled = WaitFor([&] {
-                    hBox = s.Process().WaitForMessageBox("エラー", strText, 50);
-                    return hBox || (!IsWindow(hDlg) && WindowText(s.Stage()) == strTitle);
-                });
-                ASSERT_TRUE(bSettled) << "neither refused nor saved: the dialog " << (IsWindow(hDlg) ? "stays" : "closed")
-                                      << ", the stage window shows \"" << WindowText(s.Stage()) << "\"";
-                if (hBox) {
-                    EXPECT_FALSE(bFits) << "a name that fits was refused: " << strText;
-                    EXPECT_EQ(strText, kTooLong) << "accepted, then failed";
-                    cEditorProcess::Answer(hBox, IDOK);
-                    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
-                    if (IsWindow(hDlg)) {
-                        EXPECT_TRUE(IsWindowVisible(hDlg)) << "the dialog stays for another name";
-                        ClickButton(hDlg, IDCANCEL);
-                        EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
+        for (const cSaveDialog& d : kDialogs) {
+            if (!FileSystem().IsFolder(d.lpFolder)) {
+                ASSERT_TRUE(FileSystem().MakeFolder(d.lpFolder));
+            }
+            ASSERT_TRUE(FileSystem().MakeFolder(JapaneseFolder(d)));
+            // The longest name makes the backup's copy of its temporary
+            // file fill a path: the project, a separator, the copy's
+            // folder, a separator, the name, the extension, ".tmp" and the
+            // terminator.
+            const size_t nLongest =
+                MAX_PATH - nProject - (1 + strlen(d.lpBackupCopy) + 1 + strlen(d.lpExt) + strlen(".tmp") + 1);
+            for (bool bJapanese : {false, true}) {
+                // The longest name, one byte less and more, and names an
+                // older check took whose backup copy was too long (up to 11
+                // bytes more).
+                for (size_t nBytes : {nLongest - 1, nLongest, nLongest + 1, nLongest + 4, nLongest + 11}) {
+                    const bool bFits = nBytes <= nLongest;
+                    const cName name = NameOf(nBytes, bJapanese);
+                    SCOPED_TRACE(std::string(d.lpRoute) + ", " + std::to_string(nProject) + " characters, " +
+                                 (bJapanese ? "Japanese, " : "ASCII, ") + std::to_string(nBytes) + " bytes");
+                    const std::vector<HWND> windows = run.OpenChain(StageRoute(d.lpRoute));
+                    ASSERT_EQ(windows.size(), 1u);
+                    HWND hDlg = windows.back();
+                    HWND hName = GetDlgItem(hDlg, 0x47C);
+                    HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
+                    ASSERT_TRUE(hEdit || hName);
+                    ASSERT_TRUE(s.Input().Text(hEdit ? hEdit : hName, name.strTyped));
+                    ASSERT_TRUE(s.Input().Keys(hEdit ? hEdit : hName, {VK_RETURN}));
+                    const std::string strFile = std::string(d.lpFolder) + "\\" + name.strBytes + d.lpExt;
+                    const std::string strTitle = std::string("Tarvenol  ") + strFile;
+                    // Refused (the dialog stays), saved (the file is there,
+                    // and a stage's window shows it) or failed.
+                    std::string strText;
+                    HWND hBox = nullptr;
+                    const bool bSettled = WaitFor([&] {
+                        hBox = s.Process().WaitForMessageBox("エラー", strText, 50);
+                        return hBox || (!IsWindow(hDlg) && FileSystem().Exists(strFile) &&
+                                        (!d.bNamesTheStage || WindowText(s.Stage()) == strTitle));
+                    });
+                    ASSERT_TRUE(bSettled) << "neither refused nor saved: the dialog "
+                                          << (IsWindow(hDlg) ? "stays" : "closed") << ", the stage window shows \""
+                                          << WindowText(s.Stage()) << "\"";
+                    if (hBox) {
+                        EXPECT_FALSE(bFits) << "a name that fits was refused: " << strText;
+                        EXPECT_EQ(strText, kTooLong) << "accepted, then failed";
+                        cEditorProcess::Answer(hBox, IDOK);
+                        EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+                        if (IsWindow(hDlg)) {
+                            EXPECT_TRUE(IsWindowVisible(hDlg)) << "the dialog stays for another name";
+                            ClickButton(hDlg, IDCANCEL);
+                            EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
+                        }
+                        EXPECT_FALSE(FileSystem().Exists(strFile));
+                    } else {
+                        EXPECT_TRUE(bFits) << "a name too long was taken, and saved";
                     }
-                    EXPECT_FALSE(FileSystem().Exists(strFile));
-                } else {
-                    EXPECT_TRUE(bFits) << "a name too long was taken, and saved";
-                    EXPECT_TRUE(FileSystem().Exists(strFile));
+                    ASSERT_TRUE(s.Process().WaitIdle()) << "the editor does not answer";
+                    EXPECT_EQ(TempFiles(d), std::vector<std::string>()) << "a temporary file was left";
                 }
-                ASSERT_TRUE(s.Process().WaitIdle()) << "the editor does not answer";
-                EXPECT_EQ(TempFiles(), std::vector<std::string>()) << "a temporary file was left";
             }
         }
         EXPECT_EQ(s.QuitDroppingChanges(), 0u);

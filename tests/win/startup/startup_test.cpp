@@ -25,6 +25,7 @@
 #include "editor/game_program.h"
 #include "resources/database_ids.h"
 #include "stage_editor/engine/view_rules.h"
+#include "support/win32/dlg_script.h"
 #include "support/win32/editor_process.h"
 #include "support/win32/input_journal.h"
 #include "support/win32/input_retry.h"
@@ -551,6 +552,78 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         // "いいえ" left the file as it was; "はい" put the good copy back.
         EXPECT_EQ(ReadFileBytes(strFile), c.first.empty() || std::get<2>(c.first[0]) == IDNO ? damaged : good);
         ASSERT_TRUE(WriteFileBytes(strFile, good));
+    }
+}
+
+// A stage whose path fits data\stg4\ but whose copy in the new backup
+// (data_backup.new\, 11 characters longer than data\) would not. The start
+// that backs up either has it in data_backup\ (a shell whose own calls take
+// the long path) or names it, with why, in its message and in one line of
+// the report log, and tells the backup as not made in full; then it keeps
+// the old time, so the next start backs up and tells it again. (Wine's
+// shell leaves the file out and reports the copy as made.)
+TEST_F(EditorStartup, AStageTooLongForTheBackupIsBackedUpOrTold)
+{
+    const std::string strProject = MakeProject(true);
+    const std::string strCopyFolder = strProject + "\\data_backup.new\\stg4\\";
+    const std::string strExt = ".stg4_950";
+    // Its copy's path one character over the 259 a path may have.
+    ASSERT_LT(strCopyFolder.size() + strExt.size() + 10, kMaxPath);
+    const std::string strName = std::string(kMaxPath - strCopyFolder.size() - strExt.size(), 's') + strExt;
+    const std::string strStage = "data\\stg4\\" + strName;
+    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, "project\\" + strStage));
+    SetBackupSchedule(0, 0);
+    const std::string strWhy = " : バックアップ先でのパスが長すぎます。（260 文字になります。259 文字までです）バックアップにはありません。";
+    const std::string strTold =
+        "バックアップの一部に失敗しました！\n"
+        "「data」フォルダのバックアップ（data_backup）は作成しましたが、次のファイルはコピーできませんでした。\n" +
+        strStage + strWhy +
+        "\n「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
+        "パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。\n"
+        "次の起動でもう一度バックアップします。";
+    const std::string strLogged = strStage + " : data_backup にコピーできませんでした。" + strWhy.substr(3) + "\n";
+    // The first start measures the sheet rate; the next two back up.
+    for (int nStart = 0; nStart < 3; ++nStart) {
+        SCOPED_TRACE(nStart);
+        ASSERT_TRUE(FileSystem().RemoveFile("project\\Report_Editor.txt") || nStart == 0);
+        cEditorProcess editor;
+        ASSERT_TRUE(editor.Start(strProject));
+        // The backup's message comes before start-up's last line.
+        std::string strText;
+        HWND hBox = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            hBox = editor.WaitForMessageBox("エラー", strText, 50);
+            return hBox || StartUpEnded();
+        })) << Report();
+        if (hBox) {
+            EXPECT_GT(nStart, 0) << "no backup at the first start";
+            EXPECT_EQ(strText, strTold);
+            HoldForScreenshot(hBox);
+            ScreenshotWindows({hBox}, "backup_left_out");
+            cEditorProcess::Answer(hBox, IDOK);
+        }
+        ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
+        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+        EXPECT_EQ(Quit(editor), 0);
+        if (nStart == 0) continue;
+        // The backup is made with everything else.
+        EXPECT_EQ(ReadFileBytes(std::string("project\\data_backup\\") + (kDefaultStage + 5)),
+                  ReadFileBytes(std::string("project\\") + kDefaultStage));
+        EXPECT_FALSE(FileSystem().Exists("project\\data_backup.new"));
+        const std::string strReport = Report();
+        cPrjOption options;
+        ASSERT_EQ(options.LoadFile(kOptions), 1u);
+        if (!hBox) {
+            EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\" + strName),
+                      ReadFileBytes("project\\" + strStage)) << "neither in the backup nor told";
+            EXPECT_EQ(strReport.find(strStage), std::string::npos) << strReport;
+            EXPECT_LE(GetTickCount() / 60000 - options.m_dwLastBackup, 1u) << "the time of the backup";
+            continue;
+        }
+        EXPECT_NE(strReport.find(strLogged), std::string::npos) << strReport;
+        EXPECT_EQ(strReport.find(strStage), strReport.rfind(strStage)) << "one line: " << strReport;
+        EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\stg4\\" + strName));
+        EXPECT_EQ(options.m_dwLastBackup, 0u) << "the old time stays";
     }
 }
 
