@@ -1,5 +1,7 @@
 #include "app/file_system.h"
 
+#include "app/types.h"
+
 namespace {
 cFileSystem* g_lpFs = nullptr;
 }
@@ -62,6 +64,8 @@ eDiskProblem WriteProblemOf(const std::string& strPath)
     return eDiskProblem::kNone;
 }
 
+static_assert(kMaxPath == 260, "the text of kTooLong gives the longest path");
+
 const char* DiskProblemText(eDiskProblem eProblem)
 {
     switch (eProblem) {
@@ -71,6 +75,7 @@ const char* DiskProblemText(eDiskProblem eProblem)
     case eDiskProblem::kUnopenable: return "ファイルを開けません。（他のプログラムが使用中か、読み取りが許可されていません）";
     case eDiskProblem::kEmpty: return "ファイルが空です。";
     case eDiskProblem::kReadOnly: return "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
+    case eDiskProblem::kTooLong: return "パスが長すぎます。（フォルダとファイルの名前を合わせて259バイトまでです）";
     case eDiskProblem::kNone: break;
     }
     return "ファイルが壊れています。";

@@ -79,8 +79,9 @@ bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::stri
 // Why a file can't be read, as far as the disk tells before its content is
 // looked at: gone, a folder in its place, held by another program, not to
 // be opened (not allowed), or empty. kReadOnly is only ever the answer of
-// WriteProblemOf.
-enum class eDiskProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kReadOnly };
+// WriteProblemOf, kTooLong (its whole path longer than the system takes)
+// of cSafeFile::TempProblemOf.
+enum class eDiskProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kReadOnly, kTooLong };
 eDiskProblem DiskProblemOf(const std::string& strPath);
 // Why an existing file can't be written over or moved away: held by another
 // program, or not allowed (read-only, or made unchangeable); kNone when it

@@ -29,6 +29,15 @@ bool cSafeFile::Open(const std::string& strTarget)
     return m_fp != nullptr;
 }
 
+eDiskProblem cSafeFile::TempProblemOf(const std::string& strTarget)
+{
+    const std::string strTemp = TempNameOf(strTarget);
+    if (!FitsPath(strTemp)) return eDiskProblem::kTooLong;
+    const eDiskProblem eWhy = WriteProblemOf(strTemp);
+    // None there, or one an earlier save left, which is written over.
+    return eWhy == eDiskProblem::kMissing ? eDiskProblem::kNone : eWhy;
+}
+
 void cSafeFile::Write(const void* lpData, size_t nSize)
 {
     if (!m_fp || m_bFailed || nSize == 0) return;

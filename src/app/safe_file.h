@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/file_system.h"
 #include "app/types.h"
 
 class cSafeFile {
@@ -30,6 +31,11 @@ public:
     const std::string& Target() const { return m_strTarget; }
 
     static std::string TempNameOf(const std::string& strTarget) { return strTarget + ".tmp"; }
+    // Why the temporary file of a save to the target can't be made, as far
+    // as the disk tells: a folder in its place, a file there that may not be
+    // replaced (held by another program, read-only), or a whole path longer
+    // than the system takes; kNone when nothing stands in its way.
+    static eDiskProblem TempProblemOf(const std::string& strTarget);
 
 private:
     FILE* m_fp = nullptr;

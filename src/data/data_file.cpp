@@ -39,6 +39,14 @@ eReadDamage LastReadDamage(const std::string& strPath)
     return IsLastDamaged(strPath) ? t_LastDamage.eWhy : eReadDamage::kNone;
 }
 
+void KeepReadDamage(const std::string& strPath, eReadDamage eWhy)
+{
+    if (eWhy != eReadDamage::kNone)
+        KeepLastDamage(strPath, eWhy);
+    else if (IsLastDamaged(strPath))
+        KeepLastDamage("", eReadDamage::kNone);
+}
+
 bool cDataReader::Open(const std::string& strPath)
 {
     Close();
@@ -63,10 +71,7 @@ bool cDataReader::Open(const std::string& strPath)
 void cDataReader::Close()
 {
     if (m_fp) {
-        if (m_bDamaged)
-            KeepLastDamage(m_strPath, m_eDamage);
-        else if (IsLastDamaged(m_strPath))
-            KeepLastDamage("", eReadDamage::kNone);
+        KeepReadDamage(m_strPath, Damage());
         fclose(m_fp);
     }
     m_fp = nullptr;

@@ -21,9 +21,14 @@ enum class eReadDamage : u8 {
     kOutOfRange,  // a value outside its range
 };
 
-// The damage that the last read of a file found, while no later read of the
-// same file found it whole; kNone for any other file.
+// The damage that the last read of a file on this thread found, while no
+// later read of the same file found it whole; kNone for any other file.
 eReadDamage LastReadDamage(const std::string& strPath);
+// Keeps what a read of the file found (kNone: it was whole) as this
+// thread's LastReadDamage. A reader keeps its own as it closes; a load on a
+// worker thread carries the worker's in its job, to be kept on the thread
+// that tells the user once the worker has ended.
+void KeepReadDamage(const std::string& strPath, eReadDamage eWhy);
 
 class cDataReader {
 public:

@@ -470,22 +470,13 @@ cSaveGroup::~cSaveGroup()
     if (!strRefused.empty()) TellSavesRefused(strRefused);
 }
 
-const char* SaveProblemText(const std::string& strName)
-{
-    const eDiskProblem eWrite = WriteProblemOf(strName);
-    return eWrite == eDiskProblem::kNone || eWrite == eDiskProblem::kMissing
-               ? "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"
-               : DiskProblemText(eWrite);
-}
-
 void ReportSaveFailed(const std::string& strName, const char* lpWhy)
 {
     // A refusal after a fatal error is told as such.
     if (IsFatalError()) return;
     std::string strShown = strName;
     MakeRelativePath(strShown, 1);
-    if (!lpWhy) lpWhy = SaveProblemText(strName);
-    const std::string strBlock = strShown + " の保存に失敗しました！\n" + lpWhy;
+    const std::string strBlock = strShown + " の保存に失敗しました！\n" + (lpWhy ? lpWhy : SaveProblemText(strName));
     // A file that fails again in the same group is told once.
     std::vector<std::string>& failed = SaveNames().vFailed;
     if (std::find(failed.begin(), failed.end(), strBlock) == failed.end()) {

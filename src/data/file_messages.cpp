@@ -5,6 +5,7 @@
 #include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/path.h"
+#include "app/safe_file.h"
 #include "app/str_util.h"
 
 std::string ProjectFileName(const std::string& strPath)
@@ -44,6 +45,7 @@ eFileProblem FileProblemOf(const std::string& strPath)
     case eDiskProblem::kUnopenable: return eFileProblem::kUnopenable;
     case eDiskProblem::kEmpty: return eFileProblem::kEmpty;
     case eDiskProblem::kReadOnly:
+    case eDiskProblem::kTooLong:
     case eDiskProblem::kNone: break;
     }
     return VersionProblemOf(strPath);
@@ -66,6 +68,32 @@ const char* FileProblemText(eFileProblem eProblem)
     case eFileProblem::kDamaged: break;
     }
     return DiskProblemText(eDiskProblem::kNone);
+}
+
+namespace {
+
+// A failed save that neither the file nor its temporary file explains.
+const char* const kUnexplainedSave =
+    "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）";
+
+bool IsInTheWay(eDiskProblem eWhy) { return eWhy != eDiskProblem::kNone && eWhy != eDiskProblem::kMissing; }
+
+}  // namespace
+
+const char* WriteProblemText(const std::string& strName)
+{
+    const eDiskProblem eWrite = WriteProblemOf(strName);
+    return IsInTheWay(eWrite) ? DiskProblemText(eWrite) : kUnexplainedSave;
+}
+
+std::string SaveProblemText(const std::string& strName)
+{
+    const eDiskProblem eWrite = WriteProblemOf(strName);
+    if (IsInTheWay(eWrite)) return DiskProblemText(eWrite);
+    const eDiskProblem eTemp = cSafeFile::TempProblemOf(strName);
+    if (eTemp == eDiskProblem::kNone) return kUnexplainedSave;
+    return Format("一時ファイル %s を作れません。%s", ProjectFileName(cSafeFile::TempNameOf(strName)).c_str(),
+                  DiskProblemText(eTemp));
 }
 
 bool RefuseUnchangeableFile(const std::string& strPath)

@@ -40,9 +40,15 @@ eFileProblem VersionProblemOf(const std::string& strPath);
 
 // One line that tells the reason.
 const char* FileProblemText(eFileProblem eProblem);
+// Why a file could not be written over or moved to, as far as the disk
+// tells of the file itself (held, read-only, a folder in its place).
+const char* WriteProblemText(const std::string& strName);
 // Why a save of the file failed, as far as the disk tells: the reason that
-// ReportSaveFailed gives when it is given none.
-const char* SaveProblemText(const std::string& strName);
+// ReportSaveFailed gives when it is given none. The file's own problem;
+// else what stopped the safe save's temporary file beside it (named, as
+// the project names files); else the advice for a failure the disk does
+// not explain.
+std::string SaveProblemText(const std::string& strName);
 
 // A save never writes over, moves aside or deletes a file that may not be
 // changed (read-only, or unchangeable): such a save is refused before it

@@ -304,7 +304,9 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
         bFailed = true;
     };
     // Told with the reason every failed save gives, inside this message.
-    auto optionsFailed = [&] { fail(Format("%s の保存に失敗しました！ %s", lpOptions, SaveProblemText(lpOptions))); };
+    auto optionsFailed = [&] {
+        fail(Format("%s の保存に失敗しました！ %s", lpOptions, SaveProblemText(lpOptions).c_str()));
+    };
     const bool bSaved = options.SaveFile(lpOptions) != 0;
     if (!bSaved) optionsFailed();
     tKeptCopies kept;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/file_system.h"
+#include "app/safe_file.h"
 #include "data/file_messages.h"
 #include "data/load_failure.h"
 #include "db_test_util.h"
@@ -118,6 +119,66 @@ TEST_F(FileProblem, AFileThatCannotBeWrittenSaysWhy)
     }
     EXPECT_EQ(ReadFileBytes("a.dat"), std::vector<u8>{1}) << "nothing written";
     EXPECT_EQ(WriteProblemOf("gone.dat"), eDiskProblem::kMissing);
+}
+
+// What a failed save says: the file's own problem, else what stopped its
+// temporary file beside it, named (a folder in its place, a file there that
+// may not be replaced, a path too long), else the advice for a failure the
+// disk does not explain. The cause stays as it was.
+TEST_F(FileProblem, AFailedSaveNamesWhatStoppedIt)
+{
+    // A name whose whole path is 257 bytes: its temporary file's is 261.
+    const std::string strLong(257 - m_strFolder.size() - 1, 'n');
+    enum eCause { kTempFolder, kTempFile, kNothing };
+    const struct {
+        const char* lpWhat;
+        std::string strFile;
+        eCause eHow;
+        const char* lpInUse;
+        const char* lpReadOnly;
+        const char* lpFailReplace;
+        std::string strWhy;
+    } rows[] = {
+        {"a folder in place of its temporary file", "a.dat", kTempFolder, "", "", "",
+         "一時ファイル a.dat.tmp を作れません。ファイルの代わりに同じ名前のフォルダがあります。"},
+        {"its temporary file's path too long", strLong, kNothing, "", "", "",
+         "一時ファイル " + strLong + ".tmp を作れません。パスが長すぎます。（フォルダとファイルの名前を合わせて259バイトまでです）"},
+        {"a read-only file in place of its temporary file", "a.dat", kTempFile, "", "a.dat.tmp", "",
+         "一時ファイル a.dat.tmp を作れません。ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）"},
+        {"its temporary file held by another program", "a.dat", kTempFile, "a.dat.tmp", "", "",
+         "一時ファイル a.dat.tmp を作れません。ファイルが他のプログラムで使用中です。"},
+        {"the file itself held, its temporary file a folder", "a.dat", kTempFolder, "a.dat", "", "",
+         "ファイルが他のプログラムで使用中です。"},
+        {"a failure the disk does not explain", "a.dat", kNothing, "", "", "a.dat",
+         "ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        const std::string strTemp = cSafeFile::TempNameOf(r.strFile);
+        ASSERT_TRUE(WriteFileBytes(r.strFile, {1}));
+        if (r.eHow == kTempFolder) {
+            ASSERT_TRUE(FileSystem().MakeFolder(strTemp));
+        } else if (r.eHow == kTempFile) {
+            ASSERT_TRUE(WriteFileBytes(strTemp, {2}));
+        }
+        cFaultFs fs;
+        fs.m_strInUse = r.lpInUse;
+        fs.m_strReadOnly = r.lpReadOnly;
+        fs.m_strFailReplace = r.lpFailReplace;
+        SetFileSystem(&fs);
+        FakeHost().Reset();
+        const std::vector<cEdBgm> table(2);
+        EXPECT_EQ(SaveTable(table, r.strFile), 0u);
+        ReportSaveFailed(r.strFile);
+        SetFileSystem(nullptr);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, r.strFile + " の保存に失敗しました！\n" + r.strWhy);
+        EXPECT_EQ(FileSystem().IsFolder(strTemp), r.eHow == kTempFolder);
+        EXPECT_EQ(ReadFileBytes(strTemp), r.eHow == kTempFile ? std::vector<u8>{2} : std::vector<u8>());
+        FileSystem().RemoveFolder(strTemp);
+        FileSystem().RemoveFile(strTemp);
+        FileSystem().RemoveFile(r.strFile);
+    }
 }
 
 }  // namespace

@@ -9,15 +9,20 @@
 #include "app/log.h"
 #include "app/str_util.h"
 #include "app/win32/thread.h"
+#include "data/data_file.h"
 #include "data/file_messages.h"
 #include "data/stage_recovery.h"
 
 namespace {
 
+// What the worker reads and what it found. The read's damage is the
+// worker thread's own: the job carries it to the GUI thread, whose
+// messages name it.
 struct cLoadJob {
     cEdData* lpScratch;
     std::string strPath;
     eLoadResult eResult = eLoadResult::Refused;
+    eReadDamage eDamage = eReadDamage::kNone;
     bool bOutOfMemory = false;
 };
 
@@ -30,6 +35,7 @@ unsigned __stdcall LoadOnWorker(void* lpArg)
         job.bOutOfMemory = true;
         job.eResult = eLoadResult::Damaged;
     }
+    job.eDamage = LastReadDamage(job.strPath);
     return 0;
 }
 
@@ -76,6 +82,7 @@ bool LoadOnWorkerThread(cLoadJob& job)
         LoadOnWorker(&job);
     }
     SetHost(&real);
+    KeepReadDamage(job.strPath, job.eDamage);
     deferred.Replay();
     if (job.bOutOfMemory) ReportOutOfMemory();
     if (bQuit) PostQuitMessage(nQuitCode);

@@ -47,7 +47,7 @@ void TellBackupFailed(const std::string& strPath, const std::string& strBackup)
                      DiskProblemText(eWhy))
             : Format("%s のバックアップを %s に作れなかったため、保存を中止しました！\n%s\n"
                      "ステージファイルはそのままです。",
-                     strPath.c_str(), strBackup.c_str(), SaveProblemText(strBackup));
+                     strPath.c_str(), strBackup.c_str(), WriteProblemText(strBackup));
     LogOneLine(strText);
     ErrorBox(strText);
 }

@@ -148,11 +148,14 @@ public:
         m_S.Click(m_S.ScrollPos(false) + 3, m_S.ScrollPos(true) + 3, false);
         m_S.Settle();
     }
+    // The windows shown, but a tooltip: one shows wherever the pointer
+    // rests on a button (the last test may have left it over the
+    // toolbar), whatever the keys do.
     std::vector<HWND> Shown() const
     {
         std::vector<HWND> shown;
         for (HWND hWnd : m_S.Process().Windows())
-            if (IsWindowVisible(hWnd)) shown.push_back(hWnd);
+            if (IsWindowVisible(hWnd) && ClassOf(hWnd) != "tooltips_class32") shown.push_back(hWnd);
         return shown;
     }
 

@@ -1,10 +1,12 @@
-// Saves of the real Tarvenol.exe onto files with the read-only mark, each
-// from the window a user saves it in: Ctrl+S over a changed stage and over
-// the common palette, the stage palette written over a .plt4 from its save
-// dialog, and Ctrl+S in the world map. Each save is refused with the file
-// and the reason, in the box and as one line of the report log; the file
-// keeps its bytes and its place (nothing goes into data\work); once the
-// mark is cleared the same save works.
+// Saves of the real Tarvenol.exe that the disk stops, each from the window
+// a user saves it in: files with the read-only mark (Ctrl+S over a changed
+// stage and over the common palette, the stage palette written over a
+// .plt4 from its save dialog, and Ctrl+S in the world map), and Ctrl+S of
+// a stage whose temporary file can't be made (a folder in its place, a
+// stage path too long for it). Each save fails with the file and the
+// cause, in the box and as one line of the report log; the file keeps its
+// bytes and its place (nothing goes into data\work); once the cause is
+// gone the same save works.
 #include "editor_exe_fixture.h"
 #include "resources/world_map_ids.h"
 #include "route_table.h"
@@ -74,27 +76,98 @@ bool SavePaletteAsP(cRouteRun& run)
     return WaitFor([&] { return !IsWindow(hDlg); });
 }
 
-TEST_F(ReadOnlySave, ASaveOverAReadOnlyFileIsRefusedWithTheReasonUntilTheMarkIsCleared)
+// What stops a save: the read-only mark on the file, a folder in place of
+// its temporary file, or a path too long for its temporary file (the file
+// opened under that path, it stays).
+enum class eCause : u8 { kReadOnly, kTempFolder, kLongPath };
+
+std::string TempOf(const std::string& strFile) { return strFile + ".tmp"; }
+
+std::string CauseText(eCause eHow, const std::string& strFile)
+{
+    switch (eHow) {
+    case eCause::kTempFolder:
+        return "一時ファイル " + TempOf(strFile) + " を作れません。ファイルの代わりに同じ名前のフォルダがあります。";
+    case eCause::kLongPath:
+        return "一時ファイル " + TempOf(strFile) +
+               " を作れません。パスが長すぎます。（フォルダとファイルの名前を合わせて259バイトまでです）";
+    case eCause::kReadOnly: break;
+    }
+    return kReadOnlyWhy;
+}
+
+bool SetCause(eCause eHow, const std::string& strFile, bool bOn)
+{
+    switch (eHow) {
+    case eCause::kReadOnly: return SetReadOnly(strFile.c_str(), bOn);
+    case eCause::kTempFolder:
+        return bOn ? FileSystem().MakeFolder(TempOf(strFile)) : FileSystem().RemoveFolder(TempOf(strFile));
+    case eCause::kLongPath: return bOn;
+    }
+    return false;
+}
+
+bool CauseStays(eCause eHow, const std::string& strFile)
+{
+    switch (eHow) {
+    case eCause::kReadOnly: return (GetFileAttributesA(strFile.c_str()) & FILE_ATTRIBUTE_READONLY) != 0;
+    case eCause::kTempFolder: return FileSystem().IsFolder(TempOf(strFile));
+    case eCause::kLongPath: return true;
+    }
+    return false;
+}
+
+// A copy of the sample stage in data\stg4 whose whole path is 257 bytes:
+// its temporary file's would be 261.
+std::string LongStageName(const std::string& strProject)
+{
+    const size_t nFixed = strProject.size() + strlen("\\data\\stg4\\.stg4_950");
+    EXPECT_LT(nFixed + 10, 257u) << strProject;
+    return "data\\stg4\\" + std::string(257 - nFixed, 'n') + ".stg4_950";
+}
+
+// ファイル > 開く of the stage, unless it is open.
+bool OpenOnce(cRouteRun& run, const std::string& strFile)
+{
+    if (WindowText(run.Session().Stage()) == "Tarvenol  " + strFile) return true;
+    const std::vector<HWND> windows = run.OpenChain(StageRoute("ステージを開く"));
+    if (windows.size() != 1 || !run.ChooseFile(windows.back(), strFile)) return false;
+    ClickButton(windows.back(), IDOK);
+    return run.Session().Attach("Tarvenol  " + strFile);
+}
+
+TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
 {
     if (!FileSystem().IsFolder("data\\plt4")) {
         ASSERT_TRUE(FileSystem().MakeFolder("data\\plt4"));
     }
     ASSERT_TRUE(WriteFileBytes(kPaletteFile, ReadFileBytes(kStageFile)));
+    const std::string strLongStage = LongStageName(m_strProject);
+    ASSERT_TRUE(WriteFileBytes(strLongStage, ReadFileBytes(kStageFile)));
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
     cRouteRun run(s, m_strProject, StageWindowRoutes());
     HWND hMap = nullptr;
+    // The world map, once shown, keeps the stage window disabled: it comes
+    // last.
     const struct {
         const char* lpWhat;
-        const char* lpFile;
+        std::string strFile;
+        eCause eHow;
         std::function<bool()> change;  // before each save
         std::function<bool()> save;
     } rows[] = {
-        {"Ctrl+S over a changed stage", kStageFile, [&] { return ChangeStage(s); }, [&] { return CtrlS(s, s.Stage()); }},
-        {"Ctrl+S over the common palette", g_strPath[kPathCommonPalette], [] { return true; },
+        {"Ctrl+S over a changed stage", kStageFile, eCause::kReadOnly, [&] { return ChangeStage(s); },
          [&] { return CtrlS(s, s.Stage()); }},
-        {"the stage palette over a .plt4", kPaletteFile, [] { return true; }, [&] { return SavePaletteAsP(run); }},
-        {"Ctrl+S in the world map", g_strPath[kPathWorldMap],
+        {"Ctrl+S with a folder in place of the stage's .tmp", kStageFile, eCause::kTempFolder,
+         [&] { return ChangeStage(s); }, [&] { return CtrlS(s, s.Stage()); }},
+        {"Ctrl+S over the common palette", g_strPath[kPathCommonPalette], eCause::kReadOnly, [] { return true; },
+         [&] { return CtrlS(s, s.Stage()); }},
+        {"the stage palette over a .plt4", kPaletteFile, eCause::kReadOnly, [] { return true; },
+         [&] { return SavePaletteAsP(run); }},
+        {"Ctrl+S of a stage opened under a path too long for its .tmp", strLongStage, eCause::kLongPath,
+         [&] { return OpenOnce(run, strLongStage) && ChangeStage(s); }, [&] { return CtrlS(s, s.Stage()); }},
+        {"Ctrl+S in the world map", g_strPath[kPathWorldMap], eCause::kReadOnly,
          [&] {
              if (!hMap) {
                  PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
@@ -109,35 +182,39 @@ TEST_F(ReadOnlySave, ASaveOverAReadOnlyFileIsRefusedWithTheReasonUntilTheMarkIsC
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
-        const std::vector<u8> before = ReadFileBytes(r.lpFile);
+        const std::vector<u8> before = ReadFileBytes(r.strFile);
         ASSERT_FALSE(before.empty());
-        const u64 qwWritten = LastWritten(r.lpFile);
-        ASSERT_TRUE(SetReadOnly(r.lpFile, true));
-        run.TakeReportLines();
+        const u64 qwWritten = LastWritten(r.strFile.c_str());
+        ASSERT_TRUE(SetCause(r.eHow, r.strFile, true));
         ASSERT_TRUE(r.change());
+        run.TakeReportLines();
         ASSERT_TRUE(r.save());
         std::string strText;
         HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
-        ASSERT_TRUE(hBox) << "the refusal is not told";
-        EXPECT_EQ(strText, std::string(r.lpFile) + " の保存に失敗しました！\n" + kReadOnlyWhy);
+        ASSERT_TRUE(hBox) << "the failure is not told";
+        const std::string strFailed = r.strFile + " の保存に失敗しました！";
+        EXPECT_EQ(strText, strFailed + "\n" + CauseText(r.eHow, r.strFile));
         HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, IDOK);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
         s.Settle();
-        EXPECT_EQ(run.TakeReportLines(), std::string(r.lpFile) + " の保存に失敗しました！ " + kReadOnlyWhy + "\r\n");
-        EXPECT_FILE_BYTES(before, ReadFileBytes(r.lpFile));
-        EXPECT_NE(GetFileAttributesA(r.lpFile) & FILE_ATTRIBUTE_READONLY, 0u) << "the file stays where it is";
-        EXPECT_FALSE(FileSystem().Exists(kWorkCopy)) << "nothing is moved into data\\work";
-        EXPECT_FALSE(FileSystem().Exists(std::string(r.lpFile) + ".tmp"));
+        EXPECT_EQ(run.TakeReportLines(), strFailed + " " + CauseText(r.eHow, r.strFile) + "\r\n");
+        EXPECT_FILE_BYTES(before, ReadFileBytes(r.strFile));
+        EXPECT_TRUE(CauseStays(r.eHow, r.strFile));
+        EXPECT_TRUE(SnapshotFolder("data\\work").empty()) << "nothing is left in data\\work";
+        if (r.eHow != eCause::kTempFolder) {
+            EXPECT_FALSE(FileSystem().Exists(TempOf(r.strFile)));
+        }
+        if (r.eHow == eCause::kLongPath) continue;
 
-        // The mark cleared, the same save writes the file and tells nothing.
-        ASSERT_TRUE(SetReadOnly(r.lpFile, false));
+        // The cause gone, the same save writes the file and tells nothing.
+        ASSERT_TRUE(SetCause(r.eHow, r.strFile, false));
         ASSERT_TRUE(r.change());
         ASSERT_TRUE(r.save());
-        EXPECT_TRUE(WaitFor([&] { return LastWritten(r.lpFile) > qwWritten; })) << "not saved";
+        EXPECT_TRUE(WaitFor([&] { return LastWritten(r.strFile.c_str()) > qwWritten; })) << "not saved";
         s.Settle();
         EXPECT_FALSE(s.Process().WaitForMessageBox("エラー", strText, 500)) << strText;
-        EXPECT_FALSE(FileSystem().Exists(kWorkCopy));
+        EXPECT_TRUE(SnapshotFolder("data\\work").empty());
         EXPECT_EQ(run.TakeReportLines(), "");
     }
     PostMessageA(hMap, WM_COMMAND, IDM_WORLD_EXIT, 0);

@@ -3,10 +3,13 @@
 // palette instead of its template's, and common palette changes that change
 // the stage's placed blocks (a data move, a data count, a block's data
 // window), show at once what Ctrl+S writes and what the editor shows when
-// it starts again; such a change is one the close asks about.
+// it starts again; such a change is one the close asks about. A stage file
+// that ファイル > 開く can't load is told with what is wrong with it, and the
+// stage window keeps its stage.
 #include "editor_exe_fixture.h"
 #include "route_table.h"
 #include "stage_editor/engine/palette_edit.h"
+#include "support/bytes.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ const char* const kCommonBlocks = "[コモン]ブロックパレット";
 const char* const kStageBlocks = "[ステージ]ブロックパレット";
 const char* const kSaveQuestion = "保存確認";
 const char* const kStageQuestion = "ステージが変更された可能性があります。\n保存しますか？";
+const char* const kChooseToRead = "読み込むファイルの選択";
 constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr u16 kNewTemplate = 1247, kNewPalette = 1310;
 constexpr int kCopyCommon = 2;  // "コモンパレットをコピー"
@@ -58,6 +62,21 @@ bool AnotherGraphic(cRouteRun& run, HWND hSheet)
     return !strOld.empty();
 }
 
+// The stage file that the open dialog's OK chooses, and the box that tells
+// why it did not open: its title, the answer given, and its text.
+struct cOpenFailure {
+    std::string strFile;
+    const char* lpTitle = "エラー";
+    int nAnswer = IDOK;
+    std::string strText;
+};
+cOpenFailure g_OpenFailure;
+bool ChooseTheFailingStage(cRouteRun& run, HWND hDlg) { return run.ChooseFile(hDlg, g_OpenFailure.strFile); }
+bool TheOpenFailureIsTold(cRouteRun& run, HWND)
+{
+    return run.Answer(g_OpenFailure.lpTitle, g_OpenFailure.nAnswer, &g_OpenFailure.strText);
+}
+
 const std::vector<cRoute>& Rows()
 {
     static const std::vector<cRoute> table = {
@@ -71,6 +90,8 @@ const std::vector<cRoute>& Rows()
          "データの移動", IDC_OK, IDC_CANCEL, MoveThreeBeforeTwo},
         {"コモンのブロック 2 のグラフィック", nullptr, Popup(kCommonBlocks, kCmdLayerBlock, 2, kPltEdit),
          "ブロックデータ", IDOK, IDCANCEL, AnotherGraphic},
+        {"開けないステージを開く", nullptr, Menu(kCmdOpenStage), kChooseToRead, IDOK, IDCANCEL,
+         ChooseTheFailingStage, TheOpenFailureIsTold},
     };
     return table;
 }
@@ -276,6 +297,67 @@ TEST_F(StageShowsItsFile, ACommonBlocksDataWindowThatChangesAPlacedBlockChangesT
     EXPECT_EQ(CloseAsking(s, IDCANCEL), std::vector<std::string>{kStageQuestion});
     ASSERT_FALSE(s.Process().HasEnded());
     EXPECT_TRUE(SaveChangesTheFile(s, kSample)) << "Ctrl+S left the stage file as it was";
+    EXPECT_EQ(CloseAsking(s, IDNO), std::vector<std::string>());
+}
+
+// ファイル > 開く of a stage file that does not load: what the read (on the
+// worker thread) found wrong with it is what the error box says, or the
+// question whether to take the timed backup's copy, answered "いいえ"; a
+// newer program's file is never offered back. The file and the open stage
+// stay as they were.
+TEST_F(StageShowsItsFile, AStageThatDoesNotOpenIsToldWhatIsWrongWithIt)
+{
+    const std::string strFile = "data\\stg4\\broken.stg4_950";
+    const std::string strCopy = "data_backup\\stg4\\broken.stg4_950";
+    const std::string strFailed = "ステージファイル " + strFile + " の読み込みに失敗しました！\n";
+    const std::string strKept = "\n編集中のステージはそのままです。";
+    const std::string strExtra = "ファイルが壊れています。（データの後に余分なバイトがあります）";
+    const std::vector<u8> sample = ReadFileBytes(kSample);
+    std::vector<u8> newer = sample;
+    newer[0] = 951 & 0xFF;
+    newer[1] = 951 >> 8;
+    const struct {
+        const char* lpWhat;
+        std::vector<u8> file;
+        bool bBackupCopy;  // the timed backup holds a copy that loads
+        const char* lpTitle;
+        int nAnswer;
+        std::string strText;
+    } rows[] = {
+        {"bytes after its data", cBytes().Raw(sample).U32(7), false, "エラー", IDOK, strFailed + strExtra + strKept},
+        {"its end marker again after its data, the backup's copy loads", cBytes().Raw(sample).U32(kStageEndMarker),
+         true, "ファイルの復旧", IDNO,
+         strFailed + strExtra + "\nバックアップ " + strCopy +
+             " のコピーは読み込めます。\nバックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n"
+             "「はい」：読み込めなかったファイルを " +
+             strFile + ".broken として残し、バックアップのコピーに置き換えます。\n"
+                       "「いいえ」：ファイルはそのままにして、このステージは開きません。"},
+        {"a newer program's, the backup's copy loads", newer, true, "エラー", IDOK,
+         strFailed + "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。" + strKept},
+    };
+    for (const char* lpFolder : {"data_backup", "data_backup\\stg4"})
+        if (!FileSystem().IsFolder(lpFolder)) {
+            ASSERT_TRUE(FileSystem().MakeFolder(lpFolder));
+        }
+    cEditorSession s;
+    StartShowingPalettes(s, m_strProject, kSampleTitle);
+    cRouteRun run(s, m_strProject, Rows());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        ASSERT_TRUE(WriteFileBytes(strFile, r.file));
+        FileSystem().RemoveFile(strCopy);
+        if (r.bBackupCopy) {
+            ASSERT_TRUE(WriteFileBytes(strCopy, sample));
+        }
+        g_OpenFailure = {strFile, r.lpTitle, r.nAnswer, ""};
+        run.Run(Row("開けないステージを開く"), cRouteRun::kCloseOk);
+        EXPECT_EQ(g_OpenFailure.strText, r.strText);
+        std::string strMore;
+        EXPECT_FALSE(s.Process().WaitForMessageBox("エラー", strMore, 500)) << "told again: " << strMore;
+        EXPECT_FALSE(s.Process().WaitForMessageBox("ファイルの復旧", strMore, 0)) << "asked again: " << strMore;
+        EXPECT_EQ(WindowText(s.Stage()), kSampleTitle);
+        EXPECT_EQ(ReadFileBytes(strFile), r.file);
+    }
     EXPECT_EQ(CloseAsking(s, IDNO), std::vector<std::string>());
 }
 

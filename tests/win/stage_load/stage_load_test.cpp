@@ -124,22 +124,40 @@ TEST_F(StageLoad, TheFileIsReadOnTheWorkerWhileTheGuiThreadWaits)
     EXPECT_TRUE(FakeHost().m_Messages.empty());
 }
 
+// What the worker found wrong with the file is what the GUI thread's
+// message, or its question whether to take the timed backup's copy, says.
 TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
 {
     std::vector<u8> bytes = ReadFileBytes(m_strPath);
+    const char* const lpKept = "\n編集中のステージはそのままです。";
+    const std::string strExtra = "\nファイルが壊れています。（データの後に余分なバイトがあります）";
+    const std::vector<u8> markerAgain = cBytes().Raw(bytes).U32(kStageEndMarker);
     const struct {
         const char* lpWhat;
         std::vector<u8> file;
+        bool bBackupCopy;  // the timed backup holds a copy that loads
         eLoadResult eResult;
-        const char* lpReason;
+        std::string strRest;  // after the first line
     } rows[] = {
-        {"missing", {}, eLoadResult::Refused, "\nファイルが見つかりません。\n編集中のステージはそのままです。"},
-        {"empty", {}, eLoadResult::Refused, "\nファイルが空です。\n編集中のステージはそのままです。"},
-        {"newer", cBytes().U32(951).Raw(std::vector<u8>(bytes.begin() + 4, bytes.end())), eLoadResult::Refused,
-         "\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。\n編集中のステージはそのままです。"},
-        {"damaged without a backup", std::vector<u8>(bytes.begin(), bytes.end() - 9), eLoadResult::Damaged,
-         "\nファイルが壊れています。\n編集中のステージはそのままです。"},
+        {"missing", {}, false, eLoadResult::Refused, std::string("\nファイルが見つかりません。") + lpKept},
+        {"empty", {}, false, eLoadResult::Refused, std::string("\nファイルが空です。") + lpKept},
+        {"newer", cBytes().U32(951).Raw(std::vector<u8>(bytes.begin() + 4, bytes.end())), false, eLoadResult::Refused,
+         std::string("\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。") + lpKept},
+        {"damaged without a backup", std::vector<u8>(bytes.begin(), bytes.end() - 9), false, eLoadResult::Damaged,
+         std::string("\nファイルが壊れています。") + lpKept},
+        {"bytes after its end marker", cBytes().Raw(bytes).U32(7), false, eLoadResult::Damaged, strExtra + lpKept},
+        {"its end marker again after it", markerAgain, false, eLoadResult::Damaged, strExtra + lpKept},
+        // Asked, and "いいえ".
+        {"its end marker again, the backup's copy loads", markerAgain, true, eLoadResult::Damaged,
+         strExtra +
+             "\nバックアップ data_backup\\stg4\\s.stg4_950 のコピーは読み込めます。\n"
+             "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n"
+             "「はい」：読み込めなかったファイルを data\\stg4\\s.stg4_950.broken として残し、バックアップのコピーに置き換えます。\n"
+             "「いいえ」：ファイルはそのままにして、このステージは開きません。"},
     };
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup"));
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\stg4"));
+    const std::string strCopy = "data_backup\\stg4\\s.stg4_950";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         FakeHost().Reset();
@@ -147,12 +165,16 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
         if (!r.file.empty() || std::string(r.lpWhat) == "empty") {
             ASSERT_TRUE(WriteFileBytes(m_strPath, r.file));
         }
+        FileSystem().RemoveFile(strCopy);
+        if (r.bBackupCopy) {
+            ASSERT_TRUE(WriteFileBytes(strCopy, bytes));
+        }
         EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath), r.eResult);
         EXPECT_EQ(Saved(m_Open), m_OpenBytes);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "told once";
         EXPECT_EQ(FakeHost().m_Messages.back().strText,
-                  "ステージファイル data\\stg4\\s.stg4_950 の読み込みに失敗しました！" + std::string(r.lpReason));
-        EXPECT_EQ(FakeHost().m_Messages.back().strTitle, "エラー");
+                  "ステージファイル data\\stg4\\s.stg4_950 の読み込みに失敗しました！" + r.strRest);
+        EXPECT_EQ(FakeHost().m_Messages.back().strTitle, r.bBackupCopy ? "ファイルの復旧" : "エラー");
         EXPECT_FALSE(IsFatalError());
     }
 }
