@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,18 +133,34 @@ TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(press.MovePressMayGoAgain()), "the editor received the input");
     }
     EXPECT_EQ(Counted(kJournalCheck), nBefore);
-    int nSystems = 0;
+    int nSystems = 0, nRow = 0;
     for (const cCancelRow& r : CancelRows(hStage, hPalette, s.Toolbar(), false)) {
         SCOPED_TRACE(r.lpWhat);
         r.before();
         s.Settle();
+        // Each row's press a little aside from the last: Wine took a press
+        // at the same point soon after the last row's for the second
+        // half of a double click, which begins no move.
         RECT rc = {};
         GetWindowRect(hStage, &rc);
-        const POINT grab = {rc.left + 40, rc.top + GetSystemMetrics(SM_CYSIZEFRAME) + 6};
-        cInputTry press(kJournalCheck, hStage, r.lpWhat);
-        ASSERT_TRUE(s.Input().MoveTo(hStage, grab));
-        ASSERT_TRUE(s.Input().Button(hStage, MOUSEEVENTF_LEFTDOWN));
-        ASSERT_TRUE(WaitFor(moving));
+        const POINT grab = {rc.left + 40 + 10 * nRow++, rc.top + GetSystemMetrics(SM_CYSIZEFRAME) + 6};
+        // The press that begins the move is made again only when the
+        // machine lost it; the check's own try starts at each press.
+        std::optional<cInputTry> check;
+        cInputTry start("a press on a caption starts a move", hStage, WindowText(hStage));
+        for (;;) {
+            check.emplace(kJournalCheck, hStage, r.lpWhat);
+            ASSERT_TRUE(s.Input().MoveTo(hStage, grab));
+            ASSERT_TRUE(s.Input().Button(hStage, MOUSEEVENTF_LEFTDOWN));
+            if (WaitFor(moving, 10000)) break;
+            s.Input().Button(hStage, MOUSEEVENTF_LEFTUP);
+            ASSERT_TRUE(start.MovePressMayGoAgain());
+            if (start.MoveLoopOpen()) {
+                ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
+                ASSERT_TRUE(WaitFor([&] { return !start.MoveLoopOpen(); }));
+            }
+        }
+        cInputTry& press = *check;
         r.between();
         r.after();
         s.Input().Button(hStage, MOUSEEVENTF_LEFTUP);
