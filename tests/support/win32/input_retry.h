@@ -21,7 +21,9 @@ public:
     // the counts go by it; strDetail says of what.
     cInputTry(std::string strKind, HWND hTarget, const std::string& strDetail);
     // After a try of keys (pressed and let go) that had no effect: true when
-    // the keys never all reached the editor (the step may be made again);
+    // the keys never all reached the editor, or the system cancelled the
+    // mode of their top-level window while one was down (as below: a
+    // pending Alt is forgotten), so that the step may be made again;
     // false, failing the test, when the editor took them all, or after the
     // third try. Both write what was seen.
     bool KeysMayGoAgain(std::initializer_list<WORD> keys);
