@@ -22,6 +22,12 @@ bool IsInKeyReach(HWND hWnd)
     return true;
 }
 
+bool TakesUserKeys(HWND hTop)
+{
+    return hTop && hTop == GetActiveWindow() && IsWindowEnabled(hTop) && IsWindowVisible(hTop) && !IsIconic(hTop) &&
+           MonitorFromWindow(hTop, MONITOR_DEFAULTTONULL);
+}
+
 bool IsKeyMessage(UINT uMsg) { return (uMsg >= WM_KEYFIRST && uMsg <= WM_KEYLAST) || uMsg == WM_IME_CHAR; }
 
 HWND FirstTabStopInReach(HWND hWithin)

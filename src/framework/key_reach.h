@@ -9,6 +9,12 @@
 // A top-level window; or a control that is shown, with every window
 // between it and its top-level window shown and enabled.
 bool IsInKeyReach(HWND hWnd);
+// A top-level window that takes the user's keys: the thread's active window
+// (the one the system gives this thread's keys to), enabled (a modal run
+// disables the windows it holds) and shown where the user sees it: visible,
+// not minimised, on a monitor (the editor's own top-level window stands
+// off-screen).
+bool TakesUserKeys(HWND hTop);
 // A keyboard message (keys, characters, input method characters).
 bool IsKeyMessage(UINT uMsg);
 // The first tab stop of hWithin (a top-level window or a page) when it is

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/global_order.h"
+#include "app/log.h"
 #include "framework/hook.h"
 #include "framework/wnd_base.h"
 #include "framework/key_reach.h"
@@ -31,6 +32,18 @@ bool OwnsOrContains(HWND hWnd, HWND hInner)
     for (HWND h = hInner; h; h = (GetWindowLongA(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : GetWindow(h, GW_OWNER))
         if (h == hWnd) return true;
     return false;
+}
+
+// A lead byte read alone has its trail byte next in the queue of the window
+// it was read for.
+bool TakeTrailByte(const MSG& lead, HWND hRead, char& chTrail)
+{
+    MSG trail = {};
+    if (lead.message != WM_CHAR || lead.wParam > 0xFF || !IsDBCSLeadByte(static_cast<BYTE>(lead.wParam)) ||
+        !PeekMessageA(&trail, hRead, WM_CHAR, WM_CHAR, PM_REMOVE))
+        return false;
+    chTrail = static_cast<char>(trail.wParam);
+    return true;
 }
 
 struct cDialogSearch {
@@ -120,7 +133,7 @@ bool cWndList::IsGroupSheet(HWND hWnd) const
 // WM_CHARs (lead byte, then trail byte) or as one WM_IME_CHAR; dialog
 // navigation and the system's edits would take each byte for a character of
 // its own.
-bool cWndList::DispatchWideChar(MSG* lpMsg)
+bool cWndList::DispatchWideChar(MSG* lpMsg, HWND hRead)
 {
     const WPARAM wParam = lpMsg->wParam;
     char abyChar[2] = {};
@@ -130,13 +143,11 @@ bool cWndList::DispatchWideChar(MSG* lpMsg)
         if (wParam > 0xFF) abyChar[nBytes++] = static_cast<char>(wParam >> 8);
         abyChar[nBytes++] = static_cast<char>(wParam);
     } else if (lpMsg->message == WM_CHAR && (wParam & 0xFF) >= 0x80) {
-        // One byte, or both with the lead byte low; a lead byte alone has
-        // its trail byte next in the queue.
+        // One byte, a lead byte with its trail byte from the queue, or both
+        // with the lead byte low.
         abyChar[nBytes++] = static_cast<char>(wParam);
-        MSG trail = {};
         if (wParam > 0xFF) abyChar[nBytes++] = static_cast<char>(wParam >> 8);
-        else if (IsDBCSLeadByte(static_cast<BYTE>(wParam)) && PeekMessageA(&trail, lpMsg->hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
-            abyChar[nBytes++] = static_cast<char>(trail.wParam);
+        else if (TakeTrailByte(*lpMsg, hRead, abyChar[nBytes])) ++nBytes;
     } else {
         return false;
     }
@@ -212,10 +223,13 @@ void cWndList::KeepFocusInReach()
 // navigation, whose search for a mnemonic would never come back to it: the
 // focus goes where the user sees it, and the key goes along to it, so that
 // nothing typed is lost (an Alt lost here selects no menu bar at its
-// release).
-void cWndList::ReaddressStrayKey(MSG* lpMsg)
+// release). It stays with the window it was typed into: the focus of
+// another window (where Return would press OK and Alt+F4 close it) or a
+// window that takes no keys now (disabled under a modal run, not active,
+// not shown) is no place for it.
+bool cWndList::ReaddressStrayKey(MSG* lpMsg)
 {
-    if (!IsKeyMessage(lpMsg->message) || !lpMsg->hwnd || IsInKeyReach(lpMsg->hwnd)) return;
+    if (!IsKeyMessage(lpMsg->message) || !lpMsg->hwnd || IsInKeyReach(lpMsg->hwnd)) return true;
     const HWND hTop = GetAncestor(lpMsg->hwnd, GA_ROOT);
     bool bSheet = false;
     for (const auto& g : m_Groups) {
@@ -228,8 +242,19 @@ void cWndList::ReaddressStrayKey(MSG* lpMsg)
         const HWND hFirst = FirstTabStopInReach(hTop);
         SetFocus(hFirst ? hFirst : hTop);
     }
+    if (!TakesUserKeys(hTop)) return false;
     const HWND hFocus = GetFocus();
-    lpMsg->hwnd = hFocus && IsInKeyReach(hFocus) ? hFocus : hTop;
+    lpMsg->hwnd = hFocus && IsChild(hTop, hFocus) && IsInKeyReach(hFocus) ? hFocus : hTop;
+    return true;
+}
+
+void cWndList::DropStrayKey(const MSG& msg)
+{
+    char chTrail = 0;
+    WPARAM wParam = msg.wParam;
+    if (TakeTrailByte(msg, msg.hwnd, chTrail)) wParam |= static_cast<WPARAM>(static_cast<BYTE>(chTrail)) << 8;
+    ErrLogPrintf("隠れたコントロールへのキー %s wp:0x%X は行き先がないので捨てました", WindowMessageName(msg.message).c_str(),
+                 static_cast<unsigned>(wParam));
 }
 
 bool cWndList::PreTranslate(MSG* lpMsg)
@@ -238,8 +263,12 @@ bool cWndList::PreTranslate(MSG* lpMsg)
     // still handled.
     CloseFinishedSheets();
     for (const auto& g : m_Groups) g.first->NoteFocus();
-    ReaddressStrayKey(lpMsg);
-    if (DispatchWideChar(lpMsg)) return true;
+    const HWND hRead = lpMsg->hwnd;
+    if (!ReaddressStrayKey(lpMsg)) {
+        DropStrayKey(*lpMsg);
+        return true;
+    }
+    if (DispatchWideChar(lpMsg, hRead)) return true;
     if (TranslateAccelerators(lpMsg)) return true;
     // A page is navigated by its sheet, which knows its pages and its own
     // buttons.

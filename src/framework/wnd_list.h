@@ -120,10 +120,16 @@ private:
         std::vector<HWND> vHidden;
     };
 
-    bool DispatchWideChar(MSG* lpMsg);
-    // A key for a control out of reach is given to the focus in reach
-    // instead (moved there when it was on that control).
-    void ReaddressStrayKey(MSG* lpMsg);
+    // hRead: the window the message was read for, whose queue holds a lead
+    // byte's trail byte.
+    bool DispatchWideChar(MSG* lpMsg, HWND hRead);
+    // A key for a control out of reach is given to the focus in reach of
+    // the same top-level window instead (moved there when it was on that
+    // control), or to that window itself; false when that window takes no
+    // keys from the user: the key goes nowhere.
+    bool ReaddressStrayKey(MSG* lpMsg);
+    // A stray key that goes nowhere, its trail byte with it.
+    void DropStrayKey(const MSG& msg);
     bool TranslateAccelerators(MSG* lpMsg);
     bool CloseFinishedSheet();
     // Every window that could take input besides a run: listed windows

@@ -137,6 +137,9 @@ const char* MessageName(UINT uMsg)
     case WM_NCLBUTTONDBLCLK: return "WM_NCLBUTTONDBLCLK";
     case WM_NCRBUTTONDOWN: return "WM_NCRBUTTONDOWN";
     case WM_NCRBUTTONUP: return "WM_NCRBUTTONUP";
+    case WM_ENABLE: return "WM_ENABLE";
+    case WM_SHOWWINDOW: return "WM_SHOWWINDOW";
+    case WM_WINDOWPOSCHANGED: return "WM_WINDOWPOSCHANGED";
     case WM_ACTIVATE: return "WM_ACTIVATE";
     case WM_MOUSEACTIVATE: return "WM_MOUSEACTIVATE";
     case WM_CANCELMODE: return "WM_CANCELMODE";
@@ -176,6 +179,11 @@ std::string DescribeEntry(const cJournalEntry& e)
     if (e.bSent) {
         if (e.uMsg == WM_CAPTURECHANGED) str += " (the capture goes to " + DescribeWindow(reinterpret_cast<HWND>(e.lParam)) + ")";
         else if (e.uMsg == WM_ACTIVATE) str += Format(" %llu", e.wParam & 0xffff);
+        else if (e.uMsg == WM_ENABLE) str += e.wParam ? " (enabled)" : " (disabled)";
+        else if (e.uMsg == WM_SHOWWINDOW) str += e.wParam ? " (shown)" : " (hidden)";
+        else if (e.uMsg == WM_WINDOWPOSCHANGED)
+            str += std::string((e.wParam & SWP_SHOWWINDOW) ? " SWP_SHOWWINDOW" : " SWP_HIDEWINDOW") +
+                   ((e.wParam & SWP_NOACTIVATE) ? " SWP_NOACTIVATE" : "");
         else if (e.uMsg == WM_SYSCOMMAND || e.uMsg == WM_COMMAND) str += Format(" 0x%llx", e.wParam);
     } else if (IsKey(e.uMsg)) str += " " + KeyNames({static_cast<WORD>(e.wParam)});
     else if (e.uMsg == WM_CHAR || e.uMsg == WM_SYSCHAR || e.uMsg == WM_IME_CHAR) str += Format(" 0x%llx", e.wParam);

@@ -25,9 +25,11 @@ struct cJournalEntry {
     uint32_t dwThread;
     // A message sent to a window of the thread (no input itself): what the
     // thread did with the input it took (an activation, a move begun, a
-    // capture taken away, a command).
+    // capture taken away, a command), or what the editor did to its windows
+    // meanwhile (one enabled, disabled, shown or hidden).
     uint32_t bSent;
-    uint32_t nReserved;
+    // The window's style then (whether it was a top-level window).
+    uint32_t dwStyle;
 };
 
 constexpr uint32_t kJournalEntries = 2048;
@@ -46,10 +48,18 @@ inline void JournalName(DWORD dwPid, char (&szName)[64])
 }
 
 // A sent message the journal keeps: those that tell what became of a key
-// or a button the thread took.
+// or a button the thread took, and those that tell a window enabled,
+// disabled, shown or hidden (which can end a mode too: EnableWindow sends
+// WM_CANCELMODE to the window it disables, and a window activated takes
+// the X focus, whose loss Wine answers with WM_CANCELMODE).
+// WM_WINDOWPOSCHANGED is kept only when it shows or hides the window, with
+// the flags in place of its wParam (its lParam points into the editor).
 inline bool IsJournalledSent(UINT uMsg)
 {
     switch (uMsg) {
+    case WM_ENABLE:
+    case WM_SHOWWINDOW:
+    case WM_WINDOWPOSCHANGED:
     case WM_ACTIVATE:
     case WM_MOUSEACTIVATE:
     case WM_CANCELMODE:

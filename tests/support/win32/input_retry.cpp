@@ -53,6 +53,54 @@ bool IsPress(UINT uMsg, DWORD dwButtonDown)
     return uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONDBLCLK || uMsg == WM_NCLBUTTONDOWN || uMsg == WM_NCLBUTTONDBLCLK;
 }
 
+// What the editor did to its windows that can end the mode of the window in
+// front (null: nothing such): a window activated otherwise than by the
+// press itself (a click's activation is WA_CLICKACTIVE), a top-level window
+// enabled, disabled, or shown where it may take the activation (menus and
+// tool tips show without it). A child window holds no X focus.
+const char* EditorsChange(const cJournalEntry& e)
+{
+    if (!e.bSent) return nullptr;
+    const bool bTop = (e.dwStyle & WS_CHILD) == 0;
+    switch (e.uMsg) {
+    case WM_ACTIVATE: return LOWORD(e.wParam) == WA_ACTIVE ? "a window activated" : nullptr;
+    case WM_ENABLE: return bTop ? "a window enabled or disabled" : nullptr;
+    case WM_SHOWWINDOW: return bTop && e.wParam ? "a window shown" : nullptr;
+    case WM_WINDOWPOSCHANGED:
+        return bTop && (e.wParam & SWP_SHOWWINDOW) && !(e.wParam & SWP_NOACTIVATE) ? "a window shown" : nullptr;
+    default: return nullptr;
+    }
+}
+
+// Why the cancel taken[nCancel] is not the system's (empty when it is).
+// Wine's cancel at a late X focus event reaches the window in front, the
+// one pressed, with nothing of the editor's between the press and it. A
+// window disabled is sent WM_CANCELMODE first and WM_ENABLE after: a cancel
+// whose window's next cancel or enabling is that WM_ENABLE is its own.
+std::string NotTheSystems(const std::vector<cJournalEntry>& taken, size_t nPress, size_t nCancel, HWND hPressed)
+{
+    const cJournalEntry& cancel = taken[nCancel];
+    const HWND hCancelled = reinterpret_cast<HWND>(cancel.hWnd);
+    if (hCancelled != hPressed)
+        return "it reached " + DescribeWindow(hCancelled) + ", not the window pressed, " + DescribeWindow(hPressed);
+    for (size_t n = nPress + 1; n < nCancel; ++n)
+        if (const char* lpChange = EditorsChange(taken[n]))
+            return std::string("it followed ") + lpChange + " by the editor: " + DescribeEntry(taken[n]);
+    for (size_t n = nCancel + 1; n < taken.size(); ++n) {
+        const cJournalEntry& e = taken[n];
+        if (!e.bSent || e.hWnd != cancel.hWnd || (e.uMsg != WM_ENABLE && e.uMsg != WM_CANCELMODE)) continue;
+        if (e.uMsg == WM_ENABLE && !e.wParam) return "it was the window's disabling: " + DescribeEntry(e);
+        break;
+    }
+    return {};
+}
+
+// A cancel of the journal that was not the system's, for the log.
+std::string NotLostLine(const cJournalEntry& cancel, const std::string& strWhy)
+{
+    return "  not the system's cancel: " + DescribeEntry(cancel) + "; " + strWhy + "\n";
+}
+
 }  // namespace
 
 std::string InputState(HWND hTarget)
@@ -82,7 +130,8 @@ cInputTry::cInputTry(std::string strKind, HWND hTarget, const std::string& strDe
     m_strBefore = InputState(hTarget);
 }
 
-bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter)
+bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter,
+                           const std::string& strNotLost)
 {
     std::string strLog = "  what was asked: " + m_strWhat + " (try " + std::to_string(m_nTries) + ", " + strSent +
                          ")\n  before: " + m_strBefore + "\n  after:  " + InputState(m_hTarget) + "\n";
@@ -92,6 +141,7 @@ bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std:
         strLog += "  the editor's thread took no key or button since the first try\n";
     for (const cJournalEntry& e : taken)
         strLog += (e.bSent ? "  then it handled: " : "  the editor took: ") + DescribeEntry(e) + "\n";
+    strLog += strNotLost;
     const bool bEditors = bReached && strLostAfter.empty();
     const char* lpFailure = bEditors                  ? "the editor received the input and did not do what was asked: "
                             : !m_strNoJournal.empty() ? "input that had no effect can't be told lost by the machine: "
@@ -113,22 +163,32 @@ bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std:
 bool cInputTry::KeysMayGoAgain(std::initializer_list<WORD> keys)
 {
     const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    const HWND hTop = GetAncestor(m_hTarget, GA_ROOT);
     bool bAll = true, bCancelled = false;
+    std::string strNotLost;
     for (WORD vk : keys) {
         bool bDown = false, bUp = false;
-        for (const cJournalEntry& e : taken) {
+        size_t nDown = 0;
+        for (size_t n = 0; n < taken.size(); ++n) {
+            const cJournalEntry& e = taken[n];
             // The system's cancel while the key is down ends what its press
             // began: the default window procedure forgets a pending Alt, so
             // its release selects no menu bar.
-            bCancelled = bCancelled || (bDown && !bUp && e.bSent && e.uMsg == WM_CANCELMODE);
+            if (bDown && !bUp && !bCancelled && e.bSent && e.uMsg == WM_CANCELMODE) {
+                const std::string strWhy = NotTheSystems(taken, nDown, n, hTop);
+                bCancelled = strWhy.empty();
+                if (!bCancelled) strNotLost += NotLostLine(e, strWhy);
+            }
             if (e.bSent || e.wParam != vk) continue;
+            if (!bDown && IsKeyDown(e.uMsg)) nDown = n;
             bDown = bDown || IsKeyDown(e.uMsg);
             bUp = bUp || (bDown && IsKeyUp(e.uMsg));
         }
         bAll = bAll && bDown && bUp;
     }
     return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go",
-                      bCancelled ? "the system cancelled the window's mode between the key's press and its release" : "");
+                      bCancelled ? "the system cancelled the window's mode between the key's press and its release" : "",
+                      strNotLost);
 }
 
 bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)
@@ -138,35 +198,47 @@ bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)
     return MayGoAgain(bPressed, dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button pressed" : "the left button pressed");
 }
 
-bool cInputTry::Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed) const
+bool cInputTry::Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed, std::string& strNotLost) const
 {
-    bool bBegun = false, bCancelled = false;
+    const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    HWND hBegun = nullptr;
+    size_t nPress = 0;
     bPressed = false;
-    for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark)) {
+    for (size_t n = 0; n < taken.size(); ++n) {
+        const cJournalEntry& e = taken[n];
         if (bToRelease && bPressed && !e.bSent && (e.uMsg == WM_LBUTTONUP || e.uMsg == WM_NCLBUTTONUP)) break;
-        bPressed = bPressed || (!e.bSent && IsPress(e.uMsg, dwButtonDown));
-        bBegun = bBegun || (bPressed && e.bSent && e.uMsg == uBegun);
-        bCancelled = bCancelled || (bBegun && e.bSent && e.uMsg == WM_CANCELMODE);
+        if (!bPressed && !e.bSent && IsPress(e.uMsg, dwButtonDown)) {
+            bPressed = true;
+            nPress = n;
+        }
+        if (bPressed && !hBegun && e.bSent && e.uMsg == uBegun) hBegun = reinterpret_cast<HWND>(e.hWnd);
+        if (!hBegun || !e.bSent || e.uMsg != WM_CANCELMODE) continue;
+        const std::string strWhy = NotTheSystems(taken, nPress, n, hBegun);
+        if (strWhy.empty()) return true;
+        strNotLost += NotLostLine(e, strWhy);
     }
-    return bCancelled;
+    return false;
 }
 
 bool cInputTry::MovePressMayGoAgain()
 {
     bool bPressed = false;
-    const bool bCancelled = Cancelled(MOUSEEVENTF_LEFTDOWN, WM_ENTERSIZEMOVE, true, bPressed);
+    std::string strNotLost;
+    const bool bCancelled = Cancelled(MOUSEEVENTF_LEFTDOWN, WM_ENTERSIZEMOVE, true, bPressed, strNotLost);
     m_bLoopOpen = MoveLoopOpen();
     return MayGoAgain(bPressed, "the left button pressed on the caption",
                       bCancelled ? "the editor began the move and the system cancelled it before the button was let go"
-                                 : "");
+                                 : "",
+                      strNotLost);
 }
 
 bool cInputTry::MenuClickMayGoAgain(DWORD dwButtonDown)
 {
     bool bPressed = false;
-    const bool bCancelled = Cancelled(dwButtonDown, WM_ENTERMENULOOP, false, bPressed);
+    std::string strNotLost;
+    const bool bCancelled = Cancelled(dwButtonDown, WM_ENTERMENULOOP, false, bPressed, strNotLost);
     return MayGoAgain(bPressed, dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button clicked" : "the left button clicked",
-                      bCancelled ? "the editor opened the menu and the system cancelled it" : "");
+                      bCancelled ? "the editor opened the menu and the system cancelled it" : "", strNotLost);
 }
 
 bool cInputTry::MoveLoopOpen() const

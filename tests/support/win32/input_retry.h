@@ -21,7 +21,9 @@ public:
     // the counts go by it; strDetail says of what.
     cInputTry(std::string strKind, HWND hTarget, const std::string& strDetail);
     // After a try of keys (pressed and let go) that had no effect: true when
-    // the keys never all reached the editor (the step may be made again);
+    // the keys never all reached the editor, or the system cancelled the
+    // mode of their top-level window while one was down (as below: a
+    // pending Alt is forgotten), so that the step may be made again;
     // false, failing the test, when the editor took them all, or after the
     // third try. Both write what was seen.
     bool KeysMayGoAgain(std::initializer_list<WORD> keys);
@@ -31,9 +33,15 @@ public:
     // The same for a left press on a caption that should have started a
     // move, and for a click that should have opened a menu. The editor may
     // also have taken it and begun the move or the menu, and the system
-    // then cancelled it (WM_CANCELMODE, which the editor never sends: Wine
-    // sends it to the window in front when the X focus leaves it, as a late
-    // focus event of an earlier activation does): lost by the machine too.
+    // then cancelled it: lost by the machine too. Wine sends WM_CANCELMODE
+    // to the window in front when the X focus leaves it, as a late focus
+    // event of an earlier activation does; the editor's own doing sends
+    // one as well (EnableWindow to the window it disables; an activation
+    // moves the X focus). A cancel counts as the system's only when it
+    // reached the window pressed (the window moved, the menu's owner, the
+    // top-level window of a key's target), with no window activated,
+    // enabled or shown by the editor between the press and the cancel, and
+    // was no disabling's own.
     bool MovePressMayGoAgain();
     bool MenuClickMayGoAgain(DWORD dwButtonDown);
     // A move the system cancelled is still the window's modal loop, which
@@ -41,12 +49,15 @@ public:
     // while the journal shows it begun and not ended.
     bool MoveLoopOpen() const;
 private:
-    bool MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter = {});
+    // strNotLost: the cancels the journal shows that were not the
+    // system's, and why.
+    bool MayGoAgain(bool bReached, const std::string& strSent, const std::string& strLostAfter = {},
+                    const std::string& strNotLost = {});
     // Since the mark: whether the button's press was taken, and whether
-    // the system cancelled what the editor began on it (uBegun sent, then
-    // WM_CANCELMODE), looking no further than the press's release when
-    // bToRelease.
-    bool Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed) const;
+    // the system cancelled what the editor began on it (uBegun sent to the
+    // window pressed, then WM_CANCELMODE), looking no further than the
+    // press's release when bToRelease.
+    bool Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed, std::string& strNotLost) const;
     std::string m_strKind;
     std::string m_strWhat;
     HWND m_hTarget;

@@ -4,9 +4,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "app/log.h"
 #include "framework/wnd_group.h"
 #include "win_test_util.h"
 
@@ -255,15 +258,112 @@ TEST_F(Registry, AKeyForAControlOutOfReachGoesToTheFocusInReach)
         }
         EXPECT_EQ(got.front(), std::make_pair(c.uMsg, c.wParam));
     }
-    // The character typed reached the field the focus went to.
+    // The characters typed reached the field the focus went to: a
+    // double-byte one whole, its trail byte taken from the hidden
+    // control's queue along with its lead byte. (Subclassed, the field
+    // would take it byte by byte.)
+    RemoveWindowSubclass(hFirst, RecordKeyMessages, 1);
     SetFocus(hHidden);
     MSG msg = {hHidden, WM_CHAR, 'z', 1, GetTickCount(), {}};
     if (!g_WndList.PreTranslate(&msg)) DispatchMessageA(&msg);
+    SetFocus(hHidden);
+    PostMessageA(hHidden, WM_CHAR, 0xA2, 1);
+    msg = {hHidden, WM_CHAR, 0x82, 1, GetTickCount(), {}};
+    if (!g_WndList.PreTranslate(&msg)) DispatchMessageA(&msg);
+    Pump(100);
     char szText[8] = "";
     GetWindowTextA(hFirst, szText, sizeof szText);
-    EXPECT_STREQ(szText, "z");
-    RemoveWindowSubclass(hFirst, RecordKeyMessages, 1);
+    EXPECT_STREQ(szText, "z\x82\xa2") << "z and the one character";
+    GetWindowTextA(hHidden, szText, sizeof szText);
+    EXPECT_STREQ(szText, "");
     dlg.Close(0);
+}
+
+// A key read for a hidden control whose window the user no longer types
+// into goes nowhere: not to the focus of the window that has it now (where
+// Return would press OK and Alt+F4 close it), nor to its own window when
+// that takes no keys (disabled under a modal run, or off-screen as the
+// editor's top-level window). A lead byte goes with its trail byte.
+TEST_F(Registry, AKeyForAHiddenControlOfAWindowThatTakesNoKeysReachesNoWindow)
+{
+    cTestDlg a, b;
+    a.Create(0, true);
+    b.Create(0, true);
+    const HWND hA = a.GetHwnd(), hB = b.GetHwnd();
+    const HWND hHidden = GetDlgItem(hA, IDC_T_TEXT);
+    ShowWindow(hHidden, SW_HIDE);
+    std::vector<std::pair<UINT, WPARAM>> got;
+    const HWND watched[] = {hA, GetDlgItem(hA, IDC_T_INT), hB, GetDlgItem(hB, IDC_T_INT)};
+    for (HWND h : watched) ASSERT_TRUE(SetWindowSubclass(h, RecordKeyMessages, 1, reinterpret_cast<DWORD_PTR>(&got)));
+    RECT rcA = {};
+    GetWindowRect(hA, &rcA);
+    const struct {
+        const char* lpWhat;
+        std::function<void()> place;  // puts the focus where the row needs it
+        std::function<void()> undo;
+    } places[] = {
+        {"another window has the focus",
+         [&] {
+             Activate(hB);
+             SetFocus(GetDlgItem(hB, IDC_T_INT));
+         },
+         [] {}},
+        {"its window is disabled under a modal run",
+         [&] {
+             Activate(hA);
+             SetFocus(hHidden);
+             g_WndList.BeginModal(nullptr, false);
+         },
+         [&] { g_WndList.EndRun(g_WndList.InnermostRun()); }},
+        {"its window is off-screen",
+         [&] {
+             Activate(hA);
+             SetFocus(hHidden);
+             SetWindowPos(hA, nullptr, 9999, 9999, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         },
+         [&] { SetWindowPos(hA, nullptr, rcA.left, rcA.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }},
+    };
+    const struct {
+        const char* lpWhat;
+        UINT uMsg;
+        WPARAM wParam;
+        LPARAM lParam;
+        int nTrail;  // a trail byte queued after it, -1: none
+    } keys[] = {
+        {"Return", WM_KEYDOWN, VK_RETURN, 1, -1},
+        {"its character", WM_CHAR, '\r', 1, -1},
+        {"Escape", WM_KEYDOWN, VK_ESCAPE, 1, -1},
+        {"a letter", WM_CHAR, 'q', 1, -1},
+        {"Alt+F4", WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(0x20000001u), -1},
+        {"a double-byte character", WM_CHAR, 0x82, 1, 0xA2},
+    };
+    InitErrLog(1, "EC_Editor.txt");
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.lpWhat);
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.lpWhat);
+            p.place();
+            got.clear();
+            if (k.nTrail >= 0) PostMessageA(hHidden, WM_CHAR, static_cast<WPARAM>(k.nTrail), 1);
+            MSG msg = {hHidden, k.uMsg, k.wParam, k.lParam, GetTickCount(), {}};
+            EXPECT_TRUE(g_WndList.PreTranslate(&msg)) << "taken by the registry";
+            Pump(100);
+            p.undo();
+            EXPECT_TRUE(got.empty()) << got.front().first << " " << got.front().second << " reached a window";
+        }
+    }
+    InitErrLog(0, "EC_Editor.txt");
+    for (HWND h : watched) RemoveWindowSubclass(h, RecordKeyMessages, 1);
+    EXPECT_TRUE(a.m_Commands.empty() && b.m_Commands.empty()) << "no OK, no Cancel";
+    EXPECT_TRUE(IsWindowVisible(hA) && IsWindowVisible(hB)) << "no window closed";
+    char szText[8] = "";
+    GetWindowTextA(hHidden, szText, sizeof szText);
+    EXPECT_STREQ(szText, "") << "no character reached the hidden field";
+    const std::string strLog = ReadFileText("EC_Editor.txt");
+    EXPECT_NE(strLog.find("WM_SYSKEYDOWN wp:0x73 "), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("WM_CHAR wp:0xA282 "), std::string::npos) << "the lead byte with its trail byte\n" << strLog;
+    a.Close(0);
+    b.Close(0);
 }
 
 TEST_F(Registry, PageAcceleratorsWorkOnlyOnTheCurrentPageOfTheActiveSheet)

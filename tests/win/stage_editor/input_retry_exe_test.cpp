@@ -4,6 +4,11 @@
 // ended the new process before the editor's entry point.
 #include <gtest/gtest-spi.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "editor_exe_fixture.h"
 #include "support/win32/input_retry.h"
 
@@ -45,21 +50,81 @@ TEST_F(StageEditorExe, InputIsMadeAgainOnlyWhenItNeverReachedTheEditor)
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
+// Whether the thread of the window is in a move or in a menu.
+bool InMode(HWND hWnd, DWORD dwFlag)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) && (info.flags & dwFlag);
+}
+
+// What a row does to the editor's windows around the step (from outside, as
+// the editor's own code would) and which cancel follows.
+struct cCancelRow {
+    const char* lpWhat;
+    std::function<void()> before;   // before the step
+    std::function<void()> between;  // while the press is held: what comes before the cancel, and the cancel
+    std::function<void()> after;    // what gives the windows back
+    const char* lpWhy;              // why the check tells the cancel the editor's; null: the system's
+};
+
+// The cancels of a step: the system's (Wine's at a late focus event), which
+// reaches the window pressed with nothing of the editor's between, and
+// those the editor may have caused: one to another window (a control
+// disabled gets one), the window's own disabling, and one that follows a
+// window enabled, shown or activated.
+std::vector<cCancelRow> CancelRows(HWND hPressed, HWND hOther, HWND hControl, bool bWithActivation)
+{
+    const auto cancel = [=] { SendMessageA(hPressed, WM_CANCELMODE, 0, 0); };
+    const auto nothing = [] {};
+    std::vector<cCancelRow> rows = {
+        {"the system's cancel of the window pressed", nothing, cancel, nothing, nullptr},
+        {"a cancel of another window", nothing, [=] { SendMessageA(hOther, WM_CANCELMODE, 0, 0); }, nothing,
+         "; it reached "},
+        {"a control disabled", nothing, [=] { EnableWindow(hControl, FALSE); }, [=] { EnableWindow(hControl, TRUE); },
+         "; it reached "},
+        {"the window pressed disabled", nothing, [=] { EnableWindow(hPressed, FALSE); },
+         [=] { EnableWindow(hPressed, TRUE); }, "; it was the window's disabling"},
+        {"a cancel after another window was disabled", nothing,
+         [=] {
+             EnableWindow(hOther, FALSE);
+             cancel();
+         },
+         [=] { EnableWindow(hOther, TRUE); }, "; it followed a window enabled or disabled"},
+        {"a cancel after another window was shown", [=] { ShowWindow(hOther, SW_HIDE); },
+         [=] {
+             ShowWindow(hOther, SW_SHOWNA);
+             cancel();
+         },
+         nothing, "; it followed a window shown"},
+    };
+    if (bWithActivation) {
+        rows.push_back({"a cancel after another window was activated", nothing,
+                        [=] {
+                            SetForegroundWindow(hOther);
+                            WaitFor([=] { return GetForegroundWindow() == hOther; });
+                            SetForegroundWindow(hPressed);
+                            WaitFor([=] { return GetForegroundWindow() == hPressed; });
+                            cancel();
+                        },
+                        nothing, "; it followed a window activated"});
+    }
+    return rows;
+}
+
 // A press on a caption whose move the system cancelled while the button was
 // held (Wine's late focus events do) was lost by the machine: it may be made
 // again, once the cancelled move's loop is ended. A move that began and
-// ended with the release is no such loss.
+// ended with the release is no such loss, and neither is a move a cancel of
+// the editor's own doing may have ended.
 TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove)
 {
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     const HWND hStage = s.Stage();
-    const DWORD dwThread = GetWindowThreadProcessId(hStage, nullptr);
-    const auto moving = [&] {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE);
-    };
+    const HWND hPalette = s.Window("[コモン]ブロックパレット");
+    ASSERT_TRUE(hPalette);
+    const auto moving = [&] { return InMode(hStage, GUI_INMOVESIZE); };
     const int nBefore = Counted(kJournalCheck);
     {
         cInputTry press(kJournalCheck, hStage, "a click on the caption");
@@ -68,55 +133,93 @@ TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(press.MovePressMayGoAgain()), "the editor received the input");
     }
     EXPECT_EQ(Counted(kJournalCheck), nBefore);
-    {
+    int nSystems = 0, nRow = 0;
+    for (const cCancelRow& r : CancelRows(hStage, hPalette, s.Toolbar(), false)) {
+        SCOPED_TRACE(r.lpWhat);
+        r.before();
+        s.Settle();
+        // Each row's press a little aside from the last: Wine took a press
+        // at the same point soon after the last row's for the second
+        // half of a double click, which begins no move.
         RECT rc = {};
         GetWindowRect(hStage, &rc);
-        const POINT grab = {rc.left + 40, rc.top + GetSystemMetrics(SM_CYSIZEFRAME) + 6};
-        cInputTry press(kJournalCheck, hStage, "a press on the caption whose move is cancelled");
-        ASSERT_TRUE(s.Input().MoveTo(hStage, grab));
-        ASSERT_TRUE(s.Input().Button(hStage, MOUSEEVENTF_LEFTDOWN));
-        ASSERT_TRUE(WaitFor(moving));
-        SendMessageA(hStage, WM_CANCELMODE, 0, 0);
-        EXPECT_TRUE(WaitFor([&] { return !moving(); }));
+        const POINT grab = {rc.left + 40 + 10 * nRow++, rc.top + GetSystemMetrics(SM_CYSIZEFRAME) + 6};
+        // The press that begins the move is made again only when the
+        // machine lost it; the check's own try starts at each press.
+        std::optional<cInputTry> check;
+        cInputTry start("a press on a caption starts a move", hStage, WindowText(hStage));
+        for (;;) {
+            check.emplace(kJournalCheck, hStage, r.lpWhat);
+            ASSERT_TRUE(s.Input().MoveTo(hStage, grab));
+            ASSERT_TRUE(s.Input().Button(hStage, MOUSEEVENTF_LEFTDOWN));
+            if (WaitFor(moving, 10000)) break;
+            s.Input().Button(hStage, MOUSEEVENTF_LEFTUP);
+            ASSERT_TRUE(start.MovePressMayGoAgain());
+            if (start.MoveLoopOpen()) {
+                ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
+                ASSERT_TRUE(WaitFor([&] { return !start.MoveLoopOpen(); }));
+            }
+        }
+        cInputTry& press = *check;
+        r.between();
+        r.after();
         s.Input().Button(hStage, MOUSEEVENTF_LEFTUP);
         s.Settle();
-        EXPECT_TRUE(press.MovePressMayGoAgain());
-        // The loop waits on: Escape ends it.
-        ASSERT_TRUE(press.MoveLoopOpen());
-        ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
-        EXPECT_TRUE(WaitFor([&] { return !press.MoveLoopOpen(); }));
+        if (!r.lpWhy) {
+            ++nSystems;
+            EXPECT_TRUE(press.MovePressMayGoAgain());
+        } else {
+            EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(press.MovePressMayGoAgain()), r.lpWhy);
+        }
+        // A cancelled move's loop waits on: Escape ends it.
+        if (press.MoveLoopOpen()) {
+            ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
+            EXPECT_TRUE(WaitFor([&] { return !press.MoveLoopOpen(); }));
+        }
+        EXPECT_TRUE(WaitFor([&] { return !moving(); }));
     }
-    EXPECT_EQ(Counted(kJournalCheck), nBefore + 1);
+    EXPECT_EQ(Counted(kJournalCheck), nBefore + nSystems);
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
 // Alt whose press the system's cancel followed before its release selects
 // no menu bar (the default window procedure forgets the pending Alt): lost
 // by the machine, it may be made again. Alt that selected the menu bar and
-// was then let go of is counted by the menu's own check, not here.
+// was then let go of is counted by the menu's own check, not here; so is an
+// Alt a cancel of the editor's own doing may have spoilt.
 TEST_F(StageEditorExe, AnAltTheSystemCancelledIsMadeAgain)
 {
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     const HWND hStage = s.Stage();
-    const DWORD dwThread = GetWindowThreadProcessId(hStage, nullptr);
-    const auto inMenu = [&] {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMENUMODE);
-    };
+    const HWND hPalette = s.Window("[コモン]ブロックパレット");
+    ASSERT_TRUE(hPalette);
     const int nBefore = Counted(kJournalCheck);
-    {
-        cInputTry alt(kJournalCheck, hStage, "Alt with the system's cancel while it is down");
+    int nSystems = 0;
+    for (const cCancelRow& r : CancelRows(hStage, hPalette, s.Toolbar(), true)) {
+        SCOPED_TRACE(r.lpWhat);
+        r.before();
+        s.Settle();
+        cInputTry alt(kJournalCheck, hStage, "Alt with " + std::string(r.lpWhat) + " while it is down");
         ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, false));
         s.Settle();
-        SendMessageA(hStage, WM_CANCELMODE, 0, 0);
+        r.between();
+        r.after();
         ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, true));
         s.Settle();
-        EXPECT_FALSE(inMenu()) << "the cancel leaves no menu bar selected";
-        EXPECT_TRUE(alt.KeysMayGoAgain({VK_MENU}));
+        if (!r.lpWhy) {
+            ++nSystems;
+            EXPECT_FALSE(InMode(hStage, GUI_INMENUMODE)) << "the cancel leaves no menu bar selected";
+            EXPECT_TRUE(alt.KeysMayGoAgain({VK_MENU}));
+        } else {
+            EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(alt.KeysMayGoAgain({VK_MENU})), r.lpWhy);
+        }
+        if (InMode(hStage, GUI_INMENUMODE)) {
+            ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
+        }
+        EXPECT_TRUE(WaitFor([&] { return !InMode(hStage, GUI_INMENUMODE); }));
     }
-    EXPECT_EQ(Counted(kJournalCheck), nBefore + 1);
+    EXPECT_EQ(Counted(kJournalCheck), nBefore + nSystems);
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
