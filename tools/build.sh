@@ -16,11 +16,18 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# Ninja keeps every core busy up to the links (make waits for each library
+# before the next target's files). A build folder keeps the generator it
+# was made with.
+generator=()
+if command -v ninja >/dev/null && [ ! -f "$root/build/$kind/CMakeCache.txt" ]; then
+  generator=(-G Ninja)
+fi
 case "$kind" in
-  native) cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null ;;
-  windows) cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+  native) cmake "${generator[@]}" -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null ;;
+  windows) cmake "${generator[@]}" -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
              -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null ;;
-  fuzz) CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  fuzz) CC=clang CXX=clang++ cmake "${generator[@]}" -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           "${launcher[@]}" -DTARVENOL_FUZZ=ON >/dev/null ;;
   *) echo "usage: build.sh native|windows|fuzz" >&2; exit 2 ;;
 esac

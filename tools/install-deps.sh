@@ -3,7 +3,7 @@
 # packages; does nothing when everything is there.
 set -euo pipefail
 packages=(
-  cmake make g++ googletest libgtest-dev libgmock-dev
+  cmake make ninja-build g++ googletest libgtest-dev libgmock-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xauth imagemagick fonts-ipafont-gothic fonts-vlgothic locales libstb-dev
   clang libclang-rt-14-dev ccache

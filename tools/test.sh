@@ -6,16 +6,36 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" || exit 1
-"$root/tools/build.sh" native || exit 1
+mkdir -p "$root/build"
+start=$SECONDS
 "$root/tools/build.sh" windows || exit 1
-"$root/tools/build.sh" fuzz || exit 1
+echo "== windows build: $((SECONDS - start)) s =="
 
 jobs=${TARVENOL_JOBS:-$(nproc)}
 status=0
-echo "== native tests =="
-(cd "$root/build/native" && ctest --output-on-failure -j"$jobs") | tee "$root/build/native-ctest.log" || status=1
+
+# The Windows programs spend most of their time waiting on the editor's
+# windows, not on the processors: the native and fuzz builds and their
+# suites run beside them, at a lower priority, their output kept in
+# build/side.log and shown when the Windows suite has ended.
+side() {
+  local rc=0 t=$SECONDS
+  nice -n 10 "$root/tools/build.sh" native || return 1
+  nice -n 10 "$root/tools/build.sh" fuzz || return 1
+  echo "== native and fuzz builds: $((SECONDS - t)) s =="
+  echo "== native tests =="
+  (cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs") | tee "$root/build/native-ctest.log" || rc=1
+  echo "== fuzz targets, short runs =="
+  local fuzz_jobs=$(( jobs >= 3 ? 3 : 2 ))
+  (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$fuzz_jobs") | tee "$root/build/fuzz-ctest.log" || rc=1
+  return $rc
+}
+rm -f "$root/build/native-ctest.log" "$root/build/fuzz-ctest.log"
+side > "$root/build/side.log" 2>&1 &
+side_pid=$!
 
 echo "== windows tests (Wine) =="
+start=$SECONDS
 # Each program runs on a copy of this prefix with an X display of its own
 # (build/windows/wine-run.sh): prepared once here, before they start.
 export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix"
@@ -24,10 +44,10 @@ export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix"
 # build has.
 (cd "$root/build/windows" && WINEDEBUG=warn+heap ctest --output-on-failure -j"$jobs") |
   tee "$root/build/windows-ctest.log" || status=1
+echo "== windows tests: $((SECONDS - start)) s =="
 
-echo "== fuzz targets, short runs =="
-fuzz_jobs=$(( jobs >= 3 ? 3 : 2 ))
-(cd "$root/build/fuzz" && ctest --output-on-failure -j"$fuzz_jobs") | tee "$root/build/fuzz-ctest.log" || status=1
+wait $side_pid || status=1
+cat "$root/build/side.log"
 
 echo "== summary =="
 # The failures themselves, last, where a cut log still shows them.
