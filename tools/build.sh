@@ -14,6 +14,9 @@ launcher=()
 if command -v ccache >/dev/null; then
   export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvenol-ccache}
   export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+  # From the compiler's own list of headers: a miss (every file on a fresh
+  # machine) is not preprocessed twice.
+  export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # Ninja keeps every core busy up to the links (make waits for each library
@@ -25,7 +28,10 @@ if command -v ninja >/dev/null && [ ! -f "$root/build/$kind/CMakeCache.txt" ]; t
 fi
 case "$kind" in
   native) cmake "${generator[@]}" -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null ;;
+  # Line tables and names only: Wine's backtraces need no more, and the
+  # links of the many test programs take a third less.
   windows) cmake "${generator[@]}" -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+             -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
              -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null ;;
   fuzz) CC=clang CXX=clang++ cmake "${generator[@]}" -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           "${launcher[@]}" -DTARVENOL_FUZZ=ON >/dev/null ;;

@@ -1,28 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the three builds and runs their test
-# suites: the native and Windows tests, then a short run of every fuzz
-# target (about a minute). Exits non-zero when a build or any test fails.
+# suites: the Windows tests, and beside them the native tests and a short
+# run of every fuzz target (about a minute). Exits non-zero when a build or
+# any test fails.
 # TARVENOL_JOBS, when set, caps the compile and test jobs (default: the cores).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" || exit 1
 mkdir -p "$root/build"
 start=$SECONDS
-"$root/tools/build.sh" windows || exit 1
-echo "== windows build: $((SECONDS - start)) s =="
+for kind in windows native fuzz; do
+  "$root/tools/build.sh" $kind || exit 1
+done
+echo "== builds: $((SECONDS - start)) s =="
 
 jobs=${TARVENOL_JOBS:-$(nproc)}
 status=0
 
-# The Windows programs spend most of their time waiting on the editor's
-# windows, not on the processors: the native and fuzz builds and their
-# suites run beside them, at a lower priority, their output kept in
-# build/side.log and shown when the Windows suite has ended.
+# The Windows programs spend much of their time waiting on the editor's
+# windows: the native suite and the fuzz runs go beside them, at a lower
+# priority, their output kept in build/side.log and shown when the Windows
+# suite has ended.
 side() {
-  local rc=0 t=$SECONDS
-  nice -n 10 "$root/tools/build.sh" native || return 1
-  nice -n 10 "$root/tools/build.sh" fuzz || return 1
-  echo "== native and fuzz builds: $((SECONDS - t)) s =="
+  local rc=0
   echo "== native tests =="
   (cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs") | tee "$root/build/native-ctest.log" || rc=1
   echo "== fuzz targets, short runs =="
