@@ -70,11 +70,10 @@ TEST_F(LongFileName, ANameTooLongForThePathIsRefusedAndTheEditorRunsOn)
         const std::vector<HWND> windows = run.OpenChain(StageRoute(row.lpRow));
         ASSERT_EQ(windows.size(), 1u);
         HWND hDlg = windows.back();
-        HWND hName = GetDlgItem(hDlg, 0x47C);
-        HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
-        ASSERT_TRUE(hEdit || hName);
-        ASSERT_TRUE(s.Input().Text(hEdit ? hEdit : hName, NameOver(nFolderBytes, row.nOver, row.bJapanese)));
-        ASSERT_TRUE(s.Input().Keys(hEdit ? hEdit : hName, {VK_RETURN}));
+        HWND hField = FileNameField(hDlg);
+        ASSERT_TRUE(hField);
+        ASSERT_TRUE(s.Input().Text(hField, NameOver(nFolderBytes, row.nOver, row.bJapanese)));
+        ASSERT_TRUE(s.Input().Keys(hField, {VK_RETURN}));
         std::string strText;
         HWND hBox = s.Process().WaitForMessageBox("エラー", strText, 30000);
         ASSERT_TRUE(hBox) << (s.Process().HasEnded() ? "the editor ended" : "no message");

@@ -63,11 +63,10 @@ bool SavePaletteAsP(cRouteRun& run)
     const std::vector<HWND> windows = run.OpenChain(StageRoute("ステージパレットの保存"));
     if (windows.size() != 1) return false;
     HWND hDlg = windows.back();
-    HWND hName = GetDlgItem(hDlg, 0x47C);
-    HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
-    if (!hEdit && !hName) return false;
-    run.Session().Input().Text(hEdit ? hEdit : hName, L"p");
-    run.Session().Input().Keys(hEdit ? hEdit : hName, {VK_RETURN});
+    HWND hField = FileNameField(hDlg);
+    if (!hField) return false;
+    run.Session().Input().Text(hField, L"p");
+    run.Session().Input().Keys(hField, {VK_RETURN});
     std::string strText;
     HWND hAsk = run.Session().Process().WaitForMessageBox("保存先のファイルの選択", strText);
     EXPECT_TRUE(hAsk) << "no question whether to replace the file";

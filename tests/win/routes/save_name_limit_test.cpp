@@ -147,11 +147,10 @@ TEST_F(SaveNameLimit, ANameTheSaveDialogTakesIsSavedAndNoneLeavesATemporaryFile)
                     const std::vector<HWND> windows = run.OpenChain(StageRoute(d.lpRoute));
                     ASSERT_EQ(windows.size(), 1u);
                     HWND hDlg = windows.back();
-                    HWND hName = GetDlgItem(hDlg, 0x47C);
-                    HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
-                    ASSERT_TRUE(hEdit || hName);
-                    ASSERT_TRUE(s.Input().Text(hEdit ? hEdit : hName, name.strTyped));
-                    ASSERT_TRUE(s.Input().Keys(hEdit ? hEdit : hName, {VK_RETURN}));
+                    HWND hField = FileNameField(hDlg);
+                    ASSERT_TRUE(hField);
+                    ASSERT_TRUE(s.Input().Text(hField, name.strTyped));
+                    ASSERT_TRUE(s.Input().Keys(hField, {VK_RETURN}));
                     const std::string strFile = std::string(d.lpFolder) + "\\" + name.strBytes + d.lpExt;
                     const std::string strTitle = std::string("Tarvenol  ") + strFile;
                     // Refused (the dialog stays), saved (the file is there,

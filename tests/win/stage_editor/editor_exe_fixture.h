@@ -53,13 +53,21 @@ inline bool GamePlayed()
     return !bRunning;
 }
 
+// The field a name is typed into in the editor's file dialog: the edit of
+// its file-name box (a combo box), or the box itself; null when the dialog
+// has none.
+inline HWND FileNameField(HWND hDlg)
+{
+    HWND hName = GetDlgItem(hDlg, 0x47C);
+    HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
+    return hEdit ? hEdit : hName;
+}
+
 // Types a name into the file-name box of the editor's file dialog and
 // presses OK.
 inline void ChooseFileName(HWND hDlg, const std::string& strName)
 {
-    HWND hName = GetDlgItem(hDlg, 0x47C);
-    HWND hEdit = hName ? FindWindowExA(hName, nullptr, "Edit", nullptr) : nullptr;
-    SendMessageA(hEdit ? hEdit : hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strName.c_str()));
+    SendMessageA(FileNameField(hDlg), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strName.c_str()));
     ClickButton(hDlg, IDOK);
 }
 
