@@ -283,8 +283,8 @@ TEST_F(RandomRun, AStageSavedBeforeTheCommonPaletteChangedPassesOnceOpenedAgain)
     EXPECT_EQ(problems[0].rfind("data\\stg4\\open.stg4_950: saved again it differs", 0), 0u) << problems[0];
 }
 
-// One test a seed: CTest runs the program's tests in shards side by side,
-// and the seeds fall into shards of their own.
+// One test per seed, so that ctest's shards of the program run the seeds
+// side by side, each seed in a shard by itself.
 class RandomRunCiSeed : public RandomRun, public ::testing::WithParamInterface<cCiSeed> {};
 
 TEST_P(RandomRunCiSeed, RunsWithoutACrashALockUpOrAFileTheCoreCantReadBack)

@@ -381,11 +381,11 @@ protected:
     }
 };
 
-// The table in parts, each on a fresh project in a test of its own, so that
-// CTest's shards of the program run them side by side: a part runs from its
-// first row up to the next part's. A row whose window stands in another part
-// is still opened on the way to it.
-const char* const kPartFirstRows[] = {"ステージの設定", "ワールドマップ", "ブロックの編集", "イベントパレット"};
+// The table in sections, each on a fresh project in a test of its own, so
+// that ctest's shards of the program run them side by side: a section runs
+// from its first row up to the next section's. A row whose window stands in
+// another section is still opened on the way to it.
+const char* const kSectionFirstRows[] = {"ステージの設定", "ワールドマップ", "ブロックの編集", "イベントパレット"};
 
 size_t RowIndex(const char* lpName)
 {
@@ -396,15 +396,15 @@ size_t RowIndex(const char* lpName)
     return table.size();
 }
 
-class StageRoutesPart : public StageRoutes, public ::testing::WithParamInterface<size_t> {
+class StageRoutesSection : public StageRoutes, public ::testing::WithParamInterface<size_t> {
 protected:
-    size_t First() const { return GetParam() == 0 ? 0 : RowIndex(kPartFirstRows[GetParam()]); }
+    size_t First() const { return GetParam() == 0 ? 0 : RowIndex(kSectionFirstRows[GetParam()]); }
     size_t End() const
     {
-        return GetParam() + 1 < std::size(kPartFirstRows) ? RowIndex(kPartFirstRows[GetParam() + 1])
+        return GetParam() + 1 < std::size(kSectionFirstRows) ? RowIndex(kSectionFirstRows[GetParam() + 1])
                                                            : StageWindowRoutes().size();
     }
-    // The row ran in this part.
+    // The row ran in this section.
     bool Ran(const char* lpName) const
     {
         const size_t n = RowIndex(lpName);
@@ -412,7 +412,7 @@ protected:
     }
 };
 
-TEST_P(StageRoutesPart, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
+TEST_P(StageRoutesSection, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWritesIt)
 {
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
@@ -440,7 +440,7 @@ TEST_P(StageRoutesPart, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWrite
     for (u32 i = 0; Ran("ステージの設定") && i < kScrollEdges; ++i)
         g_Stage.m_anScrollLimit[i] = std::clamp(g_Stage.m_anScrollLimit[i], kLimitRanges[i][0], kLimitRanges[i][1]);
     ASSERT_TRUE(g_CommonPalette.SaveFile("expected_common.dat"));
-    // A part whose OKs changed nothing of the stage leaves it unsaved, and
+    // A section whose OKs changed nothing of the stage leaves it unsaved, and
     // its file as it was: the same bytes.
     PostMessageA(s.Stage(), WM_COMMAND, kCmdSave, 0);
     s.Settle();
@@ -469,6 +469,6 @@ TEST_P(StageRoutesPart, EveryWindowOpensAndClosesLeavingTheProjectAsTheCoreWrite
     EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StageRoutesPart, ::testing::Range<size_t>(0, std::size(kPartFirstRows)));
+INSTANTIATE_TEST_SUITE_P(Table, StageRoutesSection, ::testing::Range<size_t>(0, std::size(kSectionFirstRows)));
 
 }  // namespace
