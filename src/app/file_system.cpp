@@ -76,6 +76,7 @@ const char* DiskProblemText(eDiskProblem eProblem)
     case eDiskProblem::kEmpty: return "ファイルが空です。";
     case eDiskProblem::kReadOnly: return "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
     case eDiskProblem::kTooLong: return "パスが長すぎます。（フォルダとファイルの名前を合わせて259バイトまでです）";
+    case eDiskProblem::kFolderUnreadable: return "フォルダの中を読み取れません。（他のプログラムが使用中か、読み取りが許可されていません）";
     case eDiskProblem::kNone: break;
     }
     return "ファイルが壊れています。";

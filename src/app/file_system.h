@@ -63,6 +63,11 @@ public:
     virtual bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) = 0;
     virtual bool GetCurrentFolder(std::string& strPath) = 0;
     virtual bool SetCurrentFolder(const std::string& strPath) = 0;
+    // The same file system, with calls that take paths of any length: the
+    // platform's usual calls stop at kMaxPath - 1 characters, and a backup
+    // folder can hold longer paths (a project moved to a longer folder, a
+    // spare name longer than the backup's own).
+    virtual cFileSystem& WithLongPaths() { return *this; }
 };
 
 // The file system in use: the platform's, unless a test put in another.
@@ -73,6 +78,18 @@ cFileSystem* SetFileSystem(cFileSystem* lpFs);
 // The platform's own implementation.
 cFileSystem& PlatformFileSystem();
 
+// While it stands, the file system in use takes paths of any length.
+class cLongPathScope {
+public:
+    cLongPathScope() : m_lpOld(SetFileSystem(&FileSystem().WithLongPaths())) {}
+    ~cLongPathScope() { SetFileSystem(m_lpOld); }
+    cLongPathScope(const cLongPathScope&) = delete;
+    cLongPathScope& operator=(const cLongPathScope&) = delete;
+
+private:
+    cFileSystem* m_lpOld;
+};
+
 // Copies a folder tree file by file. The destination must not exist.
 bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc);
 
@@ -80,8 +97,9 @@ bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::stri
 // looked at: gone, a folder in its place, held by another program, not to
 // be opened (not allowed), or empty. kReadOnly is only ever the answer of
 // WriteProblemOf, kTooLong (its whole path longer than the system takes)
-// of cSafeFile::TempProblemOf.
-enum class eDiskProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kReadOnly, kTooLong };
+// of cSafeFile::TempProblemOf; kFolderUnreadable is a folder whose entries
+// can't be listed.
+enum class eDiskProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kReadOnly, kTooLong, kFolderUnreadable };
 eDiskProblem DiskProblemOf(const std::string& strPath);
 // Why an existing file can't be written over or moved away: held by another
 // program, or not allowed (read-only, or made unchangeable); kNone when it

@@ -274,22 +274,58 @@ bool FreeBrokenName(const std::string& strPath, std::string& strFree)
     return false;
 }
 
-bool DeleteFolderTree(const std::string& strFolder)
+namespace {
+
+bool Stuck(cStuckEntry* lpStuck, const std::string& strPath, const char* lpWhy)
+{
+    if (lpStuck) *lpStuck = {strPath, lpWhy};
+    return false;
+}
+
+bool TakeAway(const std::string& strPath, bool bFolder, cStuckEntry* lpStuck);
+
+// The trees deleted are the editor's own copies (a backup's spare, a copy
+// cut short): a read-only mark copied into one doesn't keep it.
+bool DeleteTreeBelow(const std::string& strDir, cStuckEntry* lpStuck)
 {
     cFileSystem& fs = FileSystem();
-    if (!fs.IsFolder(strFolder)) return false;
-    std::string strDir = StripTrailingSeparator(strFolder);
     std::vector<cDirEntry> entries;
-    if (!fs.ListFolder(strDir, entries)) return false;
-    for (const cDirEntry& e : entries) {
-        std::string strChild = strDir + "\\" + e.strName;
-        // The trees deleted are the editor's own copies (a backup's spare, a
-        // copy cut short): a read-only file copied into one doesn't keep it.
-        const bool bGone = e.bFolder ? DeleteFolderTree(strChild)
-                                     : fs.RemoveFile(strChild) || (fs.MakeWritable(strChild) && fs.RemoveFile(strChild));
-        if (!bGone) return false;
-    }
-    return fs.RemoveFolder(strDir);
+    if (!fs.ListFolder(strDir, entries)) return Stuck(lpStuck, strDir, DiskProblemText(eDiskProblem::kFolderUnreadable));
+    if (fs.IsReadOnly(strDir)) fs.MakeWritable(strDir);
+    for (const cDirEntry& e : entries)
+        if (!TakeAway(strDir + "\\" + e.strName, e.bFolder, lpStuck)) return false;
+    if (fs.RemoveFolder(strDir) || (fs.MakeWritable(strDir) && fs.RemoveFolder(strDir))) return true;
+    return Stuck(lpStuck, strDir, "フォルダを削除できません。（他のプログラムが使用中か、削除が許可されていません）");
+}
+
+bool TakeAway(const std::string& strPath, bool bFolder, cStuckEntry* lpStuck)
+{
+    if (bFolder) return DeleteTreeBelow(strPath, lpStuck);
+    cFileSystem& fs = FileSystem();
+    if (fs.RemoveFile(strPath) || (fs.MakeWritable(strPath) && fs.RemoveFile(strPath))) return true;
+    const eDiskProblem eWhy = WriteProblemOf(strPath);
+    return Stuck(lpStuck, strPath,
+                 eWhy == eDiskProblem::kInUse || eWhy == eDiskProblem::kReadOnly
+                     ? DiskProblemText(eWhy)
+                     : "ファイルを削除できません。（他のプログラムが使用中か、削除が許可されていません）");
+}
+
+}  // namespace
+
+bool DeleteFolderTree(const std::string& strFolder, cStuckEntry* lpStuck)
+{
+    cLongPathScope longPaths;
+    const std::string strDir = StripTrailingSeparator(strFolder);
+    if (!FileSystem().IsFolder(strDir)) return Stuck(lpStuck, strDir, DiskProblemText(eDiskProblem::kMissing));
+    return DeleteTreeBelow(strDir, lpStuck);
+}
+
+bool ClearName(const std::string& strPath, cStuckEntry* lpStuck)
+{
+    cLongPathScope longPaths;
+    cFileSystem& fs = FileSystem();
+    const std::string str = StripTrailingSeparator(strPath);
+    return !fs.Exists(str) || TakeAway(str, fs.IsFolder(str), lpStuck);
 }
 
 namespace {
@@ -303,19 +339,42 @@ constexpr char kThrownCopy[] = ".del";
 static_assert(sizeof kOldCopy <= sizeof kNewCopy && sizeof kThrownCopy <= sizeof kNewCopy,
               "no spare of CopyFolder is longer than its new copy");
 
-void DeleteOrSay(const std::string& strPath)
+// A path as the user finds it: relative to the project folder where it is
+// below it.
+std::string Shown(std::string strPath)
 {
-    if (FileSystem().Exists(strPath) && !DeleteFolderTree(strPath)) DebugMesBox("削除失敗！");
+    MakeRelativePath(strPath, 1);
+    return strPath;
+}
+
+u32 Stopped(cCopyStop* lpStop, const std::string& strWhat, const std::string& strAdvice)
+{
+    if (lpStop) *lpStop = {strWhat, strAdvice};
+    return 0;
+}
+
+// Whatever stands under a spare's name goes: a folder tree, however long
+// its paths, read-only files, or a file in its place. When something stays,
+// it is named with why, and what the user can do.
+bool ClearSpare(const std::string& strSpare, cCopyStop* lpStop)
+{
+    cStuckEntry stuck;
+    if (ClearName(strSpare, &stuck)) return true;
+    const std::string strName = Shown(strSpare);
+    Stopped(lpStop, Format("作業用の %s を削除できません。%s : %s", strName.c_str(), Shown(stuck.strPath).c_str(), stuck.strWhy.c_str()),
+            Format("%s やその中のファイルを使っているプログラムを閉じるか、%s を削除して下さい。", strName.c_str(),
+                   strName.c_str()));
+    return false;
 }
 
 // A folder that is no longer needed is renamed (to strTrash) before it is
 // deleted, so that a deletion cut short never leaves a partial tree under a
 // name that means something.
-void DiscardFolder(const std::string& strPath, const std::string& strTrash)
+bool DiscardFolder(const std::string& strPath, const std::string& strTrash, cCopyStop* lpStop)
 {
-    DeleteOrSay(strTrash);
-    if (FileSystem().Exists(strPath) && !FileSystem().Rename(strPath, strTrash)) DebugMesBox("削除失敗！");
-    DeleteOrSay(strTrash);
+    if (!ClearSpare(strTrash, lpStop)) return false;
+    if (!FileSystem().Exists(strPath)) return true;
+    return FileSystem().Rename(strPath, strTrash) ? ClearSpare(strTrash, lpStop) : ClearSpare(strPath, lpStop);
 }
 
 // Puts a copied tree's files and folder entries on the disk, so that once
@@ -358,6 +417,15 @@ bool AbsoluteFolder(std::string& strPath)
     return true;
 }
 
+u32 RenameStopped(cCopyStop* lpStop, const std::string& strFrom, const std::string& strTo)
+{
+    const std::string strName = Shown(strFrom);
+    return Stopped(lpStop, Format("%s の名前を %s に変更できません。", strName.c_str(), Shown(strTo).c_str()),
+                   Format("%s やその中のファイルを使っているプログラムを閉じて下さい。", strName.c_str()));
+}
+
+const char* const kCheckDisk = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
+
 }  // namespace
 
 std::string NewCopyFolderOf(const std::string& strDst) { return strDst + kNewCopy; }
@@ -365,38 +433,53 @@ std::string NewCopyFolderOf(const std::string& strDst) { return strDst + kNewCop
 u32 RecoverFolderCopy(const std::string& strDst)
 {
     std::string strTo = strDst;
+    cLongPathScope longPaths;
     return AbsoluteFolder(strTo) && RestorePreviousCopy(strTo) ? 1 : 0;
 }
 
-u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc, const tFolderCopyCheck& check)
+u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc, const tFolderCopyCheck& check,
+               cCopyStop* lpStop)
 {
+    // The spares and a previous copy may hold paths longer than the usual
+    // calls take (a project moved to a longer folder).
+    cLongPathScope longPaths;
     cFileSystem& fs = FileSystem();
     std::string strFrom = strSrc, strTo = strDst;
     if (!AbsoluteFolder(strFrom) || !AbsoluteFolder(strTo)) return 0;
     const std::string strNew = NewCopyFolderOf(strTo), strOld = strTo + kOldCopy, strTrash = strTo + kThrownCopy;
-    // The previous copy must be in place before its spare is thrown away.
-    if (!RestorePreviousCopy(strTo)) return 0;
-
-    DeleteOrSay(strNew);
-    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew) || (check && !check(strNew, strTo)) ||
-        !FlushFolderTree(strNew)) {
-        DeleteOrSay(strNew);
-        return 0;
+    // The previous copy must be in place before its spare is thrown away;
+    // then every spare goes before the copy begins.
+    if (!RestorePreviousCopy(strTo)) return RenameStopped(lpStop, strOld, strTo);
+    if (!ClearSpare(strNew, lpStop) || !DiscardFolder(strOld, strTrash, lpStop)) return 0;
+    const auto failed = [&] {
+        ClearName(strNew);
+        return 0u;
+    };
+    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew)) {
+        Stopped(lpStop, Format("%s を %s にコピーできませんでした。", Shown(strFrom).c_str(), Shown(strNew).c_str()),
+                kCheckDisk);
+        return failed();
     }
-    DiscardFolder(strOld, strTrash);
-    bool bHadOld = fs.Exists(strTo);
+    if (check && !check(strNew, strTo)) return failed();
+    if (!FlushFolderTree(strNew)) {
+        Stopped(lpStop, Format("%s をディスクに書き込めませんでした。", Shown(strNew).c_str()), kCheckDisk);
+        return failed();
+    }
+    const bool bHadOld = fs.Exists(strTo);
     if (bHadOld && !fs.Rename(strTo, strOld)) {
-        DeleteOrSay(strNew);
-        return 0;
+        RenameStopped(lpStop, strTo, strOld);
+        return failed();
     }
     if (!fs.Rename(strNew, strTo)) {
         if (bHadOld) fs.Rename(strOld, strTo);
-        DeleteOrSay(strNew);
-        return 0;
+        RenameStopped(lpStop, strNew, strTo);
+        return failed();
     }
     // The new copy's name must be on the disk before the old copy goes.
     if (!SyncFolderOf(strTo)) return 0;
-    if (bHadOld) DiscardFolder(strOld, strTrash);
+    // What can't be thrown away now is cleared before the next copy, or
+    // named then.
+    if (bHadOld && !DiscardFolder(strOld, strTrash, nullptr)) ErrLogPrintf("%s を削除できません", Shown(strOld).c_str());
     return 1;
 }
 

@@ -65,21 +65,40 @@ bool ApplyWorkingFolderRule(const std::string& strBuildFolder);
 // "<file>.broken<n>" when that is taken. False when every name is taken.
 bool FreeBrokenName(const std::string& strPath, std::string& strFree);
 
-// Deletes a folder with everything in it, read-only files too; the first
-// failure stops the walk.
-bool DeleteFolderTree(const std::string& strFolder);
+// What a deletion could not take away: the file or folder (in the form of
+// the path given) and why, one line.
+struct cStuckEntry {
+    std::string strPath;
+    std::string strWhy;
+};
+// Deletes a folder with everything in it, read-only files and paths longer
+// than the usual calls take too; the first failure stops the walk and is
+// told in lpStuck.
+bool DeleteFolderTree(const std::string& strFolder, cStuckEntry* lpStuck = nullptr);
+// Takes away whatever stands under a name, as DeleteFolderTree does: a
+// folder tree, or a file (a read-only one too). True when nothing is left.
+bool ClearName(const std::string& strPath, cStuckEntry* lpStuck = nullptr);
 
+// Why a folder copy was not made, for the user: what stopped it (the path,
+// relative to the project folder, and why) and what they can do.
+struct cCopyStop {
+    std::string strWhat;
+    std::string strAdvice;
+};
 // Copies the folder tree strSrc (a folder path ending in a backslash) to
 // strDst. The copy goes into a new folder first (NewCopyFolderOf); an
 // existing strDst is replaced only when the copy succeeded, so a failure
-// keeps it as it was.
+// keeps it as it was. Whatever stands under the spare names it uses (left
+// by an earlier copy, or a file of that name) is taken away first; what
+// can't be is told in lpStop, as is every other step that failed but the
+// check.
 // A check, when given, sees the complete new copy before it replaces the
 // previous one (both absolute folder paths without a trailing separator;
 // the previous one may be missing) and may change the new copy; false
-// from it fails the copy.
+// from it fails the copy. It runs with calls that take long paths.
 using tFolderCopyCheck = std::function<bool(const std::string& strNew, const std::string& strPrevious)>;
 u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc,
-               const tFolderCopyCheck& check = tFolderCopyCheck());
+               const tFolderCopyCheck& check = tFolderCopyCheck(), cCopyStop* lpStop = nullptr);
 // The folder CopyFolder makes the new copy of strDst (no trailing
 // separator) in: "<dst>.new". The other names it gives the folder while it
 // swaps the copies (the previous copy put aside, then thrown away) are no

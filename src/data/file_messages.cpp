@@ -46,6 +46,7 @@ eFileProblem FileProblemOf(const std::string& strPath)
     case eDiskProblem::kEmpty: return eFileProblem::kEmpty;
     case eDiskProblem::kReadOnly:
     case eDiskProblem::kTooLong:
+    case eDiskProblem::kFolderUnreadable:
     case eDiskProblem::kNone: break;
     }
     return VersionProblemOf(strPath);

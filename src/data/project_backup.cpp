@@ -21,17 +21,24 @@ bool CanBackUp(eDataFolder eFolder) { return !IsFatalError() && FileSystem().IsF
 // Files named in a message; the report log has them all.
 constexpr size_t kNamedFiles = 10;
 
-// Every file below a folder, by its path below it.
-bool ListFilesBelow(const std::string& strFolder, const std::string& strInner, std::vector<std::string>& files)
+// Every file below a folder, by its path below it; a folder below it whose
+// entries can't be listed goes to unreadable. False when the folder itself
+// can't be listed.
+bool ListFilesBelow(const std::string& strFolder, const std::string& strInner, std::vector<std::string>& files,
+                    std::vector<std::string>& unreadable)
 {
     std::vector<cDirEntry> entries;
-    if (!FileSystem().ListFolder(strInner.empty() ? strFolder : strFolder + "\\" + strInner, entries)) return false;
+    if (!FileSystem().ListFolder(strInner.empty() ? strFolder : strFolder + "\\" + strInner, entries)) {
+        if (strInner.empty()) return false;
+        unreadable.push_back(strInner);
+        return true;
+    }
     for (const cDirEntry& e : entries) {
         const std::string strPath = strInner.empty() ? e.strName : strInner + "\\" + e.strName;
         if (!e.bFolder)
             files.push_back(strPath);
-        else if (!ListFilesBelow(strFolder, strPath, files))
-            return false;
+        else
+            ListFilesBelow(strFolder, strPath, files, unreadable);
     }
     return true;
 }
@@ -48,11 +55,11 @@ bool MakeFoldersOf(const std::string& strRoot, const std::string& strInner)
     return true;
 }
 
-// Takes away what stands under a name in the new copy, file or folder.
-bool RemoveEntry(const std::string& strPath)
+// The characters of a path, made absolute, as the platform counts them.
+size_t FullPathChars(std::string strPath)
 {
-    cFileSystem& fs = FileSystem();
-    return fs.IsFolder(strPath) ? DeleteFolderTree(strPath) : !fs.Exists(strPath) || fs.RemoveFile(strPath);
+    MakeAbsolutePath(strPath);
+    return PathChars(strPath);
 }
 
 // Both files can be read and hold the same bytes.
@@ -74,49 +81,119 @@ bool SameBytes(const std::string& strA, const std::string& strB)
     return bSame;
 }
 
+// A path of the new copy as the user finds it: under the backup's own name,
+// relative to the project folder.
+std::string ShownInBackup(eDataFolder eFolder, const std::string& strInner)
+{
+    return BackupFolderPath(eFolder) + strInner;
+}
+
+// What the backup could not do to its new copy, named, and what the user
+// can do.
+bool Stop(cCopyStop& stop, const std::string& strWhat, const char* lpAdvice)
+{
+    stop = {strWhat, lpAdvice};
+    return false;
+}
+
+const char* const kCheckDisk = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
+const char* const kCloseOrAllow = "そのファイルやフォルダを使っているプログラムを閉じるか、読み取りを許可して下さい。";
+
+// Takes away what stands under a name in the new copy, file or folder.
+bool RemoveEntry(eDataFolder eFolder, const std::string& strNew, const std::string& strInner, cCopyStop& stop)
+{
+    cStuckEntry stuck;
+    if (ClearName(strNew + "\\" + strInner, &stuck)) return true;
+    return Stop(stop, Format("%s : %s", ShownInBackup(eFolder, strInner).c_str(), stuck.strWhy.c_str()), kCloseOrAllow);
+}
+
 // Puts the previous backup's copy of a file into the new copy, when there
-// is one that fits there and, for a kind the editor reads, loads. False
-// when such a copy could not be put there whole.
+// is one and, for a kind the editor reads, it loads. False when such a
+// copy could not be put there whole.
 bool KeepPreviousCopy(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
-                      const std::string& strInner, cLeftOutFile& file)
+                      const std::string& strInner, bool& bKept, cCopyStop& stop)
 {
     cFileSystem& fs = FileSystem();
     const std::string strTo = strNew + "\\" + strInner, strFrom = strPrevious + "\\" + strInner;
-    if (!fs.Exists(strFrom) || fs.IsFolder(strFrom) || file.IsTooLong()) return true;
+    if (!fs.Exists(strFrom) || fs.IsFolder(strFrom)) return true;
     const cDataKind kind = DataKindIn(eFolder, strInner);
     if (kind.IsKnown() && CheckDataFile(kind, strFrom) != eFileProblem::kNone) return true;
-    file.bKept = MakeFoldersOf(strNew, strInner) && fs.CopyOneFile(strFrom, strTo) && SameBytes(strFrom, strTo);
-    return file.bKept;
+    bKept = MakeFoldersOf(strNew, strInner) && fs.CopyOneFile(strFrom, strTo) && SameBytes(strFrom, strTo);
+    if (bKept) return true;
+    return Stop(stop,
+                Format("%s : 前回のバックアップのコピーを新しいバックアップに入れられませんでした。",
+                       ShownInBackup(eFolder, strInner).c_str()),
+                kCheckDisk);
 }
 
-// Every file of the folder must have come into the new copy whole: the
-// shell's copy leaves out a file it cannot write (its path there too long)
-// and still succeeds. A file that did not takes the previous backup's copy
-// where there is one; a part copy never stands for it. False when the new
-// copy can't be made to hold what the previous backup held of such a file.
-bool FindLeftOutFiles(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
-                      tLeftOutFiles& leftOut)
+// The previous backup's copy of a folder that could not be read: each file
+// of it as KeepPreviousCopy keeps one.
+bool KeepPreviousFolder(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
+                        const std::string& strInner, bool& bKept, cCopyStop& stop)
 {
+    if (!FileSystem().IsFolder(strPrevious + "\\" + strInner)) return true;
+    std::vector<std::string> files, unreadable;
+    if (!ListFilesBelow(strPrevious, strInner, files, unreadable) || !unreadable.empty()) {
+        const std::string strWhere = unreadable.empty() ? strInner : unreadable[0];
+        return Stop(stop,
+                    Format("%s : %s", ShownInBackup(eFolder, strWhere).c_str(),
+                           DiskProblemText(eDiskProblem::kFolderUnreadable)),
+                    kCloseOrAllow);
+    }
+    for (const std::string& strFile : files) {
+        bool bFileKept = false;
+        if (!KeepPreviousCopy(eFolder, strNew, strPrevious, strFile, bFileKept, stop)) return false;
+        bKept = bKept || bFileKept;
+    }
+    return true;
+}
+
+// Every file of the folder must have come into the new copy whole. The
+// shell's copy leaves out, and still succeeds, a file whose path in the copy
+// is longer than it takes, a file it could not read, and every file of a
+// folder it could not read; a file may also be written after it was copied.
+// Such a file is copied once more (with calls that take long paths); one
+// that still does not come whole takes the previous backup's copy where
+// there is one, and a part copy never stands for it. False when the new
+// copy can't be made to hold what the previous backup held of it.
+bool FindLeftOutFiles(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
+                      tLeftOutFiles& leftOut, cCopyStop& stop)
+{
+    cFileSystem& fs = FileSystem();
     const std::string strFolder = DataFolderPath(eFolder);
-    std::vector<std::string> files;
-    if (!ListFilesBelow(strFolder.substr(0, strFolder.size() - 1), "", files)) return false;
+    const std::string strRoot = strFolder.substr(0, strFolder.size() - 1);
+    std::vector<std::string> files, unreadable;
+    if (!ListFilesBelow(strRoot, "", files, unreadable))
+        return Stop(stop, Format("%s : %s", strRoot.c_str(), DiskProblemText(eDiskProblem::kFolderUnreadable)),
+                    kCloseOrAllow);
+    for (const std::string& strInner : unreadable) {
+        leftOut.push_back({strFolder + strInner, FullPathChars(strNew + "\\" + strInner), eDiskProblem::kFolderUnreadable,
+                           false});
+        if (!RemoveEntry(eFolder, strNew, strInner, stop) ||
+            !KeepPreviousFolder(eFolder, strNew, strPrevious, strInner, leftOut.back().bKept, stop))
+            return false;
+    }
     for (const std::string& strInner : files) {
         const std::string strSource = strFolder + strInner, strCopy = strNew + "\\" + strInner;
         if (SameBytes(strSource, strCopy)) continue;
-        const cLeftOutFile file = {strSource, PathChars(strCopy), DiskProblemOf(strSource), false};
-        // Gone since the copy: there is nothing to back up.
-        if (file.eSource == eDiskProblem::kMissing && !file.IsTooLong()) continue;
-        leftOut.push_back(file);
-        if (!RemoveEntry(strCopy) || !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, leftOut.back()))
+        // Gone since the copy: there is nothing more to back up.
+        if (!fs.Exists(strSource)) continue;
+        if (RemoveEntry(eFolder, strNew, strInner, stop) && MakeFoldersOf(strNew, strInner) &&
+            fs.CopyOneFile(strSource, strCopy) && SameBytes(strSource, strCopy))
+            continue;
+        leftOut.push_back({strSource, FullPathChars(strCopy), DiskProblemOf(strSource), false});
+        if (!RemoveEntry(eFolder, strNew, strInner, stop) ||
+            !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, leftOut.back().bKept, stop))
             return false;
     }
     return true;
 }
 
+// The file, or a folder above it, was left out of the new copy.
 bool IsLeftOut(const tLeftOutFiles& leftOut, const std::string& strFile)
 {
     for (const cLeftOutFile& l : leftOut)
-        if (l.strFile == strFile) return true;
+        if (l.strFile == strFile || IsPathBelow(strFile, l.strFile + "\\")) return true;
     return false;
 }
 
@@ -125,12 +202,16 @@ bool IsLeftOut(const tLeftOutFiles& leftOut, const std::string& strFile)
 // holds less that loads than the one it replaces. A file the copy left out
 // was seen to already.
 bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
-                    const tLeftOutFiles& leftOut, tKeptCopies& kept)
+                    const tLeftOutFiles& leftOut, tKeptCopies& kept, cCopyStop& stop)
 {
     cFileSystem& fs = FileSystem();
-    std::vector<std::string> files;
+    std::vector<std::string> files, unreadable;
     if (!fs.IsFolder(strPrevious)) return true;
-    if (!ListFilesBelow(strPrevious, "", files)) return false;
+    if (!ListFilesBelow(strPrevious, "", files, unreadable) || !unreadable.empty())
+        return Stop(stop,
+                    Format("%s : %s", ShownInBackup(eFolder, unreadable.empty() ? "" : unreadable[0]).c_str(),
+                           DiskProblemText(eDiskProblem::kFolderUnreadable)),
+                    kCloseOrAllow);
     const std::string strFolder = DataFolderPath(eFolder);
     for (const std::string& strInner : files) {
         const cDataKind kind = DataKindIn(eFolder, strInner);
@@ -140,26 +221,36 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
         // A newer program's file is whole: it is the copy to keep.
         if (eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer) continue;
         if (CheckDataFile(kind, strFrom) != eFileProblem::kNone) continue;
-        if (!RemoveEntry(strTo)) return false;
-        if (!MakeFoldersOf(strNew, strInner) || !fs.CopyOneFile(strFrom, strTo)) return false;
+        bool bKept = false;
+        if (!RemoveEntry(eFolder, strNew, strInner, stop) ||
+            !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, bKept, stop))
+            return false;
         kept.push_back({strFolder + strInner, eWhy});
     }
     return true;
 }
 
-bool BackUp(tWnd hOwner, eDataFolder eFolder, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut)
+bool BackUp(tWnd hOwner, eDataFolder eFolder, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop)
 {
     tKeptCopies kept;
     tLeftOutFiles leftOut;
+    cCopyStop stop;
     const bool bOk = CopyFolder(hOwner, BackupFolderPath(eFolder), DataFolderPath(eFolder),
-                                [&](const std::string& strNew, const std::string& strPrevious) {
+                                [&](std::string strNew, std::string strPrevious) {
                                     kept.clear();
                                     leftOut.clear();
-                                    return FindLeftOutFiles(eFolder, strNew, strPrevious, leftOut) &&
-                                           KeepGoodCopies(eFolder, strNew, strPrevious, leftOut, kept);
-                                }) != 0;
+                                    // Named from the project folder, as the editor
+                                    // names its files: its readers take no longer
+                                    // names, whatever the calls below them take.
+                                    MakeRelativePath(strNew, 1);
+                                    MakeRelativePath(strPrevious, 1);
+                                    return FindLeftOutFiles(eFolder, strNew, strPrevious, leftOut, stop) &&
+                                           KeepGoodCopies(eFolder, strNew, strPrevious, leftOut, kept, stop);
+                                },
+                                &stop) != 0;
     if (bOk && lpKept) lpKept->insert(lpKept->end(), kept.begin(), kept.end());
     if (bOk && lpLeftOut) lpLeftOut->insert(lpLeftOut->end(), leftOut.begin(), leftOut.end());
+    if (!bOk && lpStop) *lpStop = stop;
     return bOk;
 }
 
@@ -225,6 +316,35 @@ bool AnyTooLong(const tLeftOutFiles& leftOut)
     return false;
 }
 
+// What became of one folder's backup, for the message: made, made without
+// some of its files (each named), or not made, with what stopped it and
+// what the user can do (one line of the report log). True when it was made
+// in full.
+bool TellBackup(eDataFolder eFolder, bool bMade, const tLeftOutFiles& leftOut, const cCopyStop& stop,
+                std::vector<std::string>& lines)
+{
+    const std::string strData = WithoutSeparator(DataFolderPath(eFolder));
+    const std::string strBackup = WithoutSeparator(BackupFolderPath(eFolder));
+    if (bMade && leftOut.empty()) {
+        lines.push_back(Format("「%s」フォルダのバックアップ（%s）は作成しました。", strData.c_str(), strBackup.c_str()));
+        return true;
+    }
+    if (bMade) {
+        TellLeftOut(eFolder, leftOut, lines);
+        return false;
+    }
+    const std::string strFailed = Format("「%s」フォルダのバックアップに失敗しました。前回のバックアップ（%s）はそのまま残っています。",
+                                         strData.c_str(), strBackup.c_str());
+    LogText(strFailed);
+    lines.push_back(strFailed);
+    if (!stop.strWhat.empty()) {
+        LogText(stop.strWhat + stop.strAdvice);
+        lines.push_back(stop.strWhat);
+        if (!stop.strAdvice.empty()) lines.push_back(stop.strAdvice);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CreateDefaultData(tWnd hOwner)
@@ -242,18 +362,18 @@ bool CreateDefaultData(tWnd hOwner)
     return CopyFolder(hOwner, g_strPath[kPathData], g_strPath[kPathDefault]) != 0;
 }
 
-bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut)
+bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop)
 {
     if (!CanBackUp(eDataFolder::kData)) return false;
     Host().ShowWaitMessage(hOwner, "エディットデータをバックアップしています...", "バックアップ");
-    const bool bOk = BackUp(hOwner, eDataFolder::kData, lpKept, lpLeftOut);
+    const bool bOk = BackUp(hOwner, eDataFolder::kData, lpKept, lpLeftOut, lpStop);
     Host().CloseWaitMessage();
     return bOk;
 }
 
-bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut)
+bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop)
 {
-    return CanBackUp(eDataFolder::kEditorData) && BackUp(hOwner, eDataFolder::kEditorData, lpKept, lpLeftOut);
+    return CanBackUp(eDataFolder::kEditorData) && BackUp(hOwner, eDataFolder::kEditorData, lpKept, lpLeftOut, lpStop);
 }
 
 bool cLeftOutFile::IsTooLong() const { return nCopyChars >= kMaxPath; }
@@ -289,8 +409,8 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     if (!options.m_dwBackupOn) return eTimedBackup::Off;
     if (!IsBackupDue(options.m_dwBackupInterval, options.m_dwLastBackup, dwNowMinutes)) return eTimedBackup::NotDue;
     // The options are saved with the new time first, so that the backup
-    // holds it; a data backup that fails, or is made without some of its
-    // files, puts the old time back, to be tried again at the next start.
+    // holds it; a backup that fails, or is made without some of its files,
+    // puts the old time back, to be made again at the next start.
     const char* lpOptions = g_strPath[kPathPrjOption];
     const u32 dwPrevious = options.m_dwLastBackup;
     options.m_dwLastBackup = dwNowMinutes;
@@ -298,39 +418,33 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     // failed and why, what was kept.
     std::vector<std::string> lines;
     bool bFailed = false;
-    auto fail = [&](const std::string& strLine) {
+    // Told with the reason every failed save gives, inside this message.
+    auto saveFailed = [&](const std::string& strFile) {
+        const std::string strLine = Format("%s の保存に失敗しました！ %s", strFile.c_str(), SaveProblemText(strFile).c_str());
         LogText(strLine);
         lines.push_back(strLine);
         bFailed = true;
     };
-    // Told with the reason every failed save gives, inside this message.
-    auto optionsFailed = [&] {
-        fail(Format("%s の保存に失敗しました！ %s", lpOptions, SaveProblemText(lpOptions).c_str()));
-    };
     const bool bSaved = options.SaveFile(lpOptions) != 0;
-    if (!bSaved) optionsFailed();
+    if (!bSaved) saveFailed(lpOptions);
     tKeptCopies kept;
     tLeftOutFiles dataLeftOut, editorLeftOut;
-    const bool bData = BackupEditData(hOwner, &kept, &dataLeftOut);
-    if (bData && dataLeftOut.empty()) {
-        lines.push_back("「data」フォルダのバックアップ（data_backup）は作成しました。");
-    } else {
-        if (bData)
-            TellLeftOut(eDataFolder::kData, dataLeftOut, lines);
-        else
-            fail("「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。");
+    cCopyStop dataStop, editorStop;
+    const bool bData = BackupEditData(hOwner, &kept, &dataLeftOut, &dataStop);
+    const bool bEditor = BackupEditorSettings(hOwner, &kept, &editorLeftOut, &editorStop);
+    const bool bDataWhole = TellBackup(eDataFolder::kData, bData, dataLeftOut, dataStop, lines);
+    const bool bEditorWhole = TellBackup(eDataFolder::kEditorData, bEditor, editorLeftOut, editorStop, lines);
+    const bool bWhole = bDataWhole && bEditorWhole;
+    if (!bWhole) {
         bFailed = true;
         options.m_dwLastBackup = dwPrevious;
-        if (bSaved && !options.SaveFile(lpOptions)) optionsFailed();
-    }
-    const bool bEditor = BackupEditorSettings(hOwner, &kept, &editorLeftOut);
-    if (!bEditor) {
-        fail("「e_data」フォルダのバックアップに失敗しました。前回のバックアップ（e_data_backup）はそのまま残っています。");
-    } else if (!editorLeftOut.empty()) {
-        TellLeftOut(eDataFolder::kEditorData, editorLeftOut, lines);
-        bFailed = true;
-    } else {
-        lines.push_back("「e_data」フォルダのバックアップ（e_data_backup）は作成しました。");
+        // The backup's copy of the options keeps the time of the file it
+        // would put back, so that a project restored from it is backed up.
+        const std::string strCopy = BackupCopyOf(lpOptions);
+        if (bSaved && !options.SaveFile(lpOptions))
+            saveFailed(lpOptions);
+        else if (bSaved && bData && !IsLeftOut(dataLeftOut, lpOptions) && !options.SaveFile(strCopy))
+            saveFailed(strCopy);
     }
     TellKeptCopies(hOwner, kept);
     if (!bFailed) return eTimedBackup::Done;
@@ -339,7 +453,7 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     if (AnyTooLong(dataLeftOut) || AnyTooLong(editorLeftOut))
         lines.push_back("パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。");
     // The time of the backup lives only in the options' file.
-    if (!bData || !dataLeftOut.empty())
+    if (!bWhole)
         lines.push_back("次の起動でもう一度バックアップします。");
     else if (!bSaved)
         lines.push_back("バックアップした時刻を記録できなかったため、次の起動でもバックアップします。");

@@ -27,7 +27,8 @@ struct cKeptCopy {
 using tKeptCopies = std::vector<cKeptCopy>;
 
 // A file of a backed-up folder that the copy left out of the new backup, or
-// brought in only in part: its path there too long, or the copy failed.
+// brought in only in part, and that could not be copied once more either;
+// or a folder whose files could not be listed.
 struct cLeftOutFile {
     std::string strFile;   // relative to the project folder, as data\stg4\a.stg4_950
     size_t nCopyChars;     // the characters of its path in the new backup
@@ -38,19 +39,25 @@ struct cLeftOutFile {
 using tLeftOutFiles = std::vector<cLeftOutFile>;
 
 // Each copies its folder into a new backup folder that replaces the previous
-// backup only once the copy is complete; a failure keeps the previous backup.
+// backup only once the copy is complete; a failure keeps the previous backup
+// and tells in lpStop what stopped it (a spare folder that could not be
+// cleared, a step that failed) and what the user can do.
 // Every file of the folder is looked for in the new copy, byte for byte: one
-// that is not there whole goes to lpLeftOut and takes the previous backup's
-// copy, where there is one that fits (and loads, for a kind the editor
-// reads; one that can't be put there fails the backup); the backup is then
-// made, but not in full. Every file of a kind the
-// editor reads is checked in the new copy: one that does not load as its
-// kind, or that is gone, takes the previous backup's copy when that one
-// loads (a newer program's file is whole and stays); those go to lpKept.
-// Files of no such kind are copied as they are. False under the
+// that is not there whole (the shell's copy left it out, or it was written
+// after) is copied once more, with calls that take long paths. One that
+// still does not come whole, and each folder whose files can't be listed,
+// goes to lpLeftOut and takes the previous backup's copy, where there is one
+// (that loads, for a kind the editor reads; one that can't be put there
+// fails the backup); the backup is then made, but not in full. Every file
+// of a kind the editor reads is checked in the new copy: one that does not
+// load as its kind, or that is gone, takes the previous backup's copy when
+// that one loads (a newer program's file is whole and stays); those go to
+// lpKept. Files of no such kind are copied as they are. False under the
 // fatal-error flag or when the source folder is missing.
-bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr);
-bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr);
+bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr,
+                    cCopyStop* lpStop = nullptr);
+bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr,
+                          cCopyStop* lpStop = nullptr);
 
 // The two folders the timed backup copies, each with the folder its copy is
 // made in first (absolute, from the project folder): every file a save
@@ -75,10 +82,11 @@ enum class eTimedBackup { Off, NotDue, Done, Failed };
 // Backs up both folders when the project options' backup is on and due. The
 // options take the current minute as their last backup and are saved to
 // data\PrjOption.dat before the copy, so that the backup holds them; when
-// the data folder's backup fails or is not made in full, the old time is
-// put back (and saved), so that the next start tries again. Failures are
-// logged with their reason, and told to the user in one message that also
-// says which backups were made and that an options file that was not saved
+// either backup fails or is not made in full, the old time is put back and
+// saved, in data\ and in the new data backup's copy of the file, so that
+// the next start backs up again. Failures are logged with what stopped them
+// and told to the user in one message that also says which backups were
+// made, what the user can do, and that an options file that was not saved
 // leaves the backup due; a backup not made in full is told there too, each
 // file left out a line of the report log and of the message, with its
 // reason and whether the previous copy was kept. Each previous copy kept

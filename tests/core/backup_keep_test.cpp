@@ -18,6 +18,7 @@
 #include "data/project_loader.h"
 #include "sample_project.h"
 #include "support/forwarding_fs.h"
+#include "support/path_limit_fs.h"
 #include "support/test_env.h"
 
 namespace {
@@ -263,14 +264,13 @@ TEST_F(BackupKeep, TheKeptCopiesAreToldOnce)
     EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), m_Good.at("data\\stg4\\Second.stg4_950"));
 }
 
-// The same project in a folder of kProjectChars characters: the chara
-// picture table (data\database\Bmp_CharaExc.dat, 25 characters below data\)
-// and the older stage are one and five characters too long for their path
-// in the new data backup (data_backup.new\, 11 characters longer than
-// data\), the other fixed files fit.
+// The same project in a folder of kProjectChars characters: the older stage
+// (data\stg4\old_ver\Default.stg4_949, 29 characters below data\) is four
+// characters too long for its path in the new data backup (data_backup.new\,
+// 11 characters longer than data\), the other fixed files fit.
 class BackupLeftOut : public BackupKeep {
 protected:
-    static constexpr size_t kProjectChars = 218;
+    static constexpr size_t kProjectChars = 217;
     void SetUp() override
     {
         cCoreTest::SetUp();
@@ -291,25 +291,31 @@ protected:
 
 // The shell's copy leaves out what it cannot write and still succeeds. A
 // file of any kind, in either folder, whose path in the new backup is too
-// long, and one whose copy failed or came in part, is told, each with its
-// reason, in the message and a line of the report log; the backup holds
-// the previous backup's copy where that one fits, and every other file
-// byte for byte.
-TEST_F(BackupLeftOut, EveryFileTheCopyLeavesOutIsToldAndKeepsAPreviousCopyThatFits)
+// long for it is copied once more with the calls that take long paths, and
+// is in the backup whole. A file whose copy failed or came in part, again,
+// is told with its reason, in the message and a line of the report log,
+// and the backup holds the previous backup's copy of it.
+TEST_F(BackupLeftOut, EveryFileTheCopyLeavesOutIsCopiedOnceMoreOrKeepsThePreviousCopy)
 {
-    // The user's own files with long names, each too long for the new backup.
-    const char* const lpStage = "data\\stg4\\LongStageName1234.stg4_950";
-    const char* const lpPalette = "data\\plt4\\LongPaletteName12345.plt4";
-    const char* const lpNotes = "data\\LongNotesName12345678.txt";
-    const char* const lpMemo = "e_data\\LongMemoName123456789.bin";
+    // The user's own files with long names, each too long for the shell's
+    // copy; their copies in the backup's own folder fit the usual calls.
+    const char* const lpStage = "data\\stg4\\LongStageName1.stg4_950";
+    const char* const lpPalette = "data\\plt4\\LongPaletteName1.plt4";
+    const char* const lpNotes = "data\\LongNotesName123456789.txt";
+    const char* const lpMemo = "e_data\\LongMemoName12345678.bin";
     ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Second.stg4_950", lpStage));
     ASSERT_TRUE(FileSystem().CopyOneFile("data\\plt4\\Forest.plt4", lpPalette));
     ASSERT_TRUE(WriteFileBytes(lpNotes, {'m'}));
     ASSERT_TRUE(WriteFileBytes(lpMemo, {'b'}));
+    for (const char* lpFile : {"data\\stg4\\old_ver\\Default.stg4_949", lpStage, lpPalette, lpNotes, lpMemo}) {
+        EXPECT_GE(CopyChars(lpFile), kMaxPath) << lpFile;
+        EXPECT_LE(CopyChars(lpFile), kMaxPath + 3) << lpFile;
+    }
     // The previous backup, made by the same shell.
     FakeHost().m_nLongestPath = kMaxPath - 1;
     EXPECT_TRUE(BackUpBoth().empty());
     const tFolderSnapshot previous = SnapshotFolder("data_backup");
+    EXPECT_EQ(previous, SnapshotFolder("data"));
     // The stage edited since; its copy fails now, and the editor settings
     // come into the copy cut short.
     cStage edited;
@@ -318,32 +324,24 @@ TEST_F(BackupLeftOut, EveryFileTheCopyLeavesOutIsToldAndKeepsAPreviousCopyThatFi
     ASSERT_EQ(edited.SaveFile("data\\stg4\\Second.stg4_950"), 1u);
     class cCopyFaultFs : public cForwardingFs {
     public:
+        using cForwardingFs::cForwardingFs;
         bool CopyOneFile(const std::string& a, const std::string& b) override
         {
-            if (a.find("\\data\\stg4\\Second") != std::string::npos) return false;
-            if (a.find("\\e_data\\EditConfig") == std::string::npos) return m_Real.CopyOneFile(a, b);
+            if (a.find("data\\stg4\\Second") != std::string::npos) return false;
+            if (a.find("e_data\\EditConfig") == std::string::npos) return m_Real.CopyOneFile(a, b);
             std::vector<u8> bytes = ReadFileBytes(a);
             bytes.resize(bytes.size() / 2);
             return WriteFileBytes(b, bytes);
         }
-    } fs;
+    } faults(PlatformFileSystem().WithLongPaths());
+    // The usual calls stop at the longest path.
+    cPathLimitFs fs(faults);
     FakeHost().m_Messages.clear();
-    const auto TooLong = [](const char* lpFile) {
-        return Format("%s : バックアップ先でのパスが長すぎます。（%u 文字になります。259 文字までです）バックアップにはありません。",
-                      lpFile, static_cast<unsigned>(CopyChars(lpFile)));
-    };
     const std::string strKept = " : コピーに失敗しました。前回のバックアップのコピーを残しました。";
     const std::vector<std::string> told = {
-        TooLong("data\\database\\Bmp_CharaExc.dat"),
-        TooLong("data\\stg4\\old_ver\\Default.stg4_949"),
-        TooLong(lpStage),
-        TooLong(lpPalette),
-        TooLong(lpNotes),
         std::string("data\\stg4\\Second.stg4_950") + strKept,
-        TooLong(lpMemo),
         std::string("e_data\\EditConfig.dat") + strKept,
     };
-    ASSERT_EQ(CopyChars("data\\database\\Bmp_CharaExc.dat"), 260u);
     cPrjOption options;
     options.m_dwBackupInterval = 0;
     SetFileSystem(&fs);
@@ -363,22 +361,14 @@ TEST_F(BackupLeftOut, EveryFileTheCopyLeavesOutIsToldAndKeepsAPreviousCopyThatFi
         EXPECT_EQ(strLog.find(strFile + " : "), strLog.rfind(strFile + " : ")) << "once: " << strFile;
     }
     EXPECT_EQ(strText.rfind("バックアップの一部に失敗しました！\n", 0), 0u) << strText;
-    // What the backups hold: every file that came in whole, and the previous
-    // copies of the stage and the settings.
+    EXPECT_EQ(strText.find("長すぎます"), std::string::npos) << strText;
+    // What the backups hold: every file whole, but the previous copies of
+    // the stage and the settings.
     tFolderSnapshot expected = SnapshotFolder("data");
-    for (const char* lpInner : {"database\\Bmp_CharaExc.dat", "stg4\\old_ver\\Default.stg4_949",
-                                "stg4\\LongStageName1234.stg4_950", "plt4\\LongPaletteName12345.plt4",
-                                "LongNotesName12345678.txt"})
-        expected.erase(lpInner);
     expected["stg4\\Second.stg4_950"] = previous.at("stg4\\Second.stg4_950");
     ASSERT_NE(expected["stg4\\Second.stg4_950"], ReadFileBytes("data\\stg4\\Second.stg4_950"));
-    expected.erase("PrjOption.dat");
-    tFolderSnapshot backup = SnapshotFolder("data_backup");
-    ASSERT_EQ(backup.erase("PrjOption.dat"), 1u);
-    EXPECT_EQ(backup, expected);
-    tFolderSnapshot expectedSettings = SnapshotFolder("e_data");
-    ASSERT_EQ(expectedSettings.erase("LongMemoName123456789.bin"), 1u);
-    EXPECT_EQ(SnapshotFolder("e_data_backup"), expectedSettings);
+    EXPECT_EQ(SnapshotFolder("data_backup"), expected);
+    EXPECT_EQ(SnapshotFolder("e_data_backup"), SnapshotFolder("e_data"));
 }
 
 // Which files are of a kind the editor reads, by their place.

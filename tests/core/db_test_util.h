@@ -42,10 +42,12 @@ void ExpectUpgrades(std::vector<T> cDatabase::*pTable, const std::string& strPat
 // contain a given text.
 class cFaultFs : public cForwardingFs {
 public:
+    using cForwardingFs::cForwardingFs;
     std::string m_strFailCopy;     // CopyOneFile of a source containing it
     std::string m_strFailReplace;  // MoveOver onto a target containing it
     std::string m_strInUse;        // a file held by another program: not to be opened
     std::string m_strReadOnly;     // a file that may not be written, moved or renamed
+    std::string m_strUnlistable;   // a folder whose path ends with it can't be listed
 
     FILE* Open(const std::string& s, const char* m) override
     {
@@ -54,6 +56,13 @@ public:
         return m_Real.Open(s, m);
     }
     bool IsInUse(const std::string& s) override { return Hits(s, m_strInUse); }
+    bool RemoveFile(const std::string& s) override { return !Hits(s, m_strInUse) && m_Real.RemoveFile(s); }
+    bool ListFolder(const std::string& s, std::vector<cDirEntry>& e) override
+    {
+        const size_t n = m_strUnlistable.size();
+        if (n && s.size() >= n && s.compare(s.size() - n, n, m_strUnlistable) == 0) return false;
+        return m_Real.ListFolder(s, e);
+    }
     bool Rename(const std::string& a, const std::string& b) override
     {
         return !Hits(a, m_strInUse) && !Hits(a, m_strReadOnly) && m_Real.Rename(a, b);

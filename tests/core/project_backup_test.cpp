@@ -3,6 +3,7 @@
 #include <windows.h>
 #endif
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "data/project_backup.h"
 #include "db_test_util.h"
 #include "support/path_limit_fs.h"
+#include "data/stage.h"
+#include "support/read_only_fs.h"
 #include "support/test_env.h"
 
 namespace {
@@ -28,7 +31,22 @@ const std::string kEDataFailed =
 const std::string kDataMade = "「data」フォルダのバックアップ（data_backup）は作成しました。";
 const std::string kEDataMade = "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。";
 
+const std::string kCheckDisk = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
+
 tWnd Owner() { return reinterpret_cast<tWnd>(0x1234); }
+
+// What stopped a backup and what the user can do: two lines of the
+// message, one line of the report log.
+struct cStopLines {
+    std::string strWhat;
+    std::string strAdvice;
+    std::string Told() const { return strWhat + "\n" + strAdvice + "\n"; }
+    std::string Logged() const { return strWhat + strAdvice + "\n"; }
+};
+cStopLines CopyFailed(const std::string& strFolder)
+{
+    return {strFolder + " を " + strFolder + "_backup.new にコピーできませんでした。", kCheckDisk};
+}
 
 class DefaultData : public cCoreTest {
 protected:
@@ -298,10 +316,14 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         EXPECT_NE(strLog.find(kDataFailed + "\n"), std::string::npos);
         EXPECT_EQ(strLog.find(kEDataFailed) != std::string::npos, c.bEDataFails);
         EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{c.bEDataFails ? u8(8) : u8(3)});
-        // One message for the start, naming every step that failed.
+        // One message for the start, naming every step that failed, and
+        // one line of the report log for what stopped each.
         const std::string strTold =
             std::string(c.bEDataFails ? "バックアップを作成できませんでした！\n" : "バックアップの一部に失敗しました！\n") +
-            kDataFailed + "\n" + (c.bEDataFails ? kEDataFailed : kEDataMade) + "\n次の起動でもう一度バックアップします。";
+            kDataFailed + "\n" + CopyFailed("data").Told() +
+            (c.bEDataFails ? kEDataFailed + "\n" + CopyFailed("e_data").Told() : kEDataMade + "\n") +
+            "次の起動でもう一度バックアップします。";
+        EXPECT_NE(strLog.find(kDataFailed + "\n" + CopyFailed("data").Logged()), std::string::npos) << strLog;
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
@@ -315,15 +337,18 @@ TEST_F(Backup, TheEditorSettingsFailAlone)
 {
     ASSERT_TRUE(DeleteFolderTree("e_data"));
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-    // The data folder's backup counts: its time is recorded.
-    ExpectRecorded();
+    // The data folder's backup is made; the old time stays, in the options'
+    // file and in the backup's copy of it, so the next start backs up both.
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    ExpectNotRecorded(true);
+    EXPECT_EQ(SavedLastBackup("data_backup\\PrjOption.dat"), 1000u);
     EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{8});
     const std::string strLog = ReadFileText("Report_Editor.txt");
     EXPECT_EQ(strLog.find(kDataFailed), std::string::npos);
     EXPECT_NE(strLog.find(kEDataFailed), std::string::npos);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataMade + "\n" + kEDataFailed);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "バックアップの一部に失敗しました！\n" + kDataMade + "\n" + kEDataFailed + "\n次の起動でもう一度バックアップします。");
 }
 
 // Options that can't be saved keep no time: both backups are made, and the
@@ -369,29 +394,33 @@ std::string NameWithCopyOf(const std::string& strProject, const char* lpNewBacku
 }
 
 // The shell's copy leaves out a file whose path in the new backup would be
-// too long, and one it fails to copy, and still succeeds: the backup is
-// made, not in full, and told so with each file, its reason and what the
-// backup holds for it (the previous copy, where one fits), one line of the
-// report log each. A data backup not made in full is made again at the
-// next start; the editor settings' backup, like a failed one, is not.
-TEST_F(Backup, AFileTheCopyLeavesOutIsTold)
+// too long, and one it fails to copy, and still succeeds. Each is copied
+// once more, with the calls that take long paths: one that comes whole then
+// is backed up as any other. One whose copy still fails makes the backup
+// not made in full, told with the file, its reason and what the backup
+// holds for it (the previous copy, where there is one), one line of the
+// report log each; the old time then stays in the options and in the data
+// backup's copy of them, and the next start backs up both folders again.
+TEST_F(Backup, AFileTheCopyLeavesOutIsCopiedOnceMoreOrTold)
 {
     const std::string strDataName = "data\\" + NameWithCopyOf(m_strFolder, "data_backup.new", kMaxPath);
     const std::string strEDataName = "e_data\\" + NameWithCopyOf(m_strFolder, "e_data_backup.new", kMaxPath);
-    const std::string strTooLong =
-        " : バックアップ先でのパスが長すぎます。（260 文字になります。259 文字までです）バックアップにはありません。";
     const std::string kHint = "パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。";
     const struct {
         const char* lpWhat;
         std::string strFile;
         bool bPrevious;       // the previous backup holds the file
-        const char* lpFails;  // a part of the path of the file whose copy fails
-        std::string strLine;  // the message's line for the file
+        std::string strFails; // a part of the path of the source whose copies fail
+        std::string strLine;  // the message's line for the file; empty: backed up
     } cases[] = {
-        {"a data file too long for the new backup", strDataName, true, "", strDataName + strTooLong},
-        {"an editor settings file too long for it", strEDataName, false, "", strEDataName + strTooLong},
-        {"a data file whose copy fails", "data\\notes.txt", true, "\\data\\notes",
+        {"a data file too long for the shell's copy", strDataName, true, "", ""},
+        {"an editor settings file too long for it", strEDataName, false, "", ""},
+        {"a data file whose copy fails", "data\\notes.txt", true, "data\\notes",
          "data\\notes.txt : コピーに失敗しました。前回のバックアップのコピーを残しました。"},
+        {"an editor settings file whose copy fails", "e_data\\memo.bin", false, "e_data\\memo",
+         "e_data\\memo.bin : コピーに失敗しました。バックアップにはありません。"},
+        {"a data file too long whose copies all fail", strDataName, true, strDataName,
+         strDataName + " : バックアップ先でのパスが長すぎます。（260 文字になります。259 文字までです）前回のバックアップのコピーを残しました。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
@@ -400,30 +429,37 @@ TEST_F(Backup, AFileTheCopyLeavesOutIsTold)
         ASSERT_TRUE(WriteFileBytes("data\\PrjOption.dat", {1}));
         ASSERT_TRUE(WriteFileBytes(c.strFile, {5, 5}));
         const bool bData = c.strFile.rfind("data\\", 0) == 0;
-        const std::string strPrevious = BackupCopyOf(c.strFile);
+        const std::string strBackedUp = BackupCopyOf(c.strFile);
         if (c.bPrevious) {
-            ASSERT_TRUE(WriteFileBytes(strPrevious, {6}));
+            ASSERT_TRUE(WriteFileBytes(strBackedUp, {6}));
         }
         ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
-        cFaultFs fs;
-        fs.m_strFailCopy = c.lpFails;
+        // The usual calls stop at the longest path; the copy made once more
+        // takes the calls that don't.
+        cFaultFs faults(PlatformFileSystem().WithLongPaths());
+        faults.m_strFailCopy = c.strFails;
+        cPathLimitFs fs(faults);
         SetFileSystem(&fs);
-        EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+        EXPECT_EQ(RunDue(), c.strLine.empty() ? eTimedBackup::Done : eTimedBackup::Failed);
         SetFileSystem(nullptr);
-        // The new backups are in place, with what was copied.
         EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
         EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{3});
-        EXPECT_EQ(ReadFileBytes(strPrevious), std::vector<u8>(*c.lpFails ? 1 : 0, 6));
-        if (bData)
-            ExpectNotRecorded(true);
-        else
+        if (c.strLine.empty()) {
+            EXPECT_EQ(ReadFileBytes(strBackedUp), (std::vector<u8>{5, 5}));
             ExpectRecorded();
+            EXPECT_TRUE(FakeHost().m_Messages.empty());
+            ASSERT_TRUE(FileSystem().RemoveFile(c.strFile));
+            continue;
+        }
+        EXPECT_EQ(ReadFileBytes(strBackedUp), std::vector<u8>(c.bPrevious ? 1 : 0, 6));
+        ExpectNotRecorded(true);
+        EXPECT_EQ(SavedLastBackup("data_backup\\PrjOption.dat"), 1000u);
         const std::string strHeader = Format("「%s」フォルダのバックアップ（%s）は作成しましたが、次のファイルはコピーできませんでした。\n",
                                              bData ? "data" : "e_data", bData ? "data_backup" : "e_data_backup");
         std::string strTold = "バックアップの一部に失敗しました！\n" +
                               (bData ? strHeader + c.strLine + "\n" + kEDataMade : kDataMade + "\n" + strHeader + c.strLine);
-        if (!*c.lpFails) strTold += "\n" + kHint;
-        if (bData) strTold += "\n次の起動でもう一度バックアップします。";
+        if (c.strLine.find("長すぎます") != std::string::npos) strTold += "\n" + kHint;
+        strTold += "\n次の起動でもう一度バックアップします。";
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
@@ -433,6 +469,9 @@ TEST_F(Backup, AFileTheCopyLeavesOutIsTold)
         EXPECT_NE(strLog.find(strLogged), std::string::npos) << strLog;
         EXPECT_EQ(strLog.find(c.strFile), strLog.rfind(c.strFile)) << "one line: " << strLog;
         ASSERT_TRUE(FileSystem().RemoveFile(c.strFile));
+        if (c.bPrevious) {
+            ASSERT_TRUE(FileSystem().RemoveFile(strBackedUp));
+        }
     }
 }
 
@@ -452,8 +491,11 @@ TEST_F(Backup, ALeftOutFileWhosePreviousCopyCannotBeKeptFailsTheBackup)
     EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), std::vector<u8>{6});
     ExpectNotRecorded(true);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText,
-              "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + kEDataMade + "\n次の起動でもう一度バックアップします。");
+    const cStopLines stop = {"data_backup\\notes.txt : 前回のバックアップのコピーを新しいバックアップに入れられませんでした。",
+                             kCheckDisk};
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
+                                                    kEDataMade + "\n次の起動でもう一度バックアップします。");
+    EXPECT_NE(ReadFileText("Report_Editor.txt").find(kDataFailed + "\n" + stop.Logged()), std::string::npos);
 }
 
 // Every name the backup gives its folders is no longer than the new copy's,
@@ -515,6 +557,200 @@ TEST_F(Backup, MissingDataFolderIsNotBackedUp)
     EXPECT_FALSE(BackupEditData(Owner()));
     EXPECT_TRUE(FakeHost().m_WaitMessages.empty());
     ExpectOldBackups();
+}
+
+// What an earlier backup left under a spare name, or the user put there (a
+// file of that name, read-only files, paths longer than the usual calls
+// take), goes before the backup begins: every later backup is made and
+// holds the change made before it.
+TEST_F(Backup, WhatStandsUnderASpareNameGoesAndEveryLaterBackupIsMade)
+{
+    // The usual calls stop at the longest path; read-only marks stop a
+    // removal until they are taken away.
+    cReadOnlyMarkFs marks(PlatformFileSystem().WithLongPaths());
+    cPathLimitFs fs(marks);
+    const std::string strLong = "data_backup.old\\" + std::string(kMaxPath - m_strFolder.size(), 'L');
+    const struct {
+        const char* lpWhat;
+        std::function<void()> leave;
+    } rows[] = {
+        {"a file named data_backup.del", [] { ASSERT_TRUE(WriteFileBytes("data_backup.del", {7})); }},
+        {"a file named data_backup.new", [] { ASSERT_TRUE(WriteFileBytes("data_backup.new", {7})); }},
+        {"a file named e_data_backup.old", [] { ASSERT_TRUE(WriteFileBytes("e_data_backup.old", {7})); }},
+        {"a spare with a read-only file",
+         [&] {
+             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.del"));
+             ASSERT_TRUE(WriteFileBytes("data_backup.del\\a.dat", {7}));
+             marks.Mark(m_strFolder + "\\data_backup.del\\a.dat");
+         }},
+        {"a spare with a path longer than the usual calls take",
+         [&] {
+             cLongPathScope longPaths;
+             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.old"));
+             ASSERT_TRUE(WriteFileBytes(strLong, {7}));
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        FakeHost().Reset();
+        r.leave();
+        SetFileSystem(&fs);
+        for (u8 nStart = 1; nStart <= 3; ++nStart) {
+            SCOPED_TRACE(nStart);
+            ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {nStart}));
+            m_Options = Daily();
+            EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nStart * 24 * 60), eTimedBackup::Done);
+            EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{nStart});
+            cLongPathScope longPaths;
+            for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "e_data_backup.new",
+                                        "e_data_backup.old", "e_data_backup.del"})
+                EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
+        }
+        SetFileSystem(nullptr);
+        EXPECT_TRUE(FakeHost().m_Messages.empty());
+    }
+}
+
+// A spare that can't be cleared (a file in it held by another program)
+// stops the backup: the message and one line of the report log name it,
+// why, and what the user can do; the previous backup and the old time
+// stay. Once the program lets go, the next start makes the backup.
+TEST_F(Backup, ASpareThatCannotBeClearedIsNamedWithWhatToDo)
+{
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup.del"));
+    ASSERT_TRUE(WriteFileBytes("data_backup.del\\held.dat", {7}));
+    cFaultFs fs;
+    fs.m_strInUse = "held.dat";
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+    SetFileSystem(nullptr);
+    ExpectOldBackups();
+    ExpectNotRecorded(true);
+    const cStopLines stop = {"作業用の data_backup.del を削除できません。data_backup.del\\held.dat : ファイルが他のプログラムで使用中です。",
+                             "data_backup.del やその中のファイルを使っているプログラムを閉じるか、data_backup.del を削除して下さい。"};
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
+                                                    kEDataMade + "\n次の起動でもう一度バックアップします。");
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    EXPECT_NE(strLog.find(kDataFailed + "\n" + stop.Logged()), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("作業用の data_backup.del"), strLog.rfind("作業用の data_backup.del")) << "once: " << strLog;
+
+    FakeHost().Reset();
+    EXPECT_EQ(RunDue(), eTimedBackup::Done);
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
+    ExpectRecorded();
+}
+
+// A folder of data\ whose entries can't be listed is named with why, as a
+// file that can't be read is, and the backup keeps the previous backup's
+// copy of it; a folder of the previous backup that can't be listed stops
+// the backup, named with why, and the previous backup stays.
+TEST_F(Backup, AFolderThatCannotBeReadIsNamed)
+{
+    ASSERT_TRUE(FileSystem().MakeFolder("data\\plt4"));
+    ASSERT_TRUE(WriteFileBytes("data\\plt4\\readme.txt", {5}));
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\plt4"));
+    ASSERT_TRUE(WriteFileBytes("data_backup\\plt4\\readme.txt", {6}));
+    const std::string strUnreadable = "フォルダの中を読み取れません。（他のプログラムが使用中か、読み取りが許可されていません）";
+    // The shell's copy makes what it can and still succeeds.
+    FakeHost().m_nLongestPath = kMaxPath - 1;
+    cFaultFs fs;
+    fs.m_strUnlistable = "data\\plt4";
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+    SetFileSystem(nullptr);
+    EXPECT_EQ(ReadFileBytes("data_backup\\plt4\\readme.txt"), std::vector<u8>{6});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    ExpectNotRecorded(true);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "バックアップの一部に失敗しました！\n"
+              "「data」フォルダのバックアップ（data_backup）は作成しましたが、次のファイルはコピーできませんでした。\n"
+              "data\\plt4 : " + strUnreadable + "前回のバックアップのコピーを残しました。\n" +
+                  kEDataMade + "\n次の起動でもう一度バックアップします。");
+    EXPECT_NE(ReadFileText("Report_Editor.txt")
+                  .find("data\\plt4 : data_backup にコピーできませんでした。" + strUnreadable + "前回のバックアップのコピーを残しました。\n"),
+              std::string::npos);
+
+    FakeHost().Reset();
+    ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {3}));
+    fs.m_strUnlistable = "data_backup\\plt4";
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Failed);
+    SetFileSystem(nullptr);
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_FALSE(FileSystem().Exists("data_backup.new"));
+    const cStopLines stop = {"data_backup\\plt4 : " + strUnreadable,
+                             "そのファイルやフォルダを使っているプログラムを閉じるか、読み取りを許可して下さい。"};
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
+                                                    kEDataMade + "\n次の起動でもう一度バックアップします。");
+}
+
+// A file another program writes after the shell's copy of it is copied
+// once more: the backup holds its newest bytes and says nothing of it.
+TEST_F(Backup, AFileWrittenAfterItsCopyIsCopiedOnceMore)
+{
+    ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {5}));
+    ASSERT_TRUE(WriteFileBytes("data_backup\\notes.txt", {4}));
+    FakeHost().m_AfterCopy = [] {
+        if (FileSystem().Exists("data_backup.new\\notes.txt")) {
+            ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {5, 6}));
+        }
+    };
+    EXPECT_EQ(RunDue(), eTimedBackup::Done);
+    EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), (std::vector<u8>{5, 6}));
+    EXPECT_TRUE(FakeHost().m_Messages.empty());
+    ExpectRecorded();
+}
+
+// A project moved to a folder four characters longer: a stage whose path
+// in the backup still fits the usual calls, but not in the new copy nor in
+// the previous backup put aside (data_backup.new\, data_backup.del\: four
+// characters longer than data_backup\). The backup after the move holds it
+// whole and throws the previous one away whole; once the stage is renamed,
+// the next backup holds it under its new name.
+TEST_F(Backup, AProjectMovedToALongerFolderKeepsItsStageInTheBackup)
+{
+    const std::string strProject = m_strFolder + "\\prj", strMoved = strProject + "_new";
+    const size_t nName = kMaxPath - 2 - (strMoved.size() + strlen("\\data_backup\\stg4\\") + strlen(".stg4_950"));
+    const std::string strStage = "data\\stg4\\" + std::string(nName, 's') + ".stg4_950";
+    ASSERT_TRUE(FileSystem().MakeFolder(strProject));
+    ASSERT_TRUE(CopyTreeByFiles(FileSystem(), strProject + "\\data", "data"));
+    ASSERT_TRUE(CopyTreeByFiles(FileSystem(), strProject + "\\e_data", "e_data"));
+    ASSERT_TRUE(FileSystem().SetCurrentFolder(strProject));
+    ASSERT_TRUE(FileSystem().MakeFolder("data\\stg4"));
+    cStage stage;
+    ASSERT_EQ(stage.SaveFile(strStage), 1u);
+    const std::vector<u8> bytes = ReadFileBytes(strStage);
+    ASSERT_EQ(PathChars(strMoved + "\\" + BackupCopyOf(strStage)), kMaxPath - 2);
+    FakeHost().m_nLongestPath = kMaxPath - 1;
+    cPathLimitFs fs;
+    const auto backUp = [&](u32 dwDay, eTimedBackup eExpected) {
+        m_Options = Daily();
+        SetFileSystem(&fs);
+        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + dwDay * 24 * 60), eExpected);
+        SetFileSystem(nullptr);
+        cLongPathScope longPaths;
+        for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del"})
+            EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
+    };
+    backUp(1, eTimedBackup::Done);
+    EXPECT_EQ(ReadFileBytes(BackupCopyOf(strStage)), bytes);
+
+    ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
+    ASSERT_TRUE(FileSystem().Rename(strProject, strMoved));
+    ASSERT_TRUE(FileSystem().SetCurrentFolder(strMoved));
+    backUp(2, eTimedBackup::Done);
+    EXPECT_EQ(ReadFileBytes(BackupCopyOf(strStage)), bytes);
+    EXPECT_TRUE(FakeHost().m_Messages.empty());
+
+    ASSERT_TRUE(FileSystem().Rename(strStage, "data\\stg4\\Short.stg4_950"));
+    backUp(3, eTimedBackup::Done);
+    EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Short.stg4_950"), bytes);
+    EXPECT_EQ(ReadFileBytes(BackupCopyOf(strStage)), bytes) << "a stage gone from data keeps its copy";
+    ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
 }
 
 }  // namespace

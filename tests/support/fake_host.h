@@ -2,6 +2,7 @@
 // A scripted host for tests: answers are queued, every call is recorded, and
 // the machine is whatever the test says it is.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     bool m_bCopyFails = false;
     size_t m_nLongestPath = 0;
     std::vector<cCopy> m_Copies;
+    // Runs once a folder copy has ended: another program at work.
+    std::function<void()> m_AfterCopy;
 
     // Wait messages shown (owner, text, title; type 0), and how many are open.
     std::vector<cMessage> m_WaitMessages;
@@ -68,7 +71,9 @@ public:
     {
         m_Copies.push_back({strDst, strSrc, m_nOpenWaitMessages > 0});
         if (m_bCopyFails) return false;
-        return m_nLongestPath ? CopyTreeSkipping(strDst, strSrc) : CopyTreeByFiles(FileSystem(), strDst, strSrc);
+        const bool bCopied = m_nLongestPath ? CopyTreeSkipping(strDst, strSrc) : CopyTreeByFiles(FileSystem(), strDst, strSrc);
+        if (m_AfterCopy) m_AfterCopy();
+        return bCopied;
     }
     void ShowWaitMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle) override
     {

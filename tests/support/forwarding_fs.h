@@ -1,10 +1,11 @@
 #pragma once
-// The platform's file system, passed through; tests derive from it and make
-// one step fail.
+// A file system passed through (the platform's unless another is given);
+// tests derive from it and make one step fail.
 #include "app/file_system.h"
 
 class cForwardingFs : public cFileSystem {
 public:
+    explicit cForwardingFs(cFileSystem& real = PlatformFileSystem()) : m_Real(real) {}
     FILE* Open(const std::string& s, const char* m) override { return m_Real.Open(s, m); }
     size_t Write(FILE* fp, const void* p, size_t n) override { return m_Real.Write(fp, p, n); }
     bool Flush(FILE* fp) override { return m_Real.Flush(fp); }
@@ -26,5 +27,5 @@ public:
     bool SetCurrentFolder(const std::string& s) override { return m_Real.SetCurrentFolder(s); }
 
 protected:
-    cFileSystem& m_Real = PlatformFileSystem();
+    cFileSystem& m_Real;
 };

@@ -1,13 +1,16 @@
 #pragma once
-// The platform's file system with the limit of the Windows calls the editor
-// makes: a call on a path longer than kMaxPath - 1 characters (relative
-// paths measured from the current folder) fails, as a file or folder that
-// is not there.
+// A file system (the platform's unless another is given) with the limit of
+// the usual Windows calls the editor makes: a call on a path longer than
+// kMaxPath - 1 characters (relative paths measured from the current folder)
+// fails, as a file or folder that is not there. Its calls that take long
+// paths are those of the file system below it.
 #include "app/path.h"
 #include "support/forwarding_fs.h"
 
 class cPathLimitFs : public cForwardingFs {
 public:
+    using cForwardingFs::cForwardingFs;
+    cFileSystem& WithLongPaths() override { return m_Real.WithLongPaths(); }
     FILE* Open(const std::string& s, const char* m) override { return Fits(s) ? m_Real.Open(s, m) : nullptr; }
     bool Exists(const std::string& s) override { return Fits(s) && m_Real.Exists(s); }
     bool IsFolder(const std::string& s) override { return Fits(s) && m_Real.IsFolder(s); }

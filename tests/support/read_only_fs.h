@@ -10,6 +10,7 @@
 
 class cReadOnlyMarkFs : public cForwardingFs {
 public:
+    using cForwardingFs::cForwardingFs;
     void Mark(const std::string& strPath) { m_Marked.insert(strPath); }
     void Unmark(const std::string& strPath) { m_Marked.erase(strPath); }
     bool IsMarked(const std::string& strPath) const { return m_Marked.count(strPath) != 0; }

@@ -156,7 +156,135 @@ public:
     {
         return SetCurrentDirectoryA(strPath.c_str()) != 0;
     }
+    cFileSystem& WithLongPaths() override;
 };
+
+// The wide calls on "\\?\" paths, which take any length. Names are turned
+// from and into the ANSI code page, as the ANSI calls turn them.
+class cWin32LongFileSystem : public cWin32FileSystem {
+public:
+    FILE* Open(const std::string& strPath, const char* lpMode) override
+    {
+        return _wfopen(Long(strPath).c_str(), Wide(lpMode).c_str());
+    }
+    bool Exists(const std::string& strPath) override { return Attributes(strPath) != INVALID_FILE_ATTRIBUTES; }
+    bool IsFolder(const std::string& strPath) override
+    {
+        const DWORD dw = Attributes(strPath);
+        return dw != INVALID_FILE_ATTRIBUTES && (dw & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool MakeFolder(const std::string& strPath) override { return CreateDirectoryW(Long(strPath).c_str(), nullptr) != 0; }
+    bool RemoveFile(const std::string& strPath) override { return DeleteFileW(Long(strPath).c_str()) != 0; }
+    bool RemoveFolder(const std::string& strPath) override { return RemoveDirectoryW(Long(strPath).c_str()) != 0; }
+    bool MakeWritable(const std::string& strPath) override
+    {
+        const DWORD dwAttr = Attributes(strPath);
+        return dwAttr != INVALID_FILE_ATTRIBUTES &&
+               SetFileAttributesW(Long(strPath).c_str(), dwAttr & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
+    }
+    bool IsReadOnly(const std::string& strPath) override
+    {
+        const DWORD dwAttr = Attributes(strPath);
+        return dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_READONLY) != 0;
+    }
+    bool IsInUse(const std::string& strPath) override
+    {
+        HANDLE h = CreateFileW(Long(strPath).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return IsHeldError(GetLastError());
+        char c;
+        DWORD dwRead = 0;
+        const bool bLocked = !ReadFile(h, &c, 1, &dwRead, nullptr) && IsHeldError(GetLastError());
+        CloseHandle(h);
+        return bLocked;
+    }
+    bool MoveOver(const std::string& strFrom, const std::string& strTo) override
+    {
+        if (IsReadOnly(strTo)) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+        return MoveFileExW(Long(strFrom).c_str(), Long(strTo).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    bool Rename(const std::string& strFrom, const std::string& strTo) override
+    {
+        return MoveFileExW(Long(strFrom).c_str(), Long(strTo).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    bool CopyOneFile(const std::string& strFrom, const std::string& strTo) override
+    {
+        return CopyFileW(Long(strFrom).c_str(), Long(strTo).c_str(), TRUE) != 0;
+    }
+    bool FlushFile(const std::string& strPath) override
+    {
+        HANDLE h = CreateFileW(Long(strPath).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return IsReadOnly(strPath);
+        const bool bOk = FlushFileBuffers(h) != 0;
+        CloseHandle(h);
+        return bOk;
+    }
+    bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) override
+    {
+        WIN32_FIND_DATAW fd;
+        HANDLE h = FindFirstFileW((Long(strFolder) + L"\\*").c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+        do {
+            const std::wstring strName(fd.cFileName);
+            if (strName == L"." || strName == L"..") continue;
+            cDirEntry e;
+            e.strName = Narrow(strName);
+            e.bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            entries.push_back(e);
+        } while (FindNextFileW(h, &fd));
+        FindClose(h);
+        return true;
+    }
+    cFileSystem& WithLongPaths() override { return *this; }
+
+private:
+    static constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    static std::wstring Wide(const std::string& str)
+    {
+        const int n = MultiByteToWideChar(CP_ACP, 0, str.data(), static_cast<int>(str.size()), nullptr, 0);
+        std::wstring wstr(n > 0 ? n : 0, L'\0');
+        if (n > 0) MultiByteToWideChar(CP_ACP, 0, str.data(), static_cast<int>(str.size()), &wstr[0], n);
+        return wstr;
+    }
+    static std::string Narrow(const std::wstring& wstr)
+    {
+        const int n = WideCharToMultiByte(CP_ACP, 0, wstr.data(), static_cast<int>(wstr.size()), nullptr, 0,
+                                          nullptr, nullptr);
+        std::string str(n > 0 ? n : 0, '\0');
+        if (n > 0)
+            WideCharToMultiByte(CP_ACP, 0, wstr.data(), static_cast<int>(wstr.size()), &str[0], n, nullptr, nullptr);
+        return str;
+    }
+    // The whole path, made absolute, behind the prefix that lifts the limit
+    // (a network path's as "\\?\UNC\server\share").
+    static std::wstring Long(const std::string& strPath)
+    {
+        const std::wstring wstrPath = Wide(strPath);
+        if (wstrPath.rfind(L"\\\\?\\", 0) == 0) return wstrPath;
+        const DWORD n = GetFullPathNameW(wstrPath.c_str(), 0, nullptr, nullptr);
+        if (n == 0) return wstrPath;
+        std::wstring wstrFull(n, L'\0');
+        const DWORD nLen = GetFullPathNameW(wstrPath.c_str(), n, &wstrFull[0], nullptr);
+        wstrFull.resize(nLen < n ? nLen : 0);
+        if (wstrFull.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + wstrFull.substr(2);
+        return L"\\\\?\\" + wstrFull;
+    }
+    static DWORD Attributes(const std::string& strPath)
+    {
+        return strPath.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(Long(strPath).c_str());
+    }
+};
+
+cFileSystem& cWin32FileSystem::WithLongPaths()
+{
+    static cWin32LongFileSystem fs;
+    return fs;
+}
 
 }  // namespace
 

@@ -33,111 +33,9 @@
 #include "sample_project.h"
 #include "support/test_env.h"
 #include "support/win32/win_test.h"
+#include "startup_fixture.h"
 
 namespace {
-
-const char* const kStageTitle = "Tarvenol";  // the stage editor window
-const char* const kDialogClass = "#32770";
-const char* const kMainClass = "Tarvenol_Editor";
-
-bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
-{
-    const DWORD dwStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - dwStart >= dwTimeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-std::vector<std::string> Lines(const std::string& strText)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(strText);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-const char* const kSettings = "project\\e_data\\EditConfig.dat";
-const char* const kVariables = "project\\data\\GValInfo.dat";
-const char* const kOptions = "project\\data\\PrjOption.dat";
-const char* const kDefaultStage = "data\\stg4\\Default.stg4_950";
-
-// The stage editor window, whose title names the stage it opened (none:
-// no stage open).
-HWND WaitForStageWindow(cEditorProcess& editor, const char* lpStage)
-{
-    const std::string strTitle = lpStage ? std::string(kStageTitle) + "  " + lpStage : kStageTitle;
-    return editor.WaitForWindow(kDialogClass, strTitle.c_str());
-}
-
-class EditorStartup : public cCoreTest {
-protected:
-    // The stage that the editor settings name as the one edited last.
-    static std::string LastStageOf(const char* lpSettings)
-    {
-        cEditConfig settings;
-        EXPECT_EQ(settings.LoadFile(lpSettings), 1u);
-        return settings.m_strLastStage;
-    }
-    static void SetBackupSchedule(u32 dwHours, u32 dwLast)
-    {
-        cPrjOption options;
-        ASSERT_EQ(options.LoadFile(kOptions), 1u);
-        options.m_dwBackupInterval = dwHours;
-        options.m_dwLastBackup = dwLast;
-        ASSERT_EQ(options.SaveFile(kOptions), 1u);
-    }
-    // A sample project in the test's folder; with bData its data folder is
-    // made from its default folder, as a first start makes it.
-    std::string MakeProject(bool bData)
-    {
-        std::string strError;
-        EXPECT_TRUE(MakeSampleProject("project", strError)) << strError;
-        if (bData) {
-            EXPECT_TRUE(CopyTreeByFiles(FileSystem(), "project\\data", "project\\default"));
-        }
-        return m_strFolder + "\\project";
-    }
-    static void SetVersion(const std::string& strPath, u32 dwVersion)
-    {
-        std::vector<u8> bytes = ReadFileBytes(strPath);
-        ASSERT_GE(bytes.size(), 4u);
-        bytes[0] = dwVersion & 0xFF, bytes[1] = (dwVersion >> 8) & 0xFF;
-        ASSERT_TRUE(WriteFileBytes(strPath, bytes));
-    }
-    static std::string Report() { return ReadFileText("project\\Report_Editor.txt"); }
-    // Start-up has run to its end once the report log has its last line.
-    static bool StartUpEnded() { return Report().find("Sheet Rate = (") != std::string::npos; }
-
-    // The editor's top-level window, shown or hidden; null when it has none.
-    static HWND MainWindow(cEditorProcess& editor)
-    {
-        for (HWND hWnd : editor.Windows()) {
-            char szClass[64] = "";
-            GetClassNameA(hWnd, szClass, sizeof szClass);
-            if (std::string(szClass) == kMainClass) return hWnd;
-        }
-        return nullptr;
-    }
-    // Closes the editor as the user does: the top-level window's close and
-    // Yes to the quit question. The exit code, or -1.
-    static long Quit(cEditorProcess& editor)
-    {
-        HWND hMain = editor.WaitForWindow(kMainClass, nullptr, 1000);
-        if (!hMain) hMain = MainWindow(editor);
-        EXPECT_TRUE(hMain);
-        PostMessageA(hMain, WM_CLOSE, 0, 0);
-        std::string strText;
-        HWND hBox = editor.WaitForMessageBox("終了確認", strText);
-        EXPECT_TRUE(hBox);
-        if (!hBox) return -1;
-        EXPECT_EQ(strText, "終了しますか？\n");
-        cEditorProcess::Answer(hBox, IDYES);
-        DWORD dwCode = 0;
-        return editor.WaitForExit(dwCode) ? static_cast<long>(dwCode) : -1;
-    }
-};
 
 TEST_F(EditorStartup, FirstStartMakesTheDataAndTheNextReusesTheSheetRate)
 {
@@ -331,22 +229,6 @@ TEST_F(EditorStartup, ProjectLoadFailureShowsItsMessageAndWritesOnlyTheSettings)
         tFolderSnapshot others = before;
         others.erase("e_data\\EditConfig.dat");
         EXPECT_EQ(after, others) << "no other file written";
-    }
-}
-
-// Waits for the message boxes of a start in their order (title, and the
-// start of the text), answering each.
-void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char*, std::string, int>>& boxes)
-{
-    for (const auto& [lpTitle, strStart, nAnswer] : boxes) {
-        std::string strText;
-        HWND hBox = editor.WaitForMessageBox(lpTitle, strText);
-        ASSERT_TRUE(hBox) << lpTitle << ": " << strStart;
-        EXPECT_EQ(strText.rfind(strStart, 0), 0u) << strText;
-        HoldForScreenshot(hBox);
-        cEditorProcess::Answer(hBox, nAnswer);
-        const DWORD dwStart = GetTickCount();
-        while (IsWindow(hBox) && GetTickCount() - dwStart < kWaitLimitMs) Sleep(20);
     }
 }
 
@@ -552,78 +434,6 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         // "いいえ" left the file as it was; "はい" put the good copy back.
         EXPECT_EQ(ReadFileBytes(strFile), c.first.empty() || std::get<2>(c.first[0]) == IDNO ? damaged : good);
         ASSERT_TRUE(WriteFileBytes(strFile, good));
-    }
-}
-
-// A stage whose path fits data\stg4\ but whose copy in the new backup
-// (data_backup.new\, 11 characters longer than data\) would not. The start
-// that backs up either has it in data_backup\ (a shell whose own calls take
-// the long path) or names it, with why, in its message and in one line of
-// the report log, and tells the backup as not made in full; then it keeps
-// the old time, so the next start backs up and tells it again. (Wine's
-// shell leaves the file out and reports the copy as made.)
-TEST_F(EditorStartup, AStageTooLongForTheBackupIsBackedUpOrTold)
-{
-    const std::string strProject = MakeProject(true);
-    const std::string strCopyFolder = strProject + "\\data_backup.new\\stg4\\";
-    const std::string strExt = ".stg4_950";
-    // Its copy's path one character over the 259 a path may have.
-    ASSERT_LT(strCopyFolder.size() + strExt.size() + 10, kMaxPath);
-    const std::string strName = std::string(kMaxPath - strCopyFolder.size() - strExt.size(), 's') + strExt;
-    const std::string strStage = "data\\stg4\\" + strName;
-    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, "project\\" + strStage));
-    SetBackupSchedule(0, 0);
-    const std::string strWhy = " : バックアップ先でのパスが長すぎます。（260 文字になります。259 文字までです）バックアップにはありません。";
-    const std::string strTold =
-        "バックアップの一部に失敗しました！\n"
-        "「data」フォルダのバックアップ（data_backup）は作成しましたが、次のファイルはコピーできませんでした。\n" +
-        strStage + strWhy +
-        "\n「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
-        "パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。\n"
-        "次の起動でもう一度バックアップします。";
-    const std::string strLogged = strStage + " : data_backup にコピーできませんでした。" + strWhy.substr(3) + "\n";
-    // The first start measures the sheet rate; the next two back up.
-    for (int nStart = 0; nStart < 3; ++nStart) {
-        SCOPED_TRACE(nStart);
-        ASSERT_TRUE(FileSystem().RemoveFile("project\\Report_Editor.txt") || nStart == 0);
-        cEditorProcess editor;
-        ASSERT_TRUE(editor.Start(strProject));
-        // The backup's message comes before start-up's last line.
-        std::string strText;
-        HWND hBox = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
-            hBox = editor.WaitForMessageBox("エラー", strText, 50);
-            return hBox || StartUpEnded();
-        })) << Report();
-        if (hBox) {
-            EXPECT_GT(nStart, 0) << "no backup at the first start";
-            EXPECT_EQ(strText, strTold);
-            HoldForScreenshot(hBox);
-            ScreenshotWindows({hBox}, "backup_left_out");
-            cEditorProcess::Answer(hBox, IDOK);
-        }
-        ASSERT_TRUE(WaitForStageWindow(editor, kDefaultStage));
-        ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
-        EXPECT_EQ(Quit(editor), 0);
-        if (nStart == 0) continue;
-        // The backup is made with everything else.
-        EXPECT_EQ(ReadFileBytes(std::string("project\\data_backup\\") + (kDefaultStage + 5)),
-                  ReadFileBytes(std::string("project\\") + kDefaultStage));
-        EXPECT_FALSE(FileSystem().Exists("project\\data_backup.new"));
-        const std::string strReport = Report();
-        cPrjOption options;
-        ASSERT_EQ(options.LoadFile(kOptions), 1u);
-        if (!hBox) {
-            EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\" + strName),
-                      ReadFileBytes("project\\" + strStage)) << "neither in the backup nor told";
-            EXPECT_EQ(strReport.find(strStage), std::string::npos) << strReport;
-            EXPECT_LE(GetTickCount() / 60000 - options.m_dwLastBackup, 1u) << "the time of the backup";
-            continue;
-        }
-        EXPECT_NE(strReport.find(strLogged), std::string::npos) << strReport;
-        EXPECT_EQ(strReport.find(strStage), strReport.rfind(strStage)) << "one line: " << strReport;
-        EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\stg4\\" + strName));
-        EXPECT_EQ(options.m_dwLastBackup, 0u) << "the old time stays";
     }
 }
 
