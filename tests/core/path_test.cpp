@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/file_system.h"
 #include "app/path.h"
 #include "support/test_env.h"
@@ -278,6 +280,46 @@ TEST_F(PathFiles, DeletesAFolderTree)
     EXPECT_TRUE(DeleteFolderTree("tree\\"));
     EXPECT_FALSE(fs.Exists("tree"));
     EXPECT_FALSE(DeleteFolderTree("tree"));
+}
+
+// The calls that take long paths reach every file of a tree deeper than the
+// usual calls do (with a double-byte name in it): a folder made, a file
+// written, copied, renamed, listed and read, and the tree deleted whole.
+TEST_F(PathFiles, TheLongPathCallsReachATreeDeeperThanTheUsualOnes)
+{
+    cFileSystem& fs = PlatformFileSystem().WithLongPaths();
+    const std::string strMiddle = "deep\\" + std::string(150, 'd');
+    const std::string strDeep = strMiddle + "\\表" + std::string(150, 'e');
+    ASSERT_GT(PathChars(m_strFolder + "\\" + strDeep), kMaxPath);
+    for (const std::string& strFolder : {std::string("deep"), strMiddle, strDeep}) {
+        ASSERT_TRUE(fs.MakeFolder(strFolder)) << strFolder.size();
+    }
+    FILE* fp = fs.Open(strDeep + "\\a.dat", "wb");
+    ASSERT_TRUE(fp);
+    ASSERT_EQ(std::fputc(5, fp), 5);
+    ASSERT_TRUE(fs.Close(fp));
+    ASSERT_TRUE(fs.CopyOneFile(strDeep + "\\a.dat", strDeep + "\\b.dat"));
+    ASSERT_TRUE(fs.Rename(strDeep + "\\b.dat", strDeep + "\\c.dat"));
+    std::vector<cDirEntry> entries;
+    ASSERT_TRUE(fs.ListFolder(strDeep, entries));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].strName, "a.dat");
+    EXPECT_EQ(entries[1].strName, "c.dat");
+    entries.clear();
+    ASSERT_TRUE(fs.ListFolder(strMiddle, entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].strName, "表" + std::string(150, 'e'));
+    EXPECT_TRUE(entries[0].bFolder);
+    fp = fs.Open(strDeep + "\\c.dat", "rb");
+    ASSERT_TRUE(fp);
+    EXPECT_EQ(std::fgetc(fp), 5);
+    fs.Close(fp);
+#ifdef _WIN32
+    EXPECT_FALSE(PlatformFileSystem().Exists(strDeep + "\\a.dat")) << "the usual calls stop short of it";
+#endif
+    cStuckEntry stuck;
+    EXPECT_TRUE(DeleteFolderTree("deep", &stuck)) << stuck.strPath << " " << stuck.strWhy;
+    EXPECT_FALSE(fs.Exists("deep"));
 }
 
 class PathCopy : public PathFiles {

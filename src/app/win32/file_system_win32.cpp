@@ -226,8 +226,10 @@ public:
     }
     bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) override
     {
+        std::string strPattern = strFolder;
+        if (!strPattern.empty() && !EndsWithSeparator(strPattern)) strPattern += '\\';
         WIN32_FIND_DATAW fd;
-        HANDLE h = FindFirstFileW((Long(strFolder) + L"\\*").c_str(), &fd);
+        HANDLE h = FindFirstFileW(Long(strPattern + '*').c_str(), &fd);
         if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
         do {
             const std::wstring strName(fd.cFileName);
@@ -271,6 +273,8 @@ private:
         std::wstring wstrFull(n, L'\0');
         const DWORD nLen = GetFullPathNameW(wstrPath.c_str(), n, &wstrFull[0], nullptr);
         wstrFull.resize(nLen < n ? nLen : 0);
+        // The prefix takes the path as it is: no separator may end it.
+        if (wstrFull.size() > 3 && wstrFull.back() == L'\\') wstrFull.pop_back();
         if (wstrFull.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + wstrFull.substr(2);
         return L"\\\\?\\" + wstrFull;
     }
