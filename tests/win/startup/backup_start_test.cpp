@@ -96,6 +96,41 @@ TEST_F(BackupStart, AFileUnderASpareNameDoesNotStopTheBackups)
     }
 }
 
+// A spare folder of the backup that can't be cleared, a file in it held by
+// another program: the start names it, the file and why, and what the user
+// can do, in its message and one line of the report log, and the previous
+// backup stays. Once the program lets the file go, the next start backs up.
+TEST_F(BackupStart, ASpareThatCannotBeClearedIsNamedUntilItIsLetGo)
+{
+    const std::string strProject = MakeProject(true);
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
+    ASSERT_TRUE(FileSystem().MakeFolder("project\\data_backup.del"));
+    ASSERT_TRUE(WriteFileBytes("project\\data_backup.del\\held.txt", {7}));
+    HANDLE hHeld = CreateFileA("project\\data_backup.del\\held.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {1}));
+    const std::string strWhat =
+        "作業用の data_backup.del を削除できません。data_backup.del\\held.txt : ファイルが他のプログラムで使用中です。";
+    const std::string strAdvice =
+        "data_backup.del やその中のファイルを使っているプログラムを閉じるか、data_backup.del を削除して下さい。";
+    const std::vector<std::string> told = StartOnce(strProject);
+    CloseHandle(hHeld);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "バックアップの一部に失敗しました！\n"
+                       "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n" +
+                           strWhat + "\n" + strAdvice +
+                           "\n「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
+                           "次の起動でもう一度バックアップします。");
+    const std::string strReport = Report();
+    EXPECT_NE(strReport.find(strWhat + strAdvice + "\n"), std::string::npos) << strReport;
+    EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\notes.txt")) << "the previous backup stays";
+
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
+    ExpectNoSpares();
+}
+
 // A project whose data\stg4 holds a stage with a long name, backed up, then
 // moved to a folder four characters longer: the stage's copy in
 // data_backup\ still fits the usual calls, not in the new copy or the old
