@@ -48,10 +48,16 @@ public:
     }
     bool IsInUse(const std::string& strPath) override
     {
-        HANDLE h = CreateFileA(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return IsHeldOpen(CreateFileA(strPath.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
+    // A file opened for reading with every sharing allowed (h, closed here)
+    // is held when the open failed for another program's hold, or when a
+    // lock on its first bytes stops every read of them.
+    static bool IsHeldOpen(HANDLE h)
+    {
         if (h == INVALID_HANDLE_VALUE) return IsHeldError(GetLastError());
-        // A lock on its first bytes stops every read of them.
         char c;
         DWORD dwRead = 0;
         const bool bLocked = !ReadFile(h, &c, 1, &dwRead, nullptr) && IsHeldError(GetLastError());
@@ -189,14 +195,8 @@ public:
     }
     bool IsInUse(const std::string& strPath) override
     {
-        HANDLE h = CreateFileW(Long(strPath).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return IsHeldError(GetLastError());
-        char c;
-        DWORD dwRead = 0;
-        const bool bLocked = !ReadFile(h, &c, 1, &dwRead, nullptr) && IsHeldError(GetLastError());
-        CloseHandle(h);
-        return bLocked;
+        return IsHeldOpen(CreateFileW(Long(strPath).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
     }
     bool MoveOver(const std::string& strFrom, const std::string& strTo) override
     {
