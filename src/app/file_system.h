@@ -13,6 +13,11 @@ struct cDirEntry {
     bool bFolder = false;
 };
 
+// A moment as the local calendar and clock show it.
+struct cLocalTime {
+    int nYear = 0, nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
+};
+
 class cFileSystem {
 public:
     virtual ~cFileSystem() = default;
@@ -49,9 +54,13 @@ public:
     // may still be only in the system's cache: SyncFolder on the folder
     // holding it puts it on the disk.
     virtual bool Rename(const std::string& strFrom, const std::string& strTo) = 0;
-    // The copy may still be only in the system's cache: FlushFile puts it on
-    // the disk.
+    // The copy keeps the file's last-write time. It may still be only in the
+    // system's cache: FlushFile puts it on the disk.
     virtual bool CopyOneFile(const std::string& strFrom, const std::string& strTo) = 0;
+    // When the file's content was last written, in local time. A copy
+    // keeps its original's. False when it can't be told (no such file, or
+    // a file system that keeps no times).
+    virtual bool LastWriteTime(const std::string&, cLocalTime&) { return false; }
     // Pushes a closed file's content through the system's cache to the disk.
     // The platforms do; a file system without a cache of its own (one in
     // memory) has nothing to push.

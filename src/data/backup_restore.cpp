@@ -12,6 +12,21 @@ namespace {
 
 const char* const kRestoreTitle = "ファイルの復旧";
 
+// The copy named with the time its content was saved: a copy the backup
+// kept from an earlier backup is older than the last backup, so "since the
+// last backup" would hide what is lost. A copy keeps its file's time.
+std::string CopyOfferText(const std::string& strCopy)
+{
+    cLocalTime t;
+    if (!FileSystem().LastWriteTime(strCopy, t))
+        return Format("バックアップ %s のコピー（保存された日時は分かりません）は読み込めます。\n"
+                      "バックアップから復元しますか？（コピーが保存された時より後の変更は失われます）\n",
+                      strCopy.c_str());
+    return Format("バックアップ %s のコピー（%04d/%02d/%02d %02d:%02d に保存された内容）は読み込めます。\n"
+                  "バックアップから復元しますか？（その時より後の変更は失われます）\n",
+                  strCopy.c_str(), t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute);
+}
+
 }  // namespace
 
 std::string UsableBackupCopy(const std::string& strPath)
@@ -48,10 +63,7 @@ eRestore OfferRestore(const std::string& strPath, const std::string& strWhat, eF
     std::string strKept;
     const bool bThere = FileSystem().Exists(strPath);
     if (bThere && !FreeBrokenName(strPath, strKept)) strKept = strPath + ".broken";
-    std::string strText = strWhat + "\n" + FileProblemText(eWhy) + "\n" +
-                          Format("バックアップ %s のコピーは読み込めます。\n"
-                                 "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n",
-                                 strCopy.c_str());
+    std::string strText = strWhat + "\n" + FileProblemText(eWhy) + "\n" + CopyOfferText(strCopy);
     strText += bThere ? Format("「はい」：読み込めなかったファイルを %s として残し、バックアップのコピーに置き換えます。\n",
                                ProjectFileName(strKept).c_str())
                       : std::string("「はい」：バックアップのコピーを元の場所に戻します。\n");

@@ -21,9 +21,10 @@ enum class eRestore : u8 {
 
 // Asks whether to put the backup's copy in place of a file that could not
 // be used, and does it. The question (caption "ファイルの復旧") begins with
-// strWhat (what went wrong, ending in "！"), then the reason, the copy, what
-// "はい" does and what "いいえ" does (lpNo). Every outcome is written to both
-// logs.
+// strWhat (what went wrong, ending in "！"), then the reason (worded as the
+// error box for the file words it), the copy with the time its content was
+// saved (the changes since are lost), what "はい" does and what "いいえ"
+// does (lpNo). Every outcome is written to both logs.
 eRestore OfferRestore(const std::string& strPath, const std::string& strWhat, eFileProblem eWhy, const char* lpNo);
 
 // Puts the copy in the file's place: the file, when there is one, is moved

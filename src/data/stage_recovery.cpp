@@ -7,6 +7,7 @@
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/backup_restore.h"
+#include "data/data_kinds.h"
 #include "data/ed_data.h"
 #include "data/file_messages.h"
 #include "data/project_paths.h"
@@ -40,20 +41,30 @@ void Tell(const std::string& strText) { ShowActiveMessageBox(strText, kRecoveryT
 // A file the end check can't read: damaged when it holds nothing a program
 // wrote (too short, zeros, another kind of file); one held by another
 // program or a newer program's is left to the load to tell.
-bool IsDamaged(const std::string& strPath, eFileProblem& eWhy)
+bool IsDamaged(const std::string& strPath)
 {
     switch (CheckEnd(strPath)) {
-    case eEnd::Damaged:
-        eWhy = FileProblemOf(strPath) == eFileProblem::kEmpty ? eFileProblem::kEmpty : eFileProblem::kDamaged;
-        return true;
-    case eEnd::Unreadable:
-        eWhy = FileProblemOf(strPath);
+    case eEnd::Damaged: return true;
+    case eEnd::Unreadable: {
+        const eFileProblem eWhy = FileProblemOf(strPath);
         return eWhy == eFileProblem::kEmpty || eWhy == eFileProblem::kDamaged || eWhy == eFileProblem::kNotThisKind ||
                eWhy == eFileProblem::kFolder;
+    }
     case eEnd::Marked:
     case eEnd::Unchecked: break;
     }
     return false;
+}
+
+// Why a damaged file can't be used, worded as the message of its failed
+// load words it: what a read of it as a stage finds (bytes after its data,
+// a version of 0, ...); plain damage when only its end marker is wrong.
+eFileProblem DamageOf(const std::string& strPath)
+{
+    cDataKind stage;
+    stage.eKind = eDataKind::kStage;
+    const eFileProblem eWhy = CheckDataFile(stage, strPath);
+    return eWhy == eFileProblem::kNone ? eFileProblem::kDamaged : eWhy;
 }
 
 // The timed backup's copy in the file's place when the user wants it;
@@ -104,10 +115,10 @@ eRecovery RecoverBrokenFile(const std::string& strGiven, const char* lpNo)
         Tell(Format("ステージファイル %s をバックアップから復旧しました！", strGiven.c_str()) + kNotSavedNote);
         return eRecovery::Restored;
     }
-    eFileProblem eWhy = eFileProblem::kDamaged;
-    if (!IsDamaged(strPath, eWhy)) return eRecovery::Intact;
+    if (!IsDamaged(strPath)) return eRecovery::Intact;
 
     if (!fs.Exists(strBackup) || !HasStageEndMarker(strBackup)) {
+        const eFileProblem eWhy = DamageOf(strPath);
         const eRecovery eOffered =
             OfferTimedBackup(strPath, Format("ステージファイル %s は破損しています！", strGiven.c_str()), eWhy, lpNo);
         // The load that follows tells the user of the damaged file, once.

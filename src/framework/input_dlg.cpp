@@ -1,5 +1,6 @@
 #include "framework/input_dlg.h"
 
+#include <algorithm>
 #include <new>
 
 #include "app/fatal.h"
@@ -109,8 +110,37 @@ LRESULT cMessageWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     return DefaultProc(hWnd, uMsg, wParam, lParam);
 }
 
+void cMessageWnd::FitToText()
+{
+    HWND hText = GetDlgItem(m_hWnd, IDC_MESSAGE_TEXT);
+    if (!hText) return;
+    RECT rcShown = {}, rcNeeded = {};
+    GetClientRect(hText, &rcShown);
+    // Measured as the static draws it: its own font, '&' as a prefix.
+    HDC hdc = GetDC(hText);
+    if (!hdc) return;
+    const HFONT hFont = reinterpret_cast<HFONT>(SendMessageA(hText, WM_GETFONT, 0, 0));
+    const HGDIOBJ hOld = SelectObject(hdc, hFont ? static_cast<HGDIOBJ>(hFont) : GetStockObject(SYSTEM_FONT));
+    DrawTextA(hdc, m_strText.c_str(), static_cast<int>(m_strText.size()), &rcNeeded, DT_CALCRECT | DT_EXPANDTABS);
+    SelectObject(hdc, hOld);
+    ReleaseDC(hText, hdc);
+    const int nWider = std::max(0, static_cast<int>(rcNeeded.right - rcShown.right));
+    const int nTaller = std::max(0, static_cast<int>(rcNeeded.bottom - rcShown.bottom));
+    if (!nWider && !nTaller) return;
+    // The margins around the static stay as the template has them.
+    RECT rcText = {}, rcWnd = {};
+    GetWindowRect(hText, &rcText);
+    GetWindowRect(m_hWnd, &rcWnd);
+    const UINT uFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(hText, nullptr, 0, 0, rcText.right - rcText.left + nWider, rcText.bottom - rcText.top + nTaller, uFlags);
+    SetWindowPos(m_hWnd, nullptr, 0, 0, rcWnd.right - rcWnd.left + nWider, rcWnd.bottom - rcWnd.top + nTaller, uFlags);
+}
+
 void cMessageWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
+    // Sized for its text before the base places it, so that it stands
+    // centred whatever its size.
+    FitToText();
     cDlgBase::OnInitDialog(wParam, lParam);
     CreateCtrls(m_Plains);
     SetWindowTextA(m_hWnd, m_strCaption.c_str());

@@ -57,6 +57,11 @@ public:
     void OnDraw() override {}
 
 private:
+    // The static and the window grow by what the text needs beyond the
+    // template's size (under a wider font than the template's); never
+    // narrower than the template.
+    void FitToText();
+
     std::string m_strText;
     std::string m_strCaption;
     std::vector<cCtrlDesc<cCtrlPlain>> m_Plains;

@@ -18,6 +18,7 @@
 #include "flow/summary_refs.h"
 #include "sample_project.h"
 #include "db_test_util.h"
+#include "support/file_times.h"
 #include "support/test_env.h"
 
 namespace {
@@ -209,15 +210,15 @@ TEST_F(ProjectLoader, ALastStageThatCannotBeUsedComesBackFromABackupWhenTheUserW
         {"a good stage", &good, nullptr, &backup, kIdYes, true, &good, false, "", eRecovery::Intact},
         {"missing, yes", nullptr, nullptr, &backup, kIdYes, true, &backup, false,
          "ステージファイル data\\stg4\\Other.stg4_950 が見つかりません！\nファイルが見つかりません。\n"
-         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。\n"
-         "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n「はい」：バックアップのコピーを元の場所に戻します。\n" + strNo,
+         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+         "バックアップから復元しますか？（その時より後の変更は失われます）\n「はい」：バックアップのコピーを元の場所に戻します。\n" + strNo,
          eRecovery::Restored},
         {"missing, no", nullptr, nullptr, &backup, kIdNo, false, nullptr, false,
          "ステージファイル data\\stg4\\Other.stg4_950 が見つかりません！", eRecovery::Declined},
         {"half, yes", &half, nullptr, &backup, kIdYes, true, &backup, true,
          "ステージファイル data\\stg4\\Other.stg4_950 は破損しています！\nファイルが壊れています。\n"
-         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピーは読み込めます。\n"
-         "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n「はい」：読み込めなかったファイルを "
+         "バックアップ data_backup\\stg4\\Other.stg4_950 のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+         "バックアップから復元しますか？（その時より後の変更は失われます）\n「はい」：読み込めなかったファイルを "
          "data\\stg4\\Other.stg4_950.broken として残し、バックアップのコピーに置き換えます。\n" + strNo,
          eRecovery::Restored},
         {"zeros, no", &zeros, nullptr, &backup, kIdNo, false, &zeros, false,
@@ -247,6 +248,7 @@ TEST_F(ProjectLoader, ALastStageThatCannotBeUsedComesBackFromABackupWhenTheUserW
         }
         if (r.lpBackup) {
             ASSERT_TRUE(WriteFileBytes(strBackup, *r.lpBackup));
+            ASSERT_TRUE(SetLastWriteTime(strBackup, {2024, 3, 5, 9, 7, 30}));
         }
         FakeHost().Reset();
         FakeHost().m_Answers.push_back(r.nAnswer);
@@ -445,6 +447,7 @@ TEST_F(ProjectLoader, ADataFileThatDoesNotLoadComesBackFromTheBackupWhenTheUserW
         const std::string strBackup = std::string("data_backup\\") + (r.lpPath + 5);
         const std::vector<u8> good = backups.at(r.lpPath + 5);
         ASSERT_TRUE(WriteFileBytes(strBackup, r.bBackupGood ? good : zeros));
+        ASSERT_TRUE(SetLastWriteTime(strBackup, {2024, 3, 5, 9, 7, 30}));
         std::vector<u8> file;
         if (r.eFile == kRemoved) {
             ASSERT_TRUE(FileSystem().RemoveFile(r.lpPath));
@@ -474,8 +477,11 @@ TEST_F(ProjectLoader, ADataFileThatDoesNotLoadComesBackFromTheBackupWhenTheUserW
         const bool bAsked = m.strTitle == std::string("ファイルの復旧");
         EXPECT_EQ(m.uType, static_cast<u32>(bAsked ? kMbYesNo : kMbOk));
         if (bAsked) {
-            EXPECT_NE(m.strText.find(std::string("バックアップ ") + strBackup + " のコピーは読み込めます。"),
-                      std::string::npos);
+            EXPECT_NE(m.strText.find(std::string("バックアップ ") + strBackup +
+                                     " のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+                                     "バックアップから復元しますか？（その時より後の変更は失われます）\n"),
+                      std::string::npos)
+                << m.strText;
             EXPECT_NE(m.strText.find("「いいえ」：起動を中止します。"), std::string::npos);
         } else {
             EXPECT_EQ(m.strText.find("バックアップ"), std::string::npos) << "no backup is spoken of";
@@ -700,6 +706,7 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
     backedUp.m_strLastStage = "data\\stg4\\b.stg4_950";
     ASSERT_TRUE(fs.MakeFolder("e_data_backup"));
     ASSERT_EQ(backedUp.SaveFile("e_data_backup\\EditConfig.dat"), 1u);
+    ASSERT_TRUE(SetLastWriteTime("e_data_backup\\EditConfig.dat", {2024, 3, 5, 9, 7, 30}));
     const std::vector<u8> backup = ReadFileBytes("e_data_backup\\EditConfig.dat");
     for (int nAnswer : {kIdNo, kIdYes}) {
         SCOPED_TRACE(nAnswer);
@@ -714,7 +721,8 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "asked, and nothing more told";
         EXPECT_EQ(FakeHost().m_Messages[0].strText.rfind("e_data\\EditConfig.dat を読み込めませんでした！\n"
                                                          "ファイルが壊れています。\nバックアップ e_data_backup\\EditConfig.dat "
-                                                         "のコピーは読み込めます。",
+                                                         "のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+                                                         "バックアップから復元しますか？（その時より後の変更は失われます）\n",
                                                          0),
                   0u)
             << FakeHost().m_Messages[0].strText;

@@ -20,6 +20,7 @@ public:
     bool MoveOver(const std::string& a, const std::string& b) override { return m_Real.MoveOver(a, b); }
     bool Rename(const std::string& a, const std::string& b) override { return m_Real.Rename(a, b); }
     bool CopyOneFile(const std::string& a, const std::string& b) override { return m_Real.CopyOneFile(a, b); }
+    bool LastWriteTime(const std::string& s, cLocalTime& t) override { return m_Real.LastWriteTime(s, t); }
     bool FlushFile(const std::string& s) override { return m_Real.FlushFile(s); }
     bool SyncFolder(const std::string& s) override { return m_Real.SyncFolder(s); }
     bool ListFolder(const std::string& s, std::vector<cDirEntry>& e) override { return m_Real.ListFolder(s, e); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 
 #include "app/file_system.h"
 #include "app/str_util.h"
@@ -94,9 +95,30 @@ public:
             }
         }
         if (ferror(in)) bOk = false;
+        // The copy keeps its original's time, as a copy on Windows does.
+        struct stat st;
+        if (bOk && (fflush(out) != 0 || fstat(fileno(in), &st) != 0)) bOk = false;
+        if (bOk) {
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            bOk = futimens(fileno(out), times) == 0;
+        }
         fclose(in);
         if (fclose(out) != 0) bOk = false;
         return bOk;
+    }
+    bool LastWriteTime(const std::string& strPath, cLocalTime& time) override
+    {
+        struct stat st;
+        struct tm local;
+        if (strPath.empty() || stat(HostPath(strPath).c_str(), &st) != 0 || !localtime_r(&st.st_mtime, &local))
+            return false;
+        time.nYear = local.tm_year + 1900;
+        time.nMonth = local.tm_mon + 1;
+        time.nDay = local.tm_mday;
+        time.nHour = local.tm_hour;
+        time.nMinute = local.tm_min;
+        time.nSecond = local.tm_sec;
+        return true;
     }
     bool FlushFile(const std::string& strPath) override { return SyncPath(HostPath(strPath)); }
     bool SyncFolder(const std::string& strFolder) override { return SyncPath(HostPath(strFolder)); }

@@ -114,6 +114,22 @@ public:
     {
         return CopyFileA(strFrom.c_str(), strTo.c_str(), TRUE) != 0;
     }
+    bool LastWriteTime(const std::string& strPath, cLocalTime& time) override
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        SYSTEMTIME utc, local;
+        // The zone's rule for that day, summer time or not, as the shell shows it.
+        if (strPath.empty() || !GetFileAttributesExA(strPath.c_str(), GetFileExInfoStandard, &data) ||
+            !FileTimeToSystemTime(&data.ftLastWriteTime, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
+            return false;
+        time.nYear = local.wYear;
+        time.nMonth = local.wMonth;
+        time.nDay = local.wDay;
+        time.nHour = local.wHour;
+        time.nMinute = local.wMinute;
+        time.nSecond = local.wSecond;
+        return true;
+    }
     // A read-only file can't be opened to be flushed; it is left to the
     // system's own writing.
     bool FlushFile(const std::string& strPath) override

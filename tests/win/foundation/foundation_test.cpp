@@ -16,6 +16,8 @@
 #include "app/win32/host_win32.h"
 #include "data/data_file.h"
 #include "data/ed_data.h"
+#include "app/str_util.h"
+#include "support/file_times.h"
 #include "support/test_env.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/front_input.h"
@@ -253,6 +255,29 @@ TEST_F(Win32Foundation, ReplaceWaitsForAReaderThatLetsGo)
         const std::vector<u8> expected = c.bReplaced ? std::vector<u8>{'n', 'e', 'w'} : std::vector<u8>{'o', 'l', 'd'};
         EXPECT_EQ(ReadFileBytes("target.dat"), expected) << c.dwHoldMs;
         FileSystem().RemoveFile("target.tmp");
+    }
+}
+
+// Both copies the timed backup makes keep each file's last-write time, so
+// that a restore question can name when the copy's content was saved: the
+// shell's copy of a folder tree and the copy of one file.
+TEST_F(Win32Foundation, CopiesKeepTheFilesTime)
+{
+    const cLocalTime saved = {2024, 3, 5, 9, 7, 30};
+    ASSERT_TRUE(FileSystem().MakeFolder("tree"));
+    ASSERT_TRUE(FileSystem().MakeFolder("tree\\inner"));
+    ASSERT_TRUE(WriteFileBytes("tree\\inner\\a.dat", {1, 2, 3}));
+    ASSERT_TRUE(SetLastWriteTime("tree\\inner\\a.dat", saved));
+    std::string strTree;
+    ASSERT_TRUE(FileSystem().GetCurrentFolder(strTree));
+    ASSERT_TRUE(m_Host.CopyFolderTree(nullptr, strTree + "\\copy", strTree + "\\tree"));
+    ASSERT_TRUE(FileSystem().CopyOneFile("tree\\inner\\a.dat", "one.dat"));
+    for (const char* lpCopy : {"copy\\inner\\a.dat", "one.dat"}) {
+        cLocalTime t;
+        ASSERT_TRUE(FileSystem().LastWriteTime(lpCopy, t)) << lpCopy;
+        EXPECT_EQ(Format("%04d/%02d/%02d %02d:%02d:%02d", t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond),
+                  "2024/03/05 09:07:30")
+            << lpCopy;
     }
 }
 

@@ -5,7 +5,11 @@
 #include "editor/editor_host.h"
 #include "framework/dlg_item.h"
 #include "framework/input_dlg.h"
+#include <cstdlib>
+#include <cstring>
+
 #include "resources/resource.h"
+#include "support/win32/dlg_script.h"
 #include "win_test_util.h"
 
 namespace {
@@ -145,6 +149,83 @@ TEST_F(InputDialogs, EditorHostShowsTheWaitMessageOfLongOperations)
     host.CloseWaitMessage();
     EXPECT_FALSE(IsWindow(hMsg));
     EXPECT_EQ(MessageWindow(), nullptr);
+}
+
+// Every text the editor shows in the message window, whole on its line in
+// the static's own font (the run command's dialog faces are wider than the
+// tests'), and the window centred where it is centred: on the owner's
+// window (the editor's wait windows) or on an anchor's client area. A text
+// that fits keeps the template's size.
+TEST_F(InputDialogs, MessageWindowShowsItsWholeTextAndStaysCentred)
+{
+    const struct {
+        const char* lpText;
+        const char* lpCaption;
+    } texts[] = {
+        {"エディットデータをバックアップしています...", "バックアップ"},
+        {"ステージを読み込んでいます...", "ステージの読み込み"},
+        {"ステージを保存しています...", "ステージの保存"},
+        {"ステージを作成しています...", "ステージの新規作成"},
+        {"サイズを変更しています...", "ステージサイズの変更"},
+        {"保存中", "短い文"},
+    };
+    cTestDlg owner;
+    owner.Create(0, true);
+    ASSERT_TRUE(SetWindowPos(owner.GetHwnd(), nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+    const auto Centre = [](const RECT& rc) { return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; };
+    RECT rcOwner = {}, rcAnchor = {};
+    GetWindowRect(owner.GetHwnd(), &rcOwner);
+    GetClientRect(owner.GetHwnd(), &rcAnchor);
+    MapWindowPoints(owner.GetHwnd(), nullptr, reinterpret_cast<POINT*>(&rcAnchor), 2);
+    cEditorHost host;
+    int nShot = 0;
+    for (const auto& t : texts) {
+        for (bool bAnchor : {false, true}) {
+            SCOPED_TRACE(std::string(t.lpCaption) + (bAnchor ? ", on the anchor" : ", on the owner"));
+            if (bAnchor)
+                ShowMessageWindow(nullptr, &g_WndList, t.lpText, t.lpCaption, &owner, 1, 1);
+            else
+                host.ShowWaitMessage(owner.GetHwnd(), t.lpText, t.lpCaption);
+            ASSERT_TRUE(MessageWindow());
+            HWND hMsg = MessageWindow()->GetHwnd();
+            HWND hText = GetDlgItem(hMsg, IDC_MESSAGE_TEXT);
+            ASSERT_TRUE(hText);
+            SIZE size = {};
+            HDC hdc = GetDC(hText);
+            HGDIOBJ hOld = SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageA(hText, WM_GETFONT, 0, 0)));
+            GetTextExtentPoint32A(hdc, t.lpText, static_cast<int>(strlen(t.lpText)), &size);
+            SelectObject(hdc, hOld);
+            ReleaseDC(hText, hdc);
+            RECT rcText = {}, rcClient = {}, rcTemplate = {0, 0, 180, 36};
+            GetClientRect(hText, &rcText);
+            EXPECT_GE(rcText.right, size.cx) << "the text is cut";
+            EXPECT_GE(rcText.bottom, size.cy);
+            // The static inside the window, its margins as the template's.
+            GetClientRect(hMsg, &rcClient);
+            MapDialogRect(hMsg, &rcTemplate);
+            RECT rcInWnd = {};
+            GetWindowRect(hText, &rcInWnd);
+            MapWindowPoints(nullptr, hMsg, reinterpret_cast<POINT*>(&rcInWnd), 2);
+            EXPECT_LE(std::abs(rcInWnd.left - (rcClient.right - rcInWnd.right)), 1) << "centred in the window";
+            EXPECT_GE(rcClient.right, rcTemplate.right);
+            EXPECT_GE(rcClient.bottom, rcTemplate.bottom);
+            if (std::string(t.lpText) == "保存中") {
+                EXPECT_EQ(rcClient.right, rcTemplate.right) << "the template's size";
+                EXPECT_EQ(rcClient.bottom, rcTemplate.bottom);
+            }
+            RECT rcMsg = {};
+            GetWindowRect(hMsg, &rcMsg);
+            const POINT ptMsg = Centre(rcMsg), ptOn = Centre(bAnchor ? rcAnchor : rcOwner);
+            EXPECT_LE(std::abs(ptMsg.x - ptOn.x), 1) << ptMsg.x << " against " << ptOn.x;
+            EXPECT_LE(std::abs(ptMsg.y - ptOn.y), 1) << ptMsg.y << " against " << ptOn.y;
+            EXPECT_EQ(Text(hMsg, IDC_MESSAGE_TEXT), t.lpText);
+            EXPECT_FALSE(IsWindowEnabled(owner.GetHwnd()));
+            if (!bAnchor) ScreenshotWindows({hMsg}, "message_window_" + std::to_string(++nShot));
+            host.CloseWaitMessage();
+            EXPECT_TRUE(IsWindowEnabled(owner.GetHwnd()));
+        }
+    }
+    owner.Close(0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "route_table.h"
 #include "stage_editor/engine/palette_edit.h"
 #include "support/bytes.h"
+#include "support/file_times.h"
 
 namespace {
 
@@ -312,6 +313,14 @@ TEST_F(StageShowsItsFile, AStageThatDoesNotOpenIsToldWhatIsWrongWithIt)
     const std::string strFailed = "ステージファイル " + strFile + " の読み込みに失敗しました！\n";
     const std::string strKept = "\n編集中のステージはそのままです。";
     const std::string strExtra = "ファイルが壊れています。（データの後に余分なバイトがあります）";
+    const std::string strDamaged = "ステージファイル " + strFile + " は破損しています！\n";
+    const std::string strAsk = "\nバックアップ " + strCopy +
+                               " のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+                               "バックアップから復元しますか？（その時より後の変更は失われます）\n"
+                               "「はい」：読み込めなかったファイルを " +
+                               strFile +
+                               ".broken として残し、バックアップのコピーに置き換えます。\n"
+                               "「いいえ」：ファイルはそのままにして、このステージは開きません。";
     const std::vector<u8> sample = ReadFileBytes(kSample);
     std::vector<u8> newer = sample;
     newer[0] = 951 & 0xFF;
@@ -326,12 +335,10 @@ TEST_F(StageShowsItsFile, AStageThatDoesNotOpenIsToldWhatIsWrongWithIt)
     } rows[] = {
         {"bytes after its data", cBytes().Raw(sample).U32(7), false, "エラー", IDOK, strFailed + strExtra + strKept},
         {"its end marker again after its data, the backup's copy loads", cBytes().Raw(sample).U32(kStageEndMarker),
-         true, "ファイルの復旧", IDNO,
-         strFailed + strExtra + "\nバックアップ " + strCopy +
-             " のコピーは読み込めます。\nバックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n"
-             "「はい」：読み込めなかったファイルを " +
-             strFile + ".broken として残し、バックアップのコピーに置き換えます。\n"
-                       "「いいえ」：ファイルはそのままにして、このステージは開きません。"},
+         true, "ファイルの復旧", IDNO, strFailed + strExtra + strAsk},
+        // No end marker at its end: named before the worker reads it.
+        {"200 bytes after its data, the backup's copy loads", cBytes().Raw(sample).Raw(std::vector<u8>(200, 0x5A)),
+         true, "ファイルの復旧", IDNO, strDamaged + strExtra + strAsk},
         {"a newer program's, the backup's copy loads", newer, true, "エラー", IDOK,
          strFailed + "実行ファイル(.exe)より上位のバージョンのファイルは使用できません。" + strKept},
     };
@@ -348,6 +355,7 @@ TEST_F(StageShowsItsFile, AStageThatDoesNotOpenIsToldWhatIsWrongWithIt)
         FileSystem().RemoveFile(strCopy);
         if (r.bBackupCopy) {
             ASSERT_TRUE(WriteFileBytes(strCopy, sample));
+            ASSERT_TRUE(SetLastWriteTime(strCopy, {2024, 3, 5, 9, 7, 30}));
         }
         g_OpenFailure = {strFile, r.lpTitle, r.nAnswer, ""};
         run.Run(Row("開けないステージを開く"), cRouteRun::kCloseOk);

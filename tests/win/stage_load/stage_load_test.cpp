@@ -13,6 +13,7 @@
 #include "app/win32/host_win32.h"
 #include "app/win32/thread.h"
 #include "data/win32/stage_loader.h"
+#include "support/file_times.h"
 #include "support/forwarding_fs.h"
 #include "support/win32/win_test.h"
 
@@ -132,12 +133,19 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
     const char* const lpKept = "\n編集中のステージはそのままです。";
     const std::string strExtra = "\nファイルが壊れています。（データの後に余分なバイトがあります）";
     const std::vector<u8> markerAgain = cBytes().Raw(bytes).U32(kStageEndMarker);
+    const std::vector<u8> appended = cBytes().Raw(bytes).Raw(std::vector<u8>(200, 0x5A));
+    const std::string strAsk =
+        "\nバックアップ data_backup\\stg4\\s.stg4_950 のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+        "バックアップから復元しますか？（その時より後の変更は失われます）\n"
+        "「はい」：読み込めなかったファイルを data\\stg4\\s.stg4_950.broken として残し、バックアップのコピーに置き換えます。\n"
+        "「いいえ」：ファイルはそのままにして、このステージは開きません。";
     const struct {
         const char* lpWhat;
         std::vector<u8> file;
         bool bBackupCopy;  // the timed backup holds a copy that loads
         eLoadResult eResult;
         std::string strRest;  // after the first line
+        const char* lpFirst = " の読み込みに失敗しました！";  // after the file's name
     } rows[] = {
         {"missing", {}, false, eLoadResult::Refused, std::string("\nファイルが見つかりません。") + lpKept},
         {"empty", {}, false, eLoadResult::Refused, std::string("\nファイルが空です。") + lpKept},
@@ -147,13 +155,11 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
          std::string("\nファイルが壊れています。") + lpKept},
         {"bytes after its end marker", cBytes().Raw(bytes).U32(7), false, eLoadResult::Damaged, strExtra + lpKept},
         {"its end marker again after it", markerAgain, false, eLoadResult::Damaged, strExtra + lpKept},
-        // Asked, and "いいえ".
-        {"its end marker again, the backup's copy loads", markerAgain, true, eLoadResult::Damaged,
-         strExtra +
-             "\nバックアップ data_backup\\stg4\\s.stg4_950 のコピーは読み込めます。\n"
-             "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n"
-             "「はい」：読み込めなかったファイルを data\\stg4\\s.stg4_950.broken として残し、バックアップのコピーに置き換えます。\n"
-             "「いいえ」：ファイルはそのままにして、このステージは開きません。"},
+        // Asked, and "いいえ": what is wrong is named before the worker reads
+        // the file (no end marker at its end) as after (one there).
+        {"its end marker again, the backup's copy loads", markerAgain, true, eLoadResult::Damaged, strExtra + strAsk},
+        {"200 bytes appended, the backup's copy loads", appended, true, eLoadResult::Refused, strExtra + strAsk,
+         " は破損しています！"},
     };
     ASSERT_TRUE(FileSystem().MakeFolder("data_backup"));
     ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\stg4"));
@@ -168,12 +174,13 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
         FileSystem().RemoveFile(strCopy);
         if (r.bBackupCopy) {
             ASSERT_TRUE(WriteFileBytes(strCopy, bytes));
+            ASSERT_TRUE(SetLastWriteTime(strCopy, {2024, 3, 5, 9, 7, 30}));
         }
         EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath), r.eResult);
         EXPECT_EQ(Saved(m_Open), m_OpenBytes);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "told once";
         EXPECT_EQ(FakeHost().m_Messages.back().strText,
-                  "ステージファイル data\\stg4\\s.stg4_950 の読み込みに失敗しました！" + r.strRest);
+                  "ステージファイル data\\stg4\\s.stg4_950" + (r.lpFirst + r.strRest));
         EXPECT_EQ(FakeHost().m_Messages.back().strTitle, r.bBackupCopy ? "ファイルの復旧" : "エラー");
         EXPECT_FALSE(IsFatalError());
     }

@@ -31,6 +31,7 @@
 #include "support/win32/input_retry.h"
 #include "support/win32/unchangeable_file.h"
 #include "sample_project.h"
+#include "support/file_times.h"
 #include "support/test_env.h"
 #include "support/win32/win_test.h"
 #include "startup_fixture.h"
@@ -232,6 +233,21 @@ TEST_F(EditorStartup, ProjectLoadFailureShowsItsMessageAndWritesOnlyTheSettings)
     }
 }
 
+// Every file below the folder gets the time.
+void SetTreeTime(const std::string& strFolder, const cLocalTime& time)
+{
+    std::vector<cDirEntry> entries;
+    ASSERT_TRUE(FileSystem().ListFolder(strFolder, entries));
+    for (const cDirEntry& e : entries) {
+        const std::string strPath = strFolder + "\\" + e.strName;
+        if (e.bFolder) {
+            SetTreeTime(strPath, time);
+        } else {
+            ASSERT_TRUE(SetLastWriteTime(strPath, time)) << strPath;
+        }
+    }
+}
+
 // The timed backup never gives up a good copy: a last stage cut to half,
 // zero-filled or replaced by another kind of file (the restore declined),
 // a stage palette or another stage damaged or deleted, the system data, the
@@ -298,6 +314,12 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
     g_Database.SetDefaults();
     ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
     SetBackupSchedule(0, 0);
+    // The files saved at a time of their own: the restore questions name
+    // it, since both copies the backup makes (the shell's copy of the
+    // folder, and the copy of a file whose previous copy it keeps) keep it.
+    const cLocalTime saved = {2024, 3, 5, 9, 7, 30};
+    const char* const lpSaved = "2024/03/05 09:07";
+    SetTreeTime("project\\data", saved);
     // The first start measures the sheet rate; the second backs up.
     for (int nStart = 0; nStart < 2; ++nStart) {
         cEditorProcess editor;
@@ -334,10 +356,24 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
             return out;
         };
     };
-    // The question for a project file that does not load, with its backup copy.
-    const auto AskProject = [](const char* lpFile, const char* lpWhy = "ファイルが壊れています。") {
-        return Format("%s の読み込みに失敗しました！\n%s\nバックアップ data_backup\\%s のコピーは読み込めます。", lpFile,
-                      lpWhy, lpFile + 5);
+    // The question for a file that can't be used, with its backup copy
+    // (bThere: the file is there, to be kept beside).
+    const auto Ask = [&](const std::string& strFirst, const char* lpFile, const char* lpWhy, bool bThere,
+                         const char* lpNo) {
+        return Format("%s\n%s\nバックアップ data_backup\\%s のコピー（%s に保存された内容）は読み込めます。\n"
+                      "バックアップから復元しますか？（その時より後の変更は失われます）\n",
+                      strFirst.c_str(), lpWhy, lpFile + 5, lpSaved) +
+               (bThere ? Format("「はい」：読み込めなかったファイルを %s.broken として残し、バックアップのコピーに置き換えます。\n",
+                                lpFile)
+                       : std::string("「はい」：バックアップのコピーを元の場所に戻します。\n")) +
+               "「いいえ」：" + lpNo;
+    };
+    const auto AskProject = [&](const char* lpFile, const char* lpWhy = "ファイルが壊れています。") {
+        return Ask(Format("%s の読み込みに失敗しました！", lpFile), lpFile, lpWhy, true, "起動を中止します。");
+    };
+    const auto AskStage = [&](const char* lpWhy) {
+        return Ask(Format("ステージファイル %s は破損しています！", kDefaultStage), kDefaultStage, lpWhy, true,
+                   "このステージは開かずに起動します。");
     };
     const char* const lpNoVersion = "ファイルの先頭が壊れています。（データバージョンが 0 です）";
     const char* const lpOutOfRange = "ファイルが壊れています。（範囲外の値があります）";
@@ -345,25 +381,31 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
     const char* const lpSword = "data\\database\\SwordType.dat";
     const auto Wave = [&](const std::vector<u8>&) { return wave; };
     const std::string strKept = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n";
-    const std::string strAsk = "ステージファイル data\\stg4\\Default.stg4_950 は破損しています！\n";
     const struct {
         const char* lpWhat;
         const char* lpFile;
         std::function<std::vector<u8>(const std::vector<u8>&)> damage;  // null: deleted
         std::vector<std::tuple<const char*, std::string, int>> first;   // the first start's boxes
         std::string strKeptLine;  // the backup's line for the file at each start; empty: none
+        bool bSavedAtExit = false;  // the editor writes the file as it ends
     } cases[] = {
-        {"the last stage cut to half", kDefaultStage, Half,
-         {{"ファイルの復旧", strAsk + "ファイルが壊れています。\nバックアップ data_backup\\stg4\\Default.stg4_950 のコピーは読み込めます。", IDNO}},
+        {"the last stage cut to half", kDefaultStage, Half, {{"ファイルの復旧", AskStage("ファイルが壊れています。"), IDNO}},
          "data\\stg4\\Default.stg4_950 : ファイルが壊れています。"},
-        {"the last stage zero-filled", kDefaultStage, Zeros,
-         {{"ファイルの復旧", strAsk + "ファイルが壊れています。\n", IDNO}},
+        {"the last stage zero-filled", kDefaultStage, Zeros, {{"ファイルの復旧", AskStage("ファイルが壊れています。"), IDNO}},
          "data\\stg4\\Default.stg4_950 : ファイルが壊れています。"},
         {"the last stage replaced by another file", kDefaultStage, Wave,
-         {{"ファイルの復旧", strAsk + "別の種類のファイルです。\n", IDNO}},
+         {{"ファイルの復旧", AskStage("別の種類のファイルです。"), IDNO}},
          "data\\stg4\\Default.stg4_950 : 別の種類のファイルです。"},
+        {"the last stage with 200 bytes appended", kDefaultStage, Append, {{"ファイルの復旧", AskStage(lpExtra), IDNO}},
+         std::string("data\\stg4\\Default.stg4_950 : ") + lpExtra},
+        // The default stage: the project's load offers it before the default folder's.
         {"the last stage deleted", kDefaultStage, nullptr,
-         {{"ファイルの復旧", "ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！\nファイルが見つかりません。\n", IDYES}},
+         {{"ファイルの復旧",
+           Ask("ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！", kDefaultStage, "ファイルが見つかりません。",
+               false,
+               "「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。"
+               "（バックアップのコピーは次のバックアップで置き換わります）"),
+           IDYES}},
          ""},
         {"a stage palette cut to half", "data\\plt4\\Forest.plt4", Half, {}, "data\\plt4\\Forest.plt4 : ファイルが壊れています。"},
         {"a stage palette zero-filled", "data\\plt4\\Forest.plt4", Zeros, {}, "data\\plt4\\Forest.plt4 : ファイルが壊れています。"},
@@ -376,7 +418,7 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         {"the world map zeroed in its second half", "data\\WorldMap.dat", ZeroHalf,
          {{"ファイルの復旧", AskProject("data\\WorldMap.dat", lpExtra), IDYES}}, ""},
         {"the variable names zeroed in their second half", "data\\GValInfo.dat", ZeroHalf,
-         {{"ファイルの復旧", AskProject("data\\GValInfo.dat"), IDYES}}, ""},
+         {{"ファイルの復旧", AskProject("data\\GValInfo.dat"), IDYES}}, "", true},
         {"the sword types zeroed in their first half", lpSword, ZeroFirstHalf,
          {{"ファイルの復旧", AskProject(lpSword, lpNoVersion), IDYES}}, ""},
         {"the effects zeroed in their first half", "data\\database\\Effect.dat", ZeroFirstHalf,
@@ -399,6 +441,16 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         const std::vector<u8> good = ReadFileBytes(strFile);
         ASSERT_FALSE(good.empty());
         ASSERT_EQ(ReadFileBytes(strBackup), good);
+        // Kept beside by an earlier case's "はい": this case's file is kept
+        // under the first free name.
+        for (const char* lpNumber : {"", "2", "3"})
+            if (FileSystem().Exists(strFile + ".broken" + lpNumber)) {
+                ASSERT_TRUE(FileSystem().RemoveFile(strFile + ".broken" + lpNumber));
+            }
+        // Its copy has the time the last end of the editor wrote it with.
+        if (c.bSavedAtExit) {
+            ASSERT_TRUE(SetLastWriteTime(strBackup, saved));
+        }
         cEditConfig settings;
         ASSERT_EQ(settings.LoadFile(kSettings), 1u);
         settings.m_strLastStage = kDefaultStage;
@@ -430,10 +482,17 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
             }
             EXPECT_EQ(Quit(editor), 0);
             EXPECT_EQ(ReadFileBytes(strBackup), good) << "the backup keeps the good bytes";
+            if (c.bSavedAtExit) continue;
+            cLocalTime t;
+            ASSERT_TRUE(FileSystem().LastWriteTime(strBackup, t));
+            EXPECT_EQ(Format("%04d/%02d/%02d %02d:%02d:%02d", t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond),
+                      "2024/03/05 09:07:30")
+                << "and their time";
         }
         // "いいえ" left the file as it was; "はい" put the good copy back.
         EXPECT_EQ(ReadFileBytes(strFile), c.first.empty() || std::get<2>(c.first[0]) == IDNO ? damaged : good);
         ASSERT_TRUE(WriteFileBytes(strFile, good));
+        ASSERT_TRUE(SetLastWriteTime(strFile, saved));
     }
 }
 
@@ -451,13 +510,14 @@ TEST_F(EditorStartup, ADamagedDataFileIsRestoredFromTheBackupWhenTheUserWantsIt)
     database.m_vPicture[3].m_strName = "ユーザーの絵";
     ASSERT_EQ(SaveTable(database.m_vPicture, lpPicture), 1u);
     ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "project\\data_backup", "project\\data"));
+    ASSERT_TRUE(SetLastWriteTime("project\\data_backup\\database\\Picture.dat", {2024, 3, 5, 9, 7, 30}));
     const std::vector<u8> good = ReadFileBytes(lpPicture);
     const std::vector<u8> zeros(good.size(), 0);
     ASSERT_TRUE(WriteFileBytes(lpPicture, zeros));
     const std::string strAsk =
         "data\\database\\Picture.dat の読み込みに失敗しました！\nファイルが壊れています。\n"
-        "バックアップ data_backup\\database\\Picture.dat のコピーは読み込めます。\n"
-        "バックアップから復元しますか？（前回のバックアップより後の変更は失われます）\n"
+        "バックアップ data_backup\\database\\Picture.dat のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+        "バックアップから復元しますか？（その時より後の変更は失われます）\n"
         "「はい」：読み込めなかったファイルを data\\database\\Picture.dat.broken として残し、バックアップのコピーに置き換えます。\n"
         "「いいえ」：起動を中止します。";
 
