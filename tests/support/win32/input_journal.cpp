@@ -88,7 +88,7 @@ void cInputJournal::Forget(DWORD dwPid)
     m_Journals.erase(it);
 }
 
-const cJournal* cInputJournal::Find(DWORD dwPid) const
+cJournal* cInputJournal::Find(DWORD dwPid) const
 {
     const auto it = m_Journals.find(dwPid);
     return it == m_Journals.end() ? nullptr : it->second.lpJournal;
@@ -109,6 +109,50 @@ std::vector<cJournalEntry> cInputJournal::Since(DWORD dwPid, LONG nMark) const
     if (nCount - nMark > static_cast<LONG>(kJournalEntries)) nMark = nCount - static_cast<LONG>(kJournalEntries);
     for (LONG n = nMark; n < nCount; ++n) entries.push_back(lpJournal->entries[static_cast<uint32_t>(n) % kJournalEntries]);
     return entries;
+}
+
+bool cInputJournal::HoldEnd(HWND hThreadWindow, const std::string& strTitle, std::string& strWhy)
+{
+    if (!Watch(hThreadWindow, strWhy)) return false;
+    DWORD dwPid = 0;
+    const DWORD dwThread = GetWindowThreadProcessId(hThreadWindow, &dwPid);
+    cJournal* lpJournal = Find(dwPid);
+    const auto hooked = m_Hooks.find(dwThread);
+    if (!lpJournal || hooked == m_Hooks.end() || !hooked->second.hSentHook) {
+        strWhy = Format("the hook of sent messages is not in thread %lu", dwThread);
+        return false;
+    }
+    if (strTitle.size() >= sizeof lpJournal->szHoldTitle) {
+        strWhy = "the title is too long: " + strTitle;
+        return false;
+    }
+    // The title first: the hook reads it once the hold is armed.
+    lstrcpynA(lpJournal->szHoldTitle, strTitle.c_str(), sizeof lpJournal->szHoldTitle);
+    InterlockedExchange(&lpJournal->nHold, kHoldArmed);
+    return true;
+}
+
+bool cInputJournal::Holding(DWORD dwPid) const
+{
+    const cJournal* lpJournal = Find(dwPid);
+    return lpJournal && lpJournal->nHold == kHoldHolding;
+}
+
+void cInputJournal::Release(DWORD dwPid)
+{
+    if (cJournal* lpJournal = Find(dwPid)) InterlockedExchange(&lpJournal->nHold, kHoldNone);
+}
+
+cWindowEndHold::cWindowEndHold(HWND hThreadWindow, const std::string& strTitle)
+{
+    GetWindowThreadProcessId(hThreadWindow, &m_dwPid);
+    m_bArmed = cInputJournal::Get().HoldEnd(hThreadWindow, strTitle, m_strWhy);
+}
+
+void cWindowEndHold::Release()
+{
+    if (m_bArmed) cInputJournal::Get().Release(m_dwPid);
+    m_bArmed = false;
 }
 
 namespace {

@@ -25,6 +25,15 @@ public:
     LONG Mark(DWORD dwPid) const;
     // The entries written since the mark (the last kJournalEntries at most).
     std::vector<cJournalEntry> Since(DWORD dwPid, LONG nMark) const;
+    // Holds the thread of a window (hThreadWindow's) at the end of its next
+    // top-level window with this title, from the first message of that end
+    // (while the window still shows) until Release (see cJournal). False
+    // (and the reason) when it can't.
+    bool HoldEnd(HWND hThreadWindow, const std::string& strTitle, std::string& strWhy);
+    // The thread waits at the held window's end.
+    bool Holding(DWORD dwPid) const;
+    // Lets the thread go on, or disarms a hold that was not reached.
+    void Release(DWORD dwPid);
 
 private:
     cInputJournal() = default;
@@ -32,7 +41,7 @@ private:
         HANDLE hMap = nullptr;
         cJournal* lpJournal = nullptr;
     };
-    const cJournal* Find(DWORD dwPid) const;
+    cJournal* Find(DWORD dwPid) const;
     std::map<DWORD, cMapped> m_Journals;
     struct cHook {
         DWORD dwPid;
@@ -43,6 +52,29 @@ private:
     HMODULE m_hHook = nullptr;
     HOOKPROC m_lpProc = nullptr;
     HOOKPROC m_lpSentProc = nullptr;
+};
+
+// A hold at a window's end for the scope of a test's reading (see
+// cInputJournal::HoldEnd): armed before the editor shows the window, let go
+// when the test has read it (at the latest when the object goes).
+class cWindowEndHold {
+public:
+    cWindowEndHold(HWND hThreadWindow, const std::string& strTitle);
+    ~cWindowEndHold() { Release(); }
+    cWindowEndHold(const cWindowEndHold&) = delete;
+    cWindowEndHold& operator=(const cWindowEndHold&) = delete;
+    // Armed: false when the hook could not be put in (Why() says why).
+    bool Armed() const { return m_bArmed; }
+    const std::string& Why() const { return m_strWhy; }
+    // The editor's thread waits at the window's end: the window still shows
+    // what it showed through the editor's work.
+    bool Holding() const { return m_bArmed && cInputJournal::Get().Holding(m_dwPid); }
+    void Release();
+
+private:
+    DWORD m_dwPid = 0;
+    bool m_bArmed = false;
+    std::string m_strWhy;
 };
 
 // A message of the journal as a line: the message, the key or the point,

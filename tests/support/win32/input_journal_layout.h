@@ -34,11 +34,23 @@ struct cJournalEntry {
 
 constexpr uint32_t kJournalEntries = 2048;
 
+// A window of the editor held at its end: some show only while the editor
+// works (a wait window), for less time than a loaded machine may give the
+// test program to read them. The test program names the window by its
+// title before it shows; the hook, at the first message of the window's end
+// (hidden or destroyed, while it still shows), keeps the thread waiting
+// until the test program lets it go, or kHoldLimitMs have passed.
+enum eHoldState : LONG { kHoldNone = 0, kHoldArmed = 1, kHoldHolding = 2 };
+constexpr DWORD kHoldLimitMs = 60000;
+
 struct cJournal {
     // Entries written so far; entry n is at n % kJournalEntries.
     volatile LONG nCount;
     uint32_t nReserved;
     cJournalEntry entries[kJournalEntries];
+    volatile LONG nHold;  // eHoldState
+    uint32_t nHoldReserved;
+    char szHoldTitle[128];
 };
 
 // The mapping's name for a process.

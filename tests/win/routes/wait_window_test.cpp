@@ -2,6 +2,7 @@
 // long stage save, and the failed saves at its end.
 #include "editor_exe_fixture.h"
 #include "route_table.h"
+#include "support/win32/input_journal.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
     PostMessageA(s.Stage(), WM_COMMAND, kCmdClearItems, 0);
     ASSERT_TRUE(run.Answer("データクリアの確認", IDYES));
     const std::vector<u8> before = ReadFileBytes(kBig);
+    // The save may be over before a loaded machine lets this program look:
+    // the editor is held at the wait window's end until it has been read.
+    cWindowEndHold hold(s.Stage(), "ステージの保存");
+    ASSERT_TRUE(hold.Armed()) << hold.Why();
     PostMessageA(s.Stage(), WM_COMMAND, kCmdSave, 0);
 
     HWND hWait = s.Window("ステージの保存");
@@ -81,16 +86,27 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
         std::string strText;
         cShown shown;
     };
+    // Mostly the dialog's face, and the text's pixels on it.
+    const auto drawn = [](const cShown& shown) { return shown.nFace > shown.nOther && shown.nOther > 20; };
     std::vector<cSample> samples;
+    DWORD dwHeld = 0;
     while (IsWindow(hWait)) {
         HWND hText = GetDlgItem(hWait, 1017);
         cSample sample{WindowRect(hWait), GetWindowLongA(hWait, GWL_STYLE), WindowText(hText), ScreenPixels(hText)};
         if (!IsWindow(hWait) || !IsWindow(hText)) break;  // going: what was read may be gone
         samples.push_back(sample);
         if (samples.size() == 3) ShotForTheEye("wait_window.bmp");
+        // Held at its end, the editor draws nothing: the screen shows what
+        // it drew before the work, once the X server has caught up.
+        if (hold.Holding()) {
+            if (!dwHeld) dwHeld = GetTickCount();
+            if (drawn(sample.shown) || GetTickCount() - dwHeld >= kWaitLimitMs) break;
+        }
         Sleep(10);
     }
+    hold.Release();
     ASSERT_FALSE(samples.empty());
+    EXPECT_TRUE(dwHeld) << "the editor was held at the wait window's end";
     const RECT rcStage = WindowRect(s.Stage());
     bool bDrawn = false;
     for (const cSample& sample : samples) {
@@ -98,8 +114,7 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
         EXPECT_EQ(sample.strText, "ステージを保存しています...");
         EXPECT_NEAR((sample.rc.left + sample.rc.right) / 2, (rcStage.left + rcStage.right) / 2, 2);
         EXPECT_NEAR((sample.rc.top + sample.rc.bottom) / 2, (rcStage.top + rcStage.bottom) / 2, 2);
-        // Mostly the dialog's face, and the text's pixels on it.
-        bDrawn = bDrawn || (sample.shown.nFace > sample.shown.nOther && sample.shown.nOther > 20);
+        bDrawn = bDrawn || drawn(sample.shown);
         if (::testing::Test::HasFailure()) break;
     }
     EXPECT_TRUE(bDrawn) << "the window and its text are drawn while the work runs";
