@@ -164,20 +164,29 @@ bool cInputTry::KeysMayGoAgain(std::initializer_list<WORD> keys)
 {
     const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
     const HWND hTop = GetAncestor(m_hTarget, GA_ROOT);
-    bool bAll = true, bCancelled = false;
+    bool bAll = true;
+    const char* lpCancelled = nullptr;
     std::string strNotLost;
     for (WORD vk : keys) {
-        bool bDown = false, bUp = false;
+        bool bDown = false, bUp = false, bMenuOpen = false;
         size_t nDown = 0;
         for (size_t n = 0; n < taken.size(); ++n) {
             const cJournalEntry& e = taken[n];
+            if (bDown && e.bSent && reinterpret_cast<HWND>(e.hWnd) == hTop) {
+                if (e.uMsg == WM_ENTERMENULOOP) bMenuOpen = true;
+                if (e.uMsg == WM_EXITMENULOOP) bMenuOpen = false;
+            }
             // The system's cancel while the key is down ends what its press
             // began: the default window procedure forgets a pending Alt, so
-            // its release selects no menu bar.
-            if (bDown && !bUp && !bCancelled && e.bSent && e.uMsg == WM_CANCELMODE) {
+            // its release selects no menu bar. After the release, it ends
+            // the menu loop the key began (the menu bar Alt selected).
+            if (bDown && (!bUp || bMenuOpen) && !lpCancelled && e.bSent && e.uMsg == WM_CANCELMODE) {
                 const std::string strWhy = NotTheSystems(taken, nDown, n, hTop);
-                bCancelled = strWhy.empty();
-                if (!bCancelled) strNotLost += NotLostLine(e, strWhy);
+                if (strWhy.empty())
+                    lpCancelled = bUp ? "the system cancelled the menu the key opened"
+                                      : "the system cancelled the window's mode between the key's press and its release";
+                else
+                    strNotLost += NotLostLine(e, strWhy);
             }
             if (e.bSent || e.wParam != vk) continue;
             if (!bDown && IsKeyDown(e.uMsg)) nDown = n;
@@ -186,9 +195,7 @@ bool cInputTry::KeysMayGoAgain(std::initializer_list<WORD> keys)
         }
         bAll = bAll && bDown && bUp;
     }
-    return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go",
-                      bCancelled ? "the system cancelled the window's mode between the key's press and its release" : "",
-                      strNotLost);
+    return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go", lpCancelled ? lpCancelled : "", strNotLost);
 }
 
 bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)

@@ -23,7 +23,8 @@ public:
     // After a try of keys (pressed and let go) that had no effect: true when
     // the keys never all reached the editor, or the system cancelled the
     // mode of their top-level window while one was down (as below: a
-    // pending Alt is forgotten), so that the step may be made again;
+    // pending Alt is forgotten) or the menu loop a key began (the menu
+    // bar Alt selected), so that the step may be made again;
     // false, failing the test, when the editor took them all, or after the
     // third try. Both write what was seen.
     bool KeysMayGoAgain(std::initializer_list<WORD> keys);

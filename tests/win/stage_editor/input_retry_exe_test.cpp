@@ -183,10 +183,10 @@ TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove
 }
 
 // Alt whose press the system's cancel followed before its release selects
-// no menu bar (the default window procedure forgets the pending Alt): lost
-// by the machine, it may be made again. Alt that selected the menu bar and
-// was then let go of is counted by the menu's own check, not here; so is an
-// Alt a cancel of the editor's own doing may have spoilt.
+// no menu bar (the default window procedure forgets the pending Alt), and
+// the menu bar Alt selected ends at the system's cancel before the test saw
+// it: lost by the machine, either may be made again. An Alt a cancel of the
+// editor's own doing may have spoilt is not.
 TEST_F(StageEditorExe, AnAltTheSystemCancelledIsMadeAgain)
 {
     cEditorSession s;
@@ -194,30 +194,41 @@ TEST_F(StageEditorExe, AnAltTheSystemCancelledIsMadeAgain)
     const HWND hStage = s.Stage();
     const HWND hPalette = s.Window("[コモン]ブロックパレット");
     ASSERT_TRUE(hPalette);
+    const auto inMenu = [&] { return InMode(hStage, GUI_INMENUMODE); };
     const int nBefore = Counted(kJournalCheck);
     int nSystems = 0;
-    for (const cCancelRow& r : CancelRows(hStage, hPalette, s.Toolbar(), true)) {
-        SCOPED_TRACE(r.lpWhat);
-        r.before();
-        s.Settle();
-        cInputTry alt(kJournalCheck, hStage, "Alt with " + std::string(r.lpWhat) + " while it is down");
-        ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, false));
-        s.Settle();
-        r.between();
-        r.after();
-        ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, true));
-        s.Settle();
-        if (!r.lpWhy) {
-            ++nSystems;
-            EXPECT_FALSE(InMode(hStage, GUI_INMENUMODE)) << "the cancel leaves no menu bar selected";
-            EXPECT_TRUE(alt.KeysMayGoAgain({VK_MENU}));
-        } else {
-            EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(alt.KeysMayGoAgain({VK_MENU})), r.lpWhy);
+    for (const bool bMenuSelected : {false, true}) {
+        // An activation ends a menu loop itself, before any cancel: its row
+        // is the press's only.
+        for (const cCancelRow& r : CancelRows(hStage, hPalette, s.Toolbar(), !bMenuSelected)) {
+            SCOPED_TRACE(std::string(r.lpWhat) + (bMenuSelected ? " in the menu bar Alt selected" : " while Alt is down"));
+            r.before();
+            s.Settle();
+            cInputTry alt(kJournalCheck, hStage, "Alt with " + std::string(r.lpWhat));
+            ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, false));
+            s.Settle();
+            if (bMenuSelected) {
+                ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, true));
+                ASSERT_TRUE(WaitFor(inMenu));
+            }
+            r.between();
+            r.after();
+            if (!bMenuSelected) {
+                ASSERT_TRUE(s.Input().Key(hStage, VK_MENU, true));
+            }
+            s.Settle();
+            if (!r.lpWhy) {
+                ++nSystems;
+                EXPECT_FALSE(inMenu()) << "the cancel leaves no menu bar selected";
+                EXPECT_TRUE(alt.KeysMayGoAgain({VK_MENU}));
+            } else {
+                EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(alt.KeysMayGoAgain({VK_MENU})), r.lpWhy);
+            }
+            if (inMenu()) {
+                ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
+            }
+            EXPECT_TRUE(WaitFor([&] { return !inMenu(); }));
         }
-        if (InMode(hStage, GUI_INMENUMODE)) {
-            ASSERT_TRUE(s.Input().Keys(hStage, {VK_ESCAPE}));
-        }
-        EXPECT_TRUE(WaitFor([&] { return !InMode(hStage, GUI_INMENUMODE); }));
     }
     EXPECT_EQ(Counted(kJournalCheck), nBefore + nSystems);
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
