@@ -24,6 +24,18 @@ protected:
 // for about nMs milliseconds, or until done() holds.
 void Pump(DWORD nMs, const std::function<bool()>& done = nullptr);
 
+// Waits (without pumping) until done() holds: false when it did not within
+// dwTimeoutMs.
+inline bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
+{
+    const DWORD dwStart = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - dwStart >= dwTimeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
 // A build path (as CMake gives it) as the program sees it through Wine's Z:
 // drive.
 std::string HostPath(const char* lpPath);

@@ -27,16 +27,6 @@ inline const char* const kExpected = "expected.stg4_950";
 // The stage palette's slime, which the fixture puts into chara group 12.
 constexpr u16 kSlime = 2;
 
-inline bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
-{
-    const DWORD dwStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - dwStart >= dwTimeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
 // The test play's stand-in has run: it has written its command line (in
 // one write, as it closes the file) and ended, after telling the editor so.
 inline bool GamePlayed()

@@ -22,16 +22,6 @@ constexpr const char* kStageTitle = "Tarvenol";  // the stage editor window
 constexpr const char* kDialogClass = "#32770";
 constexpr const char* kMainClass = "Tarvenol_Editor";
 
-inline bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
-{
-    const DWORD dwStart = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - dwStart >= dwTimeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
 inline std::vector<std::string> Lines(const std::string& strText)
 {
     std::vector<std::string> lines;
