@@ -147,9 +147,17 @@ bool cEditorProcess::HasEnded() const { return WaitForSingleObject(m_Info.hProce
 
 bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
 {
+    // A round is taken before the key and button input waiting in the
+    // thread's queue: on a loaded machine the rounds may all come back
+    // between a button's press and its release. Rounds go on while the
+    // journal's hook saw such input waiting, for a while at most (input a
+    // loop of the editor's does not take stays waiting).
+    constexpr DWORD kInputWaitMs = 5000;
+    cInputJournal& journal = cInputJournal::Get();
     const DWORD dwStart = GetTickCount();
     bool bSeen = false;
-    for (int nRound = 0; nRound < 4;) {
+    std::string strNoJournal;
+    for (int nRound = 0; nRound < 4 || (journal.InputWaiting(ProcessId()) && GetTickCount() - dwStart < kInputWaitMs);) {
         const DWORD dwSpent = GetTickCount() - dwStart;
         if (HasEnded() || dwSpent >= dwTimeoutMs) return false;
         // The top-level window lives as long as the editor's loop, on its
@@ -161,6 +169,7 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
             if (ClassOf(hWnd) == "Tarvenol_Editor") hTarget = hWnd;
         // Gone once seen: the editor is ending.
         if (!hTarget && bSeen) return false;
+        if (hTarget && !bSeen) journal.Watch(hTarget, strNoJournal);
         bSeen = bSeen || hTarget;
         DWORD_PTR dwResult = 0;
         if (hTarget) PostMessageA(hTarget, WM_NULL, 0, 0);

@@ -45,8 +45,9 @@ public:
     bool HasEnded() const;
     // Waits until the editor's window thread has taken in what was sent to
     // it so far: a message sent to it comes back through its loop several
-    // times over. False when it did not answer in time, has ended or is
-    // ending (its top-level window gone).
+    // times over, and again while key or button input waits in its queue
+    // (the input journal's hook looks). False when it did not answer in
+    // time, has ended or is ending (its top-level window gone).
     bool WaitIdle(DWORD dwTimeoutMs = kWaitLimitMs);
     DWORD ProcessId() const { return m_Info.dwProcessId; }
     HANDLE ProcessHandle() const { return m_Info.hProcess; }

@@ -143,6 +143,12 @@ void cInputJournal::Release(DWORD dwPid)
     if (cJournal* lpJournal = Find(dwPid)) InterlockedExchange(&lpJournal->nHold, kHoldNone);
 }
 
+bool cInputJournal::InputWaiting(DWORD dwPid) const
+{
+    const cJournal* lpJournal = Find(dwPid);
+    return lpJournal && lpJournal->bInputWaiting;
+}
+
 cWindowEndHold::cWindowEndHold(HWND hThreadWindow, const std::string& strTitle)
 {
     GetWindowThreadProcessId(hThreadWindow, &m_dwPid);

@@ -34,6 +34,11 @@ public:
     bool Holding(DWORD dwPid) const;
     // Lets the thread go on, or disarms a hold that was not reached.
     void Release(DWORD dwPid);
+    // Whether key or button input waited in a watched thread's queue at the
+    // last round a test made through its loop (WM_NULL sent): a round is
+    // taken before that input, which may not have been taken yet. False
+    // when no thread of the process is watched.
+    bool InputWaiting(DWORD dwPid) const;
 
 private:
     cInputJournal() = default;

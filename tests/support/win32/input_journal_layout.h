@@ -51,6 +51,11 @@ struct cJournal {
     volatile LONG nHold;  // eHoldState
     uint32_t nHoldReserved;
     char szHoldTitle[128];
+    // At each WM_NULL sent to the thread (a test's round through its loop,
+    // taken before the input waiting in its queue): whether key or button
+    // input was waiting then.
+    volatile LONG bInputWaiting;
+    uint32_t nWaitingReserved;
 };
 
 // The mapping's name for a process.
