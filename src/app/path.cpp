@@ -424,9 +424,9 @@ u32 RenameStopped(cCopyStop* lpStop, const std::string& strFrom, const std::stri
                    Format("%s やその中のファイルを使っているプログラムを閉じて下さい。", strName.c_str()));
 }
 
-const char* const kCheckDisk = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
-
 }  // namespace
+
+const char* const kCheckDiskAdvice = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
 
 std::string NewCopyFolderOf(const std::string& strDst) { return strDst + kNewCopy; }
 
@@ -457,12 +457,12 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     };
     if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew)) {
         Stopped(lpStop, Format("%s を %s にコピーできませんでした。", Shown(strFrom).c_str(), Shown(strNew).c_str()),
-                kCheckDisk);
+                kCheckDiskAdvice);
         return failed();
     }
     if (check && !check(strNew, strTo)) return failed();
     if (!FlushFolderTree(strNew)) {
-        Stopped(lpStop, Format("%s をディスクに書き込めませんでした。", Shown(strNew).c_str()), kCheckDisk);
+        Stopped(lpStop, Format("%s をディスクに書き込めませんでした。", Shown(strNew).c_str()), kCheckDiskAdvice);
         return failed();
     }
     const bool bHadOld = fs.Exists(strTo);

@@ -85,6 +85,9 @@ struct cCopyStop {
     std::string strWhat;
     std::string strAdvice;
 };
+// The advice when a write into the project folder failed for no cause the
+// editor can tell.
+extern const char* const kCheckDiskAdvice;
 // Copies the folder tree strSrc (a folder path ending in a backslash) to
 // strDst. The copy goes into a new folder first (NewCopyFolderOf); an
 // existing strDst is replaced only when the copy succeeded, so a failure

@@ -96,7 +96,6 @@ bool Stop(cCopyStop& stop, const std::string& strWhat, const char* lpAdvice)
     return false;
 }
 
-const char* const kCheckDisk = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
 const char* const kCloseOrAllow = "そのファイルやフォルダを使っているプログラムを閉じるか、読み取りを許可して下さい。";
 
 // Takes away what stands under a name in the new copy, file or folder.
@@ -123,7 +122,7 @@ bool KeepPreviousCopy(eDataFolder eFolder, const std::string& strNew, const std:
     return Stop(stop,
                 Format("%s : 前回のバックアップのコピーを新しいバックアップに入れられませんでした。",
                        ShownInBackup(eFolder, strInner).c_str()),
-                kCheckDisk);
+                kCheckDiskAdvice);
 }
 
 // The previous backup's copy of a folder that could not be read: each file
