@@ -12,6 +12,12 @@ bool cFileSystem::Flush(FILE* fp) { return fflush(fp) == 0; }
 
 bool cFileSystem::Close(FILE* fp) { return fclose(fp) == 0; }
 
+eStanding cFileSystem::WhatStands(const std::string& strPath)
+{
+    if (!Exists(strPath)) return eStanding::kNothing;
+    return IsFolder(strPath) ? eStanding::kFolder : eStanding::kFile;
+}
+
 cFileSystem& FileSystem() { return g_lpFs ? *g_lpFs : PlatformFileSystem(); }
 
 cFileSystem* SetFileSystem(cFileSystem* lpFs)

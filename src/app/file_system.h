@@ -10,7 +10,35 @@
 
 struct cDirEntry {
     std::string strName;
+    // A folder, or a link that leads to one.
     bool bFolder = false;
+    // A symbolic link, a junction or another reparse point: what it leads
+    // to is not part of the folder listed.
+    bool bLink = false;
+};
+
+// What stands under a name, a link not followed.
+enum class eStanding : unsigned char {
+    kNothing,
+    kFile,
+    kFolder,
+    // A symbolic link, a junction or another reparse point (whether what it
+    // leads to is there or not), or a name through which the system reaches
+    // another place.
+    kLink,
+    // The name is taken by an entry the system does not show (under Wine, a
+    // link whose target is gone).
+    kUnseen,
+};
+
+// A file's size and last-write time, as exactly as the platform keeps them:
+// the same stamp before and after a read means nothing wrote to the file
+// meanwhile.
+struct cFileStamp {
+    unsigned long long nSize = 0;
+    unsigned long long nTime = 0;
+    bool operator==(const cFileStamp& o) const { return nSize == o.nSize && nTime == o.nTime; }
+    bool operator!=(const cFileStamp& o) const { return !(*this == o); }
 };
 
 // A moment as the local calendar and clock show it.
@@ -32,10 +60,19 @@ public:
     // A file or a folder exists under the path.
     virtual bool Exists(const std::string& strPath) = 0;
     virtual bool IsFolder(const std::string& strPath) = 0;
+    // What stands under the name itself, a link not followed. Where the
+    // platform has no links: a file, a folder or nothing.
+    virtual eStanding WhatStands(const std::string& strPath);
     virtual bool MakeFolder(const std::string& strPath) = 0;
+    // Removes a file, or an empty folder. Neither ever goes through a link:
+    // a name that is one (or that the system reaches another place through)
+    // fails, and only RemoveLink takes it away.
     virtual bool RemoveFile(const std::string& strPath) = 0;
-    // Removes an empty folder.
     virtual bool RemoveFolder(const std::string& strPath) = 0;
+    // Takes a link itself away, never what it leads to. False where the
+    // platform can't (Wine follows every link it is handed, so it would
+    // take the target away).
+    virtual bool RemoveLink(const std::string&) { return false; }
     // Takes a file's read-only mark away, where the platform has one that
     // stops its removal; false when it can't.
     virtual bool MakeWritable(const std::string& strPath) { return Exists(strPath); }
@@ -50,7 +87,8 @@ public:
     // Moves a file over the target, replacing it; the write is flushed to
     // the disk before it returns.
     virtual bool MoveOver(const std::string& strFrom, const std::string& strTo) = 0;
-    // Renames a file or folder; fails when the target exists. The new name
+    // Renames a file or folder; fails when the target exists, and on a link
+    // (the platforms that follow one would move what it leads to). The new name
     // may still be only in the system's cache: SyncFolder on the folder
     // holding it puts it on the disk.
     virtual bool Rename(const std::string& strFrom, const std::string& strTo) = 0;
@@ -61,6 +99,9 @@ public:
     // keeps its original's. False when it can't be told (no such file, or
     // a file system that keeps no times).
     virtual bool LastWriteTime(const std::string&, cLocalTime&) { return false; }
+    // False when it can't be told: a file system that keeps no times can't
+    // say whether a file was written.
+    virtual bool Stamp(const std::string&, cFileStamp&) { return false; }
     // Pushes a closed file's content through the system's cache to the disk.
     // The platforms do; a file system without a cache of its own (one in
     // memory) has nothing to push.

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "app/fatal.h"
-#include "app/host.h"
 #include "app/file_system.h"
 #include "app/log.h"
 #include "app/str_util.h"
@@ -276,13 +274,21 @@ bool FreeBrokenName(const std::string& strPath, std::string& strFree)
 
 namespace {
 
-bool Stuck(cStuckEntry* lpStuck, const std::string& strPath, const char* lpWhy)
+const char* const kLinkStays = "リンクです。リンク先を残したままリンクだけを削除することが、このシステムではできません。";
+const char* const kUnseenName = "表示されない項目（リンク先のないリンクなど）がこの名前を使っています。";
+
+bool Stuck(cStuckEntry* lpStuck, const std::string& strPath, const char* lpWhy, eStuck eKind = eStuck::kHeld)
 {
-    if (lpStuck) *lpStuck = {strPath, lpWhy};
+    if (lpStuck) *lpStuck = {strPath, lpWhy, eKind};
     return false;
 }
 
-bool TakeAway(const std::string& strPath, bool bFolder, cStuckEntry* lpStuck);
+bool TakeAway(const std::string& strPath, eStanding eWhat, cStuckEntry* lpStuck);
+
+bool TakeLinkAway(const std::string& strPath, cStuckEntry* lpStuck)
+{
+    return FileSystem().RemoveLink(strPath) || Stuck(lpStuck, strPath, kLinkStays, eStuck::kLink);
+}
 
 // The trees deleted are the editor's own copies (a backup's spare, a copy
 // cut short): a read-only mark copied into one doesn't keep it.
@@ -292,22 +298,46 @@ bool DeleteTreeBelow(const std::string& strDir, cStuckEntry* lpStuck)
     std::vector<cDirEntry> entries;
     if (!fs.ListFolder(strDir, entries)) return Stuck(lpStuck, strDir, DiskProblemText(eDiskProblem::kFolderUnreadable));
     if (fs.IsReadOnly(strDir)) fs.MakeWritable(strDir);
-    for (const cDirEntry& e : entries)
-        if (!TakeAway(strDir + "\\" + e.strName, e.bFolder, lpStuck)) return false;
+    for (const cDirEntry& e : entries) {
+        const std::string strChild = strDir + "\\" + e.strName;
+        // A folder is entered only once it is known to be no link.
+        const eStanding eWhat = e.bLink ? eStanding::kLink : e.bFolder ? fs.WhatStands(strChild) : eStanding::kFile;
+        if (!TakeAway(strChild, eWhat, lpStuck)) return false;
+    }
     if (fs.RemoveFolder(strDir) || (fs.MakeWritable(strDir) && fs.RemoveFolder(strDir))) return true;
+    // Nothing left that the system shows, and still not empty.
+    entries.clear();
+    if (fs.ListFolder(strDir, entries) && entries.empty())
+        return Stuck(lpStuck, strDir, "フォルダを削除できません。（中に表示されない項目（リンク先のないリンクなど）があります）",
+                     eStuck::kUnseen);
     return Stuck(lpStuck, strDir, "フォルダを削除できません。（他のプログラムが使用中か、削除が許可されていません）");
 }
 
-bool TakeAway(const std::string& strPath, bool bFolder, cStuckEntry* lpStuck)
+bool TakeFileAway(const std::string& strPath, cStuckEntry* lpStuck)
 {
-    if (bFolder) return DeleteTreeBelow(strPath, lpStuck);
     cFileSystem& fs = FileSystem();
-    if (fs.RemoveFile(strPath) || (fs.MakeWritable(strPath) && fs.RemoveFile(strPath))) return true;
+    if (fs.RemoveFile(strPath)) return true;
+    // A link to a file carries no mark under Wine: the removal refused it.
+    const eStanding eWhat = fs.WhatStands(strPath);
+    if (eWhat != eStanding::kFile) return TakeAway(strPath, eWhat, lpStuck);
+    if (fs.MakeWritable(strPath) && fs.RemoveFile(strPath)) return true;
     const eDiskProblem eWhy = WriteProblemOf(strPath);
     return Stuck(lpStuck, strPath,
                  eWhy == eDiskProblem::kInUse || eWhy == eDiskProblem::kReadOnly
                      ? DiskProblemText(eWhy)
                      : "ファイルを削除できません。（他のプログラムが使用中か、削除が許可されていません）");
+}
+
+bool TakeAway(const std::string& strPath, eStanding eWhat, cStuckEntry* lpStuck)
+{
+    switch (eWhat) {
+    case eStanding::kNothing: return true;
+    case eStanding::kLink: return TakeLinkAway(strPath, lpStuck);
+    case eStanding::kUnseen: return Stuck(lpStuck, strPath, kUnseenName, eStuck::kUnseen);
+    case eStanding::kFolder: return DeleteTreeBelow(strPath, lpStuck);
+    case eStanding::kFile: return TakeFileAway(strPath, lpStuck);
+    }
+    return false;
 }
 
 }  // namespace
@@ -316,171 +346,16 @@ bool DeleteFolderTree(const std::string& strFolder, cStuckEntry* lpStuck)
 {
     cLongPathScope longPaths;
     const std::string strDir = StripTrailingSeparator(strFolder);
-    if (!FileSystem().IsFolder(strDir)) return Stuck(lpStuck, strDir, DiskProblemText(eDiskProblem::kMissing));
-    return DeleteTreeBelow(strDir, lpStuck);
+    const eStanding eWhat = FileSystem().WhatStands(strDir);
+    if (eWhat == eStanding::kFolder || eWhat == eStanding::kLink) return TakeAway(strDir, eWhat, lpStuck);
+    return Stuck(lpStuck, strDir, DiskProblemText(eDiskProblem::kMissing));
 }
 
 bool ClearName(const std::string& strPath, cStuckEntry* lpStuck)
 {
     cLongPathScope longPaths;
-    cFileSystem& fs = FileSystem();
     const std::string str = StripTrailingSeparator(strPath);
-    return !fs.Exists(str) || TakeAway(str, fs.IsFolder(str), lpStuck);
-}
-
-namespace {
-
-// The names CopyFolder gives the destination folder while it works: the new
-// copy, the previous copy put aside, and the previous copy thrown away. A
-// spare's files must fit wherever the new copy's did.
-constexpr char kNewCopy[] = ".new";
-constexpr char kOldCopy[] = ".old";
-constexpr char kThrownCopy[] = ".del";
-static_assert(sizeof kOldCopy <= sizeof kNewCopy && sizeof kThrownCopy <= sizeof kNewCopy,
-              "no spare of CopyFolder is longer than its new copy");
-
-// A path as the user finds it: relative to the project folder where it is
-// below it.
-std::string Shown(std::string strPath)
-{
-    MakeRelativePath(strPath, 1);
-    return strPath;
-}
-
-u32 Stopped(cCopyStop* lpStop, const std::string& strWhat, const std::string& strAdvice)
-{
-    if (lpStop) *lpStop = {strWhat, strAdvice};
-    return 0;
-}
-
-// Whatever stands under a spare's name goes: a folder tree, however long
-// its paths, read-only files, or a file in its place. When something stays,
-// it is named with why, and what the user can do.
-bool ClearSpare(const std::string& strSpare, cCopyStop* lpStop)
-{
-    cStuckEntry stuck;
-    if (ClearName(strSpare, &stuck)) return true;
-    const std::string strName = Shown(strSpare);
-    Stopped(lpStop, Format("作業用の %s を削除できません。%s : %s", strName.c_str(), Shown(stuck.strPath).c_str(), stuck.strWhy.c_str()),
-            Format("%s やその中のファイルを使っているプログラムを閉じるか、%s を削除して下さい。", strName.c_str(),
-                   strName.c_str()));
-    return false;
-}
-
-// A folder that is no longer needed is renamed (to strTrash) before it is
-// deleted, so that a deletion cut short never leaves a partial tree under a
-// name that means something.
-bool DiscardFolder(const std::string& strPath, const std::string& strTrash, cCopyStop* lpStop)
-{
-    if (!ClearSpare(strTrash, lpStop)) return false;
-    if (!FileSystem().Exists(strPath)) return true;
-    return FileSystem().Rename(strPath, strTrash) ? ClearSpare(strTrash, lpStop) : ClearSpare(strPath, lpStop);
-}
-
-// Puts a copied tree's files and folder entries on the disk, so that once
-// it is renamed into place a power cut can't leave it empty.
-bool FlushFolderTree(const std::string& strDir)
-{
-    cFileSystem& fs = FileSystem();
-    std::vector<cDirEntry> entries;
-    if (!fs.ListFolder(strDir, entries)) return false;
-    for (const cDirEntry& e : entries) {
-        const std::string strChild = strDir + "\\" + e.strName;
-        if (!(e.bFolder ? FlushFolderTree(strChild) : fs.FlushFile(strChild))) return false;
-    }
-    return fs.SyncFolder(strDir);
-}
-
-// Puts the renames in the folder holding strPath on the disk.
-bool SyncFolderOf(const std::string& strPath)
-{
-    std::string strFolder = strPath;
-    RemoveFileName(strFolder);
-    return FileSystem().SyncFolder(strFolder);
-}
-
-// CopyFolder keeps the previous copy as "<dst>.old" while it swaps in the new
-// one; a stop between the two renames leaves no destination. Puts the
-// previous copy back; false when it is missing and can't be.
-bool RestorePreviousCopy(const std::string& strTo)
-{
-    cFileSystem& fs = FileSystem();
-    const std::string strOld = strTo + kOldCopy;
-    if (fs.Exists(strTo) || !fs.IsFolder(strOld)) return true;
-    return fs.Rename(strOld, strTo) && SyncFolderOf(strTo);
-}
-
-bool AbsoluteFolder(std::string& strPath)
-{
-    if (!MakeAbsolutePath(strPath)) return false;
-    strPath = StripTrailingSeparator(strPath);
-    return true;
-}
-
-u32 RenameStopped(cCopyStop* lpStop, const std::string& strFrom, const std::string& strTo)
-{
-    const std::string strName = Shown(strFrom);
-    return Stopped(lpStop, Format("%s の名前を %s に変更できません。", strName.c_str(), Shown(strTo).c_str()),
-                   Format("%s やその中のファイルを使っているプログラムを閉じて下さい。", strName.c_str()));
-}
-
-}  // namespace
-
-const char* const kCheckDiskAdvice = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
-
-std::string NewCopyFolderOf(const std::string& strDst) { return strDst + kNewCopy; }
-
-u32 RecoverFolderCopy(const std::string& strDst)
-{
-    std::string strTo = strDst;
-    cLongPathScope longPaths;
-    return AbsoluteFolder(strTo) && RestorePreviousCopy(strTo) ? 1 : 0;
-}
-
-u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc, const tFolderCopyCheck& check,
-               cCopyStop* lpStop)
-{
-    // The spares and a previous copy may hold paths longer than the usual
-    // calls take (a project moved to a longer folder).
-    cLongPathScope longPaths;
-    cFileSystem& fs = FileSystem();
-    std::string strFrom = strSrc, strTo = strDst;
-    if (!AbsoluteFolder(strFrom) || !AbsoluteFolder(strTo)) return 0;
-    const std::string strNew = NewCopyFolderOf(strTo), strOld = strTo + kOldCopy, strTrash = strTo + kThrownCopy;
-    // The previous copy must be in place before its spare is thrown away;
-    // then every spare goes before the copy begins.
-    if (!RestorePreviousCopy(strTo)) return RenameStopped(lpStop, strOld, strTo);
-    if (!ClearSpare(strNew, lpStop) || !DiscardFolder(strOld, strTrash, lpStop)) return 0;
-    const auto failed = [&] {
-        ClearName(strNew);
-        return 0u;
-    };
-    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew)) {
-        Stopped(lpStop, Format("%s を %s にコピーできませんでした。", Shown(strFrom).c_str(), Shown(strNew).c_str()),
-                kCheckDiskAdvice);
-        return failed();
-    }
-    if (check && !check(strNew, strTo)) return failed();
-    if (!FlushFolderTree(strNew)) {
-        Stopped(lpStop, Format("%s をディスクに書き込めませんでした。", Shown(strNew).c_str()), kCheckDiskAdvice);
-        return failed();
-    }
-    const bool bHadOld = fs.Exists(strTo);
-    if (bHadOld && !fs.Rename(strTo, strOld)) {
-        RenameStopped(lpStop, strTo, strOld);
-        return failed();
-    }
-    if (!fs.Rename(strNew, strTo)) {
-        if (bHadOld) fs.Rename(strOld, strTo);
-        RenameStopped(lpStop, strNew, strTo);
-        return failed();
-    }
-    // The new copy's name must be on the disk before the old copy goes.
-    if (!SyncFolderOf(strTo)) return 0;
-    // What can't be thrown away now is cleared before the next copy, or
-    // named then.
-    if (bHadOld && !DiscardFolder(strOld, strTrash, nullptr)) ErrLogPrintf("%s を削除できません", Shown(strOld).c_str());
-    return 1;
+    return TakeAway(str, FileSystem().WhatStands(str), lpStuck);
 }
 
 void SplitSelectedFiles(const char* lpBuffer, size_t nSize, std::vector<std::string>& list)

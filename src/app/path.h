@@ -66,51 +66,25 @@ bool ApplyWorkingFolderRule(const std::string& strBuildFolder);
 bool FreeBrokenName(const std::string& strPath, std::string& strFree);
 
 // What a deletion could not take away: the file or folder (in the form of
-// the path given) and why, one line.
+// the path given), why, and what it is: held or not allowed, a link the
+// system can't take away without what it leads to, or a name taken by
+// something the system doesn't show.
+enum class eStuck : u8 { kHeld, kLink, kUnseen };
 struct cStuckEntry {
     std::string strPath;
     std::string strWhy;
+    eStuck eKind = eStuck::kHeld;
 };
 // Deletes a folder with everything in it, read-only files and paths longer
 // than the usual calls take too; the first failure stops the walk and is
-// told in lpStuck.
+// told in lpStuck. No deletion goes through a link: a link in the tree (or
+// the tree itself a link) is taken away as a link, what it leads to stays;
+// where the system can't do that, the link stays and is told.
 bool DeleteFolderTree(const std::string& strFolder, cStuckEntry* lpStuck = nullptr);
 // Takes away whatever stands under a name, as DeleteFolderTree does: a
-// folder tree, or a file (a read-only one too). True when nothing is left.
+// folder tree, a file (a read-only one too) or a link. True when nothing
+// is left.
 bool ClearName(const std::string& strPath, cStuckEntry* lpStuck = nullptr);
-
-// Why a folder copy was not made, for the user: what stopped it (the path,
-// relative to the project folder, and why) and what they can do.
-struct cCopyStop {
-    std::string strWhat;
-    std::string strAdvice;
-};
-// The advice when a write into the project folder failed for no cause the
-// editor can tell.
-extern const char* const kCheckDiskAdvice;
-// Copies the folder tree strSrc (a folder path ending in a backslash) to
-// strDst. The copy goes into a new folder first (NewCopyFolderOf); an
-// existing strDst is replaced only when the copy succeeded, so a failure
-// keeps it as it was. Whatever stands under the spare names it uses (left
-// by an earlier copy, or a file of that name) is taken away first; what
-// can't be is told in lpStop, as is every other step that failed but the
-// check.
-// A check, when given, sees the complete new copy before it replaces the
-// previous one (both absolute folder paths without a trailing separator;
-// the previous one may be missing) and may change the new copy; false
-// from it fails the copy. It runs with calls that take long paths.
-using tFolderCopyCheck = std::function<bool(const std::string& strNew, const std::string& strPrevious)>;
-u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc,
-               const tFolderCopyCheck& check = tFolderCopyCheck(), cCopyStop* lpStop = nullptr);
-// The folder CopyFolder makes the new copy of strDst (no trailing
-// separator) in: "<dst>.new". The other names it gives the folder while it
-// swaps the copies (the previous copy put aside, then thrown away) are no
-// longer, so a file whose path fits below it fits below them all.
-std::string NewCopyFolderOf(const std::string& strDst);
-// Puts back the previous copy of strDst when a CopyFolder onto it was cut
-// short between taking the old copy away and putting the new one in place;
-// 0 when that was needed and failed.
-u32 RecoverFolderCopy(const std::string& strDst);
 
 // Splits the file buffer of a multiple-selection open dialog: one text is a
 // full path; several are the folder and the names in it.

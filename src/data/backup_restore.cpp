@@ -1,5 +1,7 @@
 #include "data/backup_restore.h"
 
+#include <vector>
+
 #include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/host.h"
@@ -11,6 +13,12 @@
 namespace {
 
 const char* const kRestoreTitle = "ファイルの復旧";
+
+std::vector<std::string>& DeclinedRestores()
+{
+    static std::vector<std::string> s_Declined;
+    return s_Declined;
+}
 
 // The copy named with the time its content was saved: a copy the backup
 // kept from an earlier backup is older than the last backup, so "since the
@@ -28,6 +36,15 @@ std::string CopyOfferText(const std::string& strCopy)
 }
 
 }  // namespace
+
+bool IsDeclinedRestore(const std::string& strPath)
+{
+    for (const std::string& str : DeclinedRestores())
+        if (SamePathIgnoringCase(str, strPath)) return true;
+    return false;
+}
+
+void ForgetDeclinedRestores() { DeclinedRestores().clear(); }
 
 std::string UsableBackupCopy(const std::string& strPath)
 {
@@ -71,6 +88,7 @@ eRestore OfferRestore(const std::string& strPath, const std::string& strWhat, eF
     LogPrintfBoth("%s %s", strWhat.c_str(), FileProblemText(eWhy));
     if (ShowActiveMessageBox(strText, kRestoreTitle, kMbYesNo) != kIdYes) {
         LogPrintfBoth("  %s はバックアップから復元しませんでした", strName.c_str());
+        DeclinedRestores().push_back(strName);
         return eRestore::kDeclined;
     }
     if (!RestoreFromCopy(strPath, strCopy, strKept)) {

@@ -27,6 +27,13 @@ enum class eRestore : u8 {
 // does (lpNo). Every outcome is written to both logs.
 eRestore OfferRestore(const std::string& strPath, const std::string& strWhat, eFileProblem eWhy, const char* lpNo);
 
+// The files whose backup copy the user chose not to put back in this run
+// (paths relative to the project folder, as asked): this run's timed backup
+// keeps that copy, so the user can still change their mind at a later start.
+bool IsDeclinedRestore(const std::string& strPath);
+// A new run: nothing declined yet.
+void ForgetDeclinedRestores();
+
 // Puts the copy in the file's place: the file, when there is one, is moved
 // beside under a free "<file>.broken" name (strKept; empty when there was
 // none), then the copy is copied in and written to the disk. False when a

@@ -9,6 +9,7 @@
 #include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/backup_restore.h"
 #include "data/data_kinds.h"
 #include "data/file_messages.h"
 #include "data/prj_option.h"
@@ -23,9 +24,11 @@ constexpr size_t kNamedFiles = 10;
 
 // Every file below a folder, by its path below it; a folder below it whose
 // entries can't be listed goes to unreadable. False when the folder itself
-// can't be listed.
+// can't be listed. The folder backed up is read as the shell's copy reads
+// it, through its links; in a backup the editor made a link is none of its
+// own (bSkipLinks).
 bool ListFilesBelow(const std::string& strFolder, const std::string& strInner, std::vector<std::string>& files,
-                    std::vector<std::string>& unreadable)
+                    std::vector<std::string>& unreadable, bool bSkipLinks = false)
 {
     std::vector<cDirEntry> entries;
     if (!FileSystem().ListFolder(strInner.empty() ? strFolder : strFolder + "\\" + strInner, entries)) {
@@ -34,11 +37,12 @@ bool ListFilesBelow(const std::string& strFolder, const std::string& strInner, s
         return true;
     }
     for (const cDirEntry& e : entries) {
+        if (bSkipLinks && e.bLink) continue;
         const std::string strPath = strInner.empty() ? e.strName : strInner + "\\" + e.strName;
         if (!e.bFolder)
             files.push_back(strPath);
         else
-            ListFilesBelow(strFolder, strPath, files, unreadable);
+            ListFilesBelow(strFolder, strPath, files, unreadable, bSkipLinks);
     }
     return true;
 }
@@ -132,7 +136,7 @@ bool KeepPreviousFolder(eDataFolder eFolder, const std::string& strNew, const st
 {
     if (!FileSystem().IsFolder(strPrevious + "\\" + strInner)) return true;
     std::vector<std::string> files, unreadable;
-    if (!ListFilesBelow(strPrevious, strInner, files, unreadable) || !unreadable.empty()) {
+    if (!ListFilesBelow(strPrevious, strInner, files, unreadable, true) || !unreadable.empty()) {
         const std::string strWhere = unreadable.empty() ? strInner : unreadable[0];
         return Stop(stop,
                     Format("%s : %s", ShownInBackup(eFolder, strWhere).c_str(),
@@ -145,6 +149,36 @@ bool KeepPreviousFolder(eDataFolder eFolder, const std::string& strNew, const st
         bKept = bKept || bFileKept;
     }
     return true;
+}
+
+enum class eRecopy { kSame, kWhole, kNone };
+
+// A file whose copy does not hold what it holds, copied once more (a few
+// times at most, while another program writes it): kSame once a copy holds
+// what the file holds; kWhole for a copy that holds all the file held at
+// one moment (nothing wrote to it while it was copied, and it was written
+// after): the newest whole copy read, kept. bWritten: the file was seen
+// being written.
+eRecopy CopyOnceMore(eDataFolder eFolder, const std::string& strNew, const std::string& strInner, bool& bWritten)
+{
+    constexpr int kCopyTries = 3;
+    cFileSystem& fs = FileSystem();
+    const std::string strSource = DataFolderPath(eFolder) + strInner, strCopy = strNew + "\\" + strInner;
+    for (int nTry = 0; nTry < kCopyTries; ++nTry) {
+        cCopyStop unused;
+        if (!RemoveEntry(eFolder, strNew, strInner, unused) || !MakeFoldersOf(strNew, strInner)) return eRecopy::kNone;
+        cFileStamp before, after, now, copy;
+        const bool bStamped = fs.Stamp(strSource, before);
+        const bool bCopied = fs.CopyOneFile(strSource, strCopy);
+        const bool bStill = bStamped && fs.Stamp(strSource, after) && before == after;
+        if (bCopied && SameBytes(strSource, strCopy)) return eRecopy::kSame;
+        if (!bStamped || !fs.Stamp(strSource, now)) continue;
+        bWritten = bWritten || !bStill || now != after;
+        // A copy that differs from a file nothing wrote to is no copy of it.
+        if (bCopied && bStill && now != after && fs.Stamp(strCopy, copy) && copy.nSize == after.nSize)
+            return eRecopy::kWhole;
+    }
+    return eRecopy::kNone;
 }
 
 // Every file of the folder must have come into the new copy whole. The
@@ -177,10 +211,16 @@ bool FindLeftOutFiles(eDataFolder eFolder, const std::string& strNew, const std:
         if (SameBytes(strSource, strCopy)) continue;
         // Gone since the copy: there is nothing more to back up.
         if (!fs.Exists(strSource)) continue;
-        if (RemoveEntry(eFolder, strNew, strInner, stop) && MakeFoldersOf(strNew, strInner) &&
-            fs.CopyOneFile(strSource, strCopy) && SameBytes(strSource, strCopy))
+        bool bWritten = false;
+        switch (CopyOnceMore(eFolder, strNew, strInner, bWritten)) {
+        case eRecopy::kSame: continue;
+        case eRecopy::kWhole:
+            LogPrintf("%s : バックアップの間に書き込まれたため、書き込みの合間に読んだコピーをバックアップしました",
+                      strSource.c_str());
             continue;
-        leftOut.push_back({strSource, FullPathChars(strCopy), DiskProblemOf(strSource), false});
+        case eRecopy::kNone: break;
+        }
+        leftOut.push_back({strSource, FullPathChars(strCopy), DiskProblemOf(strSource), false, bWritten});
         if (!RemoveEntry(eFolder, strNew, strInner, stop) ||
             !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, leftOut.back().bKept, stop))
             return false;
@@ -196,35 +236,54 @@ bool IsLeftOut(const tLeftOutFiles& leftOut, const std::string& strFile)
     return false;
 }
 
+// A stage the editor saved under another data version: the older file it
+// moved to old_ver\ (and so into this backup there) or deleted went on
+// purpose. The new copy holds the same stage under another number.
+bool IsReplacedStage(const cDataKind& kind, const std::string& strInner, const std::vector<std::string>& newFiles)
+{
+    if (kind.eKind != eDataKind::kStage) return false;
+    // The number is the last three characters of a stage's name.
+    const std::string strStem = strInner.substr(0, strInner.size() - 3);
+    for (const std::string& strFile : newFiles)
+        if (strFile.size() == strInner.size() && SamePathIgnoringCase(strFile.substr(0, strStem.size()), strStem) &&
+            !SamePathIgnoringCase(strFile, strInner))
+            return true;
+    return false;
+}
+
 // A file gone from the new copy, or one that doesn't load as its kind,
 // takes the previous backup's copy when that one loads: a backup never
-// holds less that loads than the one it replaces. A file the copy left out
-// was seen to already.
+// holds less that loads than the one it replaces. So does a file whose copy
+// the user chose not to put back in this run. A file the copy left out was
+// seen to already.
 bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
                     const tLeftOutFiles& leftOut, tKeptCopies& kept, cCopyStop& stop)
 {
     cFileSystem& fs = FileSystem();
-    std::vector<std::string> files, unreadable;
+    std::vector<std::string> files, unreadable, newFiles;
     if (!fs.IsFolder(strPrevious)) return true;
-    if (!ListFilesBelow(strPrevious, "", files, unreadable) || !unreadable.empty())
+    if (!ListFilesBelow(strPrevious, "", files, unreadable, true) || !unreadable.empty())
         return Stop(stop,
                     Format("%s : %s", ShownInBackup(eFolder, unreadable.empty() ? "" : unreadable[0]).c_str(),
                            DiskProblemText(eDiskProblem::kFolderUnreadable)),
                     kCloseOrAllow);
+    ListFilesBelow(strNew, "", newFiles, unreadable, true);
     const std::string strFolder = DataFolderPath(eFolder);
     for (const std::string& strInner : files) {
         const cDataKind kind = DataKindIn(eFolder, strInner);
         if (!kind.IsKnown() || IsLeftOut(leftOut, strFolder + strInner)) continue;
         const std::string strTo = strNew + "\\" + strInner, strFrom = strPrevious + "\\" + strInner;
+        const bool bDeclined = IsDeclinedRestore(strFolder + strInner);
         const eFileProblem eWhy = CheckDataFile(kind, strTo);
         // A newer program's file is whole: it is the copy to keep.
-        if (eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer) continue;
-        if (CheckDataFile(kind, strFrom) != eFileProblem::kNone) continue;
+        if (!bDeclined && (eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer)) continue;
+        if (eWhy == eFileProblem::kMissing && IsReplacedStage(kind, strInner, newFiles)) continue;
+        if (CheckDataFile(kind, strFrom) != eFileProblem::kNone || (bDeclined && SameBytes(strFrom, strTo))) continue;
         bool bKept = false;
         if (!RemoveEntry(eFolder, strNew, strInner, stop) ||
             !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, bKept, stop))
             return false;
-        kept.push_back({strFolder + strInner, eWhy});
+        kept.push_back({strFolder + strInner, eWhy, bDeclined});
     }
     return true;
 }
@@ -253,19 +312,54 @@ bool BackUp(tWnd hOwner, eDataFolder eFolder, tKeptCopies* lpKept, tLeftOutFiles
     return bOk;
 }
 
-// Each kept copy in the report log, and one message for them all.
-void TellKeptCopies(tWnd hOwner, const tKeptCopies& kept)
+// The kept copies of files that could not be used: each in both logs, and
+// one error message for them all.
+void TellDamagedKept(tWnd hOwner, const tKeptCopies& kept)
 {
-    if (kept.empty()) return;
     std::string strText = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！";
-    for (size_t i = 0; i < kept.size(); ++i) {
-        const char* lpWhy = FileProblemText(kept[i].eWhy);
-        LogPrintfBoth("%s : %s前回のバックアップのコピーを残しました", kept[i].strFile.c_str(), lpWhy);
-        if (i < kNamedFiles) strText += Format("\n%s : %s", kept[i].strFile.c_str(), lpWhy);
+    size_t nTold = 0;
+    for (const cKeptCopy& k : kept) {
+        const char* lpWhy = FileProblemText(k.eWhy);
+        LogPrintfBoth("%s : %s前回のバックアップのコピーを残しました", k.strFile.c_str(), lpWhy);
+        if (nTold++ < kNamedFiles) strText += Format("\n%s : %s", k.strFile.c_str(), lpWhy);
     }
-    if (kept.size() > kNamedFiles) strText += Format("\nほか %u 件", static_cast<unsigned>(kept.size() - kNamedFiles));
+    if (nTold > kNamedFiles) strText += Format("\nほか %u 件", static_cast<unsigned>(nTold - kNamedFiles));
     strText += "\n残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。";
     ShowMessageBox(hOwner, strText, "エラー", kMbOk);
+}
+
+// The copies kept of files gone from the folder: nothing failed, but the
+// user hears at every backup where each copy is, so that a file they took
+// away on purpose can go from the backup too (and that a restore of the
+// whole backup brings it back).
+void TellGoneKept(tWnd hOwner, const tKeptCopies& gone)
+{
+    std::string strText = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。";
+    size_t nTold = 0;
+    for (const cKeptCopy& k : gone) {
+        const std::string strCopy = BackupCopyOf(k.strFile);
+        LogPrintf("%s : 無くなっていたため、前回のバックアップのコピー %s を残しました", k.strFile.c_str(), strCopy.c_str());
+        if (nTold++ < kNamedFiles) strText += Format("\n%s（コピー : %s）", k.strFile.c_str(), strCopy.c_str());
+    }
+    if (nTold > kNamedFiles) strText += Format("\nほか %u 件", static_cast<unsigned>(nTold - kNamedFiles));
+    strText += "\nいらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
+    ShowMessageBox(hOwner, strText, "バックアップ", kMbOk);
+}
+
+// Each kept copy in the report log; the user is told of the damaged files'
+// and the gone files' apart. A copy kept because the user did not put it
+// back is no news to them.
+void TellKeptCopies(tWnd hOwner, const tKeptCopies& kept)
+{
+    tKeptCopies damaged, gone;
+    for (const cKeptCopy& k : kept) {
+        if (k.bDeclined)
+            LogPrintf("%s : 復元しなかったバックアップのコピーを、このバックアップにも残しました", k.strFile.c_str());
+        else
+            (k.eWhy == eFileProblem::kMissing ? gone : damaged).push_back(k);
+    }
+    if (!damaged.empty()) TellDamagedKept(hOwner, damaged);
+    if (!gone.empty()) TellGoneKept(hOwner, gone);
 }
 
 // A folder entry of the path table without its trailing separator, so that
@@ -284,6 +378,8 @@ std::string LeftOutText(const cLeftOutFile& file)
     if (file.IsTooLong())
         strWhy = Format("バックアップ先でのパスが長すぎます。（%u 文字になります。%u 文字までです）",
                         static_cast<unsigned>(file.nCopyChars), static_cast<unsigned>(kMaxPath - 1));
+    else if ((file.eSource == eDiskProblem::kNone || file.eSource == eDiskProblem::kEmpty) && file.bWritten)
+        strWhy = "バックアップの間に他のプログラムが書き込み続けていたため、コピーできませんでした。";
     else if (file.eSource == eDiskProblem::kNone || file.eSource == eDiskProblem::kEmpty)
         strWhy = "コピーに失敗しました。";
     else
@@ -354,11 +450,16 @@ bool CreateDefaultData(tWnd hOwner)
     if (ShowMessageBox(hOwner, "データが存在しません！デフォルトデータを作成しますか？\n", "デフォルトデータ作成の確認",
                        kMbYesNo) != kIdYes)
         return false;
-    // A file in the data folder's place is the user's; leave it alone.
-    if (fs.Exists(WithoutSeparator(g_strPath[kPathData]))) return false;
     // The copy becomes the data folder only once it is complete, so that an
-    // interrupted copy is never taken for the project's data.
-    return CopyFolder(hOwner, g_strPath[kPathData], g_strPath[kPathDefault]) != 0;
+    // interrupted copy is never taken for the project's data. What stands in
+    // the data folder's place is the user's and stays (a file, a link).
+    cCopyStop stop;
+    if (CopyFolder(hOwner, g_strPath[kPathData], g_strPath[kPathDefault], tFolderCopyCheck(), &stop)) return true;
+    std::string strText = "デフォルトデータを作成できませんでした！";
+    if (!stop.strWhat.empty()) strText += "\n" + stop.strWhat + "\n" + stop.strAdvice;
+    LogOneLine(strText);
+    ShowMessageBox(hOwner, strText, "エラー", kMbOk);
+    return false;
 }
 
 bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/file_system.h"
+#include "app/folder_copy.h"
 #include "app/path.h"
 #include "app/types.h"
 #include "data/file_messages.h"
@@ -14,15 +15,18 @@ class cPrjOption;
 
 // True when the data folder exists, or was copied from the default folder
 // after the user agreed. False when there is no default folder (no message),
-// when the user says No, or when the copy failed; a failed copy leaves no
-// data folder behind.
+// when the user says No, or when the copy failed (told with what stopped it
+// and what the user can do); a failed copy leaves no data folder behind and
+// nothing of the user's (a "data.old" of their own) is touched.
 bool CreateDefaultData(tWnd hOwner);
 
 // A file of a backed-up folder that could not be backed up: missing, or not
-// loading as its kind; the new backup holds the previous backup's copy.
+// loading as its kind; or one whose backup copy the user chose not to put
+// back in this run. The new backup holds the previous backup's copy.
 struct cKeptCopy {
     std::string strFile;  // relative to the project folder, as data\stg4\a.stg4_950
     eFileProblem eWhy;
+    bool bDeclined = false;  // the user chose not to put the copy back in this run
 };
 using tKeptCopies = std::vector<cKeptCopy>;
 
@@ -34,6 +38,7 @@ struct cLeftOutFile {
     size_t nCopyChars;     // the characters of its path in the new backup
     eDiskProblem eSource;  // what the disk says of the file itself
     bool bKept;            // the previous backup's copy is in its place
+    bool bWritten = false; // another program was writing it all the while
     bool IsTooLong() const;
 };
 using tLeftOutFiles = std::vector<cLeftOutFile>;

@@ -48,7 +48,8 @@ bool RestoreDefaultStage(const std::string& strDefault)
     const std::string strTarget = strData + strInner;
     const std::string strNo = strDefault.empty() ? std::string("ステージファイルは作りません。")
                                                  : Format("「default」フォルダの %s をコピーします。"
-                                                          "（バックアップのコピーは次のバックアップで置き換わります）",
+                                                          "（バックアップのコピーはこの起動の間は残り、次回からの起動での"
+                                                          "バックアップで置き換わります）",
                                                           strDefault.c_str());
     return OfferRestore(strTarget, Format("ステージファイル %s が見つかりません！", strTarget.c_str()),
                         eFileProblem::kMissing, strNo.c_str()) == eRestore::kRestored;

@@ -15,10 +15,14 @@
 #include "data/data_kinds.h"
 #include "data/project_backup.h"
 #include "data/project_data.h"
+#include "data/prj_option.h"
 #include "data/project_loader.h"
+#include "data/stage.h"
 #include "sample_project.h"
 #include "support/forwarding_fs.h"
 #include "support/path_limit_fs.h"
+#include "stage_editor/engine/edit_state.h"
+#include "stage_editor/engine/stage_files.h"
 #include "support/test_env.h"
 
 namespace {
@@ -232,7 +236,9 @@ TEST_F(BackupKeep, OnlyACopyThatLoadsIsKept)
 }
 
 // A timed backup that kept copies says so once: each in the report log with
-// its reason, all of them in one message.
+// its reason; the damaged files in one error message, the files gone from
+// the folder in a message of the backup's own (nothing failed) that says
+// where each copy is.
 TEST_F(BackupKeep, TheKeptCopiesAreToldOnce)
 {
     EXPECT_TRUE(BackUpBoth().empty());
@@ -244,19 +250,26 @@ TEST_F(BackupKeep, TheKeptCopiesAreToldOnce)
     ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     FakeHost().Reset();
     EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Done);
-    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    const cFakeHost::cMessage& m = FakeHost().m_Messages[0];
-    EXPECT_EQ(m.strTitle, "エラー");
-    EXPECT_EQ(m.uType, static_cast<u32>(kMbOk));
-    EXPECT_EQ(m.hOwner, Owner());
-    EXPECT_EQ(m.strText, "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n"
-                         "data\\plt4\\Forest.plt4 : ファイルが壊れています。\n"
-                         "data\\stg4\\Second.stg4_950 : ファイルが見つかりません。\n"
-                         "e_data\\EditConfig.dat : 別の種類のファイルです。\n"
-                         "残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。");
+    ASSERT_EQ(FakeHost().m_Messages.size(), 2u);
+    for (const cFakeHost::cMessage& m : FakeHost().m_Messages) {
+        EXPECT_EQ(m.uType, static_cast<u32>(kMbOk));
+        EXPECT_EQ(m.hOwner, Owner());
+    }
+    EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText,
+              "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n"
+              "data\\plt4\\Forest.plt4 : ファイルが壊れています。\n"
+              "e_data\\EditConfig.dat : 別の種類のファイルです。\n"
+              "残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。");
+    EXPECT_EQ(FakeHost().m_Messages[1].strTitle, "バックアップ");
+    EXPECT_EQ(FakeHost().m_Messages[1].strText,
+              "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
+              "data\\stg4\\Second.stg4_950（コピー : data_backup\\stg4\\Second.stg4_950）\n"
+              "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。");
     const std::string strLog = ReadFileText("Report_Editor.txt");
     for (const char* lpLine : {"data\\plt4\\Forest.plt4 : ファイルが壊れています。前回のバックアップのコピーを残しました\n",
-                               "data\\stg4\\Second.stg4_950 : ファイルが見つかりません。前回のバックアップのコピーを残しました\n",
+                               "data\\stg4\\Second.stg4_950 : 無くなっていたため、前回のバックアップのコピー "
+                               "data_backup\\stg4\\Second.stg4_950 を残しました\n",
                                "e_data\\EditConfig.dat : 別の種類のファイルです。前回のバックアップのコピーを残しました\n"}) {
         EXPECT_NE(strLog.find(lpLine), std::string::npos) << lpLine;
         EXPECT_EQ(strLog.find(lpLine), strLog.rfind(lpLine)) << "once: " << lpLine;
@@ -410,6 +423,80 @@ TEST(DataKinds, AreToldByTheFilesPlace)
     EXPECT_EQ(BackupCopyOf("data\\stg4\\a.stg4_950"), "data_backup\\stg4\\a.stg4_950");
     EXPECT_EQ(BackupCopyOf(".\\e_data\\EditConfig.dat"), "e_data_backup\\EditConfig.dat");
     EXPECT_EQ(BackupCopyOf("bmp\\Block.bmp"), "");
+}
+
+// A stage taken away from data\\stg4\\ after it was backed up: every
+// backup keeps its copy, and tells where that copy is under the backup's
+// own caption, never as a failure; once the user deletes the copy from the
+// backup, nothing more is said.
+TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
+{
+    EXPECT_TRUE(BackUpBoth().empty());
+    ASSERT_TRUE(FileSystem().RemoveFile("data\\stg4\\Second.stg4_950"));
+    cPrjOption options;
+    options.m_dwBackupInterval = 0;
+    const std::string strTold = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
+                                "data\\stg4\\Second.stg4_950（コピー : data_backup\\stg4\\Second.stg4_950）\n"
+                                "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
+    for (u32 nStart = 1; nStart <= 3; ++nStart) {
+        SCOPED_TRACE(nStart);
+        FakeHost().Reset();
+        EXPECT_EQ(RunTimedBackup(Owner(), options, nStart * 10), eTimedBackup::Done);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "バックアップ");
+        EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
+        EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), m_Good.at("data\\stg4\\Second.stg4_950"));
+    }
+    ASSERT_TRUE(FileSystem().RemoveFile("data_backup\\stg4\\Second.stg4_950"));
+    FakeHost().Reset();
+    EXPECT_EQ(RunTimedBackup(Owner(), options, 40), eTimedBackup::Done);
+    EXPECT_TRUE(FakeHost().m_Messages.empty());
+    EXPECT_FALSE(FileSystem().Exists("data_backup\\stg4\\Second.stg4_950"));
+}
+
+// A stage of an older data version saved under the current one: by the
+// project option its older file is moved to old_ver\\, kept, or deleted.
+// None of it is told at the later backups: the older file went on purpose,
+// and a moved one is in the backup under old_ver\\.
+TEST_F(BackupKeep, AnOlderStageSavedUnderTheCurrentVersionIsNotTold)
+{
+    const struct {
+        u32 dwOption;
+        const char* lpName;
+        const char* lpOldFileAfter;  // where the older file is then, in data\\ and in the backup
+    } rows[] = {
+        {cPrjOption::kOldStageMove, "Moved", "data\\stg4\\old_ver\\Moved.stg4_949"},
+        {cPrjOption::kOldStageKeep, "Kept", "data\\stg4\\Kept.stg4_949"},
+        {cPrjOption::kOldStageDelete, "Deleted", nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpName);
+        const std::string strOld = std::string("data\\stg4\\") + r.lpName + ".stg4_949";
+        const std::string strNew = std::string("data\\stg4\\") + r.lpName + ".stg4_950";
+        ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Second.stg4_950", strOld));
+        EXPECT_TRUE(BackUpBoth().empty());
+        cStage stage;
+        ASSERT_EQ(stage.LoadFile(strOld), 1u);
+        cEditState state;
+        state.m_strStagePath = strOld;
+        state.m_bHasPath = 1;
+        ASSERT_EQ(SaveStageAs(stage, state, strNew, true, r.dwOption, StageFileOps(), Owner()), eStageSave::Written);
+        cPrjOption options;
+        options.m_dwBackupInterval = 0;
+        for (u32 nStart = 1; nStart <= 2; ++nStart) {
+            SCOPED_TRACE(nStart);
+            FakeHost().Reset();
+            EXPECT_EQ(RunTimedBackup(Owner(), options, nStart * 10), eTimedBackup::Done);
+            EXPECT_TRUE(FakeHost().m_Messages.empty()) << FakeHost().m_Messages[0].strText;
+            EXPECT_EQ(ReadFileBytes(BackupCopyOf(strNew)), ReadFileBytes(strNew));
+            if (r.lpOldFileAfter) {
+                EXPECT_EQ(ReadFileBytes(BackupCopyOf(r.lpOldFileAfter)), m_Good.at("data\\stg4\\Second.stg4_950"));
+            }
+            if (r.dwOption != cPrjOption::kOldStageKeep) {
+                EXPECT_FALSE(FileSystem().Exists(BackupCopyOf(strOld))) << "not kept under its old name";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "app/file_system.h"
+#include "app/folder_copy.h"
 #include "app/path.h"
 #include "support/test_env.h"
 
@@ -322,6 +328,57 @@ TEST_F(PathFiles, TheLongPathCallsReachATreeDeeperThanTheUsualOnes)
     EXPECT_FALSE(fs.Exists("deep"));
 }
 
+#ifdef _WIN32
+// A name code page 932 can't spell (a "café.txt" another program wrote) is
+// listed, read, copied, renamed and deleted by the calls that take long
+// paths as it is on the disk: never by the best-fit name ("cafe.txt"),
+// which names another file. A character outside the code page (é, 〜 as
+// U+301C, an emoji) stands as "<U+XXXX>" in the name the editor holds.
+TEST_F(PathFiles, TheLongPathCallsKeepNamesTheCodePageCannotSpell)
+{
+    cFileSystem& fs = PlatformFileSystem().WithLongPaths();
+    const auto make = [](const wchar_t* lpName, char c) {
+        HANDLE h = CreateFileW(lpName, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        DWORD dwWritten = 0;
+        ASSERT_TRUE(WriteFile(h, &c, 1, &dwWritten, nullptr));
+        CloseHandle(h);
+    };
+    ASSERT_TRUE(fs.MakeFolder("names"));
+    make(L"names\\caf\u00e9.txt", 'a');
+    make(L"names\\cafe.txt", 'b');
+    make(L"names\\wave\u301c.txt", 'c');
+    make(L"names\\\U0001F600.txt", 'd');
+    std::vector<cDirEntry> entries;
+    ASSERT_TRUE(fs.ListFolder("names", entries));
+    std::vector<std::string> names;
+    for (const cDirEntry& e : entries) names.push_back(e.strName);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"<U+1F600>.txt", "caf<U+00E9>.txt", "cafe.txt", "wave<U+301C>.txt"}));
+    for (const auto& [lpName, c] : {std::pair<const char*, int>{"names\\caf<U+00E9>.txt", 'a'},
+                                    {"names\\cafe.txt", 'b'},
+                                    {"names\\wave<U+301C>.txt", 'c'},
+                                    {"names\\<U+1F600>.txt", 'd'}}) {
+        SCOPED_TRACE(lpName);
+        FILE* fp = fs.Open(lpName, "rb");
+        ASSERT_TRUE(fp);
+        EXPECT_EQ(std::fgetc(fp), c);
+        fs.Close(fp);
+        EXPECT_EQ(fs.WhatStands(lpName), eStanding::kFile);
+    }
+    ASSERT_TRUE(fs.CopyOneFile("names\\caf<U+00E9>.txt", "names\\copy<U+00E9>.txt"));
+    EXPECT_NE(GetFileAttributesW(L"names\\copy\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(fs.Rename("names\\copy<U+00E9>.txt", "names\\moved<U+00E9>.txt"));
+    EXPECT_NE(GetFileAttributesW(L"names\\moved\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(fs.RemoveFile("names\\caf<U+00E9>.txt"));
+    EXPECT_EQ(GetFileAttributesW(L"names\\caf\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW(L"names\\cafe.txt"), INVALID_FILE_ATTRIBUTES) << "the best-fit name is another file";
+    cStuckEntry stuck;
+    EXPECT_TRUE(DeleteFolderTree("names", &stuck)) << stuck.strPath << " " << stuck.strWhy;
+    EXPECT_EQ(GetFileAttributesW(L"names"), INVALID_FILE_ATTRIBUTES);
+}
+#endif
+
 class PathCopy : public PathFiles {
 protected:
     void SetUp() override
@@ -372,31 +429,50 @@ TEST_F(PathCopy, AFailedCopyKeepsThePreviousBackup)
 }
 
 // A copy cut short between taking the old backup away and putting the new
-// one in place leaves the old one only as "data_backup.old".
+// one in place leaves the old one only as "data_backup.old", on the note of
+// the copy's spares.
 TEST_F(PathCopy, ABackupCutShortBetweenItsRenamesIsPutBack)
 {
     cFileSystem& fs = FileSystem();
-    ASSERT_TRUE(fs.Rename("data_backup", "data_backup.old"));
-    ASSERT_TRUE(fs.MakeFolder("data_backup.new"));
+    const auto cutShort = [&] {
+        cCopySpares spares(m_strFolder + "\\data_backup");
+        ASSERT_TRUE(spares.Note(m_strFolder + "\\data_backup.new"));
+        ASSERT_TRUE(spares.Note(m_strFolder + "\\data_backup.old"));
+        ASSERT_TRUE(fs.Rename("data_backup", "data_backup.old"));
+        ASSERT_TRUE(fs.MakeFolder("data_backup.new"));
+    };
+    cutShort();
     EXPECT_EQ(RecoverFolderCopy("data_backup\\"), 1u);
     EXPECT_EQ(ReadFileBytes("data_backup\\old.dat"), std::vector<u8>{1});
     EXPECT_FALSE(fs.Exists("data_backup.old"));
 
     // The next backup starts from the same state by itself.
-    ASSERT_TRUE(fs.Rename("data_backup", "data_backup.old"));
+    ASSERT_TRUE(DeleteFolderTree("data_backup.new"));
+    cutShort();
     FakeHost().m_bCopyFails = true;
     EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\"), 0u);
     EXPECT_EQ(ReadFileBytes("data_backup\\old.dat"), std::vector<u8>{1});
     FakeHost().m_bCopyFails = false;
     EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\"), 1u);
     EXPECT_EQ(ReadFileBytes("data_backup\\System.dat"), (std::vector<u8>{9, 5, 0}));
-    for (const char* lpLeft : {"data_backup.old", "data_backup.new", "data_backup.del"})
+    for (const char* lpLeft : {"data_backup.old", "data_backup.new", "data_backup.del", "data_backup.work"})
         EXPECT_FALSE(fs.Exists(lpLeft)) << lpLeft;
 
-    // With the backup in place, a spare left beside it is not put back.
+    // A folder of the user's own under a spare's name is neither put back
+    // nor thrown away: the copy that needs its name stops, naming it.
     ASSERT_TRUE(fs.MakeFolder("data_backup.old"));
+    ASSERT_TRUE(WriteFileBytes("data_backup.old\\mine.txt", {4}));
     EXPECT_EQ(RecoverFolderCopy("data_backup"), 1u);
     EXPECT_EQ(ReadFileBytes("data_backup\\System.dat"), (std::vector<u8>{9, 5, 0}));
+    ASSERT_TRUE(DeleteFolderTree("data_backup"));
+    EXPECT_EQ(RecoverFolderCopy("data_backup"), 1u);
+    EXPECT_FALSE(fs.Exists("data_backup"));
+    EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\"), 1u) << "no previous copy: the name is not needed";
+    cCopyStop stop;
+    EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\", tFolderCopyCheck(), &stop), 0u);
+    EXPECT_EQ(stop.strWhat, "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものではないため削除しません。");
+    EXPECT_EQ(stop.strAdvice, "data_backup.old の名前を変えるか、別の場所へ移して下さい。");
+    EXPECT_EQ(ReadFileBytes("data_backup.old\\mine.txt"), std::vector<u8>{4});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/log.h"
+#include "app/folder_copy.h"
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/data_kinds.h"
@@ -71,9 +72,9 @@ protected:
         EXPECT_FALSE(FileSystem().Exists("data"));
         EXPECT_FALSE(FileSystem().Exists("data.new"));
     }
-    void ExpectOneQuestion()
+    void ExpectOneQuestion(size_t nBoxes = 1)
     {
-        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        ASSERT_EQ(FakeHost().m_Messages.size(), nBoxes);
         const cFakeHost::cMessage& m = FakeHost().m_Messages[0];
         EXPECT_EQ(m.strText, kQuestion);
         EXPECT_EQ(m.strTitle, kQuestionTitle);
@@ -153,9 +154,13 @@ TEST_F(DefaultData, AFailedCopyLeavesNoDataFolder)
         SetFileSystem(&fs);
         EXPECT_FALSE(CreateDefaultData(Owner()));
         SetFileSystem(nullptr);
-        ExpectOneQuestion();
+        ExpectOneQuestion(2);
         ExpectNoDataFolder();
         ExpectDefaultFolderUntouched();
+        // What stopped it, and what the user can do.
+        EXPECT_EQ(FakeHost().m_Messages[1].strText,
+                  "デフォルトデータを作成できませんでした！\ndefault を data.new にコピーできませんでした。\n" + kCheckDisk);
+        EXPECT_EQ(FakeHost().m_Messages[1].strTitle, "エラー");
     }
 }
 
@@ -167,6 +172,10 @@ TEST_F(DefaultData, AFileNamedDataIsLeftAlone)
     EXPECT_FALSE(CreateDefaultData(Owner()));
     EXPECT_EQ(ReadFileBytes("data"), std::vector<u8>{7});
     EXPECT_TRUE(FakeHost().m_Copies.empty());
+    ExpectOneQuestion(2);
+    EXPECT_EQ(FakeHost().m_Messages[1].strText, "デフォルトデータを作成できませんでした！\n"
+                                                "data の代わりに同じ名前のファイルがあります。\n"
+                                                "ファイル data の名前を変えるか、別の場所へ移して下さい。");
 }
 
 TEST(TimedBackup, IsDueAfterTheIntervalOrARestart)
@@ -255,6 +264,20 @@ protected:
         EXPECT_FALSE(FileSystem().Exists("data_backup\\database"));
         EXPECT_FALSE(FileSystem().Exists("data_backup.new"));
         EXPECT_FALSE(FileSystem().Exists("data_backup.old"));
+    }
+    // A spare of the copy onto strDst that an earlier copy made and could not
+    // take away (the process was killed).
+    void LeftByAnEarlierCopy(const std::string& strDst, const char* lpSuffix)
+    {
+        const std::string strFolder = m_strFolder + "\\" + strDst;
+        ASSERT_TRUE(cCopySpares(strFolder).Note(strFolder + lpSuffix));
+    }
+    static void ExpectNoSpares()
+    {
+        cLongPathScope longPaths;
+        for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "e_data_backup.new",
+                                    "e_data_backup.old", "e_data_backup.del", "data_backup.work", "e_data_backup.work"})
+            EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
     }
     cPrjOption m_Options = Daily();
 };
@@ -559,11 +582,11 @@ TEST_F(Backup, MissingDataFolderIsNotBackedUp)
     ExpectOldBackups();
 }
 
-// What an earlier backup left under a spare name, or the user put there (a
-// file of that name, read-only files, paths longer than the usual calls
-// take), goes before the backup begins: every later backup is made and
-// holds the change made before it.
-TEST_F(Backup, WhatStandsUnderASpareNameGoesAndEveryLaterBackupIsMade)
+// What an earlier backup left under a spare name (a start killed while it
+// copied: read-only files, paths longer than the usual calls take) goes
+// before the backup begins: every later backup is made and holds the change
+// made before it.
+TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMade)
 {
     // The usual calls stop at the longest path; read-only marks stop a
     // removal until they are taken away.
@@ -574,20 +597,25 @@ TEST_F(Backup, WhatStandsUnderASpareNameGoesAndEveryLaterBackupIsMade)
         const char* lpWhat;
         std::function<void()> leave;
     } rows[] = {
-        {"a file named data_backup.del", [] { ASSERT_TRUE(WriteFileBytes("data_backup.del", {7})); }},
-        {"a file named data_backup.new", [] { ASSERT_TRUE(WriteFileBytes("data_backup.new", {7})); }},
-        {"a file named e_data_backup.old", [] { ASSERT_TRUE(WriteFileBytes("e_data_backup.old", {7})); }},
         {"a spare with a read-only file",
          [&] {
+             LeftByAnEarlierCopy("data_backup", ".del");
              ASSERT_TRUE(FileSystem().MakeFolder("data_backup.del"));
              ASSERT_TRUE(WriteFileBytes("data_backup.del\\a.dat", {7}));
              marks.Mark(m_strFolder + "\\data_backup.del\\a.dat");
          }},
         {"a spare with a path longer than the usual calls take",
          [&] {
+             LeftByAnEarlierCopy("data_backup", ".old");
              cLongPathScope longPaths;
              ASSERT_TRUE(FileSystem().MakeFolder("data_backup.old"));
              ASSERT_TRUE(WriteFileBytes(strLong, {7}));
+         }},
+        {"a new copy cut short",
+         [&] {
+             LeftByAnEarlierCopy("e_data_backup", ".new");
+             ASSERT_TRUE(FileSystem().MakeFolder("e_data_backup.new"));
+             ASSERT_TRUE(WriteFileBytes("e_data_backup.new\\EditConfig.dat", {3}));
          }},
     };
     for (const auto& r : rows) {
@@ -601,44 +629,50 @@ TEST_F(Backup, WhatStandsUnderASpareNameGoesAndEveryLaterBackupIsMade)
             m_Options = Daily();
             EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nStart * 24 * 60), eTimedBackup::Done);
             EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{nStart});
-            cLongPathScope longPaths;
-            for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "e_data_backup.new",
-                                        "e_data_backup.old", "e_data_backup.del"})
-                EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
+            ExpectNoSpares();
         }
         SetFileSystem(nullptr);
         EXPECT_TRUE(FakeHost().m_Messages.empty());
     }
 }
 
-// A spare that can't be cleared (a file in it held by another program)
-// stops the backup: the message and one line of the report log name it,
-// why, and what the user can do; the previous backup and the old time
-// stay. Once the program lets go, the next start makes the backup.
-TEST_F(Backup, ASpareThatCannotBeClearedIsNamedWithWhatToDo)
+// A file of the previous backup held by another program: the new backup is
+// made, the previous one can't be thrown away and keeps the name it had
+// (data_backup.old, the previous copy put aside). The next start names it
+// there, the file and why, and what the user can do, in the message and one
+// line of the report log; that backup is not made and the old time stays.
+// Once the program lets go, the next start makes the backup.
+TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
 {
-    ASSERT_TRUE(FileSystem().MakeFolder("data_backup.del"));
-    ASSERT_TRUE(WriteFileBytes("data_backup.del\\held.dat", {7}));
+    ASSERT_TRUE(WriteFileBytes("data_backup\\held.dat", {7}));
     cFaultFs fs;
     fs.m_strInUse = "held.dat";
     SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Done);
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_TRUE(FileSystem().Exists("data_backup.old\\held.dat"));
+    EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
+
+    FakeHost().Reset();
+    ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {3}));
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
     SetFileSystem(nullptr);
-    ExpectOldBackups();
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
     ExpectNotRecorded(true);
-    const cStopLines stop = {"作業用の data_backup.del を削除できません。data_backup.del\\held.dat : ファイルが他のプログラムで使用中です。",
-                             "data_backup.del やその中のファイルを使っているプログラムを閉じるか、data_backup.del を削除して下さい。"};
+    const cStopLines stop = {"作業用の data_backup.old を削除できません。data_backup.old\\held.dat : ファイルが他のプログラムで使用中です。",
+                             "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。"};
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
                                                     kEDataMade + "\n次の起動でもう一度バックアップします。");
     const std::string strLog = ReadFileText("Report_Editor.txt");
     EXPECT_NE(strLog.find(kDataFailed + "\n" + stop.Logged()), std::string::npos) << strLog;
-    EXPECT_EQ(strLog.find("作業用の data_backup.del"), strLog.rfind("作業用の data_backup.del")) << "once: " << strLog;
+    EXPECT_EQ(strLog.find("作業用の data_backup.old"), strLog.rfind("作業用の data_backup.old")) << "once: " << strLog;
 
     FakeHost().Reset();
     EXPECT_EQ(RunDue(), eTimedBackup::Done);
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
-    EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{3});
+    ExpectNoSpares();
     ExpectRecorded();
 }
 
@@ -703,6 +737,99 @@ TEST_F(Backup, AFileWrittenAfterItsCopyIsCopiedOnceMore)
     EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), (std::vector<u8>{5, 6}));
     EXPECT_TRUE(FakeHost().m_Messages.empty());
     ExpectRecorded();
+}
+
+// Another program that writes a file of data\\ while the backup checks its
+// copies: after the check has copied it, once the copy is read whole
+// (nWritesAfter), or while the check copies it (nWritesDuring). Each write
+// makes the file a byte longer.
+class cWritingProgramFs : public cForwardingFs {
+public:
+    std::string m_strFile;
+    int m_nWritesAfter = 0;
+    int m_nWritesDuring = 0;
+    bool CopyOneFile(const std::string& a, const std::string& b) override
+    {
+        const bool bOk = m_Real.CopyOneFile(a, b);
+        if (a == m_strFile && m_nWritesDuring > 0) {
+            --m_nWritesDuring;
+            WriteOnce();
+        } else if (a == m_strFile && m_nWritesAfter > 0) {
+            m_bCopied = true;
+        }
+        return bOk;
+    }
+    // The stamp taken right after the check's copy, then the write.
+    bool Stamp(const std::string& s, cFileStamp& t) override
+    {
+        const bool bOk = m_Real.Stamp(s, t);
+        if (s == m_strFile && m_bCopied) {
+            m_bCopied = false;
+            --m_nWritesAfter;
+            WriteOnce();
+        }
+        return bOk;
+    }
+
+private:
+    void WriteOnce()
+    {
+        std::vector<u8> bytes = ReadFileBytes(m_strFile);
+        bytes.push_back(static_cast<u8>(bytes.size()));
+        ASSERT_TRUE(WriteFileBytes(m_strFile, bytes));
+    }
+    bool m_bCopied = false;
+};
+
+// A file written after the shell's copy of it and again after the check's
+// copy: the backup holds the check's copy, whole, the newest it read, and
+// says nothing. A file written all the while the check copies it keeps the
+// previous backup's copy, told as a file another program went on writing.
+TEST_F(Backup, AFileWrittenDuringTheCheckKeepsTheNewestWholeCopy)
+{
+    const struct {
+        const char* lpWhat;
+        int nWritesAfter, nWritesDuring;
+        std::vector<u8> backedUp;
+        bool bTold;
+    } rows[] = {
+        {"written after the check's copy", 1, 0, {5, 6}, false},
+        {"written during every copy of the check", 0, 3, {4}, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        FakeHost().Reset();
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+        ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {5}));
+        ASSERT_TRUE(WriteFileBytes("data_backup\\notes.txt", {4}));
+        // The shell's copy is written over at once.
+        FakeHost().m_AfterCopy = [] {
+            if (FileSystem().Exists("data_backup.new\\notes.txt")) {
+                ASSERT_TRUE(WriteFileBytes("data\\notes.txt", {5, 6}));
+            }
+        };
+        cWritingProgramFs fs;
+        fs.m_strFile = "data\\notes.txt";
+        fs.m_nWritesAfter = r.nWritesAfter;
+        fs.m_nWritesDuring = r.nWritesDuring;
+        SetFileSystem(&fs);
+        EXPECT_EQ(RunDue(), r.bTold ? eTimedBackup::Failed : eTimedBackup::Done);
+        SetFileSystem(nullptr);
+        EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), r.backedUp);
+        if (!r.bTold) {
+            EXPECT_TRUE(FakeHost().m_Messages.empty());
+            ExpectRecorded();
+            continue;
+        }
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        const std::string& strText = FakeHost().m_Messages[0].strText;
+        EXPECT_NE(strText.find("\ndata\\notes.txt : バックアップの間に他のプログラムが書き込み続けていたため、"
+                               "コピーできませんでした。前回のバックアップのコピーを残しました。\n"),
+                  std::string::npos)
+            << strText;
+        ASSERT_TRUE(DeleteFolderTree("data_backup"));
+        ASSERT_TRUE(FileSystem().MakeFolder("data_backup"));
+    }
 }
 
 // A project moved to a folder four characters longer: a stage whose path

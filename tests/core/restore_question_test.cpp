@@ -10,6 +10,7 @@
 #include "app/file_system.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/backup_restore.h"
 #include "data/data_kinds.h"
 #include "data/edit_config.h"
 #include "data/file_messages.h"
@@ -17,6 +18,7 @@
 #include "data/project_data.h"
 #include "data/project_loader.h"
 #include "data/settings_load.h"
+#include "data/stage.h"
 #include "sample_project.h"
 #include "support/file_times.h"
 #include "support/forwarding_fs.h"
@@ -219,23 +221,44 @@ TEST_F(RestoreQuestion, NamesTheCopysTimeAndWhatIsWrongAsTheErrorBoxDoes)
 }
 
 // The default stage, missing at start, is offered from the backup with the
-// copy's time too.
+// copy's time too. "いいえ" copies the default folder's stage; the copy the
+// user declined stays in the backup through this start's backup (due at
+// once), so they can still change their mind at the next start; a later
+// start's backup replaces it.
 TEST_F(RestoreQuestion, AMissingDefaultStageIsOfferedWithTheCopysTime)
 {
     const std::string strStage = "data\\stg4\\Default.stg4_950", strCopy = "data_backup\\stg4\\Default.stg4_950";
+    // The user's own default stage, backed up.
+    cStage edited;
+    ASSERT_EQ(edited.LoadFile(strCopy), 1u);
+    edited.m_strName = "編集後";
+    ASSERT_EQ(edited.SaveFile(strCopy), 1u);
     ASSERT_TRUE(FileSystem().RemoveFile(strStage));
     ASSERT_TRUE(SetLastWriteTime(strCopy, kCopyTime));
-    FakeHost().m_Answers.push_back(kIdYes);
-    CopyDefaultStage();
-    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText,
-              "ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！\nファイルが見つかりません。\n"
-              "バックアップ data_backup\\stg4\\Default.stg4_950 のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
-              "バックアップから復元しますか？（その時より後の変更は失われます）\n"
-              "「はい」：バックアップのコピーを元の場所に戻します。\n"
-              "「いいえ」：「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。"
-              "（バックアップのコピーは次のバックアップで置き換わります）");
-    EXPECT_EQ(ReadFileBytes(strStage), ReadFileBytes(strCopy));
+    const std::vector<u8> users = ReadFileBytes(strCopy);
+    for (int nAnswer : {kIdYes, kIdNo}) {
+        SCOPED_TRACE(nAnswer == kIdYes ? "はい" : "いいえ");
+        FileSystem().RemoveFile(strStage);
+        FakeHost().Reset();
+        FakeHost().m_Answers.push_back(nAnswer);
+        CopyDefaultStage();
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strText,
+                  "ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！\nファイルが見つかりません。\n"
+                  "バックアップ data_backup\\stg4\\Default.stg4_950 のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
+                  "バックアップから復元しますか？（その時より後の変更は失われます）\n"
+                  "「はい」：バックアップのコピーを元の場所に戻します。\n"
+                  "「いいえ」：「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。"
+                  "（バックアップのコピーはこの起動の間は残り、次回からの起動でのバックアップで置き換わります）");
+        EXPECT_EQ(ReadFileBytes(strStage), nAnswer == kIdYes ? users : ReadFileBytes("default\\stg4\\Default.stg4_950"));
+    }
+    // This start's backup keeps the declined copy; the next start's does not.
+    const tWnd hOwner = reinterpret_cast<tWnd>(0x1234);
+    ASSERT_TRUE(BackupEditData(hOwner));
+    EXPECT_EQ(ReadFileBytes(strCopy), users);
+    ForgetDeclinedRestores();
+    ASSERT_TRUE(BackupEditData(hOwner));
+    EXPECT_EQ(ReadFileBytes(strCopy), ReadFileBytes(strStage));
 }
 
 // A file that no longer loads keeps, at the next backup, the copy of the

@@ -12,15 +12,18 @@ public:
     bool Close(FILE* fp) override { return m_Real.Close(fp); }
     bool Exists(const std::string& s) override { return m_Real.Exists(s); }
     bool IsFolder(const std::string& s) override { return m_Real.IsFolder(s); }
+    eStanding WhatStands(const std::string& s) override { return m_Real.WhatStands(s); }
     bool MakeFolder(const std::string& s) override { return m_Real.MakeFolder(s); }
     bool RemoveFile(const std::string& s) override { return m_Real.RemoveFile(s); }
     bool RemoveFolder(const std::string& s) override { return m_Real.RemoveFolder(s); }
+    bool RemoveLink(const std::string& s) override { return m_Real.RemoveLink(s); }
     bool MakeWritable(const std::string& s) override { return m_Real.MakeWritable(s); }
     bool IsReadOnly(const std::string& s) override { return m_Real.IsReadOnly(s); }
     bool MoveOver(const std::string& a, const std::string& b) override { return m_Real.MoveOver(a, b); }
     bool Rename(const std::string& a, const std::string& b) override { return m_Real.Rename(a, b); }
     bool CopyOneFile(const std::string& a, const std::string& b) override { return m_Real.CopyOneFile(a, b); }
     bool LastWriteTime(const std::string& s, cLocalTime& t) override { return m_Real.LastWriteTime(s, t); }
+    bool Stamp(const std::string& s, cFileStamp& t) override { return m_Real.Stamp(s, t); }
     bool FlushFile(const std::string& s) override { return m_Real.FlushFile(s); }
     bool SyncFolder(const std::string& s) override { return m_Real.SyncFolder(s); }
     bool ListFolder(const std::string& s, std::vector<cDirEntry>& e) override { return m_Real.ListFolder(s, e); }

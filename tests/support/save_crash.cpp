@@ -187,7 +187,8 @@ u32 RunSaveCrashCase(const cSaveCrashCase& c, cCrashFs::eMode eMode)
             }
             // Nothing that the interrupted save left behind stands in the
             // way of the next one.
-            EXPECT_TRUE(c.fnSave()) << c.lpName << ", step " << k << ": the next save failed";
+            EXPECT_TRUE(c.fnSave()) << c.lpName << ", step " << k << " ("
+                                    << (k > steps.size() ? "after the save" : steps[k - 1]) << "): the next save failed";
             EXPECT_EQ(Snapshot(c), after) << c.lpName << ", step " << k << ": the next save wrote other content";
         });
         if (::testing::Test::HasFailure()) break;

@@ -8,6 +8,7 @@
 #include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/backup_restore.h"
 #include "data/ed_data.h"
 #include "data/project_data.h"
 
@@ -30,6 +31,7 @@ void cCoreTest::SetUp()
     SetHost(&FakeHost());
     SetFileSystem(nullptr);
     ClearFatalErrorForTests();
+    ForgetDeclinedRestores();
     InitErrLog(0, "EC_Editor.txt");
     SetDataVersion(kDataVersion);
     g_dwReadVersion = 0;

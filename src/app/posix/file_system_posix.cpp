@@ -53,17 +53,28 @@ public:
         struct stat st;
         return !strPath.empty() && stat(HostPath(strPath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
+    eStanding WhatStands(const std::string& strPath) override
+    {
+        struct stat st;
+        if (strPath.empty() || lstat(HostPath(strPath).c_str(), &st) != 0) return eStanding::kNothing;
+        if (S_ISLNK(st.st_mode)) return eStanding::kLink;
+        return S_ISDIR(st.st_mode) ? eStanding::kFolder : eStanding::kFile;
+    }
     bool MakeFolder(const std::string& strPath) override
     {
         return mkdir(HostPath(strPath).c_str(), 0777) == 0;
     }
     bool RemoveFile(const std::string& strPath) override
     {
-        return !IsFolder(strPath) && unlink(HostPath(strPath).c_str()) == 0;
+        return WhatStands(strPath) == eStanding::kFile && unlink(HostPath(strPath).c_str()) == 0;
     }
     bool RemoveFolder(const std::string& strPath) override
     {
-        return rmdir(HostPath(strPath).c_str()) == 0;
+        return WhatStands(strPath) == eStanding::kFolder && rmdir(HostPath(strPath).c_str()) == 0;
+    }
+    bool RemoveLink(const std::string& strPath) override
+    {
+        return WhatStands(strPath) == eStanding::kLink && unlink(HostPath(strPath).c_str()) == 0;
     }
     bool MoveOver(const std::string& strFrom, const std::string& strTo) override
     {
@@ -73,7 +84,7 @@ public:
     }
     bool Rename(const std::string& strFrom, const std::string& strTo) override
     {
-        if (Exists(strTo)) return false;
+        if (WhatStands(strTo) != eStanding::kNothing || WhatStands(strFrom) == eStanding::kLink) return false;
         return rename(HostPath(strFrom).c_str(), HostPath(strTo).c_str()) == 0;
     }
     bool CopyOneFile(const std::string& strFrom, const std::string& strTo) override
@@ -120,6 +131,15 @@ public:
         time.nSecond = local.tm_sec;
         return true;
     }
+    bool Stamp(const std::string& strPath, cFileStamp& stamp) override
+    {
+        struct stat st;
+        if (strPath.empty() || stat(HostPath(strPath).c_str(), &st) != 0) return false;
+        stamp.nSize = static_cast<unsigned long long>(st.st_size);
+        stamp.nTime = static_cast<unsigned long long>(st.st_mtim.tv_sec) * 1000000000ull +
+                      static_cast<unsigned long long>(st.st_mtim.tv_nsec);
+        return true;
+    }
     bool FlushFile(const std::string& strPath) override { return SyncPath(HostPath(strPath)); }
     bool SyncFolder(const std::string& strFolder) override { return SyncPath(HostPath(strFolder)); }
     bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) override
@@ -133,8 +153,10 @@ public:
             if (strName == "." || strName == "..") continue;
             cDirEntry e;
             e.strName = strName;
+            const std::string strChild = strHost + "/" + strName;
             struct stat st;
-            e.bFolder = stat((strHost + "/" + strName).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            e.bFolder = stat(strChild.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            e.bLink = lstat(strChild.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
             found.push_back(e);
         }
         closedir(dir);

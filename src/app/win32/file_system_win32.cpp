@@ -2,6 +2,10 @@
 #include <windows.h>
 #include <io.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
 #include "app/file_system.h"
 #include "app/path.h"
 
@@ -27,20 +31,15 @@ public:
     {
         return CreateDirectoryA(strPath.c_str(), nullptr) != 0;
     }
-    bool RemoveFile(const std::string& strPath) override
-    {
-        return DeleteFileA(strPath.c_str()) != 0;
-    }
-    bool RemoveFolder(const std::string& strPath) override
-    {
-        return RemoveDirectoryA(strPath.c_str()) != 0;
-    }
-    bool MakeWritable(const std::string& strPath) override
-    {
-        const DWORD dwAttr = GetFileAttributesA(strPath.c_str());
-        return dwAttr != INVALID_FILE_ATTRIBUTES &&
-               SetFileAttributesA(strPath.c_str(), dwAttr & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
-    }
+    // Whatever changes or takes away a name goes through the wide calls,
+    // which never act through a link (the names of the code page convert
+    // exactly).
+    eStanding WhatStands(const std::string& strPath) override { return WithLongPaths().WhatStands(strPath); }
+    bool RemoveFile(const std::string& strPath) override { return WithLongPaths().RemoveFile(strPath); }
+    bool RemoveFolder(const std::string& strPath) override { return WithLongPaths().RemoveFolder(strPath); }
+    bool RemoveLink(const std::string& strPath) override { return WithLongPaths().RemoveLink(strPath); }
+    bool MakeWritable(const std::string& strPath) override { return WithLongPaths().MakeWritable(strPath); }
+    bool Stamp(const std::string& strPath, cFileStamp& stamp) override { return WithLongPaths().Stamp(strPath, stamp); }
     bool IsReadOnly(const std::string& strPath) override
     {
         const DWORD dwAttr = GetFileAttributesA(strPath.c_str());
@@ -108,7 +107,7 @@ public:
     static constexpr DWORD kMoveWaitMs = 50;
     bool Rename(const std::string& strFrom, const std::string& strTo) override
     {
-        return MoveFileExA(strFrom.c_str(), strTo.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+        return WithLongPaths().Rename(strFrom, strTo);
     }
     bool CopyOneFile(const std::string& strFrom, const std::string& strTo) override
     {
@@ -161,6 +160,7 @@ public:
             cDirEntry e;
             e.strName = strName;
             e.bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            e.bLink = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
             entries.push_back(e);
         } while (FindNextFileA(h, &fd));
         FindClose(h);
@@ -182,7 +182,12 @@ public:
 };
 
 // The wide calls on "\\?\" paths, which take any length. Names are turned
-// from and into the ANSI code page, as the ANSI calls turn them.
+// from and into the ANSI code page exactly (see Narrow). What removes or
+// renames an entry acts on a handle that holds that entry itself: a link is
+// opened as the link where the system can, and a system that follows it
+// anyway (Wine does, for every call) shows where the handle leads by its
+// final path, which is then not the name asked for; such a handle is never
+// used to change anything.
 class cWin32LongFileSystem : public cWin32FileSystem {
 public:
     FILE* Open(const std::string& strPath, const char* lpMode) override
@@ -195,14 +200,28 @@ public:
         const DWORD dw = Attributes(strPath);
         return dw != INVALID_FILE_ATTRIBUTES && (dw & FILE_ATTRIBUTE_DIRECTORY);
     }
+    eStanding WhatStands(const std::string& strPath) override
+    {
+        cEntry entry;
+        OpenEntry(strPath, 0, entry);
+        return entry.eWhat;
+    }
     bool MakeFolder(const std::string& strPath) override { return CreateDirectoryW(Long(strPath).c_str(), nullptr) != 0; }
-    bool RemoveFile(const std::string& strPath) override { return DeleteFileW(Long(strPath).c_str()) != 0; }
-    bool RemoveFolder(const std::string& strPath) override { return RemoveDirectoryW(Long(strPath).c_str()) != 0; }
+    bool RemoveFile(const std::string& strPath) override { return Dispose(strPath, eStanding::kFile); }
+    bool RemoveFolder(const std::string& strPath) override { return Dispose(strPath, eStanding::kFolder); }
+    bool RemoveLink(const std::string& strPath) override { return Dispose(strPath, eStanding::kLink); }
     bool MakeWritable(const std::string& strPath) override
     {
-        const DWORD dwAttr = Attributes(strPath);
-        return dwAttr != INVALID_FILE_ATTRIBUTES &&
-               SetFileAttributesW(Long(strPath).c_str(), dwAttr & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
+        cEntry entry;
+        if (!OpenItself(strPath, FILE_WRITE_ATTRIBUTES, entry) || entry.eWhat == eStanding::kLink) return false;
+        FILE_BASIC_INFO info;
+        if (!GetFileInformationByHandleEx(entry.h, FileBasicInfo, &info, sizeof info)) return false;
+        // Times of 0 are left as they are.
+        info.CreationTime.QuadPart = info.LastAccessTime.QuadPart = 0;
+        info.LastWriteTime.QuadPart = info.ChangeTime.QuadPart = 0;
+        info.FileAttributes &= ~DWORD(FILE_ATTRIBUTE_READONLY);
+        if (info.FileAttributes == 0) info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        return SetFileInformationByHandle(entry.h, FileBasicInfo, &info, sizeof info) != 0;
     }
     bool IsReadOnly(const std::string& strPath) override
     {
@@ -225,11 +244,32 @@ public:
     }
     bool Rename(const std::string& strFrom, const std::string& strTo) override
     {
-        return MoveFileExW(Long(strFrom).c_str(), Long(strTo).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+        cEntry entry;
+        if (!OpenItself(strFrom, DELETE, entry) || entry.eWhat == eStanding::kLink) return false;
+        // The system's own form of the whole path ("\??\C:\x").
+        std::wstring wstrTo = Long(strTo);
+        if (wstrTo.rfind(L"\\\\?\\", 0) == 0) wstrTo[1] = L'?';
+        const size_t nBytes = sizeof(FILE_RENAME_INFO) + wstrTo.size() * sizeof(wchar_t);
+        std::vector<char> buffer(nBytes, 0);
+        FILE_RENAME_INFO* lpInfo = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+        lpInfo->ReplaceIfExists = FALSE;
+        lpInfo->RootDirectory = nullptr;
+        lpInfo->FileNameLength = static_cast<DWORD>(wstrTo.size() * sizeof(wchar_t));
+        memcpy(lpInfo->FileName, wstrTo.data(), lpInfo->FileNameLength);
+        return SetFileInformationByHandle(entry.h, FileRenameInfo, lpInfo, static_cast<DWORD>(nBytes)) != 0;
     }
     bool CopyOneFile(const std::string& strFrom, const std::string& strTo) override
     {
         return CopyFileW(Long(strFrom).c_str(), Long(strTo).c_str(), TRUE) != 0;
+    }
+    bool Stamp(const std::string& strPath, cFileStamp& stamp) override
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (strPath.empty() || !GetFileAttributesExW(Long(strPath).c_str(), GetFileExInfoStandard, &data)) return false;
+        stamp.nSize = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        stamp.nTime = (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                      data.ftLastWriteTime.dwLowDateTime;
+        return true;
     }
     bool FlushFile(const std::string& strPath) override
     {
@@ -253,6 +293,7 @@ public:
             cDirEntry e;
             e.strName = Narrow(strName);
             e.bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            e.bLink = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
             entries.push_back(e);
         } while (FindNextFileW(h, &fd));
         FindClose(h);
@@ -262,21 +303,216 @@ public:
 
 private:
     static constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    static std::wstring Wide(const std::string& str)
+
+    // What stands under a name, opened.
+    struct cEntry {
+        HANDLE h = INVALID_HANDLE_VALUE;
+        eStanding eWhat = eStanding::kNothing;
+        // The handle holds the entry itself (a link too), not what it leads to.
+        bool bItself = false;
+        cEntry() = default;
+        cEntry(const cEntry&) = delete;
+        cEntry& operator=(const cEntry&) = delete;
+        ~cEntry()
+        {
+            if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        }
+    };
+
+    // Opens what stands under the name with dwAccess besides reading its
+    // attributes, and tells what it is. Where it can't be opened, what the
+    // name tells (no handle).
+    static void OpenEntry(const std::string& strPath, DWORD dwAccess, cEntry& entry)
+    {
+        const std::wstring wstrPath = Long(strPath);
+        entry.h = CreateFileW(wstrPath.c_str(), dwAccess | FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (entry.h == INVALID_HANDLE_VALUE) {
+            const DWORD dwError = GetLastError();
+            entry.eWhat = StandingOfName(wstrPath);
+            SetLastError(dwError);
+            return;
+        }
+        FILE_ATTRIBUTE_TAG_INFO tag;
+        if (!GetFileInformationByHandleEx(entry.h, FileAttributeTagInfo, &tag, sizeof tag)) {
+            entry.eWhat = eStanding::kLink;
+            return;
+        }
+        const bool bMarked = (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        std::wstring wstrFinal, wstrExpected;
+        if (FinalPath(entry.h, wstrFinal) && ExpectedFinalPath(wstrPath, wstrExpected))
+            entry.bItself = CompareStringOrdinal(wstrFinal.c_str(), -1, wstrExpected.c_str(), -1, TRUE) == CSTR_EQUAL;
+        else
+            // Wine names no handle whose path is longer than the usual calls
+            // take: the link mark alone tells (Wine marks a link to a
+            // folder, not one to a file), and a marked entry's handle may
+            // hold what it leads to.
+            entry.bItself = !bMarked;
+        if (!entry.bItself || bMarked)
+            entry.eWhat = eStanding::kLink;
+        else
+            entry.eWhat = (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? eStanding::kFolder : eStanding::kFile;
+    }
+    // Opened, and the handle holds the entry itself.
+    static bool OpenItself(const std::string& strPath, DWORD dwAccess, cEntry& entry)
+    {
+        OpenEntry(strPath, dwAccess, entry);
+        if (entry.h != INVALID_HANDLE_VALUE && entry.bItself) return true;
+        if (entry.h != INVALID_HANDLE_VALUE) SetLastError(ERROR_REPARSE_ATTRIBUTE_CONFLICT);
+        return false;
+    }
+    // Deletes the entry when it is what is asked for (a file, an empty
+    // folder, a link held as itself).
+    static bool Dispose(const std::string& strPath, eStanding eWhat)
+    {
+        cEntry entry;
+        if (!OpenItself(strPath, DELETE, entry)) return false;
+        if (entry.eWhat != eWhat) {
+            SetLastError(ERROR_REPARSE_ATTRIBUTE_CONFLICT);
+            return false;
+        }
+        FILE_DISPOSITION_INFO info;
+        info.DeleteFile = TRUE;
+        return SetFileInformationByHandle(entry.h, FileDispositionInfo, &info, sizeof info) != 0;
+    }
+    // What a name that can't be opened tells by its attributes. A name that
+    // the system says is not there may still be taken, by an entry it
+    // doesn't show (Wine hides a link whose target is gone): a file made
+    // under it for a moment tells. It goes when its handle closes, whatever
+    // becomes of this process.
+    static eStanding StandingOfName(const std::wstring& wstrPath)
+    {
+        const DWORD dwAttr = GetFileAttributesW(wstrPath.c_str());
+        if (dwAttr != INVALID_FILE_ATTRIBUTES) {
+            if (dwAttr & FILE_ATTRIBUTE_REPARSE_POINT) return eStanding::kLink;
+            return (dwAttr & FILE_ATTRIBUTE_DIRECTORY) ? eStanding::kFolder : eStanding::kFile;
+        }
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return eStanding::kNothing;
+        HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+            return eStanding::kNothing;
+        }
+        const DWORD dwError = GetLastError();
+        return dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS ? eStanding::kUnseen : eStanding::kNothing;
+    }
+    // The path the system names an open handle's entry by, links resolved.
+    static bool FinalPath(HANDLE h, std::wstring& wstrFinal)
+    {
+        const DWORD n = GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (n == 0) return false;
+        wstrFinal.assign(n, L'\0');
+        const DWORD nLen = GetFinalPathNameByHandleW(h, &wstrFinal[0], n, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (nLen == 0 || nLen >= n) return false;
+        wstrFinal.resize(nLen);
+        return true;
+    }
+    // The final path an entry that is no link has: its folder's (reached as
+    // the system reaches it) and its own name.
+    static bool ExpectedFinalPath(const std::wstring& wstrPath, std::wstring& wstrExpected)
+    {
+        const size_t nSep = wstrPath.rfind(L'\\');
+        if (nSep == std::wstring::npos || nSep + 1 >= wstrPath.size()) return false;
+        std::wstring wstrFolder = wstrPath.substr(0, nSep);
+        // A drive's root folder is named with its separator.
+        if (!wstrFolder.empty() && wstrFolder.back() == L':') wstrFolder += L'\\';
+        HANDLE h = CreateFileW(wstrFolder.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        const bool bOk = FinalPath(h, wstrExpected);
+        CloseHandle(h);
+        if (!bOk) return false;
+        if (wstrExpected.empty() || wstrExpected.back() != L'\\') wstrExpected += L'\\';
+        wstrExpected += wstrPath.substr(nSep + 1);
+        return true;
+    }
+
+    // Names the code page can't spell (a "café.txt" another program wrote)
+    // are kept as they are on the disk: each character without bytes of its
+    // own in the code page stands as "<U+XXXX>", which no name on the disk
+    // can hold ('<' and '>' are not allowed in one), and becomes that
+    // character again on its way to the disk. A best-fit conversion would
+    // name another file ("cafe.txt").
+    static std::string Narrow(const std::wstring& wstr)
+    {
+        std::string str;
+        if (NarrowExactly(wstr, str)) return str;
+        str.clear();
+        for (size_t i = 0; i < wstr.size();) {
+            const size_t n = IS_HIGH_SURROGATE(wstr[i]) && i + 1 < wstr.size() && IS_LOW_SURROGATE(wstr[i + 1]) ? 2 : 1;
+            std::string strChar;
+            if (NarrowExactly(wstr.substr(i, n), strChar)) {
+                str += strChar;
+            } else {
+                const unsigned nCode = n == 2 ? 0x10000u + ((wstr[i] - 0xD800u) << 10) + (wstr[i + 1] - 0xDC00u)
+                                              : static_cast<unsigned>(wstr[i]);
+                char szEscape[16];
+                snprintf(szEscape, sizeof szEscape, "<U+%04X>", nCode);
+                str += szEscape;
+            }
+            i += n;
+        }
+        return str;
+    }
+    // The code page's bytes for the text, when they turn back into it.
+    static bool NarrowExactly(const std::wstring& wstr, std::string& str)
+    {
+        if (wstr.empty()) return true;
+        BOOL bDefault = FALSE;
+        const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wstr.data(), static_cast<int>(wstr.size()),
+                                          nullptr, 0, nullptr, &bDefault);
+        if (n <= 0 || bDefault) return false;
+        str.assign(n, '\0');
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wstr.data(), static_cast<int>(wstr.size()), &str[0], n,
+                            nullptr, &bDefault);
+        return !bDefault && FromCodePage(str) == wstr;
+    }
+    static std::wstring FromCodePage(const std::string& str)
     {
         const int n = MultiByteToWideChar(CP_ACP, 0, str.data(), static_cast<int>(str.size()), nullptr, 0);
         std::wstring wstr(n > 0 ? n : 0, L'\0');
         if (n > 0) MultiByteToWideChar(CP_ACP, 0, str.data(), static_cast<int>(str.size()), &wstr[0], n);
         return wstr;
     }
-    static std::string Narrow(const std::wstring& wstr)
+    // The character of an escape "<U+XXXX>" at nAt, and its length.
+    static bool ParseEscape(const std::string& str, size_t nAt, unsigned& nCode, size_t& nLen)
     {
-        const int n = WideCharToMultiByte(CP_ACP, 0, wstr.data(), static_cast<int>(wstr.size()), nullptr, 0,
-                                          nullptr, nullptr);
-        std::string str(n > 0 ? n : 0, '\0');
-        if (n > 0)
-            WideCharToMultiByte(CP_ACP, 0, wstr.data(), static_cast<int>(wstr.size()), &str[0], n, nullptr, nullptr);
-        return str;
+        if (str.compare(nAt, 3, "<U+") != 0) return false;
+        nCode = 0;
+        size_t i = nAt + 3;
+        for (; i < str.size() && i < nAt + 9 && isxdigit(static_cast<unsigned char>(str[i])); ++i)
+            nCode = nCode * 16 + static_cast<unsigned>(isdigit(static_cast<unsigned char>(str[i]))
+                                                           ? str[i] - '0'
+                                                           : (tolower(static_cast<unsigned char>(str[i])) - 'a' + 10));
+        if (i - (nAt + 3) < 4 || i >= str.size() || str[i] != '>' || nCode > 0x10FFFF) return false;
+        nLen = i + 1 - nAt;
+        return true;
+    }
+    // '<' is never the second byte of a double-byte character, so the bytes
+    // are read one by one.
+    static std::wstring Wide(const std::string& str)
+    {
+        std::wstring wstr;
+        size_t nRun = 0;
+        for (size_t i = 0; i < str.size();) {
+            unsigned nCode = 0;
+            size_t nLen = 0;
+            if (str[i] != '<' || !ParseEscape(str, i, nCode, nLen)) {
+                ++i;
+                continue;
+            }
+            wstr += FromCodePage(str.substr(nRun, i - nRun));
+            if (nCode >= 0x10000) {
+                wstr += static_cast<wchar_t>(0xD800 + ((nCode - 0x10000) >> 10));
+                wstr += static_cast<wchar_t>(0xDC00 + ((nCode - 0x10000) & 0x3FF));
+            } else {
+                wstr += static_cast<wchar_t>(nCode);
+            }
+            i += nLen;
+            nRun = i;
+        }
+        return wstr + FromCodePage(str.substr(nRun));
     }
     // The whole path, made absolute, behind the prefix that lifts the limit
     // (a network path's as "\\?\UNC\server\share").

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/file_system.h"
+#include "app/folder_copy.h"
 #include "app/path.h"
 #include "app/str_util.h"
 #include "startup_fixture.h"
@@ -18,8 +19,9 @@ namespace {
 class BackupStart : public EditorStartup {
 protected:
     // A start on the project with the timed backup due: each box it shows
-    // ("エラー") answered with OK, its text kept, to the end of start-up;
-    // then the user's end.
+    // (an error, or the backup's own "バックアップ" message, not its wait
+    // window) answered with OK, its caption and text kept, to the end of
+    // start-up; then the user's end.
     static std::vector<std::string> StartOnce(const std::string& strProject)
     {
         std::vector<std::string> told;
@@ -28,9 +30,11 @@ protected:
         cEditorProcess editor;
         EXPECT_TRUE(editor.Start(strProject));
         EXPECT_TRUE(WaitFor([&] {
-            std::string strText;
-            if (HWND hBox = editor.WaitForMessageBox("エラー", strText, 50)) {
-                told.push_back(strText);
+            for (const char* lpTitle : {"エラー", "バックアップ"}) {
+                std::string strText;
+                HWND hBox = editor.WaitForMessageBox(lpTitle, strText, 25);
+                if (!hBox || strText.empty()) continue;
+                told.push_back(std::string(lpTitle) + ": " + strText);
                 HoldForScreenshot(hBox);
                 cEditorProcess::Answer(hBox, IDOK);
                 WaitFor([&] { return !IsWindow(hBox); });
@@ -41,13 +45,60 @@ protected:
         EXPECT_EQ(Quit(editor), 0);
         return told;
     }
-    // No spare of either backup is left, however long the paths below it.
+    // No spare of either backup is left, however long the paths below it,
+    // nor their note.
     static void ExpectNoSpares()
     {
         cLongPathScope longPaths;
         for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "e_data_backup.new",
-                                    "e_data_backup.old", "e_data_backup.del"})
-            EXPECT_FALSE(FileSystem().Exists(std::string("project\\") + lpSpare)) << lpSpare;
+                                    "e_data_backup.old", "e_data_backup.del", "data_backup.work", "e_data_backup.work"})
+            EXPECT_EQ(FileSystem().WhatStands(std::string("project\\") + lpSpare), eStanding::kNothing) << lpSpare;
+    }
+    // Starts a program of the machine's own (Wine starts a Unix program as
+    // it starts its own, but its handle can't be waited for) in the folder
+    // given; the caller waits for what it does.
+    static void RunUnix(const std::string& strCommand, const std::string& strFolder)
+    {
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi = {};
+        std::string strLine = strCommand;
+        const std::string strProgram = "Z:\\bin\\" + strCommand.substr(0, strCommand.find(' '));
+        ASSERT_TRUE(CreateProcessA(strProgram.c_str(), &strLine[0], nullptr, nullptr, FALSE, 0, nullptr, strFolder.c_str(),
+                                   &si, &pi))
+            << strCommand;
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    // A Unix link (Wine shows one to a folder as a folder with the
+    // reparse-point mark), made relative to the folder it stands in.
+    static void MakeLink(const std::string& strFolder, const std::string& strLink, const std::string& strTarget)
+    {
+        RunUnix("ln -s " + strTarget + " " + strLink, strFolder);
+        cLongPathScope longPaths;
+        ASSERT_TRUE(WaitFor([&] { return FileSystem().WhatStands(strFolder + "\\" + strLink) == eStanding::kLink; }))
+            << strLink;
+    }
+    static void RemoveLink(const std::string& strFolder, const std::string& strLink)
+    {
+        RunUnix("rm " + strLink, strFolder);
+        ASSERT_TRUE(WaitFor([&] { return FileSystem().WhatStands(strFolder + "\\" + strLink) == eStanding::kNothing; }))
+            << strLink;
+    }
+    // The user's folder beside the project, none of the project's.
+    static tFolderSnapshot MakeOutside()
+    {
+        EXPECT_TRUE(FileSystem().MakeFolder("outside"));
+        EXPECT_TRUE(FileSystem().MakeFolder("outside\\sub"));
+        for (const char* lpFile : {"outside\\a.txt", "outside\\b.txt", "outside\\sub\\c.txt", "outside\\sub\\d.txt"})
+            EXPECT_TRUE(WriteFileBytes(lpFile, {'u', 's', 'e', 'r'}));
+        return SnapshotFolder("outside");
+    }
+    static bool Holds(const std::vector<std::string>& told, const std::string& strPart)
+    {
+        for (const std::string& str : told)
+            if (str.find(strPart) != std::string::npos) return true;
+        return false;
     }
 };
 
@@ -79,56 +130,180 @@ TEST_F(BackupStart, AStageTooLongForTheShellsCopyIsBackedUpWhole)
     }
 }
 
-// A file named as the backup's spare folder (data_backup.del), as a
-// killed start or the user may leave it: every start backs up, and each
-// backup holds the change made in data\ before it.
-TEST_F(BackupStart, AFileUnderASpareNameDoesNotStopTheBackups)
+// A file of the user's named as the backup's spare folder (data_backup.del)
+// is never deleted: once a previous backup is there, the start names it and
+// what to do, and backs up again once the user moved it.
+TEST_F(BackupStart, AFileOfTheUsersUnderASpareNameIsNamedAndKept)
 {
     const std::string strProject = MakeProject(true);
     ASSERT_TRUE(WriteFileBytes("project\\data_backup.del", {7}));
-    for (u8 nStart = 0; nStart < 4; ++nStart) {
-        SCOPED_TRACE(nStart);
-        ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {nStart}));
-        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-        if (nStart == 0) continue;
-        EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{nStart});
-        ExpectNoSpares();
-    }
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
+    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {1}));
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the first backup puts no previous one aside";
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
+    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {2}));
+    const std::vector<std::string> told = StartOnce(strProject);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "エラー: バックアップの一部に失敗しました！\n"
+                       "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n"
+                       "作業用の名前 data_backup.del のファイルは、このプログラムが作ったものではないため削除しません。\n"
+                       "data_backup.del の名前を変えるか、別の場所へ移して下さい。\n"
+                       "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
+                       "次の起動でもう一度バックアップします。");
+    EXPECT_EQ(ReadFileBytes("project\\data_backup.del"), std::vector<u8>{7});
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
+
+    ASSERT_TRUE(MoveFileA("project\\data_backup.del", "project\\mine.del"));
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("project\\mine.del"), std::vector<u8>{7});
+    ExpectNoSpares();
 }
 
-// A spare folder of the backup that can't be cleared, a file in it held by
-// another program: the start names it, the file and why, and what the user
-// can do, in its message and one line of the report log, and the previous
-// backup stays. Once the program lets the file go, the next start backs up.
-TEST_F(BackupStart, ASpareThatCannotBeClearedIsNamedUntilItIsLetGo)
+// A file of the previous backup held by another program: the start makes
+// the new backup, and the previous one, that can't be thrown away, keeps
+// the name it had (data_backup.old). The next start names it there, the
+// file and why, and what the user can do, in its message and one line of
+// the report log; the backup it would replace stays. Once the program lets
+// the file go, the next start backs up.
+TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
 {
     const std::string strProject = MakeProject(true);
     EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
-    ASSERT_TRUE(FileSystem().MakeFolder("project\\data_backup.del"));
-    ASSERT_TRUE(WriteFileBytes("project\\data_backup.del\\held.txt", {7}));
-    HANDLE hHeld = CreateFileA("project\\data_backup.del\\held.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+    ASSERT_TRUE(WriteFileBytes("project\\data\\held.txt", {1}));
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    HANDLE hHeld = CreateFileA("project\\data_backup\\held.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {1}));
+    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {2}));
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the new backup is made";
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2});
+    EXPECT_NE(GetFileAttributesA("project\\data_backup.old\\held.txt"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA("project\\data_backup.del"), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {3}));
     const std::string strWhat =
-        "作業用の data_backup.del を削除できません。data_backup.del\\held.txt : ファイルが他のプログラムで使用中です。";
+        "作業用の data_backup.old を削除できません。data_backup.old\\held.txt : ファイルが他のプログラムで使用中です。";
     const std::string strAdvice =
-        "data_backup.del やその中のファイルを使っているプログラムを閉じるか、data_backup.del を削除して下さい。";
+        "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。";
     const std::vector<std::string> told = StartOnce(strProject);
     CloseHandle(hHeld);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "バックアップの一部に失敗しました！\n"
+    EXPECT_EQ(told[0], "エラー: バックアップの一部に失敗しました！\n"
                        "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n" +
                            strWhat + "\n" + strAdvice +
                            "\n「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
                            "次の起動でもう一度バックアップします。");
     const std::string strReport = Report();
     EXPECT_NE(strReport.find(strWhat + strAdvice + "\n"), std::string::npos) << strReport;
-    EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\notes.txt")) << "the previous backup stays";
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2}) << "the previous backup stays";
 
     EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{3});
     ExpectNoSpares();
+}
+
+// A Unix link to the user's folder beside the project, where the backup
+// would delete or move it: as its spare thrown away, in the previous
+// backup, and as the backup folder itself (a user who keeps it on another
+// disk). Wine takes nothing away as a link, so every start leaves the link
+// and names it, with what the user can do; nothing outside the project is
+// deleted or moved. Once the user took the link away, the next start backs
+// up.
+TEST_F(BackupStart, NoStartDeletesOrMovesThroughALink)
+{
+    const struct {
+        const char* lpWhat;
+        const char* lpFolder;  // where the link stands, below the project
+        const char* lpLink;
+        const char* lpTarget;
+        bool bAfterABackup;        // made once a backup is there
+        const char* lpFolderTold;  // where the link is when it is told
+        std::string strTold;
+    } rows[] = {
+        {"the spare thrown away", "", "data_backup.del", "../outside", false, "",
+         "作業用の data_backup.del を削除できません。data_backup.del : リンクです。"
+         "リンク先を残したままリンクだけを削除することが、このシステムではできません。\n"
+         "data_backup.del（リンク）を削除して下さい。リンクを削除しても、リンク先はそのまま残ります。"},
+        {"in the previous backup", "\\data_backup", "linked", "../../outside", true, "\\data_backup.old",
+         "作業用の data_backup.old を削除できません。data_backup.old\\linked : リンクです。"},
+        {"the backup folder", "", "data_backup", "../outside", false, "",
+         "data_backup はリンクです。リンクやリンク先のフォルダは移動も削除もしません。\n"
+         "data_backup をリンクではないフォルダにして下さい。リンクを削除しても、リンク先はそのまま残ります。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (FileSystem().Exists("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+            ASSERT_TRUE(DeleteFolderTree("outside"));
+        }
+        const std::string strProject = MakeProject(true);
+        const tFolderSnapshot outside = MakeOutside();
+        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
+        if (r.bAfterABackup) {
+            EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        }
+        MakeLink(strProject + r.lpFolder, r.lpLink, r.lpTarget);
+        std::vector<std::string> told;
+        for (u8 nStart = 1; nStart <= 2; ++nStart) {
+            SCOPED_TRACE(nStart);
+            ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {nStart}));
+            const std::vector<std::string> now = StartOnce(strProject);
+            told.insert(told.end(), now.begin(), now.end());
+            EXPECT_EQ(SnapshotFolder("outside"), outside) << "nothing outside the project changes";
+        }
+        EXPECT_TRUE(Holds(told, r.strTold)) << (told.empty() ? std::string() : told.back());
+        RemoveLink(strProject + r.lpFolderTold, r.lpLink);
+        ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {3}));
+        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{3});
+        EXPECT_EQ(SnapshotFolder("outside"), outside);
+        ExpectNoSpares();
+    }
+}
+
+// A file whose name code page 932 can't spell (another program wrote it):
+// every start backs up, each backup holding it and the change made before.
+TEST_F(BackupStart, AFileNameTheCodePageCannotSpellIsBackedUpLikeAnyOther)
+{
+    const std::string strProject = MakeProject(true);
+    HANDLE h = CreateFileW(L"project\\data\\caf\u00e9.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD dwWritten = 0;
+    ASSERT_TRUE(WriteFile(h, "cafe", 4, &dwWritten, nullptr));
+    CloseHandle(h);
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
+    for (u8 nStart = 1; nStart <= 3; ++nStart) {
+        SCOPED_TRACE(nStart);
+        ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {nStart}));
+        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{nStart});
+        EXPECT_NE(GetFileAttributesW(L"project\\data_backup\\caf\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(GetFileAttributesW(L"project\\data_backup\\cafe.txt"), INVALID_FILE_ATTRIBUTES);
+        ExpectNoSpares();
+    }
+}
+
+// A stage the user took away from data\stg4 after it was backed up: every
+// later start keeps its copy and says where it is, under the backup's own
+// caption; nothing is told as a failure.
+TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
+{
+    const std::string strProject = MakeProject(true);
+    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, "project\\data\\stg4\\Stage2.stg4_950"));
+    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    const std::vector<u8> bytes = ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950");
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(DeleteFileA("project\\data\\stg4\\Stage2.stg4_950"));
+    for (int nStart = 0; nStart < 3; ++nStart) {
+        SCOPED_TRACE(nStart);
+        EXPECT_EQ(StartOnce(strProject),
+                  std::vector<std::string>{"バックアップ: 次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
+                                           "data\\stg4\\Stage2.stg4_950（コピー : data_backup\\stg4\\Stage2.stg4_950）\n"
+                                           "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。"});
+        EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950"), bytes);
+    }
 }
 
 // A project whose data\stg4 holds a stage with a long name, backed up, then
@@ -165,9 +340,11 @@ TEST_F(BackupStart, AProjectMovedToALongerFolderKeepsItsStageInTheBackup)
     const std::vector<std::string> told = StartOnce(strAfter + "\\project");
     EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Short.stg4_950"), bytes);
     EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\" + strName), bytes) << "a stage gone from data keeps its copy";
-    // The copy kept for the stage gone from data\stg4 is told, as ever.
+    // The copy kept for the stage gone from data\stg4 is told with where it is.
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("data\\stg4\\" + strName + " : ファイルが見つかりません。"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].rfind("バックアップ: ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("data\\stg4\\" + strName + "（コピー : data_backup\\stg4\\" + strName + "）"), std::string::npos)
+        << told[0];
     ExpectNoSpares();
     ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
 }

@@ -1,0 +1,356 @@
+#include "app/folder_copy.h"
+
+#include <cstring>
+
+#include "app/file_system.h"
+#include "app/host.h"
+#include "app/log.h"
+#include "app/path.h"
+#include "app/safe_file.h"
+#include "app/str_util.h"
+
+namespace {
+
+// The names CopyFolder gives the destination folder while it works: the new
+// copy, the previous copy put aside, and the previous copy thrown away. A
+// spare's files must fit wherever the new copy's did.
+constexpr char kNewCopy[] = ".new";
+constexpr char kOldCopy[] = ".old";
+constexpr char kThrownCopy[] = ".del";
+static_assert(sizeof kOldCopy <= sizeof kNewCopy && sizeof kThrownCopy <= sizeof kNewCopy,
+              "no spare of CopyFolder is longer than its new copy");
+constexpr char kSparesNote[] = ".work";
+
+// A path as the user finds it: relative to the project folder where it is
+// below it.
+std::string Shown(std::string strPath)
+{
+    MakeRelativePath(strPath, 1);
+    return strPath;
+}
+
+std::string NameOf(std::string strPath)
+{
+    GetFileName(strPath);
+    return strPath;
+}
+
+u32 Stopped(cCopyStop* lpStop, const std::string& strWhat, const std::string& strAdvice)
+{
+    if (lpStop) *lpStop = {strWhat, strAdvice};
+    return 0;
+}
+
+const char* const kLinkStaysAdvice = "リンクを削除しても、リンク先はそのまま残ります。";
+
+// A spare that could not be cleared, named where the user finds it, with
+// what they can do about what stayed in it.
+u32 SpareStuck(cCopyStop* lpStop, const std::string& strSpare, const cStuckEntry& stuck)
+{
+    const std::string strName = Shown(strSpare), strEntry = Shown(stuck.strPath);
+    const std::string strWhat =
+        Format("作業用の %s を削除できません。%s : %s", strName.c_str(), strEntry.c_str(), stuck.strWhy.c_str());
+    switch (stuck.eKind) {
+    case eStuck::kLink:
+        return Stopped(lpStop, strWhat, Format("%s（リンク）を削除して下さい。%s", strEntry.c_str(), kLinkStaysAdvice));
+    case eStuck::kUnseen: return Stopped(lpStop, strWhat, Format("%s を削除して下さい。", strName.c_str()));
+    case eStuck::kHeld: break;
+    }
+    return Stopped(lpStop, strWhat,
+                   Format("%s やその中のファイルを使っているプログラムを閉じるか、%s を削除して下さい。", strName.c_str(),
+                          strName.c_str()));
+}
+
+// A name taken by something the system does not show.
+u32 UnseenStopped(cCopyStop* lpStop, const std::string& strPath)
+{
+    const std::string strName = Shown(strPath);
+    return Stopped(lpStop,
+                   Format("%s の名前を、表示されない項目（リンク先のないリンクなど）が使っています。", strName.c_str()),
+                   Format("%s を削除して下さい。", strName.c_str()));
+}
+
+u32 NoteStopped(cCopyStop* lpStop, const cCopySpares& spares)
+{
+    return Stopped(lpStop, Format("%s に書き込めませんでした。", Shown(spares.NotePath()).c_str()), kCheckDiskAdvice);
+}
+
+u32 RenameStopped(cCopyStop* lpStop, const std::string& strFrom, const std::string& strTo)
+{
+    const std::string strName = Shown(strFrom);
+    return Stopped(lpStop, Format("%s の名前を %s に変更できません。", strName.c_str(), Shown(strTo).c_str()),
+                   Format("%s やその中のファイルを使っているプログラムを閉じて下さい。", strName.c_str()));
+}
+
+// The folder copied onto is the copy's own: a link there (wherever it
+// leads) is never moved or emptied, nor a file or something unseen in its
+// place.
+bool IsOwnFolder(const std::string& strTo, cCopyStop* lpStop)
+{
+    const std::string strName = Shown(strTo);
+    switch (FileSystem().WhatStands(strTo)) {
+    case eStanding::kNothing:
+    case eStanding::kFolder: return true;
+    case eStanding::kLink:
+        return Stopped(lpStop, Format("%s はリンクです。リンクやリンク先のフォルダは移動も削除もしません。", strName.c_str()),
+                       Format("%s をリンクではないフォルダにして下さい。%s", strName.c_str(), kLinkStaysAdvice));
+    case eStanding::kUnseen: return UnseenStopped(lpStop, strTo);
+    case eStanding::kFile: break;
+    }
+    return Stopped(lpStop, Format("%s の代わりに同じ名前のファイルがあります。", strName.c_str()),
+                   Format("ファイル %s の名前を変えるか、別の場所へ移して下さい。", strName.c_str()));
+}
+
+// Puts the renames in the folder holding strPath on the disk.
+bool SyncFolderOf(const std::string& strPath)
+{
+    std::string strFolder = strPath;
+    RemoveFileName(strFolder);
+    return FileSystem().SyncFolder(strFolder);
+}
+
+// Clears a spare an earlier copy left; what stays is told.
+bool ClearOwnSpare(const std::string& strSpare, cCopySpares& spares, cStuckEntry& stuck)
+{
+    if (!ClearName(strSpare, &stuck)) return false;
+    spares.Forget(strSpare);
+    return true;
+}
+
+bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpares& spares, cCopyStop* lpStop);
+
+// Makes a spare's name free for the copy: what an earlier copy left there
+// goes (the previous copy put aside by way of the name it is thrown away
+// under), a link goes as a link. A file or folder of the user's own stays,
+// and stops the copy when it needs the name (bNeeded).
+bool FreeSpare(const std::string& strSpare, const std::string& strTrash, bool bNeeded, cCopySpares& spares,
+               cCopyStop* lpStop)
+{
+    const eStanding eWhat = FileSystem().WhatStands(strSpare);
+    switch (eWhat) {
+    case eStanding::kNothing: spares.Forget(strSpare); return true;
+    case eStanding::kUnseen: return UnseenStopped(lpStop, strSpare);
+    case eStanding::kLink: {
+        // Taken away as a link, or told.
+        cStuckEntry stuck;
+        return ClearOwnSpare(strSpare, spares, stuck) || SpareStuck(lpStop, strSpare, stuck);
+    }
+    case eStanding::kFile:
+    case eStanding::kFolder: break;
+    }
+    if (spares.Holds(strSpare)) {
+        if (!strTrash.empty()) return ThrowAway(strSpare, strTrash, spares, lpStop);
+        cStuckEntry stuck;
+        return ClearOwnSpare(strSpare, spares, stuck) || SpareStuck(lpStop, strSpare, stuck);
+    }
+    if (!bNeeded) {
+        LogPrintf("%s はこのプログラムが作ったものではないため、そのままにしました", Shown(strSpare).c_str());
+        return true;
+    }
+    const std::string strName = Shown(strSpare);
+    return Stopped(lpStop,
+                   Format("作業用の名前 %s の%sは、このプログラムが作ったものではないため削除しません。", strName.c_str(),
+                          eWhat == eStanding::kFolder ? "フォルダ" : "ファイル"),
+                   Format("%s の名前を変えるか、別の場所へ移して下さい。", strName.c_str()));
+}
+
+// A previous copy that is no longer needed is renamed (to strTrash) before
+// it is deleted, so that a deletion cut short never leaves a partial tree
+// under a name that means something. What can't be deleted is told under
+// the name the user knew it by: the folder gets that name back.
+bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpares& spares, cCopyStop* lpStop)
+{
+    cFileSystem& fs = FileSystem();
+    if (!FreeSpare(strTrash, std::string(), true, spares, lpStop)) return false;
+    cStuckEntry stuck;
+    if (!spares.Note(strTrash)) return NoteStopped(lpStop, spares);
+    if (!fs.Rename(strOld, strTrash)) {
+        spares.Forget(strTrash);
+        return ClearOwnSpare(strOld, spares, stuck) || SpareStuck(lpStop, strOld, stuck);
+    }
+    if (SyncFolderOf(strTrash)) spares.Forget(strOld);
+    if (ClearOwnSpare(strTrash, spares, stuck)) return true;
+    if (spares.Note(strOld) && fs.Rename(strTrash, strOld)) {
+        if (SyncFolderOf(strOld)) spares.Forget(strTrash);
+        std::string strInner;
+        if (IsPathBelow(stuck.strPath, strTrash + "\\", &strInner)) stuck.strPath = strOld + "\\" + strInner;
+        if (stuck.strPath == strTrash) stuck.strPath = strOld;
+        return SpareStuck(lpStop, strOld, stuck);
+    }
+    return SpareStuck(lpStop, strTrash, stuck);
+}
+
+// Puts a copied tree's files and folder entries on the disk, so that once
+// it is renamed into place a power cut can't leave it empty.
+bool FlushFolderTree(const std::string& strDir)
+{
+    cFileSystem& fs = FileSystem();
+    std::vector<cDirEntry> entries;
+    if (!fs.ListFolder(strDir, entries)) return false;
+    for (const cDirEntry& e : entries) {
+        const std::string strChild = strDir + "\\" + e.strName;
+        if (!(e.bFolder ? FlushFolderTree(strChild) : fs.FlushFile(strChild))) return false;
+    }
+    return fs.SyncFolder(strDir);
+}
+
+// CopyFolder keeps the previous copy as "<dst>.old" while it swaps in the
+// new one; a stop between the two renames leaves no destination. Puts the
+// previous copy back; false when it is missing and can't be.
+bool RestorePreviousCopy(const std::string& strTo, cCopySpares& spares)
+{
+    cFileSystem& fs = FileSystem();
+    const std::string strOld = strTo + kOldCopy;
+    if (fs.WhatStands(strTo) != eStanding::kNothing || !spares.Holds(strOld) ||
+        fs.WhatStands(strOld) != eStanding::kFolder)
+        return true;
+    if (!fs.Rename(strOld, strTo) || !SyncFolderOf(strTo)) return false;
+    spares.Forget(strOld);
+    return true;
+}
+
+bool AbsoluteFolder(std::string& strPath)
+{
+    if (!MakeAbsolutePath(strPath)) return false;
+    if (strPath.size() > 1 && EndsWithSeparator(strPath)) strPath.pop_back();
+    return true;
+}
+
+}  // namespace
+
+const char* const kCheckDiskAdvice = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
+
+cCopySpares::cCopySpares(const std::string& strDst) : m_strNote(strDst + kSparesNote)
+{
+    cFileSystem& fs = FileSystem();
+    if (fs.WhatStands(m_strNote) != eStanding::kFile) return;
+    FILE* fp = fs.Open(m_strNote, "rb");
+    if (!fp) return;
+    std::string strText;
+    char buf[256];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, fp)) > 0 && strText.size() < 4096;) strText.append(buf, n);
+    fs.Close(fp);
+    // One name a line; the note names nothing but the spares of strDst.
+    std::string strFolder = strDst;
+    RemoveFileName(strFolder);
+    const std::string strBase = NameOf(strDst);
+    size_t nStart = 0;
+    while (nStart < strText.size()) {
+        size_t nEnd = strText.find('\n', nStart);
+        if (nEnd == std::string::npos) nEnd = strText.size();
+        std::string strLine = strText.substr(nStart, nEnd - nStart);
+        if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
+        for (const char* lpSpare : {kNewCopy, kOldCopy, kThrownCopy})
+            if (strLine == strBase + lpSpare) m_vSpares.push_back(strFolder + strLine);
+        nStart = nEnd + 1;
+    }
+}
+
+bool cCopySpares::Holds(const std::string& strSpare) const
+{
+    for (const std::string& str : m_vSpares)
+        if (SamePathIgnoringCase(str, strSpare)) return true;
+    return false;
+}
+
+bool cCopySpares::Note(const std::string& strSpare)
+{
+    if (Holds(strSpare)) return true;
+    m_vSpares.push_back(strSpare);
+    return Write();
+}
+
+void cCopySpares::Forget(const std::string& strSpare)
+{
+    const size_t nBefore = m_vSpares.size();
+    for (size_t i = m_vSpares.size(); i-- > 0;)
+        if (SamePathIgnoringCase(m_vSpares[i], strSpare)) m_vSpares.erase(m_vSpares.begin() + static_cast<long>(i));
+    if (m_vSpares.size() == nBefore) return;
+    // A note that could not be changed keeps naming what is gone, which is
+    // harmless: a name with nothing under it is dropped at the next copy.
+    if (m_vSpares.empty()) {
+        FileSystem().RemoveFile(m_strNote);
+        return;
+    }
+    Write();
+}
+
+bool cCopySpares::Write()
+{
+    std::string strText;
+    for (const std::string& str : m_vSpares) strText += NameOf(str) + "\r\n";
+    cSafeFile file;
+    if (!file.Open(m_strNote)) return false;
+    file.Write(strText.data(), strText.size());
+    return file.Commit() != 0;
+}
+
+std::string NewCopyFolderOf(const std::string& strDst) { return strDst + kNewCopy; }
+
+u32 RecoverFolderCopy(const std::string& strDst)
+{
+    std::string strTo = strDst;
+    cLongPathScope longPaths;
+    if (!AbsoluteFolder(strTo)) return 0;
+    cCopySpares spares(strTo);
+    return RestorePreviousCopy(strTo, spares) ? 1 : 0;
+}
+
+u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc, const tFolderCopyCheck& check,
+               cCopyStop* lpStop)
+{
+    // The spares and a previous copy may hold paths longer than the usual
+    // calls take (a project moved to a longer folder).
+    cLongPathScope longPaths;
+    cFileSystem& fs = FileSystem();
+    std::string strFrom = strSrc, strTo = strDst;
+    if (!AbsoluteFolder(strFrom) || !AbsoluteFolder(strTo)) return 0;
+    cCopySpares spares(strTo);
+    const std::string strNew = strTo + kNewCopy, strOld = strTo + kOldCopy, strTrash = strTo + kThrownCopy;
+    if (!IsOwnFolder(strTo, lpStop)) return 0;
+    // The previous copy must be in place before its spare is thrown away;
+    // then every spare the copy needs is cleared before it begins.
+    if (!RestorePreviousCopy(strTo, spares)) return RenameStopped(lpStop, strOld, strTo);
+    const bool bHadOld = fs.WhatStands(strTo) == eStanding::kFolder;
+    if (!FreeSpare(strTrash, std::string(), bHadOld, spares, lpStop) ||
+        !FreeSpare(strOld, strTrash, bHadOld, spares, lpStop) || !FreeSpare(strNew, std::string(), true, spares, lpStop))
+        return 0;
+    const auto failed = [&] {
+        if (ClearName(strNew)) spares.Forget(strNew);
+        return 0u;
+    };
+    if (!spares.Note(strNew)) return NoteStopped(lpStop, spares);
+    if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew)) {
+        Stopped(lpStop, Format("%s を %s にコピーできませんでした。", Shown(strFrom).c_str(), Shown(strNew).c_str()),
+                kCheckDiskAdvice);
+        return failed();
+    }
+    if (check && !check(strNew, strTo)) return failed();
+    if (!FlushFolderTree(strNew)) {
+        Stopped(lpStop, Format("%s をディスクに書き込めませんでした。", Shown(strNew).c_str()), kCheckDiskAdvice);
+        return failed();
+    }
+    if (bHadOld && !spares.Note(strOld)) {
+        NoteStopped(lpStop, spares);
+        return failed();
+    }
+    if (bHadOld && !fs.Rename(strTo, strOld)) {
+        spares.Forget(strOld);
+        RenameStopped(lpStop, strTo, strOld);
+        return failed();
+    }
+    if (!fs.Rename(strNew, strTo)) {
+        if (bHadOld && fs.Rename(strOld, strTo)) spares.Forget(strOld);
+        RenameStopped(lpStop, strNew, strTo);
+        return failed();
+    }
+    // The new copy's name must be on the disk before the old copy goes, and
+    // before the note no longer names its spare.
+    if (!SyncFolderOf(strTo)) return 0;
+    spares.Forget(strNew);
+    // What can't be thrown away now is cleared before the next copy, or
+    // named then.
+    cCopyStop kept;
+    if (bHadOld && !ThrowAway(strOld, strTrash, spares, &kept)) ErrLogPrintf("%s%s", kept.strWhat.c_str(), kept.strAdvice.c_str());
+    return 1;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A folder tree copied onto another as one step: the copy is made beside the
+// folder it replaces and takes its place only once it is complete, so a
+// failure, a killed process or a power cut leaves the previous copy whole.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/types.h"
+
+// Why a folder copy was not made, for the user: what stopped it (the path,
+// relative to the project folder, and why) and what they can do.
+struct cCopyStop {
+    std::string strWhat;
+    std::string strAdvice;
+};
+// The advice when a write into the project folder failed for no cause the
+// editor can tell.
+extern const char* const kCheckDiskAdvice;
+
+// The spare folders a copy onto a folder made beside it (the new copy, the
+// previous copy put aside, the one thrown away) and has not taken away yet.
+// Each is noted in a file beside them ("<folder>.work") before it is made,
+// so that a later copy clears what an earlier one left, and never a file or
+// folder of the user's own that has one of their names. The note goes once
+// no spare is left.
+class cCopySpares {
+public:
+    // strDst: the folder copied onto, absolute, without a trailing separator.
+    explicit cCopySpares(const std::string& strDst);
+    bool Holds(const std::string& strSpare) const;
+    // Puts the spare on the note, on the disk; false when it can't be
+    // written.
+    bool Note(const std::string& strSpare);
+    // The spare is gone, or became the folder copied onto.
+    void Forget(const std::string& strSpare);
+    const std::string& NotePath() const { return m_strNote; }
+
+private:
+    bool Write();
+
+    std::string m_strNote;
+    std::vector<std::string> m_vSpares;
+};
+
+// Copies the folder tree strSrc (a folder path ending in a backslash) to
+// strDst. The copy goes into a new folder first (NewCopyFolderOf); an
+// existing strDst is replaced only when the copy succeeded, so a failure
+// keeps it as it was. Whatever an earlier copy left under the spare names
+// is taken away first; a link there is taken away as a link (what it leads
+// to stays). What can't be taken away, a file or folder of the user's own
+// under a spare name the copy needs, and a link or a file in strDst's place
+// (it is never moved or emptied) stop the copy and are told in lpStop, as
+// is every other step that failed but the check.
+// A check, when given, sees the complete new copy before it replaces the
+// previous one (both absolute folder paths without a trailing separator;
+// the previous one may be missing) and may change the new copy; false
+// from it fails the copy. It runs with calls that take long paths.
+using tFolderCopyCheck = std::function<bool(const std::string& strNew, const std::string& strPrevious)>;
+u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc,
+               const tFolderCopyCheck& check = tFolderCopyCheck(), cCopyStop* lpStop = nullptr);
+// The folder CopyFolder makes the new copy of strDst (no trailing
+// separator) in: "<dst>.new". The other names it gives the folder while it
+// swaps the copies (the previous copy put aside, then thrown away) are no
+// longer, so a file whose path fits below it fits below them all.
+std::string NewCopyFolderOf(const std::string& strDst);
+// Puts back the previous copy of strDst when a CopyFolder onto it was cut
+// short between taking the old copy away and putting the new one in place;
+// 0 when that was needed and failed.
+u32 RecoverFolderCopy(const std::string& strDst);
