@@ -203,7 +203,7 @@ public:
     eStanding WhatStands(const std::string& strPath) override
     {
         cEntry entry;
-        OpenEntry(strPath, 0, entry);
+        OpenEntry(strPath, 0, entry, true);
         return entry.eWhat;
     }
     bool MakeFolder(const std::string& strPath) override { return CreateDirectoryW(Long(strPath).c_str(), nullptr) != 0; }
@@ -321,15 +321,15 @@ private:
 
     // Opens what stands under the name with dwAccess besides reading its
     // attributes, and tells what it is. Where it can't be opened, what the
-    // name tells (no handle).
-    static void OpenEntry(const std::string& strPath, DWORD dwAccess, cEntry& entry)
+    // name tells (no handle); an unseen entry only when asked (bSeekUnseen).
+    static void OpenEntry(const std::string& strPath, DWORD dwAccess, cEntry& entry, bool bSeekUnseen = false)
     {
         const std::wstring wstrPath = Long(strPath);
         entry.h = CreateFileW(wstrPath.c_str(), dwAccess | FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
                               FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (entry.h == INVALID_HANDLE_VALUE) {
             const DWORD dwError = GetLastError();
-            entry.eWhat = StandingOfName(wstrPath);
+            entry.eWhat = StandingOfName(wstrPath, bSeekUnseen);
             SetLastError(dwError);
             return;
         }
@@ -380,14 +380,14 @@ private:
     // doesn't show (Wine hides a link whose target is gone): a file made
     // under it for a moment tells. It goes when its handle closes, whatever
     // becomes of this process.
-    static eStanding StandingOfName(const std::wstring& wstrPath)
+    static eStanding StandingOfName(const std::wstring& wstrPath, bool bSeekUnseen)
     {
         const DWORD dwAttr = GetFileAttributesW(wstrPath.c_str());
         if (dwAttr != INVALID_FILE_ATTRIBUTES) {
             if (dwAttr & FILE_ATTRIBUTE_REPARSE_POINT) return eStanding::kLink;
             return (dwAttr & FILE_ATTRIBUTE_DIRECTORY) ? eStanding::kFolder : eStanding::kFile;
         }
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) return eStanding::kNothing;
+        if (!bSeekUnseen || GetLastError() != ERROR_FILE_NOT_FOUND) return eStanding::kNothing;
         HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
