@@ -283,7 +283,9 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
         if (!RemoveEntry(eFolder, strNew, strInner, stop) ||
             !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, bKept, stop))
             return false;
-        kept.push_back({strFolder + strInner, eWhy, bDeclined});
+        // A file that can't be used is told as such, declined or not.
+        const bool bOnlyDeclined = eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer;
+        kept.push_back({strFolder + strInner, eWhy, bOnlyDeclined});
     }
     return true;
 }

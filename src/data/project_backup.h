@@ -26,7 +26,7 @@ bool CreateDefaultData(tWnd hOwner);
 struct cKeptCopy {
     std::string strFile;  // relative to the project folder, as data\stg4\a.stg4_950
     eFileProblem eWhy;
-    bool bDeclined = false;  // the user chose not to put the copy back in this run
+    bool bDeclined = false;  // kept only because the user chose not to put it back in this run
 };
 using tKeptCopies = std::vector<cKeptCopy>;
 

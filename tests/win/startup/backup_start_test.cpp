@@ -54,34 +54,50 @@ protected:
                                     "e_data_backup.old", "e_data_backup.del", "data_backup.work", "e_data_backup.work"})
             EXPECT_EQ(FileSystem().WhatStands(std::string("project\\") + lpSpare), eStanding::kNothing) << lpSpare;
     }
+    // The Unix path Wine keeps a file or folder at.
+    static std::string UnixPath(const std::string& strPath)
+    {
+        using tUnixName = char*(CDECL*)(const WCHAR*);
+        const auto pfn = reinterpret_cast<tUnixName>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+        WCHAR wsz[MAX_PATH];
+        if (!pfn || !MultiByteToWideChar(CP_ACP, 0, strPath.c_str(), -1, wsz, MAX_PATH)) return std::string();
+        char* lp = pfn(wsz);
+        const std::string str = lp ? lp : "";
+        if (lp) HeapFree(GetProcessHeap(), 0, lp);
+        return str;
+    }
     // Starts a program of the machine's own (Wine starts a Unix program as
-    // it starts its own, but its handle can't be waited for) in the folder
-    // given; the caller waits for what it does.
-    static void RunUnix(const std::string& strCommand, const std::string& strFolder)
+    // it starts its own, but its handle can't be waited for); the caller
+    // waits for what it does.
+    static void RunUnix(const std::string& strCommand)
     {
         STARTUPINFOA si = {};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi = {};
         std::string strLine = strCommand;
         const std::string strProgram = "Z:\\bin\\" + strCommand.substr(0, strCommand.find(' '));
-        ASSERT_TRUE(CreateProcessA(strProgram.c_str(), &strLine[0], nullptr, nullptr, FALSE, 0, nullptr, strFolder.c_str(),
-                                   &si, &pi))
+        ASSERT_TRUE(CreateProcessA(strProgram.c_str(), &strLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
             << strCommand;
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     }
     // A Unix link (Wine shows one to a folder as a folder with the
-    // reparse-point mark), made relative to the folder it stands in.
+    // reparse-point mark) in strFolder, to a target relative to it.
     static void MakeLink(const std::string& strFolder, const std::string& strLink, const std::string& strTarget)
     {
-        RunUnix("ln -s " + strTarget + " " + strLink, strFolder);
+        const std::string strUnixFolder = UnixPath(strFolder);
+        ASSERT_FALSE(strUnixFolder.empty()) << strFolder;
+        RunUnix("ln -s " + strTarget + " " + strUnixFolder + "/" + strLink);
         cLongPathScope longPaths;
         ASSERT_TRUE(WaitFor([&] { return FileSystem().WhatStands(strFolder + "\\" + strLink) == eStanding::kLink; }))
             << strLink;
     }
     static void RemoveLink(const std::string& strFolder, const std::string& strLink)
     {
-        RunUnix("rm " + strLink, strFolder);
+        const std::string strUnixFolder = UnixPath(strFolder);
+        ASSERT_FALSE(strUnixFolder.empty()) << strFolder;
+        RunUnix("rm " + strUnixFolder + "/" + strLink);
         ASSERT_TRUE(WaitFor([&] { return FileSystem().WhatStands(strFolder + "\\" + strLink) == eStanding::kNothing; }))
             << strLink;
     }

@@ -117,7 +117,10 @@ inline void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<con
 {
     for (const auto& [lpTitle, strStart, nAnswer] : boxes) {
         std::string strText;
-        HWND hBox = editor.WaitForMessageBox(lpTitle, strText);
+        // A message box has a text; a wait window of the same caption
+        // ("バックアップ") has none there.
+        HWND hBox = nullptr;
+        WaitFor([&] { return (hBox = editor.WaitForMessageBox(lpTitle, strText, 50)) && !strText.empty(); });
         ASSERT_TRUE(hBox) << lpTitle << ": " << strStart;
         EXPECT_EQ(strText.rfind(strStart, 0), 0u) << strText;
         HoldForScreenshot(hBox);

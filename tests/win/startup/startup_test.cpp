@@ -381,6 +381,7 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
     const char* const lpSword = "data\\database\\SwordType.dat";
     const auto Wave = [&](const std::vector<u8>&) { return wave; };
     const std::string strKept = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n";
+    const std::string strGone = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n";
     const struct {
         const char* lpWhat;
         const char* lpFile;
@@ -388,6 +389,7 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         std::vector<std::tuple<const char*, std::string, int>> first;   // the first start's boxes
         std::string strKeptLine;  // the backup's line for the file at each start; empty: none
         bool bSavedAtExit = false;  // the editor writes the file as it ends
+        bool bGone = false;         // told as a file gone, not as a failure
     } cases[] = {
         {"the last stage cut to half", kDefaultStage, Half, {{"ファイルの復旧", AskStage("ファイルが壊れています。"), IDNO}},
          "data\\stg4\\Default.stg4_950 : ファイルが壊れています。"},
@@ -404,7 +406,7 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
            Ask("ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！", kDefaultStage, "ファイルが見つかりません。",
                false,
                "「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。"
-               "（バックアップのコピーは次のバックアップで置き換わります）"),
+               "（バックアップのコピーはこの起動の間は残り、次回からの起動でのバックアップで置き換わります）"),
            IDYES}},
          ""},
         {"a stage palette cut to half", "data\\plt4\\Forest.plt4", Half, {}, "data\\plt4\\Forest.plt4 : ファイルが壊れています。"},
@@ -412,7 +414,8 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         {"another stage cut to half", "data\\stg4\\Second.stg4_950", Half, {},
          "data\\stg4\\Second.stg4_950 : ファイルが壊れています。"},
         {"another stage deleted", "data\\stg4\\Second.stg4_950", nullptr, {},
-         "data\\stg4\\Second.stg4_950 : ファイルが見つかりません。"},
+         "data\\stg4\\Second.stg4_950 : 無くなっていたため、前回のバックアップのコピー data_backup\\stg4\\Second.stg4_950 を残しました",
+         false, true},
         {"the system data zeroed in its second half", "data\\System.dat", ZeroHalf,
          {{"ファイルの復旧", AskProject("data\\System.dat"), IDYES}}, ""},
         {"the world map zeroed in its second half", "data\\WorldMap.dat", ZeroHalf,
@@ -468,7 +471,7 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
             cEditorProcess editor;
             ASSERT_TRUE(editor.Start(strProject));
             std::vector<std::tuple<const char*, std::string, int>> boxes = nStart == 1 ? c.first : decltype(c.first)();
-            if (!c.strKeptLine.empty()) boxes.emplace_back("エラー", strKept, IDOK);
+            if (!c.strKeptLine.empty()) boxes.emplace_back(c.bGone ? "バックアップ" : "エラー", c.bGone ? strGone : strKept, IDOK);
             ExpectBoxes(editor, boxes);
             ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
             // A project file's question is in the report log too.
@@ -477,7 +480,8 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
                 EXPECT_NE(Report().find(asked[0] + " " + asked[1] + "\n"), std::string::npos) << Report();
             }
             if (!c.strKeptLine.empty()) {
-                EXPECT_NE(Report().find(c.strKeptLine + "前回のバックアップのコピーを残しました\n"), std::string::npos)
+                EXPECT_NE(Report().find(c.strKeptLine + (c.bGone ? "" : "前回のバックアップのコピーを残しました") + "\n"),
+                          std::string::npos)
                     << Report();
             }
             EXPECT_EQ(Quit(editor), 0);
