@@ -8,11 +8,10 @@ bool IsDbcsPairAt(const std::string& str, size_t pos)
 {
     size_t i = 0;
     while (i < str.size()) {
-        bool bPair = IsSjisLead(static_cast<u8>(str[i])) && i + 1 < str.size() &&
-                     IsSjisTrail(static_cast<u8>(str[i + 1]));
-        if (i == pos) return bPair;
+        const size_t nSize = CharSizeAt(str, i);
+        if (i == pos) return nSize == 2;
         if (i > pos) return false;
-        i += bPair ? 2 : 1;
+        i += nSize;
     }
     return false;
 }
@@ -22,9 +21,7 @@ size_t CharBoundaryAtOrBelow(const std::string& str, size_t nMax)
     if (nMax >= str.size()) return str.size();
     size_t i = 0;
     while (i < nMax) {
-        bool bPair = IsSjisLead(static_cast<u8>(str[i])) && i + 1 < str.size() &&
-                     IsSjisTrail(static_cast<u8>(str[i + 1]));
-        size_t nNext = i + (bPair ? 2 : 1);
+        const size_t nNext = i + CharSizeAt(str, i);
         if (nNext > nMax) break;
         i = nNext;
     }

@@ -9,6 +9,15 @@
 inline bool IsSjisLead(u8 c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 inline bool IsSjisTrail(u8 c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
+// Bytes of the character that begins at pos: 2 for a lead byte followed by
+// a trail byte, else 1.
+inline size_t CharSizeAt(const std::string& str, size_t pos)
+{
+    return IsSjisLead(static_cast<u8>(str[pos])) && pos + 1 < str.size() && IsSjisTrail(static_cast<u8>(str[pos + 1]))
+               ? 2
+               : 1;
+}
+
 // True when the byte at pos is the first byte of a double-byte character
 // (scanning from the start of the text, as the byte can't tell by itself).
 bool IsDbcsPairAt(const std::string& str, size_t pos);

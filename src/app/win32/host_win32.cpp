@@ -6,12 +6,54 @@
 
 #include <cstring>
 
+#include "app/line_break.h"
 #include "app/modal_run.h"
+
+namespace {
+
+// The text as the message box is to show it. The box wraps its text only at
+// spaces and between Japanese characters and grows as wide as the widest
+// run it can't break (a path): it stands centred on the screen, so a wider
+// one runs off both sides. Such lines are broken here, measured in the font
+// the box uses. The box comes out 30 pixels wider than its widest line (74
+// with an icon: icon, margins and frame), under the tests' fonts and the
+// run command's alike; lines of at most three quarters of the work area
+// leave that room with a wide margin (320 pixels on a 1,280-pixel screen).
+std::string BoxText(const std::string& strText)
+{
+    NONCLIENTMETRICSA metrics;
+    memset(&metrics, 0, sizeof metrics);
+    metrics.cbSize = sizeof metrics;
+    RECT rcWork = {};
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) ||
+        !SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0))
+        return strText;
+    HFONT hFont = CreateFontIndirectA(&metrics.lfMessageFont);
+    HDC hDC = GetDC(nullptr);
+    if (!hFont || !hDC) {
+        if (hFont) DeleteObject(hFont);
+        if (hDC) ReleaseDC(nullptr, hDC);
+        return strText;
+    }
+    HGDIOBJ hOld = SelectObject(hDC, hFont);
+    const auto width = [hDC](const std::string& strLine) {
+        SIZE size = {};
+        GetTextExtentPoint32A(hDC, strLine.data(), static_cast<int>(strLine.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    const std::string strShown = BreakLongLines(strText, (rcWork.right - rcWork.left) * 3 / 4, width);
+    SelectObject(hDC, hOld);
+    ReleaseDC(nullptr, hDC);
+    DeleteObject(hFont);
+    return strShown;
+}
+
+}  // namespace
 
 int cWin32Host::ShowMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle, u32 uType)
 {
     const cModalScope run(hOwner);
-    return MessageBoxA(static_cast<HWND>(hOwner), strText.c_str(), strTitle.c_str(), uType);
+    return MessageBoxA(static_cast<HWND>(hOwner), BoxText(strText).c_str(), strTitle.c_str(), uType);
 }
 
 tWnd cWin32Host::ActiveWindow() { return ::GetActiveWindow(); }

@@ -1,5 +1,7 @@
 #include "support/win32/dialog_driver.h"
 
+#include <algorithm>
+
 namespace {
 
 struct cSearch {
@@ -56,10 +58,11 @@ std::string DlgItemText(HWND hDlg, int nId) { return WindowText(GetDlgItem(hDlg,
 
 std::string WindowText(HWND hWnd)
 {
-    char buf[1024];
-    buf[0] = '\0';
-    if (hWnd) GetWindowTextA(hWnd, buf, sizeof buf);
-    return buf;
+    if (!hWnd) return std::string();
+    // The length counts at least the bytes the text has.
+    std::string str(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
+    str.resize(static_cast<size_t>(GetWindowTextA(hWnd, &str[0], static_cast<int>(str.size()))));
+    return str;
 }
 
 std::string ClassOf(HWND hWnd)
@@ -71,12 +74,14 @@ std::string ClassOf(HWND hWnd)
 
 std::string TextOf(HWND hWnd)
 {
-    char buf[1024] = "";
-    DWORD_PTR dwResult = 0;
-    if (!SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 5000, &dwResult))
-        GetWindowTextA(hWnd, buf, sizeof buf);
-    buf[sizeof buf - 1] = '\0';
-    return buf;
+    DWORD_PTR dwLength = 0, dwCopied = 0;
+    if (!SendMessageTimeoutA(hWnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &dwLength)) return WindowText(hWnd);
+    std::string str(dwLength + 1, '\0');
+    if (!SendMessageTimeoutA(hWnd, WM_GETTEXT, str.size(), reinterpret_cast<LPARAM>(&str[0]), SMTO_NORMAL, 5000,
+                             &dwCopied))
+        return WindowText(hWnd);
+    str.resize(std::min<size_t>(dwCopied, dwLength));
+    return str;
 }
 
 void ClickButton(HWND hDlg, int nId)

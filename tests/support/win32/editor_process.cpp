@@ -29,6 +29,18 @@ BOOL CALLBACK CollectWindows(HWND hWnd, LPARAM lParam)
 
 }  // namespace
 
+::testing::AssertionResult ShownWithBreaks(const std::string& strShown, const std::string& strText)
+{
+    size_t i = 0, n = 0;
+    for (; n < strShown.size(); ++n) {
+        if (i < strText.size() && strShown[n] == strText[i]) ++i;
+        else if (strShown[n] != '\n') break;
+    }
+    if (n == strShown.size() && i == strText.size()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shown:\n" << strShown << "\nnot the text with line feeds put in:\n"
+                                         << strText;
+}
+
 cEditorProcess::~cEditorProcess()
 {
     if (!m_Info.hProcess) return;

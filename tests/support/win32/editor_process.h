@@ -4,11 +4,18 @@
 // and answered, its end and exit code awaited.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/win32/front_input.h"
+
+// A message box shows the editor's text with line feeds put in where a line
+// is too wide for the screen: strShown is strText with nothing but line
+// feeds added.
+::testing::AssertionResult ShownWithBreaks(const std::string& strShown, const std::string& strText);
 
 class cEditorProcess {
 public:

@@ -192,7 +192,7 @@ TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
         HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
         ASSERT_TRUE(hBox) << "the failure is not told";
         const std::string strFailed = r.strFile + " の保存に失敗しました！";
-        EXPECT_EQ(strText, strFailed + "\n" + CauseText(r.eHow, r.strFile));
+        EXPECT_TRUE(ShownWithBreaks(strText, strFailed + "\n" + CauseText(r.eHow, r.strFile)));
         HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, IDOK);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));

@@ -320,7 +320,7 @@ TEST_F(NumberTyping, NumbersAreShownAsTypedAndStoredWithinTheLimits)
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
     ASSERT_TRUE(hBox);
-    EXPECT_EQ(strText, kImage258 + " が読み込めません！\nファイルが見つかりません。");
+    EXPECT_TRUE(ShownWithBreaks(strText, kImage258 + " が読み込めません！\nファイルが見つかりません。"));
     cEditorProcess::Answer(hBox, IDOK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
     HWND hImage = GetDlgItem(hSettings, IDC_WORLD_IMAGE);
