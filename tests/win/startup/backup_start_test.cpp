@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -359,7 +360,10 @@ TEST_F(BackupStart, AProjectMovedToALongerFolderKeepsItsStageInTheBackup)
     // The copy kept for the stage gone from data\stg4 is told with where it is.
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].rfind("バックアップ: ", 0), 0u) << told[0];
-    EXPECT_NE(told[0].find("data\\stg4\\" + strName + "（コピー : data_backup\\stg4\\" + strName + "）"), std::string::npos)
+    // The box breaks the long names' lines.
+    std::string strFlat = told[0];
+    strFlat.erase(std::remove(strFlat.begin(), strFlat.end(), '\n'), strFlat.end());
+    EXPECT_NE(strFlat.find("data\\stg4\\" + strName + "（コピー : data_backup\\stg4\\" + strName + "）"), std::string::npos)
         << told[0];
     ExpectNoSpares();
     ASSERT_TRUE(FileSystem().SetCurrentFolder(m_strFolder));
