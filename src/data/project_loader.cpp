@@ -47,9 +47,9 @@ bool RestoreDefaultStage(const std::string& strDefault)
     if (!IsPathBelow(strCopy, g_strPath[kPathDataBackup], &strInner)) return false;
     const std::string strTarget = strData + strInner;
     const std::string strNo = strDefault.empty() ? std::string("ステージファイルは作りません。")
-                                                 : Format("「default」フォルダの %s をコピーします。"
-                                                          "（バックアップのコピーはこの起動の間は残り、次回からの起動での"
-                                                          "バックアップで置き換わります）",
+                                                 : Format("「default」フォルダの %s をコピーします。\n"
+                                                          "バックアップのコピーはこの起動の間は残り、次回からの起動での"
+                                                          "バックアップで置き換わります。",
                                                           strDefault.c_str());
     return OfferRestore(strTarget, Format("ステージファイル %s が見つかりません！", strTarget.c_str()),
                         eFileProblem::kMissing, strNo.c_str()) == eRestore::kRestored;

@@ -248,8 +248,8 @@ TEST_F(RestoreQuestion, AMissingDefaultStageIsOfferedWithTheCopysTime)
                   "バックアップ data_backup\\stg4\\Default.stg4_950 のコピー（2024/03/05 09:07 に保存された内容）は読み込めます。\n"
                   "バックアップから復元しますか？（その時より後の変更は失われます）\n"
                   "「はい」：バックアップのコピーを元の場所に戻します。\n"
-                  "「いいえ」：「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。"
-                  "（バックアップのコピーはこの起動の間は残り、次回からの起動でのバックアップで置き換わります）");
+                  "「いいえ」：「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。\n"
+                  "バックアップのコピーはこの起動の間は残り、次回からの起動でのバックアップで置き換わります。");
         EXPECT_EQ(ReadFileBytes(strStage), nAnswer == kIdYes ? users : ReadFileBytes("default\\stg4\\Default.stg4_950"));
     }
     // This start's backup keeps the declined copy; the next start's does not.

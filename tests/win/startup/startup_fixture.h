@@ -111,6 +111,20 @@ protected:
     }
 };
 
+// A box's text begins with strStart, with nothing but the line feeds the
+// box puts in where a line is too wide for the screen.
+inline bool BeginsWithBreaks(const std::string& strShown, const std::string& strStart)
+{
+    size_t j = 0;
+    for (size_t i = 0; i < strShown.size() && j < strStart.size(); ++i) {
+        if (strShown[i] == strStart[j])
+            ++j;
+        else if (strShown[i] != '\n')
+            return false;
+    }
+    return j == strStart.size();
+}
+
 // Waits for the message boxes of a start in their order (title, and the
 // start of the text), answering each.
 inline void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char*, std::string, int>>& boxes)
@@ -122,7 +136,7 @@ inline void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<con
         HWND hBox = nullptr;
         WaitFor([&] { return (hBox = editor.WaitForMessageBox(lpTitle, strText, 50)) && !strText.empty(); });
         ASSERT_TRUE(hBox) << lpTitle << ": " << strStart;
-        EXPECT_EQ(strText.rfind(strStart, 0), 0u) << strText;
+        EXPECT_TRUE(BeginsWithBreaks(strText, strStart)) << strText;
         HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, nAnswer);
         const DWORD dwStart = GetTickCount();

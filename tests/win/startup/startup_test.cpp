@@ -405,8 +405,8 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
          {{"ファイルの復旧",
            Ask("ステージファイル data\\stg4\\Default.stg4_950 が見つかりません！", kDefaultStage, "ファイルが見つかりません。",
                false,
-               "「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。"
-               "（バックアップのコピーはこの起動の間は残り、次回からの起動でのバックアップで置き換わります）"),
+               "「default」フォルダの default\\stg4\\Default.stg4_950 をコピーします。\n"
+               "バックアップのコピーはこの起動の間は残り、次回からの起動でのバックアップで置き換わります。"),
            IDYES}},
          ""},
         {"a stage palette cut to half", "data\\plt4\\Forest.plt4", Half, {}, "data\\plt4\\Forest.plt4 : ファイルが壊れています。"},
