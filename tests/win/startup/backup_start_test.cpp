@@ -84,15 +84,17 @@ protected:
         CloseHandle(pi.hProcess);
     }
     // A Unix link (Wine shows one to a folder as a folder with the
-    // reparse-point mark) in strFolder, to a target relative to it.
+    // reparse-point mark) in strFolder, to a folder relative to it.
     static void MakeLink(const std::string& strFolder, const std::string& strLink, const std::string& strTarget)
     {
         const std::string strUnixFolder = UnixPath(strFolder);
         ASSERT_FALSE(strUnixFolder.empty()) << strFolder;
         RunUnix("ln -s " + strTarget + " " + strUnixFolder + "/" + strLink);
+        // Waited for by its attributes: a look for an unseen entry would
+        // take the name for a moment, and the link's making could fail.
         cLongPathScope longPaths;
-        ASSERT_TRUE(WaitFor([&] { return FileSystem().WhatStands(strFolder + "\\" + strLink) == eStanding::kLink; }))
-            << strLink;
+        ASSERT_TRUE(WaitFor([&] { return FileSystem().Exists(strFolder + "\\" + strLink); })) << strLink;
+        ASSERT_EQ(FileSystem().WhatStands(strFolder + "\\" + strLink), eStanding::kLink) << strLink;
     }
     static void RemoveLink(const std::string& strFolder, const std::string& strLink)
     {
@@ -223,7 +225,8 @@ TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
 // A Unix link to the user's folder beside the project, where the backup
 // would delete or move it: as its spare thrown away, in the previous
 // backup, and as the backup folder itself (a user who keeps it on another
-// disk). Wine takes nothing away as a link, so every start leaves the link
+// disk); and a link whose target is gone as the new copy, which Wine does
+// not show. Wine takes nothing away as a link, so every start leaves the link
 // and names it, with what the user can do; nothing outside the project is
 // deleted or moved. Once the user took the link away, the next start backs
 // up.
@@ -244,6 +247,9 @@ TEST_F(BackupStart, NoStartDeletesOrMovesThroughALink)
          "data_backup.del（リンク）を削除して下さい。リンクを削除しても、リンク先はそのまま残ります。"},
         {"in the previous backup", "\\data_backup", "linked", "../../outside", true, "\\data_backup.old",
          "作業用の data_backup.old を削除できません。data_backup.old\\linked : リンクです。"},
+        {"a link whose target is gone, as the new copy", "", "data_backup.new", "../gone", false, "",
+         "data_backup.new の名前を、表示されない項目（リンク先のないリンクなど）が使っています。\n"
+         "data_backup.new を削除して下さい。"},
         {"the backup folder", "", "data_backup", "../outside", false, "",
          "data_backup はリンクです。リンクやリンク先のフォルダは移動も削除もしません。\n"
          "data_backup をリンクではないフォルダにして下さい。リンクを削除しても、リンク先はそのまま残ります。"},
@@ -260,7 +266,17 @@ TEST_F(BackupStart, NoStartDeletesOrMovesThroughALink)
         if (r.bAfterABackup) {
             EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
         }
+        // A link is seen by its folder's mark while that is there; then the
+        // folder goes.
+        const bool bGone = std::string(r.lpTarget) == "../gone";
+        if (bGone) {
+            ASSERT_TRUE(FileSystem().MakeFolder("gone"));
+        }
         MakeLink(strProject + r.lpFolder, r.lpLink, r.lpTarget);
+        if (bGone) {
+            ASSERT_TRUE(FileSystem().RemoveFolder("gone"));
+            ASSERT_EQ(FileSystem().WhatStands("project\\data_backup.new"), eStanding::kUnseen);
+        }
         std::vector<std::string> told;
         for (u8 nStart = 1; nStart <= 2; ++nStart) {
             SCOPED_TRACE(nStart);
