@@ -52,7 +52,9 @@ void ShotForTheEye(const char* lpName)
 }
 
 // A 512 x 512 stage saved after a change: its wait window stands, titled,
-// with its text, centred on the stage window, while the file is written.
+// with its text, centred on the stage window, while the file is written:
+// held at the window's end, the editor has written the whole file, and
+// writes nothing after.
 TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
 {
     ASSERT_TRUE(LoadProjectData());
@@ -90,6 +92,7 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
     const auto drawn = [](const cShown& shown) { return shown.nFace > shown.nOther && shown.nOther > 20; };
     std::vector<cSample> samples;
     DWORD dwHeld = 0;
+    std::vector<u8> atItsEnd;
     while (IsWindow(hWait)) {
         HWND hText = GetDlgItem(hWait, 1017);
         cSample sample{WindowRect(hWait), GetWindowLongA(hWait, GWL_STYLE), WindowText(hText), ScreenPixels(hText)};
@@ -99,7 +102,10 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
         // Held at its end, the editor draws nothing: the screen shows what
         // it drew before the work, once the X server has caught up.
         if (hold.Holding()) {
-            if (!dwHeld) dwHeld = GetTickCount();
+            if (!dwHeld) {
+                dwHeld = GetTickCount();
+                atItsEnd = ReadFileBytes(kBig);
+            }
             if (drawn(sample.shown) || GetTickCount() - dwHeld >= kWaitLimitMs) break;
         }
         Sleep(10);
@@ -119,7 +125,9 @@ TEST_F(EditorEnd, TheWaitWindowOfALongSaveShowsItsTextCentredOnTheStageWindow)
     }
     EXPECT_TRUE(bDrawn) << "the window and its text are drawn while the work runs";
     s.Settle();
-    EXPECT_NE(ReadFileBytes(kBig), before);
+    EXPECT_FALSE(atItsEnd == before) << "the wait window ended before the save wrote the file ("
+                                     << atItsEnd.size() << " bytes there)";
+    EXPECT_FILE_BYTES(atItsEnd, ReadFileBytes(kBig)) << "the save went on after its wait window ended";
     EXPECT_EQ(run.StrayWindows(), std::vector<std::string>());
 }
 
