@@ -150,14 +150,19 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
     // A round is taken before the key and button input waiting in the
     // thread's queue: on a loaded machine the rounds may all come back
     // between a button's press and its release. Rounds go on while the
-    // journal's hook saw such input waiting, for a while at most (input a
-    // loop of the editor's does not take stays waiting).
+    // journal's hook saw such input waiting. A loop that answers round
+    // after round and leaves that input where it is takes none: the editor
+    // would lose it, and a step judged on it would take it for input the
+    // machine lost.
     constexpr DWORD kInputWaitMs = 5000;
     cInputJournal& journal = cInputJournal::Get();
+    m_strInputLeft.clear();
     const DWORD dwStart = GetTickCount();
+    const LONG nMark = journal.Mark(ProcessId());
+    DWORD dwWaitingSince = 0;  // input waited at every round since then
     bool bSeen = false;
     std::string strNoJournal;
-    for (int nRound = 0; nRound < 4 || (journal.InputWaiting(ProcessId()) && GetTickCount() - dwStart < kInputWaitMs);) {
+    for (int nRound = 0;;) {
         const DWORD dwSpent = GetTickCount() - dwStart;
         if (HasEnded() || dwSpent >= dwTimeoutMs) return false;
         // The top-level window lives as long as the editor's loop, on its
@@ -173,15 +178,32 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
         bSeen = bSeen || hTarget;
         DWORD_PTR dwResult = 0;
         if (hTarget) PostMessageA(hTarget, WM_NULL, 0, 0);
-        if (!hTarget) Sleep(20);
-        else if (SendMessageTimeoutA(hTarget, WM_NULL, 0, 0, SMTO_NORMAL, dwTimeoutMs - dwSpent, &dwResult)) {
-            ++nRound;
-            Sleep(10);
-        } else if (IsWindow(hTarget) && !HasEnded()) {
+        if (!hTarget) {
+            Sleep(20);
+            continue;
+        }
+        if (!SendMessageTimeoutA(hTarget, WM_NULL, 0, 0, SMTO_NORMAL, dwTimeoutMs - dwSpent, &dwResult)) {
+            if (IsWindow(hTarget) && !HasEnded()) return false;
+            continue;
+        }
+        ++nRound;
+        if (!journal.InputWaiting(ProcessId())) {
+            dwWaitingSince = 0;
+            if (nRound >= 4) return true;
+        } else if (!dwWaitingSince) {
+            dwWaitingSince = GetTickCount();
+        } else if (GetTickCount() - dwWaitingSince >= kInputWaitMs) {
+            m_strInputLeft = Format("the editor's loop went round for %lu ms and left the key or button input "
+                                    "waiting in its queue\n  now: %s\n",
+                                    static_cast<unsigned long>(GetTickCount() - dwWaitingSince),
+                                    InputState(hTarget).c_str());
+            for (const cJournalEntry& e : journal.Since(ProcessId(), nMark))
+                m_strInputLeft += (e.bSent ? "  it handled: " : "  it took: ") + DescribeEntry(e) + "\n";
+            ADD_FAILURE() << m_strInputLeft;
             return false;
         }
+        Sleep(10);
     }
-    return true;
 }
 
 bool cEditorProcess::WaitForExit(DWORD& dwCode, DWORD dwTimeoutMs)
