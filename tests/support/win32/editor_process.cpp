@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/str_util.h"
+#include "resources/resource.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/input_journal.h"
 #include "support/win32/input_retry.h"
@@ -116,6 +117,19 @@ std::vector<HWND> cEditorProcess::Windows() const
     cSearch search{m_Info.dwProcessId, {}};
     EnumWindows(CollectWindows, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::vector<std::string> cEditorProcess::ShownWaitWindows() const
+{
+    std::vector<std::string> titles;
+    for (HWND hWnd : Windows()) {
+        if (!IsWindowVisible(hWnd) || ClassOf(hWnd) != "#32770") continue;
+        HWND hText = GetWindow(hWnd, GW_CHILD);
+        if (hText && GetDlgCtrlID(hText) == IDC_MESSAGE_TEXT && ClassOf(hText) == "Static" &&
+            !GetWindow(hText, GW_HWNDNEXT))
+            titles.push_back(WindowText(hWnd));
+    }
+    return titles;
 }
 
 HWND cEditorProcess::WaitForWindow(const char* lpClass, const char* lpTitle, DWORD dwTimeoutMs)

@@ -37,6 +37,10 @@ public:
     HWND WaitForMessageBox(const char* lpTitle, std::string& strText, DWORD dwTimeoutMs = kWaitLimitMs);
     // The top-level windows of the process, visible or not.
     std::vector<HWND> Windows() const;
+    // The titles of the wait windows the editor shows now (the message
+    // window of its long work: a dialog that holds its text and nothing
+    // else).
+    std::vector<std::string> ShownWaitWindows() const;
     // Presses a button of a message box as the user would.
     static void Answer(HWND hBox, int nButton);
 

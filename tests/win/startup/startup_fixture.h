@@ -112,7 +112,7 @@ protected:
 };
 
 // Waits for the message boxes of a start in their order (title, and the
-// start of the text), answering each.
+// start of the text), answering each. No wait window stands under one.
 inline void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char*, std::string, int>>& boxes)
 {
     for (const auto& [lpTitle, strStart, nAnswer] : boxes) {
@@ -120,6 +120,7 @@ inline void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<con
         HWND hBox = editor.WaitForMessageBox(lpTitle, strText);
         ASSERT_TRUE(hBox) << lpTitle << ": " << strStart;
         EXPECT_EQ(strText.rfind(strStart, 0), 0u) << strText;
+        EXPECT_EQ(editor.ShownWaitWindows(), std::vector<std::string>()) << "under " << lpTitle;
         HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, nAnswer);
         const DWORD dwStart = GetTickCount();
