@@ -165,15 +165,17 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
     // thread's queue: on a loaded machine the rounds may all come back
     // between a button's press and its release. Rounds go on while the
     // journal's hook saw such input waiting. A loop that answers round
-    // after round and leaves that input where it is takes none: the editor
-    // would lose it, and a step judged on it would take it for input the
-    // machine lost.
+    // after round, takes none of that input and leaves it where it is would
+    // lose it, and a step judged on it would take it for input the machine
+    // lost. (A long text typed at once keeps input waiting for a while, but
+    // the loop takes it.)
     constexpr DWORD kInputWaitMs = 5000;
     cInputJournal& journal = cInputJournal::Get();
     m_strInputLeft.clear();
     const DWORD dwStart = GetTickCount();
     const LONG nMark = journal.Mark(ProcessId());
-    DWORD dwWaitingSince = 0;  // input waited at every round since then
+    LONG nLooked = nMark;      // what the journal held at the last round
+    DWORD dwWaitingSince = 0;  // input waited at every round since then, and none was taken
     bool bSeen = false;
     std::string strNoJournal;
     for (int nRound = 0;;) {
@@ -201,18 +203,24 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
             continue;
         }
         ++nRound;
+        const LONG nNow = journal.Mark(ProcessId());
+        const std::vector<cJournalEntry> since = journal.Since(ProcessId(), nLooked);
+        nLooked = nNow;
+        const bool bTook = std::any_of(since.begin(), since.end(), [](const cJournalEntry& e) { return !e.bSent; });
         if (!journal.InputWaiting(ProcessId())) {
             dwWaitingSince = 0;
             if (nRound >= 4) return true;
-        } else if (!dwWaitingSince) {
+        } else if (!dwWaitingSince || bTook) {
             dwWaitingSince = GetTickCount();
         } else if (GetTickCount() - dwWaitingSince >= kInputWaitMs) {
-            m_strInputLeft = Format("the editor's loop went round for %lu ms and left the key or button input "
-                                    "waiting in its queue\n  now: %s\n",
+            m_strInputLeft = Format("the editor's loop went round for %lu ms, took no key or button input and "
+                                    "left what waited in its queue\n  now: %s\n",
                                     static_cast<unsigned long>(GetTickCount() - dwWaitingSince),
                                     InputState(hTarget).c_str());
-            for (const cJournalEntry& e : journal.Since(ProcessId(), nMark))
-                m_strInputLeft += (e.bSent ? "  it handled: " : "  it took: ") + DescribeEntry(e) + "\n";
+            // What its thread took and handled meanwhile, the last of it.
+            const std::vector<cJournalEntry> taken = journal.Since(ProcessId(), nMark);
+            for (size_t n = taken.size() > 20 ? taken.size() - 20 : 0; n < taken.size(); ++n)
+                m_strInputLeft += (taken[n].bSent ? "  it handled: " : "  it took: ") + DescribeEntry(taken[n]) + "\n";
             ADD_FAILURE() << m_strInputLeft;
             return false;
         }

@@ -41,7 +41,7 @@ TEST(EditorLoopRounds, InputLeftInTheEditorsQueueFailsTheWaitAndIsNotMadeAgain)
     cInputTry key("a key the editor's loop leaves in its queue", hWnd, "");
     ASSERT_TRUE(cFrontInput(nullptr).Keys(hWnd, {'A'}));
     bool bIdle = true;
-    EXPECT_NONFATAL_FAILURE(bIdle = standIn.WaitIdle(), "left the key or button input waiting in its queue");
+    EXPECT_NONFATAL_FAILURE(bIdle = standIn.WaitIdle(), "took no key or button input and left what waited in its queue");
     EXPECT_FALSE(bIdle);
     EXPECT_NE(standIn.InputLeft().find("now: foreground \"loop stand-in\""), std::string::npos) << standIn.InputLeft();
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(key.KeysMayGoAgain({'A'})), "the input waits in the editor's queue");
