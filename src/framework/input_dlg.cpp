@@ -265,6 +265,5 @@ cMessageWindowAside::~cMessageWindowAside()
 HWND cMessageWindowAside::Owner(HWND hOwner) const
 {
     if (!m_hHidden || !hOwner || GetAncestor(hOwner, GA_ROOT) != m_hHidden) return hOwner;
-    HWND hOver = g_hMessageCentreOn && IsWindow(g_hMessageCentreOn) ? GetAncestor(g_hMessageCentreOn, GA_ROOT) : nullptr;
-    return hOver;
+    return g_hMessageCentreOn && IsWindow(g_hMessageCentreOn) ? GetAncestor(g_hMessageCentreOn, GA_ROOT) : nullptr;
 }
