@@ -13,7 +13,7 @@ cat >"$work/probe" <<'PROBE'
 of_prefix() {
   local pid
   for pid in $(pgrep -f "$1"); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
   done
 }
 [ -n "$(of_prefix 'services\.exe')" ] || { echo "the session was not booted"; exit 1; }

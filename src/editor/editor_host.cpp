@@ -11,3 +11,9 @@ void cEditorHost::ShowWaitMessage(tWnd hOwner, const std::string& strText, const
 }
 
 void cEditorHost::CloseWaitMessage() { CloseMessageWindow(); }
+
+int cEditorHost::ShowMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle, u32 uType)
+{
+    const cMessageWindowAside aside;
+    return cWin32Host::ShowMessage(aside.Owner(static_cast<HWND>(hOwner)), strText, strTitle, uType);
+}

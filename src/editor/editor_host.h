@@ -5,6 +5,8 @@
 
 class cEditorHost : public cWin32Host {
 public:
+    // A shown wait window steps aside while the box is up.
+    int ShowMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle, u32 uType) override;
     void ShowWaitMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle) override;
     void CloseWaitMessage() override;
 };

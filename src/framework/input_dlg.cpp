@@ -13,6 +13,8 @@ namespace {
 std::unique_ptr<cMessageWnd> g_lpMessageWnd;
 cWndList* g_lpMessageRegistry = nullptr;
 u32 g_dwMessageRun = 0;
+HWND g_hMessageCentreOn = nullptr;  // the window it stands over
+bool g_bMessageWaitCursor = false;
 
 // Makes the dialog, runs it modally and deletes it again. Each run has its
 // own object: one run inside another never deletes the outer one's.
@@ -186,6 +188,18 @@ void CentreOnOwner(HWND hWnd, HWND hOwner)
     SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The caller's work follows at once without a message loop: the window is
+// drawn now, or it would stay blank until the work is done.
+void DrawNow(HWND hWnd)
+{
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    // Its own messages taken in: a window system that draws to the screen
+    // only between messages (Wine) shows what was painted.
+    MSG msg;
+    while (PeekMessageA(&msg, hWnd, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
 }  // namespace
 
 void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::string& strText,
@@ -199,6 +213,8 @@ void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::strin
         return;
     }
     if (bWaitCursor) SetWaitCursor();
+    g_bMessageWaitCursor = bWaitCursor != 0;
+    g_hMessageCentreOn = hCentreOn;
     // The other windows are disabled as for a modal run, and get back what
     // they had however it nests with the runs around it.
     if (lpRegistry) {
@@ -211,14 +227,7 @@ void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::strin
     if (!hWnd) return;
     if (!lpAnchor || !lpAnchor->GetHwnd()) CentreOnOwner(hWnd, hCentreOn);
     g_lpMessageWnd->Show(true);
-    // The caller's work follows at once without a message loop: the window
-    // is drawn now, or it would stay blank until the work is done.
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
-    // Its own messages taken in: a window system that draws to the screen
-    // only between messages (Wine) shows what was painted.
-    MSG msg;
-    while (PeekMessageA(&msg, hWnd, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    DrawNow(hWnd);
 }
 
 void CloseMessageWindow()
@@ -227,7 +236,34 @@ void CloseMessageWindow()
     if (g_lpMessageRegistry) g_lpMessageRegistry->EndRun(g_dwMessageRun);
     g_lpMessageRegistry = nullptr;
     g_dwMessageRun = 0;
+    g_hMessageCentreOn = nullptr;
+    g_bMessageWaitCursor = false;
     SetArrowCursor();
 }
 
 cMessageWnd* MessageWindow() { return g_lpMessageWnd.get(); }
+
+cMessageWindowAside::cMessageWindowAside()
+{
+    HWND hWnd = g_lpMessageWnd ? g_lpMessageWnd->GetHwnd() : nullptr;
+    if (!hWnd || !IsWindowVisible(hWnd)) return;
+    m_hHidden = hWnd;
+    m_bWasActive = GetActiveWindow() == hWnd;
+    ShowWindow(hWnd, SW_HIDE);
+    if (g_bMessageWaitCursor) SetArrowCursor();
+}
+
+cMessageWindowAside::~cMessageWindowAside()
+{
+    // Closed meanwhile: its work has ended.
+    if (!m_hHidden || !g_lpMessageWnd || g_lpMessageWnd->GetHwnd() != m_hHidden) return;
+    ShowWindow(m_hHidden, m_bWasActive ? SW_SHOW : SW_SHOWNA);
+    DrawNow(m_hHidden);
+    if (g_bMessageWaitCursor) SetWaitCursor();
+}
+
+HWND cMessageWindowAside::Owner(HWND hOwner) const
+{
+    if (!m_hHidden || !hOwner || GetAncestor(hOwner, GA_ROOT) != m_hHidden) return hOwner;
+    return g_hMessageCentreOn && IsWindow(g_hMessageCentreOn) ? GetAncestor(g_hMessageCentreOn, GA_ROOT) : nullptr;
+}

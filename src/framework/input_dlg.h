@@ -86,3 +86,22 @@ void ShowMessageWindow(cWndBase* lpOwner, cWndList* lpRegistry, const std::strin
 void CloseMessageWindow();
 // The open message window, or null.
 cMessageWnd* MessageWindow();
+
+// No box stands over the message window: while a box is up the window is
+// hidden (the other windows stay disabled), and it shows again after when
+// its work goes on (it is still open). A box meant for the message window
+// itself is owned by the window it stands over instead: a hidden window is
+// nothing the user can go back to.
+class cMessageWindowAside {
+public:
+    cMessageWindowAside();
+    ~cMessageWindowAside();
+    cMessageWindowAside(const cMessageWindowAside&) = delete;
+    cMessageWindowAside& operator=(const cMessageWindowAside&) = delete;
+    // The owner for a box that would have had hOwner.
+    HWND Owner(HWND hOwner) const;
+
+private:
+    HWND m_hHidden = nullptr;
+    bool m_bWasActive = false;
+};

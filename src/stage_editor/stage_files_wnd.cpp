@@ -99,17 +99,16 @@ bool cStageEditWnd::OpenStage()
     g_EditState.ClearUndo();
     UpdateUndoButtons();
     std::string strPath = szFile;
-    Host().ShowWaitMessage(m_hWnd, "ステージを読み込んでいます...", "ステージの読み込み");
     if (!MakeRelativePath(strPath, 1)) ShowMessageBox(m_hWnd, kOtherDriveText, "エラー", kMbOk);
     // A stage that doesn't load leaves the open one as it was.
-    const bool bLoaded = LoadStageInBackground(g_Stage, strPath) == eLoadResult::Loaded;
+    const cLoadWait wait{m_hWnd, "ステージを読み込んでいます...", "ステージの読み込み"};
+    const bool bLoaded = LoadStageInBackground(g_Stage, strPath, &wait) == eLoadResult::Loaded;
     if (bLoaded) {
         g_EditState.m_bHasPath = 1;
         g_EditState.m_strStagePath = strPath;
         g_EditState.MarkStageSaved(g_Stage);
+        CheckStageBackgrounds(strPath, g_Stage.BackgroundImages());
     }
-    Host().CloseWaitMessage();
-    if (bLoaded) CheckStageBackgrounds(strPath, g_Stage.BackgroundImages());
     return bLoaded;
 }
 

@@ -276,7 +276,11 @@ TEST_F(StageFiles, TheOverwriteKeepsTheOldFileUntilTheNewOneIsWritten)
         EXPECT_EQ(FileSystem().Exists(kBackup), c.bBackupLeft);
         EXPECT_EQ(FakeHost().m_nOpenWaitMessages, 0);
         if (c.eResult == eStageSave::Failed) {
-            EXPECT_FALSE(FakeHost().m_Messages.empty()) << "the user is told";
+            ASSERT_FALSE(FakeHost().m_Messages.empty()) << "the user is told";
+            // A refused write tells it itself, as it writes.
+            if (!c.bFatal) {
+                EXPECT_EQ(FakeHost().m_Messages.back().nWaitOpen, 0) << "told before the wait window closed";
+            }
         }
         if (c.bFatal) ClearFatalErrorForTests();
         RecoverBrokenFile(kStage);

@@ -16,6 +16,7 @@ public:
         std::string strText;
         std::string strTitle;
         u32 uType;
+        int nWaitOpen = 0;  // wait messages open while it was shown
     };
     struct cCopy {
         std::string strDst;
@@ -58,7 +59,7 @@ public:
 
     int ShowMessage(tWnd hOwner, const std::string& strText, const std::string& strTitle, u32 uType) override
     {
-        m_Messages.push_back({hOwner, strText, strTitle, uType});
+        m_Messages.push_back({hOwner, strText, strTitle, uType, m_nOpenWaitMessages});
         if (m_Answers.empty()) return m_nDefaultAnswer;
         int n = m_Answers.front();
         m_Answers.pop_front();

@@ -67,10 +67,11 @@ void ReportFailure(const std::string& strPath)
 
 // Reads the file into a scratch stage on the worker thread. False when a
 // WM_QUIT came meanwhile (posted again).
-bool LoadOnWorkerThread(cLoadJob& job)
+bool LoadOnWorkerThread(cLoadJob& job, const cLoadWait* lpWait)
 {
     // Nothing on the worker reaches a window: this thread passes it on.
     cHost& real = Host();
+    if (lpWait) real.ShowWaitMessage(lpWait->hOwner, lpWait->lpText, lpWait->lpTitle);
     cDeferredHost deferred(real);
     SetHost(&deferred);
     bool bQuit = false;
@@ -82,6 +83,7 @@ bool LoadOnWorkerThread(cLoadJob& job)
         LoadOnWorker(&job);
     }
     SetHost(&real);
+    if (lpWait) real.CloseWaitMessage();
     KeepReadDamage(job.strPath, job.eDamage);
     deferred.Replay();
     if (job.bOutOfMemory) ReportOutOfMemory();
@@ -91,7 +93,7 @@ bool LoadOnWorkerThread(cLoadJob& job)
 
 }  // namespace
 
-eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath)
+eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath, const cLoadWait* lpWait)
 {
     const char* const lpNo = "ファイルはそのままにして、このステージは開きません。";
     eRecovery eRecovered = RecoverBrokenFile(strPath, lpNo);
@@ -99,7 +101,7 @@ eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath)
     for (int nTry = 0;; ++nTry) {
         std::unique_ptr<cEdData> scratch = stage.ScratchForLoad();
         cLoadJob job{scratch.get(), strPath};
-        if (!LoadOnWorkerThread(job)) return eLoadResult::Refused;
+        if (!LoadOnWorkerThread(job, lpWait)) return eLoadResult::Refused;
         if (job.eResult == eLoadResult::Loaded) {
             stage.TakeFrom(*scratch);
             return eLoadResult::Loaded;

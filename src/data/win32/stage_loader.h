@@ -15,4 +15,13 @@
 // the user and the main window from this thread once the worker has ended.
 // A WM_QUIT taken off the queue is posted again once the worker has ended;
 // the stage is then left as it was (Refused). Call it on the GUI thread.
-eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath);
+//
+// The wait window given stands while the worker reads, and only then: the
+// questions whether to take the backup's copy and the message of a stage
+// that does not load come before it opens or after it has closed.
+struct cLoadWait {
+    tWnd hOwner;
+    const char* lpText;
+    const char* lpTitle;
+};
+eLoadResult LoadStageInBackground(cStage& stage, const std::string& strPath, const cLoadWait* lpWait = nullptr);

@@ -24,13 +24,22 @@ namespace {
 const char* const kSaveTitle = "ステージの保存";
 const char* const kSaveText = "ステージを保存しています...";
 
-// The wait window of a sequence: open while the object lives.
+// The wait window of a sequence: open while the object lives, or until a
+// failure that ends the sequence is to be told.
 class cWaitWindow {
 public:
     cWaitWindow(tWnd hOwner, const char* lpTitle, const char* lpText) { Host().ShowWaitMessage(hOwner, lpText, lpTitle); }
-    ~cWaitWindow() { Host().CloseWaitMessage(); }
+    ~cWaitWindow() { Close(); }
     cWaitWindow(const cWaitWindow&) = delete;
     cWaitWindow& operator=(const cWaitWindow&) = delete;
+    void Close()
+    {
+        if (m_bOpen) Host().CloseWaitMessage();
+        m_bOpen = false;
+    }
+
+private:
+    bool m_bOpen = true;
 };
 
 void TellSaveFailed(const std::string& strPath) { ReportSaveFailed(strPath); }
@@ -171,16 +180,19 @@ eStageSave OverwriteStage(const cStage& stage, cEditState& state, cStageFileOps&
     const bool bNoBackup = GoesOnWithoutBackup(strPath, strBackup, hOwner);
     bool bBackedUp = false;
     {
-        const cWaitWindow wait(hOwner, kSaveTitle, kSaveText);
+        cWaitWindow wait(hOwner, kSaveTitle, kSaveText);
         if (!bNoBackup && ops.Exists(strPath)) {
             if (!ops.Move(strPath, strBackup)) {
+                wait.Close();
                 TellBackupFailed(strPath, strBackup);
                 return eStageSave::Failed;
             }
             bBackedUp = true;
         }
         if (!ops.Write(stage, strPath)) {
-            if (bBackedUp && !ops.Move(strBackup, strPath)) {
+            const bool bMovedBack = !bBackedUp || ops.Move(strBackup, strPath);
+            wait.Close();
+            if (!bMovedBack) {
                 const std::string strKept = Format("元のファイルは %s に残っています。", ProjectFileName(strBackup).c_str());
                 // Under the fatal-error flag the refusal was told already, but
                 // not where the old file is.
@@ -205,8 +217,9 @@ eStageSave SaveStageAs(const cStage& stage, cEditState& state, const std::string
     const std::string strPrevious = state.m_strStagePath;
     if (RefuseUnchangeableFile(strChosen)) return eStageSave::Failed;
     {
-        const cWaitWindow wait(hOwner, kSaveTitle, kSaveText);
+        cWaitWindow wait(hOwner, kSaveTitle, kSaveText);
         if (!ops.Write(stage, strChosen)) {
+            wait.Close();
             TellSaveFailed(strChosen);
             return eStageSave::Failed;
         }

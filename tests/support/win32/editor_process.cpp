@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/str_util.h"
+#include "resources/resource.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/input_journal.h"
 #include "support/win32/input_retry.h"
@@ -130,6 +131,19 @@ std::vector<HWND> cEditorProcess::Windows() const
     return search.found;
 }
 
+std::vector<std::string> cEditorProcess::ShownWaitWindows() const
+{
+    std::vector<std::string> titles;
+    for (HWND hWnd : Windows()) {
+        if (!IsWindowVisible(hWnd) || ClassOf(hWnd) != "#32770") continue;
+        HWND hText = GetWindow(hWnd, GW_CHILD);
+        if (hText && GetDlgCtrlID(hText) == IDC_MESSAGE_TEXT && ClassOf(hText) == "Static" &&
+            !GetWindow(hText, GW_HWNDNEXT))
+            titles.push_back(WindowText(hWnd));
+    }
+    return titles;
+}
+
 HWND cEditorProcess::WaitForWindow(const char* lpClass, const char* lpTitle, DWORD dwTimeoutMs)
 {
     const DWORD dwStart = GetTickCount();
@@ -162,14 +176,21 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
     // A round is taken before the key and button input waiting in the
     // thread's queue: on a loaded machine the rounds may all come back
     // between a button's press and its release. Rounds go on while the
-    // journal's hook saw such input waiting, for a while at most (input a
-    // loop of the editor's does not take stays waiting).
+    // journal's hook saw such input waiting. A loop that answers round
+    // after round, takes none of that input and leaves it where it is would
+    // lose it, and a step judged on it would take it for input the machine
+    // lost. (A long text typed at once keeps input waiting for a while, but
+    // the loop takes it.)
     constexpr DWORD kInputWaitMs = 5000;
     cInputJournal& journal = cInputJournal::Get();
+    m_strInputLeft.clear();
     const DWORD dwStart = GetTickCount();
+    const LONG nMark = journal.Mark(ProcessId());
+    LONG nLooked = nMark;      // what the journal held at the last round
+    DWORD dwWaitingSince = 0;  // input waited at every round since then, and none was taken
     bool bSeen = false;
     std::string strNoJournal;
-    for (int nRound = 0; nRound < 4 || (journal.InputWaiting(ProcessId()) && GetTickCount() - dwStart < kInputWaitMs);) {
+    for (int nRound = 0;;) {
         const DWORD dwSpent = GetTickCount() - dwStart;
         if (HasEnded() || dwSpent >= dwTimeoutMs) return false;
         // The top-level window lives as long as the editor's loop, on its
@@ -185,15 +206,38 @@ bool cEditorProcess::WaitIdle(DWORD dwTimeoutMs)
         bSeen = bSeen || hTarget;
         DWORD_PTR dwResult = 0;
         if (hTarget) PostMessageA(hTarget, WM_NULL, 0, 0);
-        if (!hTarget) Sleep(20);
-        else if (SendMessageTimeoutA(hTarget, WM_NULL, 0, 0, SMTO_NORMAL, dwTimeoutMs - dwSpent, &dwResult)) {
-            ++nRound;
-            Sleep(10);
-        } else if (IsWindow(hTarget) && !HasEnded()) {
+        if (!hTarget) {
+            Sleep(20);
+            continue;
+        }
+        if (!SendMessageTimeoutA(hTarget, WM_NULL, 0, 0, SMTO_NORMAL, dwTimeoutMs - dwSpent, &dwResult)) {
+            if (IsWindow(hTarget) && !HasEnded()) return false;
+            continue;
+        }
+        ++nRound;
+        const LONG nNow = journal.Mark(ProcessId());
+        const std::vector<cJournalEntry> since = journal.Since(ProcessId(), nLooked);
+        nLooked = nNow;
+        const bool bTook = std::any_of(since.begin(), since.end(), [](const cJournalEntry& e) { return !e.bSent; });
+        if (!journal.InputWaiting(ProcessId())) {
+            dwWaitingSince = 0;
+            if (nRound >= 4) return true;
+        } else if (!dwWaitingSince || bTook) {
+            dwWaitingSince = GetTickCount();
+        } else if (GetTickCount() - dwWaitingSince >= kInputWaitMs) {
+            m_strInputLeft = Format("the editor's loop went round for %lu ms, took no key or button input and "
+                                    "left what waited in its queue\n  now: %s\n",
+                                    static_cast<unsigned long>(GetTickCount() - dwWaitingSince),
+                                    InputState(hTarget).c_str());
+            // What its thread took and handled meanwhile, the last of it.
+            const std::vector<cJournalEntry> taken = journal.Since(ProcessId(), nMark);
+            for (size_t n = taken.size() > 20 ? taken.size() - 20 : 0; n < taken.size(); ++n)
+                m_strInputLeft += (taken[n].bSent ? "  it handled: " : "  it took: ") + DescribeEntry(taken[n]) + "\n";
+            ADD_FAILURE() << m_strInputLeft;
             return false;
         }
+        Sleep(10);
     }
-    return true;
 }
 
 bool cEditorProcess::WaitForExit(DWORD& dwCode, DWORD dwTimeoutMs)

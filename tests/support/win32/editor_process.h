@@ -44,6 +44,10 @@ public:
     HWND WaitForMessageBox(const char* lpTitle, std::string& strText, DWORD dwTimeoutMs = kWaitLimitMs);
     // The top-level windows of the process, visible or not.
     std::vector<HWND> Windows() const;
+    // The titles of the wait windows the editor shows now (the message
+    // window of its long work: a dialog that holds its text and nothing
+    // else).
+    std::vector<std::string> ShownWaitWindows() const;
     // Presses a button of a message box as the user would.
     static void Answer(HWND hBox, int nButton);
 
@@ -54,8 +58,13 @@ public:
     // it so far: a message sent to it comes back through its loop several
     // times over, and again while key or button input waits in its queue
     // (the input journal's hook looks). False when it did not answer in
-    // time, has ended or is ending (its top-level window gone).
+    // time, has ended or is ending (its top-level window gone), and when
+    // its loop went round for 5 s leaving key or button input in its queue:
+    // that is a test failure, which says what was seen (InputLeft()).
     bool WaitIdle(DWORD dwTimeoutMs = kWaitLimitMs);
+    // What the last WaitIdle saw when it ended with input left in the
+    // editor's queue; empty when it did not.
+    const std::string& InputLeft() const { return m_strInputLeft; }
     DWORD ProcessId() const { return m_Info.dwProcessId; }
     HANDLE ProcessHandle() const { return m_Info.hProcess; }
 
@@ -68,4 +77,5 @@ public:
 private:
     PROCESS_INFORMATION m_Info = {};
     tCreate m_Create;
+    std::string m_strInputLeft;
 };

@@ -142,9 +142,13 @@ bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std:
     for (const cJournalEntry& e : taken)
         strLog += (e.bSent ? "  then it handled: " : "  the editor took: ") + DescribeEntry(e) + "\n";
     strLog += strNotLost;
+    // Input still in the editor's queue reached it: its loop did not take it.
+    const bool bWaiting = cInputJournal::Get().InputWaiting(m_dwPid);
+    if (bWaiting) strLog += "  key or button input waited in the editor's queue at the last round through its loop\n";
     const bool bEditors = bReached && strLostAfter.empty();
     const char* lpFailure = bEditors                  ? "the editor received the input and did not do what was asked: "
                             : !m_strNoJournal.empty() ? "input that had no effect can't be told lost by the machine: "
+                            : bWaiting                ? "the input waits in the editor's queue, which its loop does not take: "
                             : m_nTries >= kMaxTries   ? "the input was lost on the way at every try: "
                                                       : nullptr;
     if (lpFailure) {

@@ -151,6 +151,55 @@ TEST_F(InputDialogs, EditorHostShowsTheWaitMessageOfLongOperations)
     EXPECT_EQ(MessageWindow(), nullptr);
 }
 
+// A box of the editor while a wait window stands: the wait window steps
+// aside (hidden, the other windows still disabled) and shows again after,
+// its work going on; a box meant for the wait window itself belongs to the
+// window the wait window stands over. Without a wait window a box is as
+// before.
+TEST_F(InputDialogs, AWaitWindowStepsAsideWhileABoxIsUp)
+{
+    cTestDlg owner;
+    owner.Create(0, true);
+    cEditorHost host;
+    host.ShowWaitMessage(owner.GetHwnd(), "ステージを保存しています...", "ステージの保存");
+    ASSERT_TRUE(MessageWindow());
+    HWND hWait = MessageWindow()->GetHwnd();
+    const struct {
+        const char* lpWhat;
+        HWND hOwner;
+        bool bWait;  // a wait window stands
+    } rows[] = {
+        {"a box of the wait window's owner", owner.GetHwnd(), true},
+        {"a box meant for the wait window", hWait, true},
+        {"a box with no wait window", owner.GetHwnd(), false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (!r.bWait && MessageWindow()) host.CloseWaitMessage();
+        bool bWaitShown = true, bOwnerEnabled = true;
+        HWND hBoxOwner = nullptr;
+        cModalDriver driver("エラー", [&](HWND hBox) {
+            bWaitShown = IsWindow(hWait) && IsWindowVisible(hWait);
+            bOwnerEnabled = IsWindowEnabled(owner.GetHwnd());
+            hBoxOwner = GetWindow(hBox, GW_OWNER);
+            PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(host.ShowMessage(r.hOwner, "ステージの保存に失敗しました！", "エラー", kMbOk), kIdOk);
+        EXPECT_TRUE(driver.Ran());
+        EXPECT_FALSE(bWaitShown) << "the wait window stood under the box";
+        EXPECT_FALSE(bOwnerEnabled) << "the box takes the user alone";
+        EXPECT_EQ(hBoxOwner, owner.GetHwnd());
+        if (r.bWait) {
+            EXPECT_TRUE(IsWindowVisible(hWait)) << "its work goes on: it shows again";
+            EXPECT_TRUE(IsWindowEnabled(hWait));
+            EXPECT_FALSE(IsWindowEnabled(owner.GetHwnd())) << "the wait window keeps the others disabled";
+        } else {
+            EXPECT_TRUE(IsWindowEnabled(owner.GetHwnd()));
+        }
+    }
+    owner.Close(0);
+}
+
 // Every text the editor shows in the message window, whole on its line in
 // the static's own font (the run command's dialog faces are wider than the
 // tests'), and the window centred where it is centred: on the owner's

@@ -204,8 +204,8 @@ bool cRandomRun::HasTopWindow() const
 
 void cRandomRun::Settle()
 {
-    if (HasTopWindow()) m_lpEditor->WaitIdle(kAnswerMs);
-    else Sleep(100);
+    if (!HasTopWindow()) Sleep(100);
+    else if (!m_lpEditor->WaitIdle(kAnswerMs) && !m_lpEditor->InputLeft().empty()) Fail(m_lpEditor->InputLeft());
 }
 
 void cRandomRun::Note(const std::string& strText)
@@ -309,7 +309,8 @@ void cRandomRun::Check()
     // Its loop answers through its top-level window: without one it is
     // ending.
     if (HasTopWindow() && !m_lpEditor->WaitIdle(kAnswerMs) && HasTopWindow()) {
-        Fail("the editor did not answer for two minutes");
+        const std::string& strLeft = m_lpEditor->InputLeft();
+        Fail(strLeft.empty() ? "the editor did not answer for two minutes" : strLeft);
         return;
     }
     if (m_lpEditor->HasEnded()) {

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr UINT kProbe = WM_USER + 7;
+const cLoadWait kWait{nullptr, "ステージを読み込んでいます...", "ステージの読み込み"};
 
 // The platform's file system; the first reading of a stage file on another
 // thread than the GUI thread records that thread and runs the test's action
@@ -127,6 +128,8 @@ TEST_F(StageLoad, TheFileIsReadOnTheWorkerWhileTheGuiThreadWaits)
 
 // What the worker found wrong with the file is what the GUI thread's
 // message, or its question whether to take the timed backup's copy, says.
+// The wait window stands while the worker reads, never under the message or
+// the question.
 TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
 {
     std::vector<u8> bytes = ReadFileBytes(m_strPath);
@@ -176,9 +179,18 @@ TEST_F(StageLoad, AFailedLoadLeavesTheOpenStageUntouched)
             ASSERT_TRUE(WriteFileBytes(strCopy, bytes));
             ASSERT_TRUE(SetLastWriteTime(strCopy, {2024, 3, 5, 9, 7, 30}));
         }
-        EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath), r.eResult);
+        m_Fs.m_dwReader = 0;
+        int nWaitAtRead = -1;  // the worker did not read
+        m_Fs.m_OnWorker = [&] { nWaitAtRead = FakeHost().m_nOpenWaitMessages; };
+        EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath, &kWait), r.eResult);
         EXPECT_EQ(Saved(m_Open), m_OpenBytes);
+        if (nWaitAtRead >= 0) {
+            EXPECT_EQ(nWaitAtRead, 1) << "the worker read with no wait window";
+        }
+        EXPECT_EQ(FakeHost().m_WaitMessages.size(), nWaitAtRead >= 0 ? 1u : 0u);
+        EXPECT_EQ(FakeHost().m_nOpenWaitMessages, 0);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "told once";
+        EXPECT_EQ(FakeHost().m_Messages.back().nWaitOpen, 0) << "told over the wait window";
         EXPECT_EQ(FakeHost().m_Messages.back().strText,
                   "ステージファイル data\\stg4\\s.stg4_950" + (r.lpFirst + r.strRest));
         EXPECT_EQ(FakeHost().m_Messages.back().strTitle, r.bBackupCopy ? "ファイルの復旧" : "エラー");
@@ -192,11 +204,14 @@ TEST_F(StageLoad, ADamagedFileIsRestoredFromItsBackupFirst)
     const std::vector<u8> good = ReadFileBytes(m_strPath);
     ASSERT_TRUE(WriteFileBytes("data\\work\\s.stg4_950", good));
     ASSERT_TRUE(WriteFileBytes(m_strPath, std::vector<u8>(good.begin(), good.end() - 2)));
-    EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath), eLoadResult::Loaded);
+    EXPECT_EQ(LoadStageInBackground(m_Open, m_strPath, &kWait), eLoadResult::Loaded);
     EXPECT_EQ(m_Open.m_strName, "読み込まれたステージ");
     EXPECT_EQ(ReadFileBytes(m_strPath + ".broken").size(), good.size() - 2);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "ファイルの復旧");
+    EXPECT_EQ(FakeHost().m_Messages[0].nWaitOpen, 0);
+    EXPECT_EQ(FakeHost().m_WaitMessages.size(), 1u) << "one read";
+    EXPECT_EQ(FakeHost().m_nOpenWaitMessages, 0);
 }
 
 // A fatal error on the worker closes the main window through the GUI

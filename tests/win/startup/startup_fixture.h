@@ -126,7 +126,7 @@ inline bool BeginsWithBreaks(const std::string& strShown, const std::string& str
 }
 
 // Waits for the message boxes of a start in their order (title, and the
-// start of the text), answering each.
+// start of the text), answering each. No wait window stands under one.
 inline void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<const char*, std::string, int>>& boxes)
 {
     for (const auto& [lpTitle, strStart, nAnswer] : boxes) {
@@ -137,6 +137,7 @@ inline void ExpectBoxes(cEditorProcess& editor, const std::vector<std::tuple<con
         WaitFor([&] { return (hBox = editor.WaitForMessageBox(lpTitle, strText, 50)) && !strText.empty(); });
         ASSERT_TRUE(hBox) << lpTitle << ": " << strStart;
         EXPECT_TRUE(BeginsWithBreaks(strText, strStart)) << strText;
+        EXPECT_EQ(editor.ShownWaitWindows(), std::vector<std::string>()) << "under " << lpTitle;
         HoldForScreenshot(hBox);
         cEditorProcess::Answer(hBox, nAnswer);
         const DWORD dwStart = GetTickCount();
