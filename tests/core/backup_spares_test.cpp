@@ -221,6 +221,10 @@ TEST_F(BackupSpares, NoDeletionGoesThroughALink)
          "data_backup.new の名前を、表示されない項目（リンク先のないリンクなど）が使っています。\n"
          "data_backup.new を削除して下さい。",
          nullptr},
+        {"a link whose target is gone as the previous backup put aside", "data_backup.old", "..\\nowhere", nullptr,
+         "data_backup.old の名前を、表示されない項目（リンク先のないリンクなど）が使っています。\n"
+         "data_backup.old を削除して下さい。",
+         nullptr},
     };
     for (bool bWine : {false, true}) {
         for (const auto& r : rows) {
