@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/fatal.h"
 #include "app/file_system.h"
@@ -314,18 +315,29 @@ bool BackUp(tWnd hOwner, eDataFolder eFolder, tKeptCopies* lpKept, tLeftOutFiles
     return bOk;
 }
 
+// A message names the first kNamedFiles files of a list (the report log
+// has a line for every one), then how many more there are.
+std::vector<std::string> FirstNamedLines(std::vector<std::string> lines)
+{
+    if (lines.size() <= kNamedFiles) return lines;
+    const size_t nMore = lines.size() - kNamedFiles;
+    lines.resize(kNamedFiles);
+    lines.push_back(Format("ほか %u 件", static_cast<unsigned>(nMore)));
+    return lines;
+}
+
 // The kept copies of files that could not be used: each in both logs, and
 // one error message for them all.
 void TellDamagedKept(tWnd hOwner, const tKeptCopies& kept)
 {
-    std::string strText = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！";
-    size_t nTold = 0;
+    std::vector<std::string> lines;
     for (const cKeptCopy& k : kept) {
         const char* lpWhy = FileProblemText(k.eWhy);
         LogPrintfBoth("%s : %s前回のバックアップのコピーを残しました", k.strFile.c_str(), lpWhy);
-        if (nTold++ < kNamedFiles) strText += Format("\n%s : %s", k.strFile.c_str(), lpWhy);
+        lines.push_back(Format("%s : %s", k.strFile.c_str(), lpWhy));
     }
-    if (nTold > kNamedFiles) strText += Format("\nほか %u 件", static_cast<unsigned>(nTold - kNamedFiles));
+    std::string strText = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！";
+    for (const std::string& strLine : FirstNamedLines(lines)) strText += "\n" + strLine;
     strText += "\n残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。";
     ShowMessageBox(hOwner, strText, "エラー", kMbOk);
 }
@@ -336,14 +348,14 @@ void TellDamagedKept(tWnd hOwner, const tKeptCopies& kept)
 // whole backup brings it back).
 void TellGoneKept(tWnd hOwner, const tKeptCopies& gone)
 {
-    std::string strText = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。";
-    size_t nTold = 0;
+    std::vector<std::string> lines;
     for (const cKeptCopy& k : gone) {
         const std::string strCopy = BackupCopyOf(k.strFile);
         LogPrintf("%s : 無くなっていたため、前回のバックアップのコピー %s を残しました", k.strFile.c_str(), strCopy.c_str());
-        if (nTold++ < kNamedFiles) strText += Format("\n%s（コピー : %s）", k.strFile.c_str(), strCopy.c_str());
+        lines.push_back(Format("%s（コピー : %s）", k.strFile.c_str(), strCopy.c_str()));
     }
-    if (nTold > kNamedFiles) strText += Format("\nほか %u 件", static_cast<unsigned>(nTold - kNamedFiles));
+    std::string strText = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。";
+    for (const std::string& strLine : FirstNamedLines(lines)) strText += "\n" + strLine;
     strText += "\nいらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
     ShowMessageBox(hOwner, strText, "バックアップ", kMbOk);
 }
@@ -397,13 +409,13 @@ void TellLeftOut(eDataFolder eFolder, const tLeftOutFiles& leftOut, std::vector<
     const std::string strBackup = WithoutSeparator(BackupFolderPath(eFolder));
     lines.push_back(Format("「%s」フォルダのバックアップ（%s）は作成しましたが、次のファイルはコピーできませんでした。",
                            WithoutSeparator(DataFolderPath(eFolder)).c_str(), strBackup.c_str()));
-    for (size_t i = 0; i < leftOut.size(); ++i) {
-        const std::string strWhy = LeftOutText(leftOut[i]);
-        LogPrintfBoth("%s : %s にコピーできませんでした。%s", leftOut[i].strFile.c_str(), strBackup.c_str(), strWhy.c_str());
-        if (i < kNamedFiles) lines.push_back(Format("%s : %s", leftOut[i].strFile.c_str(), strWhy.c_str()));
+    std::vector<std::string> files;
+    for (const cLeftOutFile& file : leftOut) {
+        const std::string strWhy = LeftOutText(file);
+        LogPrintfBoth("%s : %s にコピーできませんでした。%s", file.strFile.c_str(), strBackup.c_str(), strWhy.c_str());
+        files.push_back(Format("%s : %s", file.strFile.c_str(), strWhy.c_str()));
     }
-    if (leftOut.size() > kNamedFiles)
-        lines.push_back(Format("ほか %u 件", static_cast<unsigned>(leftOut.size() - kNamedFiles)));
+    for (std::string& strLine : FirstNamedLines(files)) lines.push_back(std::move(strLine));
 }
 
 bool AnyTooLong(const tLeftOutFiles& leftOut)

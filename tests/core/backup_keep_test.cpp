@@ -454,6 +454,32 @@ TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
     EXPECT_FALSE(FileSystem().Exists("data_backup\\stg4\\Second.stg4_950"));
 }
 
+// Many files gone at once: the message names the first ten, then how many
+// more there are; the report log has a line for every one.
+TEST_F(BackupKeep, ManyGoneFilesAreNamedTenAndCounted)
+{
+    std::vector<std::string> gone;
+    for (int i = 1; i <= 12; ++i) {
+        gone.push_back(Format("data\\stg4\\Gone%02d.stg4_950", i));
+        ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Second.stg4_950", gone.back()));
+    }
+    EXPECT_TRUE(BackUpBoth().empty());
+    for (const std::string& strFile : gone) ASSERT_TRUE(FileSystem().RemoveFile(strFile));
+    cPrjOption options;
+    options.m_dwBackupInterval = 0;
+    FakeHost().Reset();
+    EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Done);
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    std::string strTold = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n";
+    for (size_t i = 0; i < 10; ++i)
+        strTold += Format("%s（コピー : %s）\n", gone[i].c_str(), BackupCopyOf(gone[i]).c_str());
+    strTold += "ほか 2 件\nいらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
+    const std::string strLog = ReadFileText("Report_Editor.txt");
+    for (const std::string& strFile : gone)
+        EXPECT_NE(strLog.find(strFile + " : 無くなっていたため"), std::string::npos) << strFile;
+}
+
 // A stage of an older data version saved under the current one: by the
 // project option its older file is moved to old_ver\\, kept, or deleted.
 // None of it is told at the later backups: the older file went on purpose,
