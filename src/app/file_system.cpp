@@ -1,5 +1,8 @@
 #include "app/file_system.h"
 
+#include <cstring>
+
+#include "app/str_util.h"
 #include "app/types.h"
 
 namespace {
@@ -18,6 +21,23 @@ eStanding cFileSystem::WhatStands(const std::string& strPath)
     return IsFolder(strPath) ? eStanding::kFolder : eStanding::kFile;
 }
 
+bool IsLinkReparsePoint(bool bMarked, u32 dwTag) { return bMarked && (dwTag == 0 || (dwTag & kReparseTagNameSurrogate)); }
+
+bool IsUsableName(const std::string& strName)
+{
+    if (strName.empty() || strName == "." || strName == "..") return false;
+    if (strName.back() == '.' || strName.back() == ' ') return false;
+    for (size_t i = 0; i < strName.size(); ++i) {
+        const u8 c = static_cast<u8>(strName[i]);
+        if (IsSjisLead(c) && i + 1 < strName.size() && IsSjisTrail(static_cast<u8>(strName[i + 1]))) {
+            ++i;
+            continue;
+        }
+        if (c < 0x20 || std::strchr("\\/:*?\"<>|", c)) return false;
+    }
+    return true;
+}
+
 cFileSystem& FileSystem() { return g_lpFs ? *g_lpFs : PlatformFileSystem(); }
 
 cFileSystem* SetFileSystem(cFileSystem* lpFs)
@@ -29,10 +49,16 @@ cFileSystem* SetFileSystem(cFileSystem* lpFs)
 
 bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc)
 {
+    if (!fs.IsFolder(strSrc) || fs.Exists(strDst) || !fs.MakeFolder(strDst)) return false;
+    return CopyEntriesByFiles(fs, strDst, strSrc);
+}
+
+bool CopyEntriesByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc)
+{
     std::vector<cDirEntry> entries;
-    if (!fs.IsFolder(strSrc) || fs.Exists(strDst)) return false;
-    if (!fs.ListFolder(strSrc, entries) || !fs.MakeFolder(strDst)) return false;
+    if (!fs.IsFolder(strDst) || !fs.ListFolder(strSrc, entries)) return false;
     for (const cDirEntry& e : entries) {
+        if (e.bUnusable) continue;
         std::string strFrom = strSrc + "\\" + e.strName;
         std::string strTo = strDst + "\\" + e.strName;
         bool bOk = e.bFolder ? CopyTreeByFiles(fs, strTo, strFrom) : fs.CopyOneFile(strFrom, strTo);
@@ -70,6 +96,9 @@ eDiskProblem WriteProblemOf(const std::string& strPath)
     return eDiskProblem::kNone;
 }
 
+const char* const kUnusableNameText =
+    "Windows では使えない名前のため、開けません。（\\ / : * ? \" < > | を含む名前や、末尾が「.」か空白の名前です）";
+
 static_assert(kMaxPath == 260, "the text of kTooLong gives the longest path");
 
 const char* DiskProblemText(eDiskProblem eProblem)
@@ -83,6 +112,7 @@ const char* DiskProblemText(eDiskProblem eProblem)
     case eDiskProblem::kReadOnly: return "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
     case eDiskProblem::kTooLong: return "パスが長すぎます。（フォルダとファイルの名前を合わせて259バイトまでです）";
     case eDiskProblem::kFolderUnreadable: return "フォルダの中を読み取れません。（他のプログラムが使用中か、読み取りが許可されていません）";
+    case eDiskProblem::kUnusableName: return kUnusableNameText;
     case eDiskProblem::kNone: break;
     }
     return "ファイルが壊れています。";

@@ -8,22 +8,44 @@
 #include <string>
 #include <vector>
 
+#include "app/types.h"
+
+// A reparse point is a link only when its tag says the system reaches
+// another place through its name (a symbolic link, a junction, a mount
+// point), or when the system marks it without a tag (Wine's Unix links).
+// Every other reparse point is the file or folder it is: a cloud file's
+// placeholder (a synced Documents folder), a deduplicated or system
+// compressed file.
+bool IsLinkReparsePoint(bool bMarked, u32 dwTag);
+constexpr u32 kReparseTagNameSurrogate = 0x20000000;
+
 struct cDirEntry {
     std::string strName;
     // A folder, or a link that leads to one.
     bool bFolder = false;
-    // A symbolic link, a junction or another reparse point: what it leads
-    // to is not part of the folder listed.
+    // A symbolic link, a junction or a mount point: what it leads to is
+    // not part of the folder listed.
     bool bLink = false;
+    // A name the system's calls can't take (one Windows forbids, which a
+    // Unix folder may hold and Wine lists as it is): the entry can be
+    // named, never reached. Its strName is for the user to read, never a
+    // path to act on.
+    bool bUnusable = false;
 };
+
+// A name, as a folder listing gives it, that the system's calls take: not
+// "." or "..", none of \ / : * ? " < > | nor a control character, not
+// ending in a dot or a space. The bytes are code page 932: a 0x5C or 0x7C
+// that is the second byte of a double-byte character is part of it.
+bool IsUsableName(const std::string& strName);
 
 // What stands under a name, a link not followed.
 enum class eStanding : unsigned char {
     kNothing,
     kFile,
     kFolder,
-    // A symbolic link, a junction or another reparse point (whether what it
-    // leads to is there or not), or a name through which the system reaches
+    // A symbolic link, a junction or a mount point (whether what it leads
+    // to is there or not), or a name through which the system reaches
     // another place.
     kLink,
     // The name is taken by an entry the system does not show (under Wine, a
@@ -63,6 +85,10 @@ public:
     // What stands under the name itself, a link not followed. Where the
     // platform has no links: a file, a folder or nothing.
     virtual eStanding WhatStands(const std::string& strPath);
+    // What tells the entry under a name from any other, whatever it is
+    // renamed to (its volume and file number), a link not followed. False
+    // when there is none or the platform can't tell.
+    virtual bool Identity(const std::string&, std::string&) { return false; }
     virtual bool MakeFolder(const std::string& strPath) = 0;
     // Removes a file, or an empty folder. Neither ever goes through a link:
     // a name that is one (or that the system reaches another place through)
@@ -142,14 +168,29 @@ private:
 
 // Copies a folder tree file by file. The destination must not exist.
 bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc);
+// Copies what a folder holds into an existing folder, file by file. A name
+// the system's calls can't take is left out.
+bool CopyEntriesByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc);
 
 // Why a file can't be read, as far as the disk tells before its content is
 // looked at: gone, a folder in its place, held by another program, not to
 // be opened (not allowed), or empty. kReadOnly is only ever the answer of
 // WriteProblemOf, kTooLong (its whole path longer than the system takes)
 // of cSafeFile::TempProblemOf; kFolderUnreadable is a folder whose entries
-// can't be listed.
-enum class eDiskProblem { kNone, kMissing, kFolder, kInUse, kUnopenable, kEmpty, kReadOnly, kTooLong, kFolderUnreadable };
+// can't be listed; kUnusableName a name the system's calls can't take
+// (IsUsableName), as a listing gives it.
+enum class eDiskProblem {
+    kNone,
+    kMissing,
+    kFolder,
+    kInUse,
+    kUnopenable,
+    kEmpty,
+    kReadOnly,
+    kTooLong,
+    kFolderUnreadable,
+    kUnusableName,
+};
 eDiskProblem DiskProblemOf(const std::string& strPath);
 // Why an existing file can't be written over or moved away: held by another
 // program, or not allowed (read-only, or made unchangeable); kNone when it
@@ -157,3 +198,4 @@ eDiskProblem DiskProblemOf(const std::string& strPath);
 eDiskProblem WriteProblemOf(const std::string& strPath);
 // One line that tells the reason; kNone is a file whose content is wrong.
 const char* DiskProblemText(eDiskProblem eProblem);
+extern const char* const kUnusableNameText;

@@ -54,6 +54,9 @@ u32 SpareStuck(cCopyStop* lpStop, const std::string& strSpare, const cStuckEntry
     case eStuck::kLink:
         return Stopped(lpStop, strWhat, Format("%s（リンク）を削除して下さい。%s", strEntry.c_str(), kLinkStaysAdvice));
     case eStuck::kUnseen: return Stopped(lpStop, strWhat, Format("%s を削除して下さい。", strName.c_str()));
+    case eStuck::kUnusable:
+        return Stopped(lpStop, strWhat,
+                       Format("%s を Windows で使える名前に変えるか、削除して下さい。", strEntry.c_str()));
     case eStuck::kHeld: break;
     }
     return Stopped(lpStop, strWhat,
@@ -119,10 +122,36 @@ bool ClearOwnSpare(const std::string& strSpare, cCopySpares& spares, cStuckEntry
 
 bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpares& spares, cCopyStop* lpStop);
 
-// Makes a spare's name free for the copy: what an earlier copy left there
+// A file or folder under a spare's name that no copy is known to have
+// made: what is said of it, in the message or the report log.
+const char* MakerText(cCopySpares::eMaker eMaker)
+{
+    return eMaker == cCopySpares::eMaker::kOther ? "このプログラムが作ったものではないため"
+                                                 : "このプログラムが作ったものか分からないため";
+}
+
+u32 NotOursStopped(cCopyStop* lpStop, const std::string& strSpare, eStanding eWhat, cCopySpares::eMaker eMaker)
+{
+    const std::string strName = Shown(strSpare);
+    const std::string strWhat = Format("作業用の名前 %s の%sは、%s削除しません。", strName.c_str(),
+                                       eWhat == eStanding::kFolder ? "フォルダ" : "ファイル", MakerText(eMaker));
+    if (eMaker == cCopySpares::eMaker::kOther)
+        return Stopped(lpStop, strWhat, Format("%s の名前を変えるか、別の場所へ移して下さい。", strName.c_str()));
+    return Stopped(lpStop, strWhat,
+                   Format("いらなければ %s を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。", strName.c_str()));
+}
+
+// The identity of what stands under a name could not be read, so it can't
+// be noted.
+u32 IdentityStopped(cCopyStop* lpStop, const std::string& strPath)
+{
+    return Stopped(lpStop, Format("%s の情報を読み取れませんでした。", Shown(strPath).c_str()), kCheckDiskAdvice);
+}
+
+// Makes a spare's name free for the copy: what an earlier copy made there
 // goes (the previous copy put aside by way of the name it is thrown away
-// under), a link goes as a link. A file or folder of the user's own stays,
-// and stops the copy when it needs the name (bNeeded).
+// under), a link goes as a link. A file or folder no copy is known to have
+// made stays, and stops the copy when it needs the name (bNeeded).
 bool FreeSpare(const std::string& strSpare, const std::string& strTrash, bool bNeeded, cCopySpares& spares,
                cCopyStop* lpStop)
 {
@@ -138,20 +167,17 @@ bool FreeSpare(const std::string& strSpare, const std::string& strTrash, bool bN
     case eStanding::kFile:
     case eStanding::kFolder: break;
     }
-    if (spares.Holds(strSpare)) {
+    const cCopySpares::eMaker eMaker = spares.MakerOf(strSpare);
+    if (eMaker == cCopySpares::eMaker::kCopy) {
         if (!strTrash.empty()) return ThrowAway(strSpare, strTrash, spares, lpStop);
         cStuckEntry stuck;
         return ClearOwnSpare(strSpare, spares, stuck) || SpareStuck(lpStop, strSpare, stuck);
     }
     if (!bNeeded) {
-        LogPrintf("%s はこのプログラムが作ったものではないため、そのままにしました", Shown(strSpare).c_str());
+        LogPrintf("%s は%sそのままにしました", Shown(strSpare).c_str(), MakerText(eMaker));
         return true;
     }
-    const std::string strName = Shown(strSpare);
-    return Stopped(lpStop,
-                   Format("作業用の名前 %s の%sは、このプログラムが作ったものではないため削除しません。", strName.c_str(),
-                          eWhat == eStanding::kFolder ? "フォルダ" : "ファイル"),
-                   Format("%s の名前を変えるか、別の場所へ移して下さい。", strName.c_str()));
+    return NotOursStopped(lpStop, strSpare, eWhat, eMaker);
 }
 
 // A previous copy that is no longer needed is renamed (to strTrash) before
@@ -163,14 +189,16 @@ bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpar
     cFileSystem& fs = FileSystem();
     if (!FreeSpare(strTrash, std::string(), true, spares, lpStop)) return false;
     cStuckEntry stuck;
-    if (!spares.Note(strTrash)) return NoteStopped(lpStop, spares);
+    std::string strIdentity;
+    if (!fs.Identity(strOld, strIdentity)) return IdentityStopped(lpStop, strOld);
+    if (!spares.Note(strTrash, strIdentity)) return NoteStopped(lpStop, spares);
     if (!fs.Rename(strOld, strTrash)) {
         spares.Forget(strTrash);
         return ClearOwnSpare(strOld, spares, stuck) || SpareStuck(lpStop, strOld, stuck);
     }
     if (SyncFolderOf(strTrash)) spares.Forget(strOld);
     if (ClearOwnSpare(strTrash, spares, stuck)) return true;
-    if (spares.Note(strOld) && fs.Rename(strTrash, strOld)) {
+    if (spares.Note(strOld, strIdentity) && fs.Rename(strTrash, strOld)) {
         if (SyncFolderOf(strOld)) spares.Forget(strTrash);
         std::string strInner;
         if (IsPathBelow(stuck.strPath, strTrash + "\\", &strInner)) stuck.strPath = strOld + "\\" + strInner;
@@ -188,6 +216,7 @@ bool FlushFolderTree(const std::string& strDir)
     std::vector<cDirEntry> entries;
     if (!fs.ListFolder(strDir, entries)) return false;
     for (const cDirEntry& e : entries) {
+        if (e.bUnusable) continue;
         const std::string strChild = strDir + "\\" + e.strName;
         if (!(e.bFolder ? FlushFolderTree(strChild) : fs.FlushFile(strChild))) return false;
     }
@@ -201,8 +230,8 @@ bool RestorePreviousCopy(const std::string& strTo, cCopySpares& spares)
 {
     cFileSystem& fs = FileSystem();
     const std::string strOld = strTo + kOldCopy;
-    if (fs.WhatStands(strTo) != eStanding::kNothing || !spares.Holds(strOld) ||
-        fs.WhatStands(strOld) != eStanding::kFolder)
+    if (fs.WhatStands(strTo) != eStanding::kNothing || fs.WhatStands(strOld) != eStanding::kFolder ||
+        spares.MakerOf(strOld) != cCopySpares::eMaker::kCopy)
         return true;
     if (!fs.Rename(strOld, strTo) || !SyncFolderOf(strTo)) return false;
     spares.Forget(strOld);
@@ -220,6 +249,23 @@ bool AbsoluteFolder(std::string& strPath)
 
 const char* const kCheckDiskAdvice = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
 
+namespace {
+
+// A spare's line in the note: its name, a tab and its identity, or "-" for
+// one being made. A line without a tab is an older editor's, which noted
+// names alone.
+constexpr char kBeingMade[] = "-";
+const std::string kOlderNote = "\t";
+
+bool IsEmptyFolder(const std::string& strPath)
+{
+    std::vector<cDirEntry> entries;
+    return FileSystem().WhatStands(strPath) == eStanding::kFolder && FileSystem().ListFolder(strPath, entries) &&
+           entries.empty();
+}
+
+}  // namespace
+
 cCopySpares::cCopySpares(const std::string& strDst) : m_strNote(strDst + kSparesNote)
 {
     cFileSystem& fs = FileSystem();
@@ -230,7 +276,7 @@ cCopySpares::cCopySpares(const std::string& strDst) : m_strNote(strDst + kSpares
     char buf[256];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, fp)) > 0 && strText.size() < 4096;) strText.append(buf, n);
     fs.Close(fp);
-    // One name a line; the note names nothing but the spares of strDst.
+    // One spare a line; the note names nothing but the spares of strDst.
     std::string strFolder = strDst;
     RemoveFileName(strFolder);
     const std::string strBase = NameOf(strDst);
@@ -240,23 +286,46 @@ cCopySpares::cCopySpares(const std::string& strDst) : m_strNote(strDst + kSpares
         if (nEnd == std::string::npos) nEnd = strText.size();
         std::string strLine = strText.substr(nStart, nEnd - nStart);
         if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
+        const size_t nTab = strLine.find('\t');
+        const std::string strName = strLine.substr(0, nTab);
+        std::string strIdentity = nTab == std::string::npos ? std::string() : strLine.substr(nTab + 1);
+        if (strIdentity.empty())
+            strIdentity = kOlderNote;
+        else if (strIdentity == kBeingMade)
+            strIdentity.clear();
         for (const char* lpSpare : {kNewCopy, kOldCopy, kThrownCopy})
-            if (strLine == strBase + lpSpare) m_vSpares.push_back(strFolder + strLine);
+            if (strName == strBase + lpSpare) m_vSpares.push_back({strFolder + strName, strIdentity});
         nStart = nEnd + 1;
     }
 }
 
-bool cCopySpares::Holds(const std::string& strSpare) const
+const cCopySpares::cSpare* cCopySpares::Find(const std::string& strSpare) const
 {
-    for (const std::string& str : m_vSpares)
-        if (SamePathIgnoringCase(str, strSpare)) return true;
-    return false;
+    for (const cSpare& spare : m_vSpares)
+        if (SamePathIgnoringCase(spare.strPath, strSpare)) return &spare;
+    return nullptr;
 }
 
-bool cCopySpares::Note(const std::string& strSpare)
+cCopySpares::eMaker cCopySpares::MakerOf(const std::string& strSpare) const
 {
-    if (Holds(strSpare)) return true;
-    m_vSpares.push_back(strSpare);
+    const cSpare* lpSpare = Find(strSpare);
+    if (!lpSpare || lpSpare->strIdentity == kOlderNote) return eMaker::kUnknown;
+    // Made and cut short before its identity was noted: nothing is in it.
+    if (lpSpare->strIdentity.empty()) return IsEmptyFolder(strSpare) ? eMaker::kCopy : eMaker::kUnknown;
+    std::string strIdentity;
+    return FileSystem().Identity(strSpare, strIdentity) && strIdentity == lpSpare->strIdentity ? eMaker::kCopy
+                                                                                               : eMaker::kOther;
+}
+
+bool cCopySpares::Note(const std::string& strSpare, const std::string& strIdentity)
+{
+    for (cSpare& spare : m_vSpares) {
+        if (!SamePathIgnoringCase(spare.strPath, strSpare)) continue;
+        if (spare.strIdentity == strIdentity) return true;
+        spare.strIdentity = strIdentity;
+        return Write();
+    }
+    m_vSpares.push_back({strSpare, strIdentity});
     return Write();
 }
 
@@ -264,10 +333,11 @@ void cCopySpares::Forget(const std::string& strSpare)
 {
     const size_t nBefore = m_vSpares.size();
     for (size_t i = m_vSpares.size(); i-- > 0;)
-        if (SamePathIgnoringCase(m_vSpares[i], strSpare)) m_vSpares.erase(m_vSpares.begin() + static_cast<long>(i));
+        if (SamePathIgnoringCase(m_vSpares[i].strPath, strSpare)) m_vSpares.erase(m_vSpares.begin() + static_cast<long>(i));
     if (m_vSpares.size() == nBefore) return;
     // A note that could not be changed keeps naming what is gone, which is
-    // harmless: a name with nothing under it is dropped at the next copy.
+    // harmless: a name with nothing under it is dropped at the next copy,
+    // and what the user puts under it later has another identity.
     if (m_vSpares.empty()) {
         FileSystem().RemoveFile(m_strNote);
         return;
@@ -278,7 +348,11 @@ void cCopySpares::Forget(const std::string& strSpare)
 bool cCopySpares::Write()
 {
     std::string strText;
-    for (const std::string& str : m_vSpares) strText += NameOf(str) + "\r\n";
+    for (const cSpare& spare : m_vSpares) {
+        strText += NameOf(spare.strPath);
+        if (spare.strIdentity != kOlderNote) strText += "\t" + (spare.strIdentity.empty() ? kBeingMade : spare.strIdentity);
+        strText += "\r\n";
+    }
     cSafeFile file;
     if (!file.Open(m_strNote)) return false;
     file.Write(strText.data(), strText.size());
@@ -315,11 +389,26 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     if (!FreeSpare(strTrash, std::string(), bHadOld, spares, lpStop) ||
         !FreeSpare(strOld, strTrash, bHadOld, spares, lpStop) || !FreeSpare(strNew, std::string(), true, spares, lpStop))
         return 0;
+    // The new copy is the copy's own only while it holds the identity
+    // noted for it.
     const auto failed = [&] {
-        if (ClearName(strNew)) spares.Forget(strNew);
+        if (spares.MakerOf(strNew) == cCopySpares::eMaker::kCopy && ClearName(strNew)) spares.Forget(strNew);
         return 0u;
     };
     if (!spares.Note(strNew)) return NoteStopped(lpStop, spares);
+    if (!fs.MakeFolder(strNew)) {
+        spares.Forget(strNew);
+        return Stopped(lpStop, Format("%s を作成できませんでした。", Shown(strNew).c_str()), kCheckDiskAdvice);
+    }
+    std::string strIdentity;
+    if (!fs.Identity(strNew, strIdentity)) {
+        IdentityStopped(lpStop, strNew);
+        return failed();
+    }
+    if (!spares.Note(strNew, strIdentity)) {
+        NoteStopped(lpStop, spares);
+        return failed();
+    }
     if (!Host().CopyFolderTree(hOwner, strNew, strFrom) || !fs.IsFolder(strNew)) {
         Stopped(lpStop, Format("%s を %s にコピーできませんでした。", Shown(strFrom).c_str(), Shown(strNew).c_str()),
                 kCheckDiskAdvice);
@@ -330,7 +419,12 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
         Stopped(lpStop, Format("%s をディスクに書き込めませんでした。", Shown(strNew).c_str()), kCheckDiskAdvice);
         return failed();
     }
-    if (bHadOld && !spares.Note(strOld)) {
+    std::string strOldIdentity;
+    if (bHadOld && !fs.Identity(strTo, strOldIdentity)) {
+        IdentityStopped(lpStop, strTo);
+        return failed();
+    }
+    if (bHadOld && !spares.Note(strOld, strOldIdentity)) {
         NoteStopped(lpStop, spares);
         return failed();
     }

@@ -20,31 +20,51 @@ extern const char* const kCheckDiskAdvice;
 
 // The spare folders a copy onto a folder made beside it (the new copy, the
 // previous copy put aside, the one thrown away) and has not taken away yet.
-// Each is noted in a file beside them ("<folder>.work") before it is made,
-// so that a later copy clears what an earlier one left, and never a file or
-// folder of the user's own that has one of their names. The note goes once
+// Each is noted in a file beside them ("<folder>.work") before it is made or
+// named, with its identity (volume and file number, which stay through a
+// rename), so that a later copy clears what an earlier one left, and never
+// a file or folder of the user's own that has one of their names: a name
+// alone tells nothing of who made what stands under it. The note goes once
 // no spare is left.
 class cCopySpares {
 public:
+    // Who made what stands under a spare's name.
+    enum class eMaker {
+        // A copy made it: the note names it with its identity, or it is the
+        // empty folder a copy was making when it was cut short.
+        kCopy,
+        // Something else: the note names another entry under this name.
+        kOther,
+        // Not known: the note does not name it, or names it as an editor
+        // older than the identities did (a line without one).
+        kUnknown,
+    };
     // strDst: the folder copied onto, absolute, without a trailing separator.
     explicit cCopySpares(const std::string& strDst);
-    bool Holds(const std::string& strSpare) const;
-    // Puts the spare on the note, on the disk; false when it can't be
-    // written.
-    bool Note(const std::string& strSpare);
+    eMaker MakerOf(const std::string& strSpare) const;
+    // Puts the spare on the note, on the disk, before it is made
+    // (strIdentity empty) or before the entry of that identity takes its
+    // name; false when it can't be written.
+    bool Note(const std::string& strSpare, const std::string& strIdentity = std::string());
     // The spare is gone, or became the folder copied onto.
     void Forget(const std::string& strSpare);
     const std::string& NotePath() const { return m_strNote; }
 
 private:
+    struct cSpare {
+        std::string strPath;
+        std::string strIdentity;  // empty: being made; kOlderNote: not known
+    };
+    const cSpare* Find(const std::string& strSpare) const;
     bool Write();
 
     std::string m_strNote;
-    std::vector<std::string> m_vSpares;
+    std::vector<cSpare> m_vSpares;
 };
 
 // Copies the folder tree strSrc (a folder path ending in a backslash) to
-// strDst. The copy goes into a new folder first (NewCopyFolderOf); an
+// strDst. The copy goes into a new folder first (NewCopyFolderOf), made
+// and noted before the shell copies the entries of strSrc into it; an
 // existing strDst is replaced only when the copy succeeded, so a failure
 // keeps it as it was. Whatever an earlier copy left under the spare names
 // is taken away first; a link there is taken away as a link (what it leads

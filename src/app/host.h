@@ -64,8 +64,9 @@ public:
     // any thread.
     virtual void CloseMainWindow() = 0;
 
-    // The shell: copies the folder tree lpSrc (absolute, no trailing
-    // separator) to lpDst (absolute, must not exist yet). True on success.
+    // The shell: copies every file and folder of the folder strSrc
+    // (absolute, no trailing separator) into the folder strDst (absolute,
+    // existing). True on success.
     virtual bool CopyFolderTree(tWnd hOwner, const std::string& strDst, const std::string& strSrc) = 0;
 
     // The modeless message window without buttons that a long operation

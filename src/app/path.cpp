@@ -231,7 +231,7 @@ u32 ListFiles(std::vector<std::string>& list, const std::string& strFolder, cons
     u32 bFound = 0;
     for (const cDirEntry& e : entries) {
         std::string strGot;
-        if (!GetFileExt(strGot, e.strName) || !SameComponent(strGot, strExt)) continue;
+        if (e.bUnusable || !GetFileExt(strGot, e.strName) || !SameComponent(strGot, strExt)) continue;
         list.push_back(strFolder + "\\" + e.strName);
         bFound = 1;
     }
@@ -276,6 +276,8 @@ namespace {
 
 const char* const kLinkStays = "リンクです。リンク先を残したままリンクだけを削除することが、このシステムではできません。";
 const char* const kUnseenName = "表示されない項目（リンク先のないリンクなど）がこの名前を使っています。";
+const char* const kUnusableStays =
+    "Windows では使えない名前のため、削除できません。（\\ / : * ? \" < > | を含む名前や、末尾が「.」か空白の名前です）";
 
 bool Stuck(cStuckEntry* lpStuck, const std::string& strPath, const char* lpWhy, eStuck eKind = eStuck::kHeld)
 {
@@ -300,6 +302,7 @@ bool DeleteTreeBelow(const std::string& strDir, cStuckEntry* lpStuck)
     if (fs.IsReadOnly(strDir)) fs.MakeWritable(strDir);
     for (const cDirEntry& e : entries) {
         const std::string strChild = strDir + "\\" + e.strName;
+        if (e.bUnusable) return Stuck(lpStuck, strChild, kUnusableStays, eStuck::kUnusable);
         // A folder is entered only once it is known to be no link.
         const eStanding eWhat = e.bLink ? eStanding::kLink : e.bFolder ? fs.WhatStands(strChild) : eStanding::kFile;
         if (!TakeAway(strChild, eWhat, lpStuck)) return false;

@@ -67,9 +67,10 @@ bool FreeBrokenName(const std::string& strPath, std::string& strFree);
 
 // What a deletion could not take away: the file or folder (in the form of
 // the path given), why, and what it is: held or not allowed, a link the
-// system can't take away without what it leads to, or a name taken by
-// something the system doesn't show.
-enum class eStuck : u8 { kHeld, kLink, kUnseen };
+// system can't take away without what it leads to, a name taken by
+// something the system doesn't show, or an entry whose name the system's
+// calls can't take (never a path to act on).
+enum class eStuck : u8 { kHeld, kLink, kUnseen, kUnusable };
 struct cStuckEntry {
     std::string strPath;
     std::string strWhy;
@@ -77,7 +78,8 @@ struct cStuckEntry {
 };
 // Deletes a folder with everything in it, read-only files and paths longer
 // than the usual calls take too; the first failure stops the walk and is
-// told in lpStuck. No deletion goes through a link: a link in the tree (or
+// told in lpStuck. A name the system's calls can't take stays and is told:
+// no name read from the disk is made into a path to anything else. No deletion goes through a link: a link in the tree (or
 // the tree itself a link) is taken away as a link, what it leads to stays;
 // where the system can't do that, the link stays and is told.
 bool DeleteFolderTree(const std::string& strFolder, cStuckEntry* lpStuck = nullptr);

@@ -47,6 +47,7 @@ eFileProblem FileProblemOf(const std::string& strPath)
     case eDiskProblem::kReadOnly:
     case eDiskProblem::kTooLong:
     case eDiskProblem::kFolderUnreadable:
+    case eDiskProblem::kUnusableName:
     case eDiskProblem::kNone: break;
     }
     return VersionProblemOf(strPath);

@@ -24,12 +24,15 @@ bool CanBackUp(eDataFolder eFolder) { return !IsFatalError() && FileSystem().IsF
 constexpr size_t kNamedFiles = 10;
 
 // Every file below a folder, by its path below it; a folder below it whose
-// entries can't be listed goes to unreadable. False when the folder itself
-// can't be listed. The folder backed up is read as the shell's copy reads
-// it, through its links; in a backup the editor made a link is none of its
-// own (bSkipLinks).
+// entries can't be listed goes to unreadable, and a file or folder whose
+// name the system's calls can't take to lpUnusable (never a path to act
+// on; left out when not asked for). False when the folder itself can't be
+// listed. The folder backed up is read as the shell's copy reads it,
+// through its links; in a backup the editor made a link is none of its own
+// (bSkipLinks).
 bool ListFilesBelow(const std::string& strFolder, const std::string& strInner, std::vector<std::string>& files,
-                    std::vector<std::string>& unreadable, bool bSkipLinks = false)
+                    std::vector<std::string>& unreadable, bool bSkipLinks = false,
+                    std::vector<std::string>* lpUnusable = nullptr)
 {
     std::vector<cDirEntry> entries;
     if (!FileSystem().ListFolder(strInner.empty() ? strFolder : strFolder + "\\" + strInner, entries)) {
@@ -40,10 +43,13 @@ bool ListFilesBelow(const std::string& strFolder, const std::string& strInner, s
     for (const cDirEntry& e : entries) {
         if (bSkipLinks && e.bLink) continue;
         const std::string strPath = strInner.empty() ? e.strName : strInner + "\\" + e.strName;
-        if (!e.bFolder)
+        if (e.bUnusable) {
+            if (lpUnusable) lpUnusable->push_back(strPath);
+        } else if (!e.bFolder) {
             files.push_back(strPath);
-        else
-            ListFilesBelow(strFolder, strPath, files, unreadable, bSkipLinks);
+        } else {
+            ListFilesBelow(strFolder, strPath, files, unreadable, bSkipLinks, lpUnusable);
+        }
     }
     return true;
 }
@@ -196,10 +202,14 @@ bool FindLeftOutFiles(eDataFolder eFolder, const std::string& strNew, const std:
     cFileSystem& fs = FileSystem();
     const std::string strFolder = DataFolderPath(eFolder);
     const std::string strRoot = strFolder.substr(0, strFolder.size() - 1);
-    std::vector<std::string> files, unreadable;
-    if (!ListFilesBelow(strRoot, "", files, unreadable))
+    std::vector<std::string> files, unreadable, unusable;
+    if (!ListFilesBelow(strRoot, "", files, unreadable, false, &unusable))
         return Stop(stop, Format("%s : %s", strRoot.c_str(), DiskProblemText(eDiskProblem::kFolderUnreadable)),
                     kCloseOrAllow);
+    // The shell's copy leaves them out and says nothing (Wine); no call
+    // reaches them, so the backup holds none.
+    for (const std::string& strInner : unusable)
+        leftOut.push_back({strFolder + strInner, FullPathChars(strNew + "\\" + strInner), eDiskProblem::kUnusableName, false});
     for (const std::string& strInner : unreadable) {
         leftOut.push_back({strFolder + strInner, FullPathChars(strNew + "\\" + strInner), eDiskProblem::kFolderUnreadable,
                            false});
@@ -237,56 +247,91 @@ bool IsLeftOut(const tLeftOutFiles& leftOut, const std::string& strFile)
     return false;
 }
 
-// A stage the editor saved under another data version: the older file it
+// A stage the editor saved under a newer data version: the older file it
 // moved to old_ver\ (and so into this backup there) or deleted went on
-// purpose. The new copy holds the same stage under another number.
+// purpose. The new copy holds the same stage under a higher number. A
+// stage gone with the newest number, or beside an older one (kept by the
+// project option, or copied there), is no such file.
 bool IsReplacedStage(const cDataKind& kind, const std::string& strInner, const std::vector<std::string>& newFiles)
 {
     if (kind.eKind != eDataKind::kStage) return false;
     // The number is the last three characters of a stage's name.
+    const auto number = [](const std::string& strFile, int& nNumber) {
+        if (strFile.size() < 3) return false;
+        nNumber = 0;
+        for (size_t i = strFile.size() - 3; i < strFile.size(); ++i) {
+            if (strFile[i] < '0' || strFile[i] > '9') return false;
+            nNumber = nNumber * 10 + (strFile[i] - '0');
+        }
+        return true;
+    };
+    int nGone = 0, nStanding = 0;
+    if (!number(strInner, nGone)) return false;
     const std::string strStem = strInner.substr(0, strInner.size() - 3);
     for (const std::string& strFile : newFiles)
         if (strFile.size() == strInner.size() && SamePathIgnoringCase(strFile.substr(0, strStem.size()), strStem) &&
-            !SamePathIgnoringCase(strFile, strInner))
+            number(strFile, nStanding) && nStanding > nGone)
             return true;
     return false;
+}
+
+// A file that does not load as its kind (a newer program's file is whole).
+bool IsDamage(eFileProblem eWhy)
+{
+    return eWhy != eFileProblem::kNone && eWhy != eFileProblem::kNewer && eWhy != eFileProblem::kMissing;
 }
 
 // A file gone from the new copy, or one that doesn't load as its kind,
 // takes the previous backup's copy when that one loads: a backup never
 // holds less that loads than the one it replaces. So does a file whose copy
-// the user chose not to put back in this run. A file the copy left out was
-// seen to already.
+// the user chose not to put back in this run. A file that does not load
+// and has no such copy (a new stage cut short) stays in the backup as it
+// is, and is told. A file the copy left out was seen to already.
 bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::string& strPrevious,
                     const tLeftOutFiles& leftOut, tKeptCopies& kept, cCopyStop& stop)
 {
     cFileSystem& fs = FileSystem();
     std::vector<std::string> files, unreadable, newFiles;
-    if (!fs.IsFolder(strPrevious)) return true;
-    if (!ListFilesBelow(strPrevious, "", files, unreadable, true) || !unreadable.empty())
+    const bool bPrevious = fs.IsFolder(strPrevious);
+    if (bPrevious && (!ListFilesBelow(strPrevious, "", files, unreadable, true) || !unreadable.empty()))
         return Stop(stop,
                     Format("%s : %s", ShownInBackup(eFolder, unreadable.empty() ? "" : unreadable[0]).c_str(),
                            DiskProblemText(eDiskProblem::kFolderUnreadable)),
                     kCloseOrAllow);
     ListFilesBelow(strNew, "", newFiles, unreadable, true);
     const std::string strFolder = DataFolderPath(eFolder);
+    std::vector<std::string> checked;
     for (const std::string& strInner : files) {
         const cDataKind kind = DataKindIn(eFolder, strInner);
         if (!kind.IsKnown() || IsLeftOut(leftOut, strFolder + strInner)) continue;
+        checked.push_back(strInner);
         const std::string strTo = strNew + "\\" + strInner, strFrom = strPrevious + "\\" + strInner;
         const bool bDeclined = IsDeclinedRestore(strFolder + strInner);
         const eFileProblem eWhy = CheckDataFile(kind, strTo);
         // A newer program's file is whole: it is the copy to keep.
-        if (!bDeclined && (eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer)) continue;
+        if (!bDeclined && !IsDamage(eWhy) && eWhy != eFileProblem::kMissing) continue;
         if (eWhy == eFileProblem::kMissing && IsReplacedStage(kind, strInner, newFiles)) continue;
-        if (CheckDataFile(kind, strFrom) != eFileProblem::kNone || (bDeclined && SameBytes(strFrom, strTo))) continue;
+        if (CheckDataFile(kind, strFrom) != eFileProblem::kNone) {
+            if (IsDamage(eWhy)) kept.push_back({strFolder + strInner, eWhy, false, true});
+            continue;
+        }
+        if (bDeclined && SameBytes(strFrom, strTo)) continue;
         bool bKept = false;
         if (!RemoveEntry(eFolder, strNew, strInner, stop) ||
             !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, bKept, stop))
             return false;
         // A file that can't be used is told as such, declined or not.
-        const bool bOnlyDeclined = eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer;
-        kept.push_back({strFolder + strInner, eWhy, bOnlyDeclined});
+        kept.push_back({strFolder + strInner, eWhy, !IsDamage(eWhy) && eWhy != eFileProblem::kMissing});
+    }
+    // The files the previous backup has no copy of.
+    for (const std::string& strInner : newFiles) {
+        const cDataKind kind = DataKindIn(eFolder, strInner);
+        if (!kind.IsKnown() || IsLeftOut(leftOut, strFolder + strInner)) continue;
+        bool bChecked = false;
+        for (const std::string& str : checked) bChecked = bChecked || SamePathIgnoringCase(str, strInner);
+        if (bChecked) continue;
+        const eFileProblem eWhy = CheckDataFile(kind, strNew + "\\" + strInner);
+        if (IsDamage(eWhy)) kept.push_back({strFolder + strInner, eWhy, false, true});
     }
     return true;
 }
@@ -326,19 +371,35 @@ std::vector<std::string> FirstNamedLines(std::vector<std::string> lines)
     return lines;
 }
 
-// The kept copies of files that could not be used: each in both logs, and
-// one error message for them all.
-void TellDamagedKept(tWnd hOwner, const tKeptCopies& kept)
+// The files that could not be used: each in both logs, and one error
+// message for them all: those whose previous copy was kept, then those the
+// backup holds as they are, having no copy that loads.
+void TellDamaged(tWnd hOwner, const tKeptCopies& kept, const tKeptCopies& asItIs)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines, asItIsLines;
     for (const cKeptCopy& k : kept) {
         const char* lpWhy = FileProblemText(k.eWhy);
         LogPrintfBoth("%s : %s前回のバックアップのコピーを残しました", k.strFile.c_str(), lpWhy);
         lines.push_back(Format("%s : %s", k.strFile.c_str(), lpWhy));
     }
-    std::string strText = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！";
-    for (const std::string& strLine : FirstNamedLines(lines)) strText += "\n" + strLine;
-    strText += "\n残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。";
+    for (const cKeptCopy& k : asItIs) {
+        const char* lpWhy = FileProblemText(k.eWhy);
+        const std::string strCopy = BackupCopyOf(k.strFile);
+        LogPrintfBoth("%s : %s読み込めるコピーがないため、そのままバックアップしました（%s）", k.strFile.c_str(), lpWhy,
+                      strCopy.c_str());
+        asItIsLines.push_back(Format("%s : %s（コピー : %s）", k.strFile.c_str(), lpWhy, strCopy.c_str()));
+    }
+    std::string strText;
+    if (!kept.empty()) {
+        strText = "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！";
+        for (const std::string& strLine : FirstNamedLines(lines)) strText += "\n" + strLine;
+        strText += "\n残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。";
+    }
+    if (!asItIs.empty()) {
+        if (!strText.empty()) strText += "\n";
+        strText += "次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、そのままバックアップしました！";
+        for (const std::string& strLine : FirstNamedLines(asItIsLines)) strText += "\n" + strLine;
+    }
     ShowMessageBox(hOwner, strText, "エラー", kMbOk);
 }
 
@@ -365,14 +426,14 @@ void TellGoneKept(tWnd hOwner, const tKeptCopies& gone)
 // back is no news to them.
 void TellKeptCopies(tWnd hOwner, const tKeptCopies& kept)
 {
-    tKeptCopies damaged, gone;
+    tKeptCopies damaged, asItIs, gone;
     for (const cKeptCopy& k : kept) {
         if (k.bDeclined)
             LogPrintf("%s : 復元しなかったバックアップのコピーを、このバックアップにも残しました", k.strFile.c_str());
         else
-            (k.eWhy == eFileProblem::kMissing ? gone : damaged).push_back(k);
+            (k.bAsItIs ? asItIs : k.eWhy == eFileProblem::kMissing ? gone : damaged).push_back(k);
     }
-    if (!damaged.empty()) TellDamagedKept(hOwner, damaged);
+    if (!damaged.empty() || !asItIs.empty()) TellDamaged(hOwner, damaged, asItIs);
     if (!gone.empty()) TellGoneKept(hOwner, gone);
 }
 
@@ -422,6 +483,13 @@ bool AnyTooLong(const tLeftOutFiles& leftOut)
 {
     for (const cLeftOutFile& file : leftOut)
         if (file.IsTooLong()) return true;
+    return false;
+}
+
+bool AnyUnusable(const tLeftOutFiles& leftOut)
+{
+    for (const cLeftOutFile& file : leftOut)
+        if (file.eSource == eDiskProblem::kUnusableName) return true;
     return false;
 }
 
@@ -490,7 +558,7 @@ bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLef
     return CanBackUp(eDataFolder::kEditorData) && BackUp(hOwner, eDataFolder::kEditorData, lpKept, lpLeftOut, lpStop);
 }
 
-bool cLeftOutFile::IsTooLong() const { return nCopyChars >= kMaxPath; }
+bool cLeftOutFile::IsTooLong() const { return eSource != eDiskProblem::kUnusableName && nCopyChars >= kMaxPath; }
 
 std::vector<cCopiedFolder> TimedBackupCopies()
 {
@@ -566,6 +634,8 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     if (IsFatalError()) return eTimedBackup::Failed;
     if (AnyTooLong(dataLeftOut) || AnyTooLong(editorLeftOut))
         lines.push_back("パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。");
+    if (AnyUnusable(dataLeftOut) || AnyUnusable(editorLeftOut))
+        lines.push_back("Windows では使えない名前のファイルは、Windows で使える名前に変えて下さい。");
     // The time of the backup lives only in the options' file.
     if (!bWhole)
         lines.push_back("次の起動でもう一度バックアップします。");

@@ -22,11 +22,13 @@ bool CreateDefaultData(tWnd hOwner);
 
 // A file of a backed-up folder that could not be backed up: missing, or not
 // loading as its kind; or one whose backup copy the user chose not to put
-// back in this run. The new backup holds the previous backup's copy.
+// back in this run. The new backup holds the previous backup's copy, or,
+// when there is none that loads, the file as it is (bAsItIs).
 struct cKeptCopy {
     std::string strFile;  // relative to the project folder, as data\stg4\a.stg4_950
     eFileProblem eWhy;
     bool bDeclined = false;  // kept only because the user chose not to put it back in this run
+    bool bAsItIs = false;    // does not load, and no copy that loads was there to keep
 };
 using tKeptCopies = std::vector<cKeptCopy>;
 
@@ -57,7 +59,9 @@ using tLeftOutFiles = std::vector<cLeftOutFile>;
 // of a kind the editor reads is checked in the new copy: one that does not
 // load as its kind, or that is gone, takes the previous backup's copy when
 // that one loads (a newer program's file is whole and stays); those go to
-// lpKept. Files of no such kind are copied as they are. False under the
+// lpKept; so do those that don't load and have no copy that loads, which
+// the backup holds as they are. Files of no such kind are copied as they
+// are. False under the
 // fatal-error flag or when the source folder is missing.
 bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr,
                     cCopyStop* lpStop = nullptr);

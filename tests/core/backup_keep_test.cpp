@@ -212,8 +212,9 @@ TEST_F(BackupKeep, TheUpgradeSaveNeverRewritesAFileThatFails)
 }
 
 // What there is no better copy of goes in as it is: a newer program's file
-// (whole), a file the previous backup lacks, one whose previous copy does
-// not load either. A file edited since is backed up anew.
+// (whole); a file the previous backup lacks and one whose previous copy
+// does not load either, which are told as not loading. A file edited since
+// is backed up anew.
 TEST_F(BackupKeep, OnlyACopyThatLoadsIsKept)
 {
     EXPECT_TRUE(BackUpBoth().empty());
@@ -228,7 +229,8 @@ TEST_F(BackupKeep, OnlyACopyThatLoadsIsKept)
     ASSERT_EQ(edited.LoadFile("data\\stg4\\Second.stg4_950"), 1u);
     edited.m_strName = "編集後";
     ASSERT_EQ(edited.SaveFile("data\\stg4\\Second.stg4_950"), 1u);
-    EXPECT_TRUE(BackUpBoth().empty());
+    EXPECT_EQ(BackUpBoth(), (tKept{{"data\\plt4\\New.plt4", eFileProblem::kDamaged},
+                                   {"data\\database\\Sound.dat", eFileProblem::kDamaged}}));
     EXPECT_EQ(ReadFileBytes("data_backup\\WorldMap.dat"), newer);
     EXPECT_EQ(ReadFileBytes("data_backup\\plt4\\New.plt4"), zeros);
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Sound.dat"), zeros);
@@ -275,6 +277,45 @@ TEST_F(BackupKeep, TheKeptCopiesAreToldOnce)
         EXPECT_EQ(strLog.find(lpLine), strLog.rfind(lpLine)) << "once: " << lpLine;
     }
     EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), m_Good.at("data\\stg4\\Second.stg4_950"));
+}
+
+// A stage cut short (a new one, never backed up) and a table whose previous
+// copy does not load either: the backup holds them as they are, and says so
+// at every start, in the one error message of the damaged files beside a
+// file whose good copy was kept, and in the report log.
+TEST_F(BackupKeep, ADamagedFileWithNoGoodCopyIsTold)
+{
+    EXPECT_TRUE(BackUpBoth().empty());
+    std::vector<u8> cut = m_Good.at("data\\stg4\\Second.stg4_950");
+    cut.resize(cut.size() / 2);
+    ASSERT_TRUE(WriteFileBytes("data\\stg4\\New.stg4_950", cut));
+    ASSERT_TRUE(WriteFileBytes("data\\database\\Sound.dat", std::vector<u8>(40, 0)));
+    ASSERT_TRUE(WriteFileBytes("data_backup\\database\\Sound.dat", {9, 9}));
+    ASSERT_TRUE(WriteFileBytes("data\\plt4\\Forest.plt4", std::vector<u8>(40, 0)));
+    cPrjOption options;
+    options.m_dwBackupInterval = 0;
+    for (u32 nStart = 1; nStart <= 2; ++nStart) {
+        SCOPED_TRACE(nStart);
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+        FakeHost().Reset();
+        EXPECT_EQ(RunTimedBackup(Owner(), options, 10 * nStart), eTimedBackup::Done);
+        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+        EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+        EXPECT_EQ(FakeHost().m_Messages[0].strText,
+                  "バックアップに使えないファイルがあったため、そのファイルは前回のバックアップのコピーを残しました！\n"
+                  "data\\plt4\\Forest.plt4 : ファイルが壊れています。\n"
+                  "残したコピーは「data_backup」フォルダ（エディタの設定は「e_data_backup」フォルダ）にあります。\n"
+                  "次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、そのままバックアップしました！\n"
+                  "data\\database\\Sound.dat : ファイルが壊れています。（コピー : data_backup\\database\\Sound.dat）\n"
+                  "data\\stg4\\New.stg4_950 : ファイルが壊れています。（コピー : data_backup\\stg4\\New.stg4_950）");
+        const std::string strLog = ReadFileText("Report_Editor.txt");
+        const std::string strLine = "data\\stg4\\New.stg4_950 : ファイルが壊れています。読み込めるコピーがないため、"
+                                    "そのままバックアップしました（data_backup\\stg4\\New.stg4_950）\n";
+        EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+        EXPECT_EQ(strLog.find(strLine), strLog.rfind(strLine)) << "once: " << strLog;
+        EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\New.stg4_950"), cut);
+        EXPECT_EQ(ReadFileBytes("data_backup\\plt4\\Forest.plt4"), m_Good.at("data\\plt4\\Forest.plt4"));
+    }
 }
 
 // The same project in a folder of kProjectChars characters: the older stage

@@ -42,9 +42,9 @@ protected:
         ASSERT_TRUE(fs.GetCurrentFolder(m_strProject));
         ASSERT_TRUE(fs.MakeFolder("data"));
         ASSERT_TRUE(fs.MakeFolder("data\\database"));
-        ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {0}));
+        ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {0}));
         ASSERT_TRUE(fs.MakeFolder("e_data"));
-        ASSERT_TRUE(WriteFileBytes("e_data\\EditConfig.dat", {3}));
+        ASSERT_TRUE(WriteFileBytes("e_data\\Settings.bin", {3}));
         ASSERT_TRUE(fs.MakeFolder("data_backup"));
         ASSERT_TRUE(WriteFileBytes("data_backup\\notes.txt", {9}));
         ASSERT_TRUE(fs.MakeFolder("e_data_backup"));
@@ -55,19 +55,22 @@ protected:
     // A start whose backup is due; the change it is to back up first.
     eTimedBackup Start(u8 nChange)
     {
-        EXPECT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {nChange}));
+        EXPECT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {nChange}));
         cPrjOption options;
         options.m_dwBackupInterval = 0;
         FakeHost().Reset();
         return RunTimedBackup(Owner(), options, nChange);
     }
-    bool BackedUp(u8 nChange) { return ReadFileBytes("data_backup\\database\\Bgm.dat") == std::vector<u8>{nChange}; }
-    // A spare of the copy onto strDst that an earlier copy made and could not
-    // take away (the process was killed).
+    bool BackedUp(u8 nChange) { return ReadFileBytes("data_backup\\database\\Notes.bin") == std::vector<u8>{nChange}; }
+    // A spare of the copy onto strDst that an earlier copy made, noted as
+    // made, and could not take away (the process was killed).
     void LeftByAnEarlierCopy(const std::string& strDst, const char* lpSuffix)
     {
-        const std::string strFolder = m_strProject + "\\" + strDst;
-        ASSERT_TRUE(cCopySpares(strFolder).Note(strFolder + lpSuffix));
+        const std::string strFolder = m_strProject + "\\" + strDst, strSpare = strFolder + lpSuffix;
+        ASSERT_TRUE(FileSystem().MakeFolder(strSpare));
+        std::string strIdentity;
+        ASSERT_TRUE(FileSystem().Identity(strSpare, strIdentity));
+        ASSERT_TRUE(cCopySpares(strFolder).Note(strSpare, strIdentity));
     }
     std::string Told() const
     {
@@ -106,8 +109,8 @@ TEST_F(BackupSpares, TheUsersOwnUnderASpareNameStaysAndIsNamed)
             EXPECT_EQ(ReadFileBytes(strMine), std::vector<u8>{7});
             const std::string strName = r.lpName;
             EXPECT_NE(Told().find("作業用の名前 " + strName + " の" + r.lpKind +
-                                  "は、このプログラムが作ったものではないため削除しません。\n" + strName +
-                                  " の名前を変えるか、別の場所へ移して下さい。\n"),
+                                  "は、このプログラムが作ったものか分からないため削除しません。\nいらなければ " +
+                                  strName + " を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。\n"),
                       std::string::npos)
                 << Told();
         }
@@ -144,8 +147,8 @@ TEST_F(BackupSpares, TheDefaultDataCopyLeavesTheUsersFoldersAlone)
     EXPECT_FALSE(fs.Exists("data"));
     ASSERT_EQ(FakeHost().m_Messages.size(), 2u);
     EXPECT_EQ(FakeHost().m_Messages[1].strText, "デフォルトデータを作成できませんでした！\n"
-                                                "作業用の名前 data.new のフォルダは、このプログラムが作ったものではないため削除しません。\n"
-                                                "data.new の名前を変えるか、別の場所へ移して下さい。");
+                                                "作業用の名前 data.new のフォルダは、このプログラムが作ったものか分からないため削除しません。\n"
+                                                "いらなければ data.new を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。");
 }
 
 #ifndef _WIN32
@@ -231,7 +234,6 @@ TEST_F(BackupSpares, NoDeletionGoesThroughALink)
             SCOPED_TRACE(std::string(r.lpWhat) + (bWine ? ", under Wine" : ""));
             if (r.lpLeft) {
                 LeftByAnEarlierCopy("data_backup", std::string(r.lpLeft).substr(11).c_str());
-                ASSERT_TRUE(FileSystem().MakeFolder(r.lpLeft));
             }
             MakeLink(r.lpLink, r.lpTarget);
             cWineLinksFs wine;

@@ -430,16 +430,26 @@ TEST_F(PathCopy, AFailedCopyKeepsThePreviousBackup)
 
 // A copy cut short between taking the old backup away and putting the new
 // one in place leaves the old one only as "data_backup.old", on the note of
-// the copy's spares.
+// the copy's spares with its identity.
 TEST_F(PathCopy, ABackupCutShortBetweenItsRenamesIsPutBack)
 {
     cFileSystem& fs = FileSystem();
+    const std::string strNew = m_strFolder + "\\data_backup.new", strOld = m_strFolder + "\\data_backup.old";
+    // Each spare noted as the copy notes it: the new copy's name, then its
+    // identity once it is made; the previous copy's with its identity
+    // before it is renamed.
+    const auto noteMade = [&](cCopySpares& spares, const std::string& strSpare, const std::string& strNamed) {
+        std::string strIdentity;
+        ASSERT_TRUE(fs.Identity(strNamed, strIdentity));
+        ASSERT_TRUE(spares.Note(strSpare, strIdentity));
+    };
     const auto cutShort = [&] {
         cCopySpares spares(m_strFolder + "\\data_backup");
-        ASSERT_TRUE(spares.Note(m_strFolder + "\\data_backup.new"));
-        ASSERT_TRUE(spares.Note(m_strFolder + "\\data_backup.old"));
-        ASSERT_TRUE(fs.Rename("data_backup", "data_backup.old"));
+        ASSERT_TRUE(spares.Note(strNew));
         ASSERT_TRUE(fs.MakeFolder("data_backup.new"));
+        noteMade(spares, strNew, strNew);
+        noteMade(spares, strOld, "data_backup");
+        ASSERT_TRUE(fs.Rename("data_backup", "data_backup.old"));
     };
     cutShort();
     EXPECT_EQ(RecoverFolderCopy("data_backup\\"), 1u);
@@ -458,8 +468,14 @@ TEST_F(PathCopy, ABackupCutShortBetweenItsRenamesIsPutBack)
     for (const char* lpLeft : {"data_backup.old", "data_backup.new", "data_backup.del", "data_backup.work"})
         EXPECT_FALSE(fs.Exists(lpLeft)) << lpLeft;
 
-    // A folder of the user's own under a spare's name is neither put back
-    // nor thrown away: the copy that needs its name stops, naming it.
+    // Cut short after the previous copy's spare was noted and before it was
+    // renamed; the user then keeps a folder of their own under that name.
+    // It is neither put back nor thrown away: the copy that needs its name
+    // stops, naming it, and says truly that the editor did not make it.
+    {
+        cCopySpares spares(m_strFolder + "\\data_backup");
+        noteMade(spares, strOld, "data_backup");
+    }
     ASSERT_TRUE(fs.MakeFolder("data_backup.old"));
     ASSERT_TRUE(WriteFileBytes("data_backup.old\\mine.txt", {4}));
     EXPECT_EQ(RecoverFolderCopy("data_backup"), 1u);
@@ -472,6 +488,14 @@ TEST_F(PathCopy, ABackupCutShortBetweenItsRenamesIsPutBack)
     EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\", tFolderCopyCheck(), &stop), 0u);
     EXPECT_EQ(stop.strWhat, "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものではないため削除しません。");
     EXPECT_EQ(stop.strAdvice, "data_backup.old の名前を変えるか、別の場所へ移して下さい。");
+    EXPECT_EQ(ReadFileBytes("data_backup.old\\mine.txt"), std::vector<u8>{4});
+
+    // With no note (an older editor's spare, or the user's folder) who made
+    // it is not known, and said so.
+    ASSERT_TRUE(fs.RemoveFile("data_backup.work"));
+    EXPECT_EQ(CopyFolder(nullptr, "data_backup", "data\\", tFolderCopyCheck(), &stop), 0u);
+    EXPECT_EQ(stop.strWhat, "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものか分からないため削除しません。");
+    EXPECT_EQ(stop.strAdvice, "いらなければ data_backup.old を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。");
     EXPECT_EQ(ReadFileBytes("data_backup.old\\mine.txt"), std::vector<u8>{4});
 }
 

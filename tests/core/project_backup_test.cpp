@@ -207,16 +207,17 @@ protected:
         cFileSystem& fs = FileSystem();
         ASSERT_TRUE(fs.MakeFolder("data"));
         ASSERT_TRUE(fs.MakeFolder("data\\database"));
-        ASSERT_TRUE(WriteFileBytes("data\\PrjOption.dat", {1}));
-        ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {2}));
+        ASSERT_EQ(Daily().SaveFile("data\\PrjOption.dat"), 1u);
+        m_OptionsBytes = ReadFileBytes("data\\PrjOption.dat");
+        ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {2}));
         ASSERT_TRUE(fs.MakeFolder("e_data"));
-        ASSERT_TRUE(WriteFileBytes("e_data\\EditConfig.dat", {3}));
+        ASSERT_TRUE(WriteFileBytes("e_data\\Settings.bin", {3}));
         // The backups of an earlier start.
         ASSERT_TRUE(fs.MakeFolder("data_backup"));
         ASSERT_TRUE(WriteFileBytes("data_backup\\PrjOption.dat", {9}));
         ASSERT_TRUE(WriteFileBytes("data_backup\\gone.dat", {9}));
         ASSERT_TRUE(fs.MakeFolder("e_data_backup"));
-        ASSERT_TRUE(WriteFileBytes("e_data_backup\\EditConfig.dat", {8}));
+        ASSERT_TRUE(WriteFileBytes("e_data_backup\\Settings.bin", {8}));
         ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     }
     // Project options with a daily backup last run at minute 1000.
@@ -255,7 +256,7 @@ protected:
         if (bSaved)
             EXPECT_EQ(SavedLastBackup("data\\PrjOption.dat"), 1000u);
         else
-            EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), std::vector<u8>{1});
+            EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), m_OptionsBytes);
     }
     void ExpectOldBackups()
     {
@@ -265,12 +266,15 @@ protected:
         EXPECT_FALSE(FileSystem().Exists("data_backup.new"));
         EXPECT_FALSE(FileSystem().Exists("data_backup.old"));
     }
-    // A spare of the copy onto strDst that an earlier copy made and could not
-    // take away (the process was killed).
+    // A spare of the copy onto strDst that an earlier copy made, noted as
+    // made, and could not take away (the process was killed).
     void LeftByAnEarlierCopy(const std::string& strDst, const char* lpSuffix)
     {
-        const std::string strFolder = m_strFolder + "\\" + strDst;
-        ASSERT_TRUE(cCopySpares(strFolder).Note(strFolder + lpSuffix));
+        const std::string strFolder = m_strFolder + "\\" + strDst, strSpare = strFolder + lpSuffix;
+        ASSERT_TRUE(FileSystem().MakeFolder(strSpare));
+        std::string strIdentity;
+        ASSERT_TRUE(FileSystem().Identity(strSpare, strIdentity));
+        ASSERT_TRUE(cCopySpares(strFolder).Note(strSpare, strIdentity));
     }
     static void ExpectNoSpares()
     {
@@ -280,14 +284,16 @@ protected:
             EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
     }
     cPrjOption m_Options = Daily();
+    // The options' file as the start found it.
+    std::vector<u8> m_OptionsBytes;
 };
 
 TEST_F(Backup, ADueBackupReplacesBothBackupsThenRecordsTheTime)
 {
     EXPECT_EQ(RunDue(), eTimedBackup::Done);
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_FALSE(FileSystem().Exists("data_backup\\gone.dat"));
-    EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{3});
+    EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{3});
     ExpectRecorded();
     // The data folder's copy ran under the wait message, which is closed again.
     ASSERT_EQ(FakeHost().m_WaitMessages.size(), 1u);
@@ -320,7 +326,7 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         bool bEDataFails;
     } cases[] = {
         {"the shell's copy fails", true, "", true},
-        {"a file fails half-way", false, "Bgm.dat", false},
+        {"a file fails half-way", false, "Notes.bin", false},
     };
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.lpWhat);
@@ -338,7 +344,7 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         const std::string strLog = ReadFileText("Report_Editor.txt");
         EXPECT_NE(strLog.find(kDataFailed + "\n"), std::string::npos);
         EXPECT_EQ(strLog.find(kEDataFailed) != std::string::npos, c.bEDataFails);
-        EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{c.bEDataFails ? u8(8) : u8(3)});
+        EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{c.bEDataFails ? u8(8) : u8(3)});
         // One message for the start, naming every step that failed, and
         // one line of the report log for what stopped each.
         const std::string strTold =
@@ -352,7 +358,7 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
         EXPECT_EQ(FakeHost().m_Messages[0].hOwner, Owner());
         // The source is never touched.
-        EXPECT_EQ(ReadFileBytes("data\\database\\Bgm.dat"), std::vector<u8>{2});
+        EXPECT_EQ(ReadFileBytes("data\\database\\Notes.bin"), std::vector<u8>{2});
     }
 }
 
@@ -362,10 +368,10 @@ TEST_F(Backup, TheEditorSettingsFailAlone)
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
     // The data folder's backup is made; the old time stays, in the options'
     // file and in the backup's copy of it, so the next start backs up both.
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     ExpectNotRecorded(true);
     EXPECT_EQ(SavedLastBackup("data_backup\\PrjOption.dat"), 1000u);
-    EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{8});
+    EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{8});
     const std::string strLog = ReadFileText("Report_Editor.txt");
     EXPECT_EQ(strLog.find(kDataFailed), std::string::npos);
     EXPECT_NE(strLog.find(kEDataFailed), std::string::npos);
@@ -391,15 +397,15 @@ TEST_F(Backup, OptionsThatCannotBeSavedAreTold)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lpWhat);
         FakeHost().Reset();
-        ASSERT_TRUE(WriteFileBytes("e_data_backup\\EditConfig.dat", {8}));
+        ASSERT_TRUE(WriteFileBytes("e_data_backup\\Settings.bin", {8}));
         cFaultFs fs;
         (c.bReadOnly ? fs.m_strReadOnly : fs.m_strFailReplace) = "PrjOption.dat";
         SetFileSystem(&fs);
         EXPECT_EQ(RunDue(), eTimedBackup::Failed);
         SetFileSystem(nullptr);
-        EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), std::vector<u8>{1});
-        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
-        EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{3});
+        EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), m_OptionsBytes);
+        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
+        EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{3});
         const std::string strFailed = std::string("data\\PrjOption.dat の保存に失敗しました！ ") + c.lpWhy;
         EXPECT_NE(ReadFileText("Report_Editor.txt").find(strFailed + "\n"), std::string::npos);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
@@ -449,7 +455,7 @@ TEST_F(Backup, AFileTheCopyLeavesOutIsCopiedOnceMoreOrTold)
         SCOPED_TRACE(c.lpWhat);
         FakeHost().Reset();
         FakeHost().m_nLongestPath = kMaxPath - 1;
-        ASSERT_TRUE(WriteFileBytes("data\\PrjOption.dat", {1}));
+        ASSERT_TRUE(WriteFileBytes("data\\PrjOption.dat", m_OptionsBytes));
         ASSERT_TRUE(WriteFileBytes(c.strFile, {5, 5}));
         const bool bData = c.strFile.rfind("data\\", 0) == 0;
         const std::string strBackedUp = BackupCopyOf(c.strFile);
@@ -465,8 +471,8 @@ TEST_F(Backup, AFileTheCopyLeavesOutIsCopiedOnceMoreOrTold)
         SetFileSystem(&fs);
         EXPECT_EQ(RunDue(), c.strLine.empty() ? eTimedBackup::Done : eTimedBackup::Failed);
         SetFileSystem(nullptr);
-        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
-        EXPECT_EQ(ReadFileBytes("e_data_backup\\EditConfig.dat"), std::vector<u8>{3});
+        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
+        EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{3});
         if (c.strLine.empty()) {
             EXPECT_EQ(ReadFileBytes(strBackedUp), (std::vector<u8>{5, 5}));
             ExpectRecorded();
@@ -548,17 +554,17 @@ TEST_F(Backup, AFileWhoseCopyJustFitsIsBackedUpAtEveryLaterStart)
 // and every later backup is made.
 TEST_F(Backup, AReadOnlyFileDoesNotStopTheLaterBackups)
 {
-    ASSERT_TRUE(SetFileAttributesA("data\\database\\Bgm.dat", FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(SetFileAttributesA("data\\database\\Notes.bin", FILE_ATTRIBUTE_READONLY));
     for (u32 nDay = 1; nDay <= 3; ++nDay) {
         SCOPED_TRACE(nDay);
         m_Options = Daily();
         EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
-        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+        EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
         for (const char* lpSpare : {"data_backup.old", "data_backup.del", "data_backup.new"})
             EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
     }
     EXPECT_TRUE(FakeHost().m_Messages.empty());
-    SetFileAttributesA("data\\database\\Bgm.dat", FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesA("data\\database\\Notes.bin", FILE_ATTRIBUTE_NORMAL);
 }
 #endif
 
@@ -600,7 +606,6 @@ TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMa
         {"a spare with a read-only file",
          [&] {
              LeftByAnEarlierCopy("data_backup", ".del");
-             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.del"));
              ASSERT_TRUE(WriteFileBytes("data_backup.del\\a.dat", {7}));
              marks.Mark(m_strFolder + "\\data_backup.del\\a.dat");
          }},
@@ -608,14 +613,12 @@ TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMa
          [&] {
              LeftByAnEarlierCopy("data_backup", ".old");
              cLongPathScope longPaths;
-             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.old"));
              ASSERT_TRUE(WriteFileBytes(strLong, {7}));
          }},
         {"a new copy cut short",
          [&] {
              LeftByAnEarlierCopy("e_data_backup", ".new");
-             ASSERT_TRUE(FileSystem().MakeFolder("e_data_backup.new"));
-             ASSERT_TRUE(WriteFileBytes("e_data_backup.new\\EditConfig.dat", {3}));
+             ASSERT_TRUE(WriteFileBytes("e_data_backup.new\\Settings.bin", {3}));
          }},
     };
     for (const auto& r : rows) {
@@ -625,10 +628,10 @@ TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMa
         SetFileSystem(&fs);
         for (u8 nStart = 1; nStart <= 3; ++nStart) {
             SCOPED_TRACE(nStart);
-            ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {nStart}));
+            ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {nStart}));
             m_Options = Daily();
             EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nStart * 24 * 60), eTimedBackup::Done);
-            EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{nStart});
+            EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{nStart});
             ExpectNoSpares();
         }
         SetFileSystem(nullptr);
@@ -649,15 +652,15 @@ TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
     fs.m_strInUse = "held.dat";
     SetFileSystem(&fs);
     EXPECT_EQ(RunDue(), eTimedBackup::Done);
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_TRUE(FileSystem().Exists("data_backup.old\\held.dat"));
     EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
 
     FakeHost().Reset();
-    ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {3}));
+    ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {3}));
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
     SetFileSystem(nullptr);
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
     ExpectNotRecorded(true);
     const cStopLines stop = {"作業用の data_backup.old を削除できません。data_backup.old\\held.dat : ファイルが他のプログラムで使用中です。",
@@ -671,7 +674,7 @@ TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
 
     FakeHost().Reset();
     EXPECT_EQ(RunDue(), eTimedBackup::Done);
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{3});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{3});
     ExpectNoSpares();
     ExpectRecorded();
 }
@@ -695,7 +698,7 @@ TEST_F(Backup, AFolderThatCannotBeReadIsNamed)
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
     SetFileSystem(nullptr);
     EXPECT_EQ(ReadFileBytes("data_backup\\plt4\\readme.txt"), std::vector<u8>{6});
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     ExpectNotRecorded(true);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strText,
@@ -708,12 +711,12 @@ TEST_F(Backup, AFolderThatCannotBeReadIsNamed)
               std::string::npos);
 
     FakeHost().Reset();
-    ASSERT_TRUE(WriteFileBytes("data\\database\\Bgm.dat", {3}));
+    ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {3}));
     fs.m_strUnlistable = "data_backup\\plt4";
     SetFileSystem(&fs);
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
     SetFileSystem(nullptr);
-    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Bgm.dat"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_FALSE(FileSystem().Exists("data_backup.new"));
     const cStopLines stop = {"data_backup\\plt4 : " + strUnreadable,
                              "そのファイルやフォルダを使っているプログラムを閉じるか、読み取りを許可して下さい。"};

@@ -33,7 +33,9 @@ public:
     int m_nBeeps = 0;
     tWnd m_hActive = nullptr;
 
-    // Folder copies are done file by file unless told to fail. With a
+    // Folder copies (what a folder holds, into an existing one) are done
+    // file by file unless told to fail; names the system's calls can't take
+    // are left out. With a
     // longest path a copy leaves out, as the shell's copy does, every file
     // and folder whose path in the copy would be longer (bytes, without the
     // terminator) and every file it fails to copy, and still succeeds.
@@ -72,7 +74,8 @@ public:
     {
         m_Copies.push_back({strDst, strSrc, m_nOpenWaitMessages > 0});
         if (m_bCopyFails) return false;
-        const bool bCopied = m_nLongestPath ? CopyTreeSkipping(strDst, strSrc) : CopyTreeByFiles(FileSystem(), strDst, strSrc);
+        const bool bCopied =
+            m_nLongestPath ? CopyEntriesSkipping(strDst, strSrc) : CopyEntriesByFiles(FileSystem(), strDst, strSrc);
         if (m_AfterCopy) m_AfterCopy();
         return bCopied;
     }
@@ -98,18 +101,19 @@ public:
     void GetIconTitleFont(cFontInfo& font) override { font = m_Font; }
 
 private:
-    bool CopyTreeSkipping(const std::string& strDst, const std::string& strSrc)
+    bool CopyEntriesSkipping(const std::string& strDst, const std::string& strSrc)
     {
         cFileSystem& fs = FileSystem();
         std::vector<cDirEntry> entries;
-        if (!fs.ListFolder(strSrc, entries) || !fs.MakeFolder(strDst)) return false;
+        if (!fs.IsFolder(strDst) || !fs.ListFolder(strSrc, entries)) return false;
         for (const cDirEntry& e : entries) {
             const std::string strFrom = strSrc + "\\" + e.strName, strTo = strDst + "\\" + e.strName;
-            if (strTo.size() > m_nLongestPath) continue;
-            if (e.bFolder)
-                CopyTreeSkipping(strTo, strFrom);
-            else
+            if (strTo.size() > m_nLongestPath || e.bUnusable) continue;
+            if (e.bFolder) {
+                if (fs.MakeFolder(strTo)) CopyEntriesSkipping(strTo, strFrom);
+            } else {
                 fs.CopyOneFile(strFrom, strTo);
+            }
         }
         return true;
     }

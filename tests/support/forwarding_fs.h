@@ -13,6 +13,7 @@ public:
     bool Exists(const std::string& s) override { return m_Real.Exists(s); }
     bool IsFolder(const std::string& s) override { return m_Real.IsFolder(s); }
     eStanding WhatStands(const std::string& s) override { return m_Real.WhatStands(s); }
+    bool Identity(const std::string& s, std::string& id) override { return m_Real.Identity(s, id); }
     bool MakeFolder(const std::string& s) override { return m_Real.MakeFolder(s); }
     bool RemoveFile(const std::string& s) override { return m_Real.RemoveFile(s); }
     bool RemoveFolder(const std::string& s) override { return m_Real.RemoveFolder(s); }

@@ -60,6 +60,13 @@ public:
         if (S_ISLNK(st.st_mode)) return eStanding::kLink;
         return S_ISDIR(st.st_mode) ? eStanding::kFolder : eStanding::kFile;
     }
+    bool Identity(const std::string& strPath, std::string& strId) override
+    {
+        struct stat st;
+        if (strPath.empty() || lstat(HostPath(strPath).c_str(), &st) != 0) return false;
+        strId = Format("%llx:%llx", static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
+        return true;
+    }
     bool MakeFolder(const std::string& strPath) override
     {
         return mkdir(HostPath(strPath).c_str(), 0777) == 0;
@@ -157,6 +164,9 @@ public:
             struct stat st;
             e.bFolder = stat(strChild.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
             e.bLink = lstat(strChild.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+            // A Unix name may hold a backslash, which the editor's paths
+            // take for a separator.
+            e.bUnusable = !IsUsableName(strName);
             found.push_back(e);
         }
         closedir(dir);

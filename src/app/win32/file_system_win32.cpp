@@ -8,6 +8,7 @@
 
 #include "app/file_system.h"
 #include "app/path.h"
+#include "app/str_util.h"
 
 namespace {
 
@@ -146,25 +147,15 @@ public:
     // The renames are written through; the file system keeps its folder
     // entries in its journal.
     bool SyncFolder(const std::string&) override { return true; }
+    // Names as they are on the disk, never the best-fit names of the ANSI
+    // calls (which name another file, or hold a '?').
     bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) override
     {
-        std::string strPattern = strFolder;
-        if (!strPattern.empty() && !EndsWithSeparator(strPattern)) strPattern += '\\';
-        strPattern += '*';
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA(strPattern.c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
-        do {
-            std::string strName(fd.cFileName);
-            if (strName == "." || strName == "..") continue;
-            cDirEntry e;
-            e.strName = strName;
-            e.bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            e.bLink = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-            entries.push_back(e);
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-        return true;
+        return WithLongPaths().ListFolder(strFolder, entries);
+    }
+    bool Identity(const std::string& strPath, std::string& strId) override
+    {
+        return WithLongPaths().Identity(strPath, strId);
     }
     bool GetCurrentFolder(std::string& strPath) override
     {
@@ -248,6 +239,7 @@ public:
         if (!OpenItself(strFrom, DELETE, entry) || entry.eWhat == eStanding::kLink) return false;
         // The system's own form of the whole path ("\??\C:\x").
         std::wstring wstrTo = Long(strTo);
+        if (wstrTo.empty()) return false;
         if (wstrTo.rfind(L"\\\\?\\", 0) == 0) wstrTo[1] = L'?';
         const size_t nBytes = sizeof(FILE_RENAME_INFO) + wstrTo.size() * sizeof(wchar_t);
         std::vector<char> buffer(nBytes, 0);
@@ -282,10 +274,11 @@ public:
     }
     bool ListFolder(const std::string& strFolder, std::vector<cDirEntry>& entries) override
     {
-        std::string strPattern = strFolder;
-        if (!strPattern.empty() && !EndsWithSeparator(strPattern)) strPattern += '\\';
+        std::wstring wstrPattern = Long(strFolder);
+        if (wstrPattern.empty()) return false;
+        if (wstrPattern.back() != L'\\') wstrPattern += L'\\';
         WIN32_FIND_DATAW fd;
-        HANDLE h = FindFirstFileW(Long(strPattern + '*').c_str(), &fd);
+        HANDLE h = FindFirstFileW((wstrPattern + L'*').c_str(), &fd);
         if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
         do {
             const std::wstring strName(fd.cFileName);
@@ -293,10 +286,28 @@ public:
             cDirEntry e;
             e.strName = Narrow(strName);
             e.bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            e.bLink = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+            // The listing gives a reparse point's tag in its reserved field.
+            const bool bMarked = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+            e.bLink = IsLinkReparsePoint(bMarked, bMarked ? fd.dwReserved0 : 0);
+            e.bUnusable = !IsUsableWideName(strName);
             entries.push_back(e);
         } while (FindNextFileW(h, &fd));
         FindClose(h);
+        return true;
+    }
+    bool Identity(const std::string& strPath, std::string& strId) override
+    {
+        cEntry entry;
+        if (!OpenItself(strPath, 0, entry)) return false;
+        FILE_ID_INFO id;
+        if (GetFileInformationByHandleEx(entry.h, FileIdInfo, &id, sizeof id)) {
+            strId = Format("%llx:", static_cast<unsigned long long>(id.VolumeSerialNumber));
+            for (BYTE b : id.FileId.Identifier) StrAppendFormat(strId, "%02x", b);
+            return true;
+        }
+        BY_HANDLE_FILE_INFORMATION info;
+        if (!GetFileInformationByHandle(entry.h, &info)) return false;
+        strId = Format("%lx:%08lx%08lx", info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
         return true;
     }
     cFileSystem& WithLongPaths() override { return *this; }
@@ -338,15 +349,17 @@ private:
             entry.eWhat = eStanding::kLink;
             return;
         }
-        const bool bMarked = (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        // A reparse point that is no link (a cloud file's placeholder) is
+        // opened as itself, and is what it is.
+        const bool bMarked = IsLinkReparsePoint((tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0, tag.ReparseTag);
         std::wstring wstrFinal, wstrExpected;
         if (FinalPath(entry.h, wstrFinal) && ExpectedFinalPath(wstrPath, wstrExpected))
             entry.bItself = CompareStringOrdinal(wstrFinal.c_str(), -1, wstrExpected.c_str(), -1, TRUE) == CSTR_EQUAL;
         else
             // Wine names no handle whose path is longer than the usual calls
-            // take: the link mark alone tells (Wine marks a link to a
-            // folder, not one to a file), and a marked entry's handle may
-            // hold what it leads to.
+            // take: the link's mark and tag alone tell (Wine marks a link
+            // to a folder, not one to a file), and a link's handle may hold
+            // what it leads to.
             entry.bItself = !bMarked;
         if (!entry.bItself || bMarked)
             entry.eWhat = eStanding::kLink;
@@ -384,7 +397,7 @@ private:
     {
         const DWORD dwAttr = GetFileAttributesW(wstrPath.c_str());
         if (dwAttr != INVALID_FILE_ATTRIBUTES) {
-            if (dwAttr & FILE_ATTRIBUTE_REPARSE_POINT) return eStanding::kLink;
+            if ((dwAttr & FILE_ATTRIBUTE_REPARSE_POINT) && IsLinkByListing(wstrPath)) return eStanding::kLink;
             return (dwAttr & FILE_ATTRIBUTE_DIRECTORY) ? eStanding::kFolder : eStanding::kFile;
         }
         if (!bSeekUnseen || GetLastError() != ERROR_FILE_NOT_FOUND) return eStanding::kNothing;
@@ -428,29 +441,27 @@ private:
         return true;
     }
 
-    // Names the code page can't spell (a "café.txt" another program wrote)
-    // are kept as they are on the disk: each character without bytes of its
-    // own in the code page stands as "<U+XXXX>", which no name on the disk
-    // can hold ('<' and '>' are not allowed in one), and becomes that
-    // character again on its way to the disk. A best-fit conversion would
-    // name another file ("cafe.txt").
+    // Names are kept as they are on the disk, one to one. A character the
+    // code page can't spell (a "café.txt" another program wrote) stands as
+    // "<U+XXXX>" and becomes that character again on its way to the disk (a
+    // best-fit conversion would name another file, "cafe.txt"). So does a
+    // character Windows forbids in a name, which a Unix folder may hold
+    // under Wine ("a\b.txt", "caf<U+00E9>.txt" itself): its escape is never
+    // turned back, so such a name (flagged by the listing) is never a path
+    // and reaches no other entry.
+    static bool IsForbiddenInName(unsigned nCode) { return nCode < 0x20 || (nCode < 0x80 && strchr("\\/:*?\"<>|", static_cast<int>(nCode))); }
     static std::string Narrow(const std::wstring& wstr)
     {
         std::string str;
-        if (NarrowExactly(wstr, str)) return str;
-        str.clear();
         for (size_t i = 0; i < wstr.size();) {
             const size_t n = IS_HIGH_SURROGATE(wstr[i]) && i + 1 < wstr.size() && IS_LOW_SURROGATE(wstr[i + 1]) ? 2 : 1;
+            const unsigned nCode = n == 2 ? 0x10000u + ((wstr[i] - 0xD800u) << 10) + (wstr[i + 1] - 0xDC00u)
+                                          : static_cast<unsigned>(wstr[i]);
             std::string strChar;
-            if (NarrowExactly(wstr.substr(i, n), strChar)) {
+            if (!IsForbiddenInName(nCode) && NarrowExactly(wstr.substr(i, n), strChar))
                 str += strChar;
-            } else {
-                const unsigned nCode = n == 2 ? 0x10000u + ((wstr[i] - 0xD800u) << 10) + (wstr[i + 1] - 0xDC00u)
-                                              : static_cast<unsigned>(wstr[i]);
-                char szEscape[16];
-                snprintf(szEscape, sizeof szEscape, "<U+%04X>", nCode);
-                str += szEscape;
-            }
+            else
+                StrAppendFormat(str, "<U+%04X>", nCode);
             i += n;
         }
         return str;
@@ -475,19 +486,30 @@ private:
         if (n > 0) MultiByteToWideChar(CP_ACP, 0, str.data(), static_cast<int>(str.size()), &wstr[0], n);
         return wstr;
     }
-    // The character of an escape "<U+XXXX>" at nAt, and its length.
+    static std::wstring CharOf(unsigned nCode)
+    {
+        if (nCode < 0x10000) return std::wstring(1, static_cast<wchar_t>(nCode));
+        return {static_cast<wchar_t>(0xD800 + ((nCode - 0x10000) >> 10)), static_cast<wchar_t>(0xDC00 + ((nCode - 0x10000) & 0x3FF))};
+    }
+    // The character of an escape at nAt and its length, when it is one that
+    // Narrow writes for a character a name may hold: "<U+00E9>", never
+    // "<U+0041>" (the code page spells A), "<U+e9>", "<U+005C>" or a
+    // surrogate half.
     static bool ParseEscape(const std::string& str, size_t nAt, unsigned& nCode, size_t& nLen)
     {
         if (str.compare(nAt, 3, "<U+") != 0) return false;
+        const size_t nEnd = str.find('>', nAt + 3);
+        if (nEnd == std::string::npos || nEnd - (nAt + 3) < 4 || nEnd - (nAt + 3) > 6) return false;
         nCode = 0;
-        size_t i = nAt + 3;
-        for (; i < str.size() && i < nAt + 9 && isxdigit(static_cast<unsigned char>(str[i])); ++i)
-            nCode = nCode * 16 + static_cast<unsigned>(isdigit(static_cast<unsigned char>(str[i]))
-                                                           ? str[i] - '0'
-                                                           : (tolower(static_cast<unsigned char>(str[i])) - 'a' + 10));
-        if (i - (nAt + 3) < 4 || i >= str.size() || str[i] != '>' || nCode > 0x10FFFF) return false;
-        nLen = i + 1 - nAt;
-        return true;
+        for (size_t i = nAt + 3; i < nEnd; ++i) {
+            const char c = str[i];
+            if (!(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'F')) return false;
+            nCode = nCode * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'A' + 10);
+        }
+        if (nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF) || IsForbiddenInName(nCode)) return false;
+        nLen = nEnd + 1 - nAt;
+        std::string strSpelled;
+        return str.substr(nAt, nLen) == Format("<U+%04X>", nCode) && !NarrowExactly(CharOf(nCode), strSpelled);
     }
     // '<' is never the second byte of a double-byte character, so the bytes
     // are read one by one.
@@ -502,33 +524,58 @@ private:
                 ++i;
                 continue;
             }
-            wstr += FromCodePage(str.substr(nRun, i - nRun));
-            if (nCode >= 0x10000) {
-                wstr += static_cast<wchar_t>(0xD800 + ((nCode - 0x10000) >> 10));
-                wstr += static_cast<wchar_t>(0xDC00 + ((nCode - 0x10000) & 0x3FF));
-            } else {
-                wstr += static_cast<wchar_t>(nCode);
-            }
+            wstr += FromCodePage(str.substr(nRun, i - nRun)) + CharOf(nCode);
             i += nLen;
             nRun = i;
         }
         return wstr + FromCodePage(str.substr(nRun));
     }
+    // A name from a listing that the system's calls take (see IsUsableName).
+    static bool IsUsableWideName(const std::wstring& wstrName)
+    {
+        if (wstrName.empty() || wstrName == L"." || wstrName == L".." || wstrName.back() == L'.' || wstrName.back() == L' ')
+            return false;
+        for (wchar_t c : wstrName)
+            if (IsForbiddenInName(c)) return false;
+        return true;
+    }
+    // A whole path holds no character that a name can't (a wildcard, an
+    // escape left as it is): none can make a call reach other entries.
+    static bool IsUsableWidePath(const std::wstring& wstrFull)
+    {
+        const size_t nStart = wstrFull.size() > 1 && wstrFull[1] == L':' ? 2 : 0;
+        for (size_t i = nStart; i < wstrFull.size(); ++i)
+            if (wstrFull[i] != L'\\' && wstrFull[i] != L'/' && IsForbiddenInName(wstrFull[i])) return false;
+        return true;
+    }
     // The whole path, made absolute, behind the prefix that lifts the limit
-    // (a network path's as "\\?\UNC\server\share").
+    // (a network path's as "\\?\UNC\server\share"); empty, which every call
+    // refuses, when a name in it can't be used.
     static std::wstring Long(const std::string& strPath)
     {
         const std::wstring wstrPath = Wide(strPath);
-        if (wstrPath.rfind(L"\\\\?\\", 0) == 0) return wstrPath;
+        if (wstrPath.rfind(L"\\\\?\\", 0) == 0) return IsUsableWidePath(wstrPath.substr(4)) ? wstrPath : std::wstring();
         const DWORD n = GetFullPathNameW(wstrPath.c_str(), 0, nullptr, nullptr);
-        if (n == 0) return wstrPath;
+        if (n == 0) return std::wstring();
         std::wstring wstrFull(n, L'\0');
         const DWORD nLen = GetFullPathNameW(wstrPath.c_str(), n, &wstrFull[0], nullptr);
         wstrFull.resize(nLen < n ? nLen : 0);
+        if (!IsUsableWidePath(wstrPath) || !IsUsableWidePath(wstrFull)) return std::wstring();
         // The prefix takes the path as it is: no separator may end it.
         if (wstrFull.size() > 3 && wstrFull.back() == L'\\') wstrFull.pop_back();
         if (wstrFull.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + wstrFull.substr(2);
         return L"\\\\?\\" + wstrFull;
+    }
+    // A reparse point's tag, as its folder's listing gives it, says whether
+    // it is a link.
+    static bool IsLinkByListing(const std::wstring& wstrPath)
+    {
+        WIN32_FIND_DATAW fd;
+        HANDLE h = FindFirstFileExW(wstrPath.c_str(), FindExInfoBasic, &fd, FindExSearchNameMatch, nullptr, 0);
+        if (h == INVALID_HANDLE_VALUE) return true;
+        FindClose(h);
+        const bool bMarked = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        return IsLinkReparsePoint(bMarked, bMarked ? fd.dwReserved0 : 0);
     }
     static DWORD Attributes(const std::string& strPath)
     {

@@ -67,8 +67,9 @@ void cWin32Host::CloseMainWindow()
 
 bool cWin32Host::CopyFolderTree(tWnd hOwner, const std::string& strDst, const std::string& strSrc)
 {
-    // The shell takes lists ended by two NULs.
-    std::string strFrom = strSrc + std::string(2, '\0');
+    // The shell takes lists ended by two NULs. What the folder holds goes
+    // into the folder made for it, whose identity the caller noted.
+    std::string strFrom = strSrc + "\\*" + std::string(2, '\0');
     std::string strTo = strDst + std::string(2, '\0');
     SHFILEOPSTRUCTA op;
     memset(&op, 0, sizeof op);
@@ -76,7 +77,7 @@ bool cWin32Host::CopyFolderTree(tWnd hOwner, const std::string& strDst, const st
     op.wFunc = FO_COPY;
     op.pFrom = strFrom.c_str();
     op.pTo = strTo.c_str();
-    op.fFlags = FOF_MULTIDESTFILES | FOF_SILENT | FOF_NOCONFIRMATION;
+    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
     return SHFileOperationA(&op) == 0 && !op.fAnyOperationsAborted;
 }
 
