@@ -386,9 +386,12 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     // then every spare the copy needs is cleared before it begins.
     if (!RestorePreviousCopy(strTo, spares)) return RenameStopped(lpStop, strOld, strTo);
     const bool bHadOld = fs.WhatStands(strTo) == eStanding::kFolder;
-    if (!FreeSpare(strTrash, std::string(), bHadOld, spares, lpStop) ||
-        !FreeSpare(strOld, strTrash, bHadOld, spares, lpStop) || !FreeSpare(strNew, std::string(), true, spares, lpStop))
-        return 0;
+    // A new copy an earlier copy left goes even when another name stops
+    // this one: it can be as large as the folder copied.
+    cCopyStop newStop;
+    const bool bFree =
+        FreeSpare(strTrash, std::string(), bHadOld, spares, lpStop) && FreeSpare(strOld, strTrash, bHadOld, spares, lpStop);
+    if (!FreeSpare(strNew, std::string(), true, spares, bFree ? lpStop : &newStop) || !bFree) return 0;
     // The new copy is the copy's own only while it holds the identity
     // noted for it.
     const auto failed = [&] {

@@ -118,6 +118,9 @@ protected:
         EXPECT_EQ(set.size(), kept.size()) << "each kept once";
         return set;
     }
+    // Second.stg4_950, backed up, then gone from data\stg4: every start
+    // keeps its copy and says where it is, until the user deletes the copy.
+    void ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes);
     std::map<std::string, std::vector<u8>> m_Good;
 };
 
@@ -472,10 +475,28 @@ TEST(DataKinds, AreToldByTheFilesPlace)
 // backup, nothing more is said.
 TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 {
-    EXPECT_TRUE(BackUpBoth().empty());
-    ASSERT_TRUE(FileSystem().RemoveFile("data\\stg4\\Second.stg4_950"));
+    // The stage alone, and beside a file of it under an older number (the
+    // project option keeps one, or the user copied it there), which never
+    // stands for the newer file gone.
+    for (bool bOlderBeside : {false, true}) {
+        SCOPED_TRACE(bOlderBeside ? "an older file beside it" : "alone");
+        ASSERT_TRUE(ClearName("data\\stg4\\Second.stg4_950"));
+        ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Default.stg4_950", "data\\stg4\\Second.stg4_950"));
+        if (bOlderBeside) {
+            ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Default.stg4_950", "data\\stg4\\Second.stg4_949"));
+        }
+        const std::vector<u8> bytes = ReadFileBytes("data\\stg4\\Second.stg4_950");
+        ExpectToldWhileItsCopyStays(bytes);
+    }
+}
+
+void BackupKeep::ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes)
+{
     cPrjOption options;
     options.m_dwBackupInterval = 0;
+    EXPECT_EQ(RunTimedBackup(Owner(), options, 5), eTimedBackup::Done);
+    ASSERT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), bytes);
+    ASSERT_TRUE(FileSystem().RemoveFile("data\\stg4\\Second.stg4_950"));
     const std::string strTold = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
                                 "data\\stg4\\Second.stg4_950（コピー : data_backup\\stg4\\Second.stg4_950）\n"
                                 "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
@@ -486,7 +507,7 @@ TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "バックアップ");
         EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
-        EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), m_Good.at("data\\stg4\\Second.stg4_950"));
+        EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), bytes);
     }
     ASSERT_TRUE(FileSystem().RemoveFile("data_backup\\stg4\\Second.stg4_950"));
     FakeHost().Reset();

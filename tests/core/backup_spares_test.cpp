@@ -6,6 +6,8 @@
 #include <unistd.h>
 #endif
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,71 @@ TEST_F(BackupSpares, TheUsersOwnUnderASpareNameStaysAndIsNamed)
     }
 }
 
+// What the note of spares names is the editor's only while what stands
+// under the name is the entry it noted (its identity, through renames): a
+// start killed between noting the previous backup's spare and renaming it,
+// then a folder of the user's under that name, is named and kept, while the
+// whole new copy the killed start left goes. A note of an older editor
+// (names alone) tells nothing of who made a folder; the empty folder a
+// start was making when it was killed goes.
+TEST_F(BackupSpares, ASpareIsTheEditorsOnlyByItsIdentity)
+{
+    const std::string strDst = m_strProject + "\\data_backup";
+    const auto noteAs = [&](const char* lpSpare, const char* lpNamed) {
+        std::string strIdentity;
+        ASSERT_TRUE(FileSystem().Identity(lpNamed, strIdentity));
+        ASSERT_TRUE(cCopySpares(strDst).Note(m_strProject + "\\" + lpSpare, strIdentity));
+    };
+    const struct {
+        const char* lpWhat;
+        std::function<void()> leave;
+        const char* lpTold;  // null: the backup is made
+    } rows[] = {
+        {"killed before the previous backup was renamed",
+         [&] {
+             ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "data_backup.new", "data"));
+             noteAs("data_backup.new", "data_backup.new");
+             noteAs("data_backup.old", "data_backup");
+             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.old"));
+             ASSERT_TRUE(WriteFileBytes("data_backup.old\\mine.txt", {7}));
+         },
+         "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものではないため削除しません。\n"
+         "data_backup.old の名前を変えるか、別の場所へ移して下さい。\n"},
+        {"an older editor's note",
+         [&] {
+             ASSERT_TRUE(WriteFileBytes("data_backup.work", {'d', 'a', 't', 'a', '_', 'b', 'a', 'c', 'k', 'u', 'p', '.',
+                                                             'o', 'l', 'd', '\r', '\n'}));
+             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.old"));
+             ASSERT_TRUE(WriteFileBytes("data_backup.old\\mine.txt", {7}));
+         },
+         "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものか分からないため削除しません。\n"
+         "いらなければ data_backup.old を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。\n"},
+        {"killed as it made the new copy's folder",
+         [&] {
+             ASSERT_TRUE(cCopySpares(strDst).Note(strDst + ".new"));
+             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.new"));
+         },
+         nullptr},
+    };
+    u8 nChange = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        r.leave();
+        EXPECT_EQ(Start(++nChange), r.lpTold ? eTimedBackup::Failed : eTimedBackup::Done);
+        if (r.lpTold) {
+            EXPECT_NE(Told().find(kDataFailed + "\n" + r.lpTold), std::string::npos) << Told();
+            EXPECT_EQ(ReadFileBytes("data_backup.old\\mine.txt"), std::vector<u8>{7});
+            ASSERT_TRUE(FileSystem().Rename("data_backup.old", "mine"));
+            EXPECT_EQ(Start(++nChange), eTimedBackup::Done) << Told();
+            EXPECT_EQ(ReadFileBytes("mine\\mine.txt"), std::vector<u8>{7});
+            ASSERT_TRUE(DeleteFolderTree("mine"));
+        }
+        EXPECT_TRUE(BackedUp(nChange));
+        for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "data_backup.work"})
+            EXPECT_EQ(FileSystem().WhatStands(lpSpare), eStanding::kNothing) << lpSpare;
+    }
+}
+
 // A user who renamed data\ to data.old and lets the start make the default
 // data: data.old is theirs and stays whole; a folder of theirs where the
 // copy needs to work (data.new) stops it, told, and is left as it was.
@@ -176,6 +243,44 @@ public:
         }
         return true;
     }
+};
+
+// A file system that shows every entry as a reparse point: the plain files
+// and folders with m_dwTag (a synced folder's cloud placeholders, a
+// deduplicated or compressed volume), the links with m_dwLinkTag (a
+// symbolic link, a junction, or Wine's mark without a tag). What it tells
+// of each is what the tag rule makes of the mark and tag.
+class cTaggedFs : public cForwardingFs {
+public:
+    cTaggedFs(u32 dwTag, u32 dwLinkTag) : m_dwTag(dwTag), m_dwLinkTag(dwLinkTag) {}
+    eStanding WhatStands(const std::string& s) override
+    {
+        const eStanding eWhat = m_Real.WhatStands(s);
+        switch (eWhat) {
+        case eStanding::kNothing:
+        case eStanding::kUnseen: return eWhat;
+        case eStanding::kLink:
+            if (IsLinkReparsePoint(true, m_dwLinkTag)) return eWhat;
+            return m_Real.IsFolder(s) ? eStanding::kFolder : eStanding::kFile;
+        case eStanding::kFile:
+        case eStanding::kFolder: break;
+        }
+        return IsLinkReparsePoint(true, m_dwTag) ? eStanding::kLink : eWhat;
+    }
+    bool ListFolder(const std::string& s, std::vector<cDirEntry>& entries) override
+    {
+        std::vector<cDirEntry> all;
+        if (!m_Real.ListFolder(s, all)) return false;
+        for (cDirEntry& e : all) {
+            e.bLink = IsLinkReparsePoint(true, e.bLink ? m_dwLinkTag : m_dwTag);
+            entries.push_back(e);
+        }
+        return true;
+    }
+    cFileSystem& WithLongPaths() override { return *this; }
+
+private:
+    u32 m_dwTag, m_dwLinkTag;
 };
 
 std::string HostPath(std::string strPath)
@@ -266,6 +371,122 @@ TEST_F(BackupSpares, NoDeletionGoesThroughALink)
                 EXPECT_EQ(FileSystem().WhatStands(lpSpare), eStanding::kNothing) << lpSpare;
         }
     }
+}
+
+// A project in a folder synced to the cloud (every file and folder a
+// placeholder), on a deduplicated volume or compressed by the system: every
+// entry carries the reparse-point mark with a tag that makes it no link.
+// Each start backs up whole, spares an earlier copy left are cleared, and
+// nothing is told as a link. A symbolic link, a junction and Wine's mark
+// without a tag under a spare's name are still links: taken away as links,
+// what they lead to untouched.
+TEST_F(BackupSpares, AReparsePointIsALinkOnlyByItsTag)
+{
+    const struct {
+        const char* lpWhat;
+        u32 dwTag;
+    } plain[] = {
+        {"a cloud file's placeholder", 0x9000001A},
+        {"a cloud file's placeholder of another provider", 0x9000701A},
+        {"a deduplicated file", 0x80000013},
+        {"a file the system compressed", 0x80000017},
+    };
+    const struct {
+        const char* lpWhat;
+        u32 dwLinkTag;
+    } links[] = {
+        {"a symbolic link", 0xA000000C},
+        {"a junction", 0xA0000003},
+        {"a mark without a tag", 0},
+    };
+    u8 nChange = 0;
+    for (const auto& p : plain) {
+        for (const auto& l : links) {
+            SCOPED_TRACE(std::string(p.lpWhat) + ", " + l.lpWhat);
+            LeftByAnEarlierCopy("data_backup", ".del");
+            ASSERT_TRUE(WriteFileBytes("data_backup.del\\left.txt", {4}));
+            MakeLink("e_data_backup.old", "..\\outside");
+            cTaggedFs tagged(p.dwTag, l.dwLinkTag);
+            SetFileSystem(&tagged);
+            for (int nStart = 1; nStart <= 3; ++nStart) {
+                SCOPED_TRACE(nStart);
+                ++nChange;
+                EXPECT_EQ(Start(nChange), eTimedBackup::Done) << Told();
+                EXPECT_TRUE(BackedUp(nChange));
+                EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{3});
+                EXPECT_TRUE(FakeHost().m_Messages.empty()) << Told();
+            }
+            SetFileSystem(nullptr);
+            EXPECT_EQ(SnapshotFolder("..\\outside"), m_Outside);
+            for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "e_data_backup.old",
+                                        "data_backup.work", "e_data_backup.work"})
+                EXPECT_EQ(FileSystem().WhatStands(lpSpare), eStanding::kNothing) << lpSpare;
+            EXPECT_EQ(ReadFileText("Report_Editor.txt").find("リンク"), std::string::npos);
+        }
+    }
+}
+
+// A file made under a Unix name as it is: a backslash in it is no separator.
+void MakeUnixFile(const std::string& strHostPath)
+{
+    FILE* fp = std::fopen(strHostPath.c_str(), "wb");
+    ASSERT_NE(fp, nullptr) << strHostPath;
+    std::fputc('u', fp);
+    std::fclose(fp);
+}
+
+// Names a Unix folder may hold that Windows forbids: a name read from the
+// disk is never made into a path. Such files of data\ are named in the
+// backup's message and the report log, with why, and the others are backed
+// up; once the user renamed them, they are backed up too. A name in the
+// previous backup that would lead outside the project
+// ("z\..\..\..\outside\a.txt") deletes nothing there: it stays, and the
+// start that can't throw its backup away names it.
+TEST_F(BackupSpares, ANameFromTheDiskIsNeverAPath)
+{
+    ASSERT_TRUE(WriteFileBytes("data\\ok.txt", {1}));
+    const char* const kUnusable[] = {"a\\b.txt", "what?.txt", "a|b.txt", "trail."};
+    for (const char* lpName : kUnusable) MakeUnixFile(std::string("data/") + lpName);
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\z"));
+    MakeUnixFile("data_backup/z\\..\\..\\..\\outside\\a.txt");
+
+    EXPECT_EQ(Start(1), eTimedBackup::Failed);
+    EXPECT_EQ(SnapshotFolder("..\\outside"), m_Outside);
+    EXPECT_TRUE(BackedUp(1));
+    EXPECT_EQ(ReadFileBytes("data_backup\\ok.txt"), std::vector<u8>{1});
+    const std::string strTold = Told(), strLog = ReadFileText("Report_Editor.txt");
+    EXPECT_EQ(strTold.rfind("バックアップの一部に失敗しました！\n"
+                            "「data」フォルダのバックアップ（data_backup）は作成しましたが、次のファイルはコピーできませんでした。\n",
+                            0),
+              0u)
+        << strTold;
+    for (const char* lpName : kUnusable) {
+        const std::string strLine = std::string("data\\") + lpName + " : " + kUnusableNameText + "バックアップにはありません。";
+        EXPECT_NE(strTold.find(strLine + "\n"), std::string::npos) << strTold;
+        EXPECT_NE(strLog.find(std::string("data\\") + lpName + " : data_backup にコピーできませんでした。" + kUnusableNameText),
+                  std::string::npos)
+            << strLog;
+    }
+    EXPECT_NE(strTold.find("Windows では使えない名前のファイルは、Windows で使える名前に変えて下さい。\n次の起動でもう一度バックアップします。"),
+              std::string::npos)
+        << strTold;
+
+    EXPECT_EQ(Start(2), eTimedBackup::Failed);
+    EXPECT_EQ(SnapshotFolder("..\\outside"), m_Outside);
+    EXPECT_NE(Told().find("作業用の data_backup.old を削除できません。data_backup.old\\z\\..\\..\\..\\outside\\a.txt : "
+                          "Windows では使えない名前のため、削除できません。"),
+              std::string::npos)
+        << Told();
+
+    // The user renames them all.
+    ASSERT_EQ(std::rename("data_backup.old/z\\..\\..\\..\\outside\\a.txt", "data_backup.old/z.txt"), 0);
+    for (size_t i = 0; i < std::size(kUnusable); ++i)
+        ASSERT_EQ(std::rename((std::string("data/") + kUnusable[i]).c_str(), ("data/renamed_" + std::to_string(i) + ".txt").c_str()), 0);
+    EXPECT_EQ(Start(3), eTimedBackup::Done) << Told();
+    EXPECT_TRUE(BackedUp(3));
+    for (size_t i = 0; i < std::size(kUnusable); ++i)
+        EXPECT_EQ(ReadFileBytes("data_backup\\renamed_" + std::to_string(i) + ".txt"), std::vector<u8>{'u'});
+    EXPECT_EQ(SnapshotFolder("..\\outside"), m_Outside);
 }
 
 // The backup's own folder a link (a user who keeps data_backup on another

@@ -377,6 +377,47 @@ TEST_F(PathFiles, TheLongPathCallsKeepNamesTheCodePageCannotSpell)
     EXPECT_TRUE(DeleteFolderTree("names", &stuck)) << stuck.strPath << " " << stuck.strWhy;
     EXPECT_EQ(GetFileAttributesW(L"names"), INVALID_FILE_ATTRIBUTES);
 }
+
+// A name the editor holds reaches the disk only through the escapes the
+// listing writes: "<U+XXXX>" for a character the code page can't spell, in
+// capitals, four digits or more as needed. Anything else stays as it is,
+// and a '<' left in a path makes every call refuse it: "<U+0041>" is not A,
+// and "<U+005C>" is never a separator that leads to another file.
+TEST_F(PathFiles, OnlyTheEscapesOfTheListingReachTheDisk)
+{
+    for (cFileSystem* lpFs : {&PlatformFileSystem(), &PlatformFileSystem().WithLongPaths()}) {
+        cFileSystem& fs = *lpFs;
+        ASSERT_TRUE(fs.MakeFolder("names"));
+        ASSERT_TRUE(fs.MakeFolder("names\\z"));
+        ASSERT_TRUE(WriteFileBytes("names\\xA.txt", {1}));
+        ASSERT_TRUE(WriteFileBytes("names\\cafe.txt", {2}));
+        HANDLE h = CreateFileW(L"names\\caf\u00e9.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        CloseHandle(h);
+        std::vector<cDirEntry> entries;
+        ASSERT_TRUE(fs.ListFolder("names", entries));
+        std::vector<std::string> names;
+        for (const cDirEntry& e : entries) {
+            names.push_back(e.strName);
+            EXPECT_FALSE(e.bUnusable) << e.strName;
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"caf<U+00E9>.txt", "cafe.txt", "xA.txt", "z"}));
+        EXPECT_EQ(fs.WhatStands("names\\caf<U+00E9>.txt"), eStanding::kFile);
+        for (const char* lpName : {"names\\x<U+0041>.txt", "names\\caf<U+00e9>.txt", "names\\caf<U+0000E9>.txt",
+                                   "names\\z<U+005C>..<U+005C>cafe.txt", "names\\z<U+005C>..<U+005C>xA.txt",
+                                   "names\\z\\..<U+005C>cafe.txt", "names\\ca?e.txt", "names\\ca*.txt"}) {
+            SCOPED_TRACE(lpName);
+            EXPECT_EQ(fs.WhatStands(lpName), eStanding::kNothing);
+            EXPECT_FALSE(fs.Exists(lpName));
+            EXPECT_FALSE(fs.RemoveFile(lpName));
+            EXPECT_EQ(fs.Open(lpName, "rb"), nullptr);
+        }
+        EXPECT_EQ(ReadFileBytes("names\\cafe.txt"), std::vector<u8>{2});
+        EXPECT_EQ(ReadFileBytes("names\\xA.txt"), std::vector<u8>{1});
+        ASSERT_TRUE(DeleteFolderTree("names"));
+    }
+}
 #endif
 
 class PathCopy : public PathFiles {

@@ -299,12 +299,8 @@ public:
     {
         cEntry entry;
         if (!OpenItself(strPath, 0, entry)) return false;
-        FILE_ID_INFO id;
-        if (GetFileInformationByHandleEx(entry.h, FileIdInfo, &id, sizeof id)) {
-            strId = Format("%llx:", static_cast<unsigned long long>(id.VolumeSerialNumber));
-            for (BYTE b : id.FileId.Identifier) StrAppendFormat(strId, "%02x", b);
-            return true;
-        }
+        // The volume and the file's number on it (NTFS adds a count of the
+        // number's reuse to it).
         BY_HANDLE_FILE_INFORMATION info;
         if (!GetFileInformationByHandle(entry.h, &info)) return false;
         strId = Format("%lx:%08lx%08lx", info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);

@@ -270,6 +270,7 @@ TEST_F(Win32Foundation, CopiesKeepTheFilesTime)
     ASSERT_TRUE(SetLastWriteTime("tree\\inner\\a.dat", saved));
     std::string strTree;
     ASSERT_TRUE(FileSystem().GetCurrentFolder(strTree));
+    ASSERT_TRUE(FileSystem().MakeFolder("copy"));
     ASSERT_TRUE(m_Host.CopyFolderTree(nullptr, strTree + "\\copy", strTree + "\\tree"));
     ASSERT_TRUE(FileSystem().CopyOneFile("tree\\inner\\a.dat", "one.dat"));
     for (const char* lpCopy : {"copy\\inner\\a.dat", "one.dat"}) {
@@ -278,6 +279,33 @@ TEST_F(Win32Foundation, CopiesKeepTheFilesTime)
         EXPECT_EQ(Format("%04d/%02d/%02d %02d:%02d:%02d", t.nYear, t.nMonth, t.nDay, t.nHour, t.nMinute, t.nSecond),
                   "2024/03/05 09:07:30")
             << lpCopy;
+    }
+}
+
+// A reparse point is a link only when its tag is a name surrogate (the
+// system reaches another place through it) or when it has no tag (Wine's
+// Unix links); the tags as the platform names them.
+TEST(ReparseTags, ALinkIsKnownByItsTag)
+{
+    const struct {
+        const char* lpWhat;
+        DWORD dwTag;
+        bool bLink;
+    } rows[] = {
+        {"symbolic link", static_cast<DWORD>(IO_REPARSE_TAG_SYMLINK), true},
+        {"junction or mount point", static_cast<DWORD>(IO_REPARSE_TAG_MOUNT_POINT), true},
+        {"a mark without a tag", 0, true},
+        {"cloud placeholder", static_cast<DWORD>(IO_REPARSE_TAG_CLOUD), false},
+        {"another provider's cloud placeholder", static_cast<DWORD>(IO_REPARSE_TAG_CLOUD_7), false},
+        {"deduplicated file", static_cast<DWORD>(IO_REPARSE_TAG_DEDUP), false},
+        {"compressed by the system", static_cast<DWORD>(IO_REPARSE_TAG_WOF), false},
+        {"socket", static_cast<DWORD>(IO_REPARSE_TAG_AF_UNIX), false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        EXPECT_EQ(IsLinkReparsePoint(true, r.dwTag), r.bLink);
+        EXPECT_EQ(r.bLink, r.dwTag == 0 || IsReparseTagNameSurrogate(r.dwTag) != 0);
+        EXPECT_FALSE(IsLinkReparsePoint(false, r.dwTag)) << "no mark, no reparse point";
     }
 }
 

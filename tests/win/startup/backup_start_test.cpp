@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/file_system.h"
@@ -113,6 +114,15 @@ protected:
             EXPECT_TRUE(WriteFileBytes(lpFile, {'u', 's', 'e', 'r'}));
         return SnapshotFolder("outside");
     }
+    // The names a folder lists, for a failure's message.
+    static std::string ListedNames(const std::string& strFolder)
+    {
+        std::vector<cDirEntry> entries;
+        FileSystem().ListFolder(strFolder, entries);
+        std::string str = strFolder + ":";
+        for (const cDirEntry& e : entries) str += " [" + e.strName + (e.bUnusable ? "] (unusable)" : "]");
+        return str + "\n";
+    }
     static bool Holds(const std::vector<std::string>& told, const std::string& strPart)
     {
         for (const std::string& str : told)
@@ -165,8 +175,8 @@ TEST_F(BackupStart, AFileOfTheUsersUnderASpareNameIsNamedAndKept)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "エラー: バックアップの一部に失敗しました！\n"
                        "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n"
-                       "作業用の名前 data_backup.del のファイルは、このプログラムが作ったものではないため削除しません。\n"
-                       "data_backup.del の名前を変えるか、別の場所へ移して下さい。\n"
+                       "作業用の名前 data_backup.del のファイルは、このプログラムが作ったものか分からないため削除しません。\n"
+                       "いらなければ data_backup.del を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。\n"
                        "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
                        "次の起動でもう一度バックアップします。");
     EXPECT_EQ(ReadFileBytes("project\\data_backup.del"), std::vector<u8>{7});
@@ -320,23 +330,166 @@ TEST_F(BackupStart, AFileNameTheCodePageCannotSpellIsBackedUpLikeAnyOther)
 
 // A stage the user took away from data\stg4 after it was backed up: every
 // later start keeps its copy and says where it is, under the backup's own
-// caption; nothing is told as a failure.
+// caption; nothing is told as a failure. The same when a file of the stage
+// under an older number stands beside it (kept by the project option, or
+// copied there): it never stands for the newer file gone.
 TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 {
-    const std::string strProject = MakeProject(true);
-    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, "project\\data\\stg4\\Stage2.stg4_950"));
-    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    const std::vector<u8> bytes = ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950");
-    ASSERT_FALSE(bytes.empty());
-    ASSERT_TRUE(DeleteFileA("project\\data\\stg4\\Stage2.stg4_950"));
-    for (int nStart = 0; nStart < 3; ++nStart) {
-        SCOPED_TRACE(nStart);
-        EXPECT_EQ(StartOnce(strProject),
-                  std::vector<std::string>{"バックアップ: 次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
-                                           "data\\stg4\\Stage2.stg4_950（コピー : data_backup\\stg4\\Stage2.stg4_950）\n"
-                                           "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。"});
-        EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950"), bytes);
+    for (bool bOlderBeside : {false, true}) {
+        SCOPED_TRACE(bOlderBeside ? "an older file beside it" : "alone");
+        if (FileSystem().Exists("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+        }
+        const std::string strProject = MakeProject(true);
+        const std::string strStage = "project\\data\\stg4\\Stage2.stg4_950";
+        ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, strStage));
+        if (bOlderBeside) {
+            ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage,
+                                                 "project\\data\\stg4\\Stage2.stg4_949"));
+        }
+        for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        const std::vector<u8> bytes = ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950");
+        ASSERT_FALSE(bytes.empty());
+        ASSERT_TRUE(DeleteFileA(strStage.c_str()));
+        for (int nStart = 0; nStart < (bOlderBeside ? 2 : 3); ++nStart) {
+            SCOPED_TRACE(nStart);
+            EXPECT_EQ(StartOnce(strProject),
+                      std::vector<std::string>{"バックアップ: 次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
+                                               "data\\stg4\\Stage2.stg4_950（コピー : data_backup\\stg4\\Stage2.stg4_950）\n"
+                                               "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。"});
+            EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950"), bytes);
+        }
     }
+}
+
+// A start killed once it had noted the previous backup's spare
+// (data_backup.old) and before it renamed the backup to it, its new copy
+// (data_backup.new) whole; then the user keeps a folder of their own as
+// data_backup.old. The next start clears the new copy the killed start
+// made, and names the user's folder, which it did not make, and keeps it;
+// once the user moved it, the start backs up.
+TEST_F(BackupStart, AFolderOfTheUsersUnderANotedSpareNameIsNamedAndKept)
+{
+    const std::string strProject = MakeProject(true);
+    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    const std::string strDst = strProject + "\\data_backup";
+    ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "project\\data_backup.new", "project\\data"));
+    for (const auto& [lpSpare, lpNamed] : {std::pair<const char*, const char*>{".new", "project\\data_backup.new"},
+                                           {".old", "project\\data_backup"}}) {
+        std::string strIdentity;
+        ASSERT_TRUE(FileSystem().Identity(lpNamed, strIdentity)) << lpNamed;
+        ASSERT_TRUE(cCopySpares(strDst).Note(strDst + lpSpare, strIdentity));
+    }
+    ASSERT_TRUE(FileSystem().MakeFolder("project\\data_backup.old"));
+    ASSERT_TRUE(WriteFileBytes("project\\data_backup.old\\mine.txt", {7}));
+    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {1}));
+    const std::vector<std::string> told = StartOnce(strProject);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "エラー: バックアップの一部に失敗しました！\n"
+                       "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n"
+                       "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものではないため削除しません。\n"
+                       "data_backup.old の名前を変えるか、別の場所へ移して下さい。\n"
+                       "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
+                       "次の起動でもう一度バックアップします。");
+    EXPECT_EQ(ReadFileBytes("project\\data_backup.old\\mine.txt"), std::vector<u8>{7});
+    EXPECT_EQ(FileSystem().WhatStands("project\\data_backup.new"), eStanding::kNothing);
+
+    ASSERT_TRUE(MoveFileA("project\\data_backup.old", "project\\mine"));
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
+    EXPECT_EQ(ReadFileBytes("project\\mine\\mine.txt"), std::vector<u8>{7});
+    ExpectNoSpares();
+}
+
+// Names a Unix folder may hold that Windows forbids, as Wine lists them: a
+// name read from the disk is never made into a path. Files of data\ under
+// such names (a\b.txt, what?.txt, caf<U+00E9>.txt as it is spelled) are
+// named in the backup's message and the report log, café.txt beside them
+// backed up. A file of the backup whose name spells a way out of the
+// project ("z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt")
+// deletes nothing there: the start that can't throw that backup away names
+// it. Once the user renamed them, the start backs up.
+TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
+{
+    const std::string strProject = MakeProject(true);
+    // The first start measures the sheet rate; the second backs up.
+    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    ASSERT_TRUE(FileSystem().MakeFolder("out"));
+    ASSERT_TRUE(WriteFileBytes("out\\one.txt", {'o'}));
+    HANDLE h = CreateFileW(L"project\\data\\caf\u00e9.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    CloseHandle(h);
+    const std::string strData = UnixPath("project\\data"), strBackup = UnixPath("project\\data_backup");
+    ASSERT_FALSE(strData.empty());
+    const char* const kNames[] = {"a\\b.txt", "what?.txt", "caf<U+00E9>.txt"};
+    for (const char* lpName : kNames) RunUnix("touch " + strData + "/" + lpName);
+    RunUnix("touch " + strBackup + "/z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt");
+    ASSERT_TRUE(WaitFor([] {
+        size_t nUnusable = 0;
+        for (const char* lpFolder : {"project\\data", "project\\data_backup"}) {
+            std::vector<cDirEntry> entries;
+            FileSystem().ListFolder(lpFolder, entries);
+            for (const cDirEntry& e : entries) nUnusable += e.bUnusable ? 1 : 0;
+        }
+        return nUnusable == 4;
+    })) << ListedNames("project\\data") << ListedNames("project\\data_backup");
+    const char* const kShown[] = {"data\\a<U+005C>b.txt", "data\\what<U+003F>.txt", "data\\caf<U+003C>U+00E9<U+003E>.txt"};
+    for (int nStart = 1; nStart <= 2; ++nStart) {
+        SCOPED_TRACE(nStart);
+        const std::vector<std::string> told = StartOnce(strProject);
+        EXPECT_EQ(ReadFileBytes("out\\one.txt"), std::vector<u8>{'o'}) << "nothing outside the project changes";
+        ASSERT_EQ(told.size(), 1u);
+        std::string strFlat = told[0];
+        strFlat.erase(std::remove(strFlat.begin(), strFlat.end(), '\n'), strFlat.end());
+        if (nStart == 1) {
+            for (const char* lpShown : kShown) {
+                EXPECT_NE(strFlat.find(std::string(lpShown) + " : " + kUnusableNameText), std::string::npos) << told[0];
+                EXPECT_NE(Report().find(std::string(lpShown) + " : data_backup にコピーできませんでした。" + kUnusableNameText),
+                          std::string::npos)
+                    << Report();
+            }
+            EXPECT_NE(GetFileAttributesW(L"project\\data_backup\\caf\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
+        } else {
+            EXPECT_NE(strFlat.find("作業用の data_backup.old を削除できません。data_backup.old\\z<U+003C>U+005C<U+003E>"),
+                      std::string::npos)
+                << told[0];
+            EXPECT_NE(strFlat.find("Windows では使えない名前のため、削除できません。"), std::string::npos) << told[0];
+        }
+    }
+    for (const char* lpName : kNames) RunUnix("rm " + strData + "/" + lpName);
+    RunUnix("rm " + UnixPath("project\\data_backup.old") + "/z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt");
+    ASSERT_TRUE(WaitFor([] {
+        std::vector<cDirEntry> entries;
+        FileSystem().ListFolder("project\\data", entries);
+        FileSystem().ListFolder("project\\data_backup.old", entries);
+        return std::none_of(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; });
+    }));
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    EXPECT_NE(GetFileAttributesW(L"project\\data_backup\\caf\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(ReadFileBytes("out\\one.txt"), std::vector<u8>{'o'});
+    ExpectNoSpares();
+}
+
+// A new stage cut short (never backed up, so no copy of it loads): the
+// start's backup holds it as it is and names it in its error box and the
+// report log, with why and where its copy is.
+TEST_F(BackupStart, ADamagedStageWithNoGoodCopyIsTold)
+{
+    const std::string strProject = MakeProject(true);
+    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
+    std::vector<u8> cut = ReadFileBytes(std::string("project\\") + kDefaultStage);
+    cut.resize(cut.size() / 2);
+    ASSERT_TRUE(WriteFileBytes("project\\data\\stg4\\New.stg4_950", cut));
+    EXPECT_EQ(StartOnce(strProject),
+              std::vector<std::string>{"エラー: 次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、"
+                                       "そのままバックアップしました！\n"
+                                       "data\\stg4\\New.stg4_950 : ファイルが壊れています。（コピー : data_backup\\stg4\\New.stg4_950）"});
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\New.stg4_950"), cut);
+    EXPECT_NE(Report().find("data\\stg4\\New.stg4_950 : ファイルが壊れています。読み込めるコピーがないため、そのままバックアップしました"
+                            "（data_backup\\stg4\\New.stg4_950）\n"),
+              std::string::npos)
+        << Report();
 }
 
 // A project whose data\stg4 holds a stage with a long name, backed up, then
