@@ -159,34 +159,74 @@ TEST_F(BackupStart, AStageTooLongForTheShellsCopyIsBackedUpWhole)
     }
 }
 
-// A file of the user's named as the backup's spare folder (data_backup.del)
-// is never deleted: once a previous backup is there, the start names it and
-// what to do, and backs up again once the user moved it.
-TEST_F(BackupStart, AFileOfTheUsersUnderASpareNameIsNamedAndKept)
+// What stands under a spare's name and is not what the editor made there
+// is never deleted: a file of the user's named as the spare thrown away
+// (data_backup.del), and a folder of the user's as data_backup.old after a
+// start was killed once it had noted that name (with the backup's
+// identity) and before it renamed the backup to it, its new copy
+// (data_backup.new) whole. Once a previous backup is there, the start clears
+// the new copy the killed start made, names the user's file or folder and
+// what to do, and keeps it; once the user moved it, the next start backs
+// up.
+TEST_F(BackupStart, WhatTheUserKeepsUnderASpareNameIsNamedAndKept)
 {
-    const std::string strProject = MakeProject(true);
-    ASSERT_TRUE(WriteFileBytes("project\\data_backup.del", {7}));
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
-    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {1}));
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the first backup puts no previous one aside";
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
-    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {2}));
-    const std::vector<std::string> told = StartOnce(strProject);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "エラー: バックアップの一部に失敗しました！\n"
-                       "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n"
-                       "作業用の名前 data_backup.del のファイルは、このプログラムが作ったものか分からないため削除しません。\n"
-                       "いらなければ data_backup.del を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。\n"
-                       "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
-                       "次の起動でもう一度バックアップします。");
-    EXPECT_EQ(ReadFileBytes("project\\data_backup.del"), std::vector<u8>{7});
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
+    const struct {
+        const char* lpWhat;
+        const char* lpName;
+        const char* lpMine;  // the user's file, below the project
+        bool bNoted;         // after a killed start that noted the name
+        const char* lpTold;
+    } rows[] = {
+        {"a file of the user's, never noted", "data_backup.del", "", false,
+         "作業用の名前 data_backup.del のファイルは、このプログラムが作ったものか分からないため削除しません。\n"
+         "いらなければ data_backup.del を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。\n"},
+        {"a folder of the user's under a noted name", "data_backup.old", "\\mine.txt", true,
+         "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものではないため削除しません。\n"
+         "data_backup.old の名前を変えるか、別の場所へ移して下さい。\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        if (FileSystem().Exists("project")) {
+            ASSERT_TRUE(DeleteFolderTree("project"));
+        }
+        const std::string strProject = MakeProject(true), strName = std::string("project\\") + r.lpName;
+        const std::string strMine = strName + r.lpMine, strMoved = std::string("project\\mine") + r.lpMine;
+        if (!r.bNoted) {
+            ASSERT_TRUE(WriteFileBytes(strMine, {7}));
+        }
+        // The first start measures the sheet rate; the second backs up, with
+        // no previous backup to put aside.
+        for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        if (r.bNoted) {
+            const std::string strDst = strProject + "\\data_backup";
+            ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "project\\data_backup.new", "project\\data"));
+            for (const auto& [lpSpare, lpNamed] : {std::pair<const char*, const char*>{".new", "project\\data_backup.new"},
+                                                   {".old", "project\\data_backup"}}) {
+                std::string strIdentity;
+                ASSERT_TRUE(FileSystem().Identity(lpNamed, strIdentity)) << lpNamed;
+                ASSERT_TRUE(cCopySpares(strDst).Note(strDst + lpSpare, strIdentity));
+            }
+            ASSERT_TRUE(FileSystem().MakeFolder(strName));
+            ASSERT_TRUE(WriteFileBytes(strMine, {7}));
+        }
+        ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {1}));
+        const std::vector<std::string> told = StartOnce(strProject);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], std::string("エラー: バックアップの一部に失敗しました！\n"
+                                       "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n") +
+                               r.lpTold +
+                               "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
+                               "次の起動でもう一度バックアップします。");
+        EXPECT_EQ(ReadFileBytes(strMine), std::vector<u8>{7});
+        EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\notes.txt")) << "the previous backup stays";
+        EXPECT_EQ(FileSystem().WhatStands("project\\data_backup.new"), eStanding::kNothing);
 
-    ASSERT_TRUE(MoveFileA("project\\data_backup.del", "project\\mine.del"));
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2});
-    EXPECT_EQ(ReadFileBytes("project\\mine.del"), std::vector<u8>{7});
-    ExpectNoSpares();
+        ASSERT_TRUE(MoveFileA(strName.c_str(), "project\\mine"));
+        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
+        EXPECT_EQ(ReadFileBytes(strMoved), std::vector<u8>{7});
+        ExpectNoSpares();
+    }
 }
 
 // A file of the previous backup held by another program: the start makes
@@ -360,45 +400,6 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
             EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950"), bytes);
         }
     }
-}
-
-// A start killed once it had noted the previous backup's spare
-// (data_backup.old) and before it renamed the backup to it, its new copy
-// (data_backup.new) whole; then the user keeps a folder of their own as
-// data_backup.old. The next start clears the new copy the killed start
-// made, and names the user's folder, which it did not make, and keeps it;
-// once the user moved it, the start backs up.
-TEST_F(BackupStart, AFolderOfTheUsersUnderANotedSpareNameIsNamedAndKept)
-{
-    const std::string strProject = MakeProject(true);
-    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    const std::string strDst = strProject + "\\data_backup";
-    ASSERT_TRUE(CopyTreeByFiles(FileSystem(), "project\\data_backup.new", "project\\data"));
-    for (const auto& [lpSpare, lpNamed] : {std::pair<const char*, const char*>{".new", "project\\data_backup.new"},
-                                           {".old", "project\\data_backup"}}) {
-        std::string strIdentity;
-        ASSERT_TRUE(FileSystem().Identity(lpNamed, strIdentity)) << lpNamed;
-        ASSERT_TRUE(cCopySpares(strDst).Note(strDst + lpSpare, strIdentity));
-    }
-    ASSERT_TRUE(FileSystem().MakeFolder("project\\data_backup.old"));
-    ASSERT_TRUE(WriteFileBytes("project\\data_backup.old\\mine.txt", {7}));
-    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {1}));
-    const std::vector<std::string> told = StartOnce(strProject);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "エラー: バックアップの一部に失敗しました！\n"
-                       "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n"
-                       "作業用の名前 data_backup.old のフォルダは、このプログラムが作ったものではないため削除しません。\n"
-                       "data_backup.old の名前を変えるか、別の場所へ移して下さい。\n"
-                       "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
-                       "次の起動でもう一度バックアップします。");
-    EXPECT_EQ(ReadFileBytes("project\\data_backup.old\\mine.txt"), std::vector<u8>{7});
-    EXPECT_EQ(FileSystem().WhatStands("project\\data_backup.new"), eStanding::kNothing);
-
-    ASSERT_TRUE(MoveFileA("project\\data_backup.old", "project\\mine"));
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{1});
-    EXPECT_EQ(ReadFileBytes("project\\mine\\mine.txt"), std::vector<u8>{7});
-    ExpectNoSpares();
 }
 
 // Names a Unix folder may hold that Windows forbids, as Wine lists them: a
