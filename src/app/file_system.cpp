@@ -96,8 +96,8 @@ eDiskProblem WriteProblemOf(const std::string& strPath)
     return eDiskProblem::kNone;
 }
 
-const char* const kUnusableNameText =
-    "Windows では使えない名前のため、開けません。（\\ / : * ? \" < > | を含む名前や、末尾が「.」か空白の名前です）";
+const char* const kUnusableNameText = "Windows では使えない名前のため、開けません。";
+const char* const kUsableNameRule = "\\ / : * ? \" < > | を含まず、末尾が「.」か空白でない名前";
 
 static_assert(kMaxPath == 260, "the text of kTooLong gives the longest path");
 

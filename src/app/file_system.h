@@ -199,3 +199,5 @@ eDiskProblem WriteProblemOf(const std::string& strPath);
 // One line that tells the reason; kNone is a file whose content is wrong.
 const char* DiskProblemText(eDiskProblem eProblem);
 extern const char* const kUnusableNameText;
+// What a name the system's calls take is, for the user.
+extern const char* const kUsableNameRule;

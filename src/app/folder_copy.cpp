@@ -56,7 +56,8 @@ u32 SpareStuck(cCopyStop* lpStop, const std::string& strSpare, const cStuckEntry
     case eStuck::kUnseen: return Stopped(lpStop, strWhat, Format("%s を削除して下さい。", strName.c_str()));
     case eStuck::kUnusable:
         return Stopped(lpStop, strWhat,
-                       Format("%s を Windows で使える名前に変えるか、削除して下さい。", strEntry.c_str()));
+                       Format("%s を Windows で使える名前（%s）に変えるか、削除して下さい。", strEntry.c_str(),
+                              kUsableNameRule));
     case eStuck::kHeld: break;
     }
     return Stopped(lpStop, strWhat,

@@ -276,8 +276,7 @@ namespace {
 
 const char* const kLinkStays = "リンクです。リンク先を残したままリンクだけを削除することが、このシステムではできません。";
 const char* const kUnseenName = "表示されない項目（リンク先のないリンクなど）がこの名前を使っています。";
-const char* const kUnusableStays =
-    "Windows では使えない名前のため、削除できません。（\\ / : * ? \" < > | を含む名前や、末尾が「.」か空白の名前です）";
+const char* const kUnusableStays = "Windows では使えない名前のため、削除できません。";
 
 bool Stuck(cStuckEntry* lpStuck, const std::string& strPath, const char* lpWhy, eStuck eKind = eStuck::kHeld)
 {

@@ -635,7 +635,7 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     if (AnyTooLong(dataLeftOut) || AnyTooLong(editorLeftOut))
         lines.push_back("パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。");
     if (AnyUnusable(dataLeftOut) || AnyUnusable(editorLeftOut))
-        lines.push_back("Windows では使えない名前のファイルは、Windows で使える名前に変えて下さい。");
+        lines.push_back(Format("Windows では使えない名前のファイルは、Windows で使える名前（%s）に変えて下さい。", kUsableNameRule));
     // The time of the backup lives only in the options' file.
     if (!bWhole)
         lines.push_back("次の起動でもう一度バックアップします。");

@@ -467,7 +467,8 @@ TEST_F(BackupSpares, ANameFromTheDiskIsNeverAPath)
                   std::string::npos)
             << strLog;
     }
-    EXPECT_NE(strTold.find("Windows では使えない名前のファイルは、Windows で使える名前に変えて下さい。\n次の起動でもう一度バックアップします。"),
+    EXPECT_NE(strTold.find("Windows では使えない名前のファイルは、Windows で使える名前（\\ / : * ? \" < > | を含まず、"
+                           "末尾が「.」か空白でない名前）に変えて下さい。\n次の起動でもう一度バックアップします。"),
               std::string::npos)
         << strTold;
 
