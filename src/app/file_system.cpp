@@ -23,9 +23,20 @@ eStanding cFileSystem::WhatStands(const std::string& strPath)
 
 bool IsLinkReparsePoint(bool bMarked, u32 dwTag) { return bMarked && (dwTag == 0 || (dwTag & kReparseTagNameSurrogate)); }
 
+bool IsDeviceName(const std::string& strName)
+{
+    std::string strBase = strName.substr(0, strName.find('.'));
+    while (!strBase.empty() && strBase.back() == ' ') strBase.pop_back();
+    for (char& c : strBase) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (const char* lpDevice : {"CON", "PRN", "AUX", "NUL"})
+        if (strBase == lpDevice) return true;
+    return strBase.size() == 4 && (strBase.compare(0, 3, "COM") == 0 || strBase.compare(0, 3, "LPT") == 0) &&
+           strBase[3] >= '1' && strBase[3] <= '9';
+}
+
 bool IsUsableName(const std::string& strName)
 {
-    if (strName.empty() || strName == "." || strName == "..") return false;
+    if (strName.empty() || strName == "." || strName == ".." || IsDeviceName(strName)) return false;
     if (strName.back() == '.' || strName.back() == ' ') return false;
     for (size_t i = 0; i < strName.size(); ++i) {
         const u8 c = static_cast<u8>(strName[i]);
@@ -97,7 +108,8 @@ eDiskProblem WriteProblemOf(const std::string& strPath)
 }
 
 const char* const kUnusableNameText = "Windows では使えない名前のため、開けません。";
-const char* const kUsableNameRule = "\\ / : * ? \" < > | を含まず、末尾が「.」か空白でない名前";
+const char* const kUsableNameRule =
+    "\\ / : * ? \" < > | を含まず、末尾が「.」か空白でなく、CON や NUL などの装置の名前でない名前";
 
 static_assert(kMaxPath == 260, "the text of kTooLong gives the longest path");
 

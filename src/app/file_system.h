@@ -35,9 +35,15 @@ struct cDirEntry {
 
 // A name, as a folder listing gives it, that the system's calls take: not
 // "." or "..", none of \ / : * ? " < > | nor a control character, not
-// ending in a dot or a space. The bytes are code page 932: a 0x5C or 0x7C
-// that is the second byte of a double-byte character is part of it.
+// ending in a dot or a space, not a device's name (CON, NUL, COM1, with an
+// extension or not: the system's calls reach the device). The bytes are
+// code page 932: a 0x5C or 0x7C that is the second byte of a double-byte
+// character is part of it.
 bool IsUsableName(const std::string& strName);
+// The part of a name before its first dot (spaces at its end left out)
+// names a device: CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any
+// case.
+bool IsDeviceName(const std::string& strName);
 
 // What stands under a name, a link not followed.
 enum class eStanding : unsigned char {

@@ -445,7 +445,7 @@ void MakeUnixFile(const std::string& strHostPath)
 TEST_F(BackupSpares, ANameFromTheDiskIsNeverAPath)
 {
     ASSERT_TRUE(WriteFileBytes("data\\ok.txt", {1}));
-    const char* const kUnusable[] = {"a\\b.txt", "what?.txt", "a|b.txt", "trail."};
+    const char* const kUnusable[] = {"a\\b.txt", "what?.txt", "a|b.txt", "trail.", "con.txt", "Nul"};
     for (const char* lpName : kUnusable) MakeUnixFile(std::string("data/") + lpName);
     ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\z"));
     MakeUnixFile("data_backup/z\\..\\..\\..\\outside\\a.txt");
@@ -468,7 +468,8 @@ TEST_F(BackupSpares, ANameFromTheDiskIsNeverAPath)
             << strLog;
     }
     EXPECT_NE(strTold.find("Windows では使えない名前のファイルは、Windows で使える名前（\\ / : * ? \" < > | を含まず、"
-                           "末尾が「.」か空白でない名前）に変えて下さい。\n次の起動でもう一度バックアップします。"),
+                           "末尾が「.」か空白でなく、CON や NUL などの装置の名前でない名前）に変えて下さい。\n"
+                           "次の起動でもう一度バックアップします。"),
               std::string::npos)
         << strTold;
 

@@ -531,9 +531,12 @@ private:
     {
         if (wstrName.empty() || wstrName == L"." || wstrName == L".." || wstrName.back() == L'.' || wstrName.back() == L' ')
             return false;
-        for (wchar_t c : wstrName)
+        std::string strAscii;
+        for (wchar_t c : wstrName) {
             if (IsForbiddenInName(c)) return false;
-        return true;
+            strAscii += c < 0x80 ? static_cast<char>(c) : '_';
+        }
+        return !IsDeviceName(strAscii);
     }
     // A whole path holds no character that a name can't (a wildcard, an
     // escape left as it is): none can make a call reach other entries.
@@ -557,6 +560,8 @@ private:
         const DWORD nLen = GetFullPathNameW(wstrPath.c_str(), n, &wstrFull[0], nullptr);
         wstrFull.resize(nLen < n ? nLen : 0);
         if (!IsUsableWidePath(wstrPath) || !IsUsableWidePath(wstrFull)) return std::wstring();
+        // A device's name in the path ("con.txt") is made the device.
+        if (wstrFull.rfind(L"\\\\.\\", 0) == 0 && wstrPath.rfind(L"\\\\.\\", 0) != 0) return std::wstring();
         // The prefix takes the path as it is: no separator may end it.
         if (wstrFull.size() > 3 && wstrFull.back() == L'\\') wstrFull.pop_back();
         if (wstrFull.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + wstrFull.substr(2);

@@ -404,7 +404,8 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 
 // Names a Unix folder may hold that Windows forbids, as Wine lists them: a
 // name read from the disk is never made into a path. Files of data\ under
-// such names (a\b.txt, what?.txt, caf<U+00E9>.txt as it is spelled) are
+// such names (a\b.txt, what?.txt, caf<U+00E9>.txt as it is spelled, and
+// nul.txt, which the system's calls take for the device) are
 // named in the backup's message and the report log, café.txt beside them
 // backed up. A file of the backup whose name spells a way out of the
 // project ("z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt")
@@ -423,7 +424,7 @@ TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
     CloseHandle(h);
     const std::string strData = UnixPath("project\\data"), strBackup = UnixPath("project\\data_backup");
     ASSERT_FALSE(strData.empty());
-    const char* const kNames[] = {"a\\b.txt", "what?.txt", "caf<U+00E9>.txt"};
+    const char* const kNames[] = {"a\\b.txt", "what?.txt", "caf<U+00E9>.txt", "nul.txt"};
     for (const char* lpName : kNames) RunUnix("touch " + strData + "/" + lpName);
     RunUnix("touch " + strBackup + "/z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt");
     ASSERT_TRUE(WaitFor([] {
@@ -433,9 +434,10 @@ TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
             FileSystem().ListFolder(lpFolder, entries);
             for (const cDirEntry& e : entries) nUnusable += e.bUnusable ? 1 : 0;
         }
-        return nUnusable == 4;
+        return nUnusable == 5;
     })) << ListedNames("project\\data") << ListedNames("project\\data_backup");
-    const char* const kShown[] = {"data\\a<U+005C>b.txt", "data\\what<U+003F>.txt", "data\\caf<U+003C>U+00E9<U+003E>.txt"};
+    const char* const kShown[] = {"data\\a<U+005C>b.txt", "data\\what<U+003F>.txt", "data\\caf<U+003C>U+00E9<U+003E>.txt",
+                                  "data\\nul.txt"};
     for (int nStart = 1; nStart <= 2; ++nStart) {
         SCOPED_TRACE(nStart);
         const std::vector<std::string> told = StartOnce(strProject);
