@@ -347,7 +347,8 @@ private:
         }
         // A reparse point that is no link (a cloud file's placeholder) is
         // opened as itself, and is what it is.
-        const bool bMarked = IsLinkReparsePoint((tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0, tag.ReparseTag);
+        const bool bLinkByTag =
+            IsLinkReparsePoint((tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0, tag.ReparseTag);
         std::wstring wstrFinal, wstrExpected;
         if (FinalPath(entry.h, wstrFinal) && ExpectedFinalPath(wstrPath, wstrExpected))
             entry.bItself = CompareStringOrdinal(wstrFinal.c_str(), -1, wstrExpected.c_str(), -1, TRUE) == CSTR_EQUAL;
@@ -356,8 +357,8 @@ private:
             // take: the link's mark and tag alone tell (Wine marks a link
             // to a folder, not one to a file), and a link's handle may hold
             // what it leads to.
-            entry.bItself = !bMarked;
-        if (!entry.bItself || bMarked)
+            entry.bItself = !bLinkByTag;
+        if (!entry.bItself || bLinkByTag)
             entry.eWhat = eStanding::kLink;
         else
             entry.eWhat = (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? eStanding::kFolder : eStanding::kFile;
@@ -440,15 +441,20 @@ private:
     // Names are kept as they are on the disk, one to one. A character the
     // code page can't spell (a "café.txt" another program wrote) stands as
     // "<U+XXXX>" and becomes that character again on its way to the disk (a
-    // best-fit conversion would name another file, "cafe.txt"). So does a
-    // character Windows forbids in a name, which a Unix folder may hold
-    // under Wine ("a\b.txt", "caf<U+00E9>.txt" itself): its escape is never
-    // turned back, so such a name (flagged by the listing) is never a path
-    // and reaches no other entry.
-    static bool IsForbiddenInName(unsigned nCode) { return nCode < 0x20 || (nCode < 0x80 && strchr("\\/:*?\"<>|", static_cast<int>(nCode))); }
+    // best-fit conversion would name another file, "cafe.txt"). A character
+    // Windows forbids in a name, which a Unix folder may hold under Wine
+    // ("a\b.txt", "caf<U+00E9>.txt" itself), stands as its escape too, which
+    // is never turned back: such a name (flagged by the listing) is never a
+    // path and reaches no other entry.
+    static bool IsForbiddenInName(unsigned nCode)
+    {
+        return nCode < 0x20 || (nCode < 0x80 && strchr("\\/:*?\"<>|", static_cast<int>(nCode)));
+    }
     static std::string Narrow(const std::wstring& wstr)
     {
         std::string str;
+        if (IsUsableWideName(wstr) && NarrowExactly(wstr, str)) return str;
+        str.clear();
         for (size_t i = 0; i < wstr.size();) {
             const size_t n = IS_HIGH_SURROGATE(wstr[i]) && i + 1 < wstr.size() && IS_LOW_SURROGATE(wstr[i + 1]) ? 2 : 1;
             const unsigned nCode = n == 2 ? 0x10000u + ((wstr[i] - 0xD800u) << 10) + (wstr[i + 1] - 0xDC00u)
