@@ -34,6 +34,11 @@ bool IsDeviceName(const std::string& strName)
            strBase[3] >= '1' && strBase[3] <= '9';
 }
 
+bool IsForbiddenNameChar(unsigned nCode)
+{
+    return nCode < 0x20 || (nCode < 0x80 && std::strchr("\\/:*?\"<>|", static_cast<int>(nCode)));
+}
+
 bool IsUsableName(const std::string& strName)
 {
     if (strName.empty() || strName == "." || strName == ".." || IsDeviceName(strName)) return false;
@@ -44,7 +49,7 @@ bool IsUsableName(const std::string& strName)
             ++i;
             continue;
         }
-        if (c < 0x20 || std::strchr("\\/:*?\"<>|", c)) return false;
+        if (IsForbiddenNameChar(c)) return false;
     }
     return true;
 }

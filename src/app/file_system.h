@@ -40,6 +40,8 @@ struct cDirEntry {
 // code page 932: a 0x5C or 0x7C that is the second byte of a double-byte
 // character is part of it.
 bool IsUsableName(const std::string& strName);
+// A character no name may hold: a control character or \ / : * ? " < > |.
+bool IsForbiddenNameChar(unsigned nCode);
 // The part of a name before its first dot (spaces at its end left out)
 // names a device: CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any
 // case.

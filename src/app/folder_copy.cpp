@@ -253,10 +253,9 @@ const char* const kCheckDiskAdvice = "ディスクの空きと、プロジェク
 namespace {
 
 // A spare's line in the note: its name, a tab and its identity, or "-" for
-// one being made. A line without a tab is an older editor's, which noted
-// names alone.
+// one being made. A line without an identity is an older editor's, which
+// noted names alone.
 constexpr char kBeingMade[] = "-";
-const std::string kOlderNote = "\t";
 
 bool IsEmptyFolder(const std::string& strPath)
 {
@@ -289,13 +288,11 @@ cCopySpares::cCopySpares(const std::string& strDst) : m_strNote(strDst + kSpares
         if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
         const size_t nTab = strLine.find('\t');
         const std::string strName = strLine.substr(0, nTab);
-        std::string strIdentity = nTab == std::string::npos ? std::string() : strLine.substr(nTab + 1);
-        if (strIdentity.empty())
-            strIdentity = kOlderNote;
-        else if (strIdentity == kBeingMade)
-            strIdentity.clear();
+        const std::string strIdentity = nTab == std::string::npos ? std::string() : strLine.substr(nTab + 1);
+        const cSpare spare = {strFolder + strName, strIdentity == kBeingMade ? std::string() : strIdentity,
+                              strIdentity.empty()};
         for (const char* lpSpare : {kNewCopy, kOldCopy, kThrownCopy})
-            if (strName == strBase + lpSpare) m_vSpares.push_back({strFolder + strName, strIdentity});
+            if (strName == strBase + lpSpare) m_vSpares.push_back(spare);
         nStart = nEnd + 1;
     }
 }
@@ -310,7 +307,7 @@ const cCopySpares::cSpare* cCopySpares::Find(const std::string& strSpare) const
 cCopySpares::eMaker cCopySpares::MakerOf(const std::string& strSpare) const
 {
     const cSpare* lpSpare = Find(strSpare);
-    if (!lpSpare || lpSpare->strIdentity == kOlderNote) return eMaker::kUnknown;
+    if (!lpSpare || lpSpare->bNameAlone) return eMaker::kUnknown;
     // Made and cut short before its identity was noted: nothing is in it.
     if (lpSpare->strIdentity.empty()) return IsEmptyFolder(strSpare) ? eMaker::kCopy : eMaker::kUnknown;
     std::string strIdentity;
@@ -322,8 +319,9 @@ bool cCopySpares::Note(const std::string& strSpare, const std::string& strIdenti
 {
     for (cSpare& spare : m_vSpares) {
         if (!SamePathIgnoringCase(spare.strPath, strSpare)) continue;
-        if (spare.strIdentity == strIdentity) return true;
+        if (!spare.bNameAlone && spare.strIdentity == strIdentity) return true;
         spare.strIdentity = strIdentity;
+        spare.bNameAlone = false;
         return Write();
     }
     m_vSpares.push_back({strSpare, strIdentity});
@@ -351,7 +349,7 @@ bool cCopySpares::Write()
     std::string strText;
     for (const cSpare& spare : m_vSpares) {
         strText += NameOf(spare.strPath);
-        if (spare.strIdentity != kOlderNote) strText += "\t" + (spare.strIdentity.empty() ? kBeingMade : spare.strIdentity);
+        if (!spare.bNameAlone) strText += "\t" + (spare.strIdentity.empty() ? kBeingMade : spare.strIdentity);
         strText += "\r\n";
     }
     cSafeFile file;

@@ -53,7 +53,8 @@ public:
 private:
     struct cSpare {
         std::string strPath;
-        std::string strIdentity;  // empty: being made; kOlderNote: not known
+        std::string strIdentity;  // empty: being made
+        bool bNameAlone = false;  // an older editor's line: nothing known of it
     };
     const cSpare* Find(const std::string& strSpare) const;
     bool Write();

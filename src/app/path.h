@@ -79,9 +79,10 @@ struct cStuckEntry {
 // Deletes a folder with everything in it, read-only files and paths longer
 // than the usual calls take too; the first failure stops the walk and is
 // told in lpStuck. A name the system's calls can't take stays and is told:
-// no name read from the disk is made into a path to anything else. No deletion goes through a link: a link in the tree (or
-// the tree itself a link) is taken away as a link, what it leads to stays;
-// where the system can't do that, the link stays and is told.
+// no name read from the disk is made into a path to anything else. No
+// deletion goes through a link: a link in the tree (or the tree itself a
+// link) is taken away as a link, what it leads to stays; where the system
+// can't do that, the link stays and is told.
 bool DeleteFolderTree(const std::string& strFolder, cStuckEntry* lpStuck = nullptr);
 // Takes away whatever stands under a name, as DeleteFolderTree does: a
 // folder tree, a file (a read-only one too) or a link. True when nothing

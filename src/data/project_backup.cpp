@@ -1,5 +1,6 @@
 #include "data/project_backup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -209,7 +210,7 @@ bool FindLeftOutFiles(eDataFolder eFolder, const std::string& strNew, const std:
     // The shell's copy leaves them out and says nothing (Wine); no call
     // reaches them, so the backup holds none.
     for (const std::string& strInner : unusable)
-        leftOut.push_back({strFolder + strInner, FullPathChars(strNew + "\\" + strInner), eDiskProblem::kUnusableName, false});
+        leftOut.push_back({strFolder + strInner, 0, eDiskProblem::kUnusableName, false});
     for (const std::string& strInner : unreadable) {
         leftOut.push_back({strFolder + strInner, FullPathChars(strNew + "\\" + strInner), eDiskProblem::kFolderUnreadable,
                            false});
@@ -275,11 +276,11 @@ bool IsReplacedStage(const cDataKind& kind, const std::string& strInner, const s
     return false;
 }
 
-// A file that does not load as its kind (a newer program's file is whole).
-bool IsDamage(eFileProblem eWhy)
-{
-    return eWhy != eFileProblem::kNone && eWhy != eFileProblem::kNewer && eWhy != eFileProblem::kMissing;
-}
+// A file that loads as its kind; a newer program's file is whole too.
+bool IsWhole(eFileProblem eWhy) { return eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer; }
+
+// A file that is there and does not load as its kind.
+bool IsDamage(eFileProblem eWhy) { return !IsWhole(eWhy) && eWhy != eFileProblem::kMissing; }
 
 // A file gone from the new copy, or one that doesn't load as its kind,
 // takes the previous backup's copy when that one loads: a backup never
@@ -300,16 +301,14 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
                     kCloseOrAllow);
     ListFilesBelow(strNew, "", newFiles, unreadable, true);
     const std::string strFolder = DataFolderPath(eFolder);
-    std::vector<std::string> checked;
     for (const std::string& strInner : files) {
         const cDataKind kind = DataKindIn(eFolder, strInner);
         if (!kind.IsKnown() || IsLeftOut(leftOut, strFolder + strInner)) continue;
-        checked.push_back(strInner);
         const std::string strTo = strNew + "\\" + strInner, strFrom = strPrevious + "\\" + strInner;
         const bool bDeclined = IsDeclinedRestore(strFolder + strInner);
         const eFileProblem eWhy = CheckDataFile(kind, strTo);
         // A newer program's file is whole: it is the copy to keep.
-        if (!bDeclined && !IsDamage(eWhy) && eWhy != eFileProblem::kMissing) continue;
+        if (!bDeclined && IsWhole(eWhy)) continue;
         if (eWhy == eFileProblem::kMissing && IsReplacedStage(kind, strInner, newFiles)) continue;
         if (CheckDataFile(kind, strFrom) != eFileProblem::kNone) {
             if (IsDamage(eWhy)) kept.push_back({strFolder + strInner, eWhy, false, true});
@@ -321,15 +320,14 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
             !KeepPreviousCopy(eFolder, strNew, strPrevious, strInner, bKept, stop))
             return false;
         // A file that can't be used is told as such, declined or not.
-        kept.push_back({strFolder + strInner, eWhy, !IsDamage(eWhy) && eWhy != eFileProblem::kMissing});
+        kept.push_back({strFolder + strInner, eWhy, IsWhole(eWhy)});
     }
     // The files the previous backup has no copy of.
     for (const std::string& strInner : newFiles) {
         const cDataKind kind = DataKindIn(eFolder, strInner);
         if (!kind.IsKnown() || IsLeftOut(leftOut, strFolder + strInner)) continue;
-        bool bChecked = false;
-        for (const std::string& str : checked) bChecked = bChecked || SamePathIgnoringCase(str, strInner);
-        if (bChecked) continue;
+        const auto inPrevious = [&](const std::string& str) { return SamePathIgnoringCase(str, strInner); };
+        if (std::any_of(files.begin(), files.end(), inPrevious)) continue;
         const eFileProblem eWhy = CheckDataFile(kind, strNew + "\\" + strInner);
         if (IsDamage(eWhy)) kept.push_back({strFolder + strInner, eWhy, false, true});
     }
@@ -479,18 +477,11 @@ void TellLeftOut(eDataFolder eFolder, const tLeftOutFiles& leftOut, std::vector<
     for (std::string& strLine : FirstNamedLines(files)) lines.push_back(std::move(strLine));
 }
 
-bool AnyTooLong(const tLeftOutFiles& leftOut)
+// Some file left out of either backup is one pred tells.
+template <class tPred>
+bool AnyLeftOut(const tLeftOutFiles& data, const tLeftOutFiles& editor, tPred pred)
 {
-    for (const cLeftOutFile& file : leftOut)
-        if (file.IsTooLong()) return true;
-    return false;
-}
-
-bool AnyUnusable(const tLeftOutFiles& leftOut)
-{
-    for (const cLeftOutFile& file : leftOut)
-        if (file.eSource == eDiskProblem::kUnusableName) return true;
-    return false;
+    return std::any_of(data.begin(), data.end(), pred) || std::any_of(editor.begin(), editor.end(), pred);
 }
 
 // What became of one folder's backup, for the message: made, made without
@@ -558,7 +549,7 @@ bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLef
     return CanBackUp(eDataFolder::kEditorData) && BackUp(hOwner, eDataFolder::kEditorData, lpKept, lpLeftOut, lpStop);
 }
 
-bool cLeftOutFile::IsTooLong() const { return eSource != eDiskProblem::kUnusableName && nCopyChars >= kMaxPath; }
+bool cLeftOutFile::IsTooLong() const { return nCopyChars >= kMaxPath; }
 
 std::vector<cCopiedFolder> TimedBackupCopies()
 {
@@ -632,9 +623,10 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     if (!bFailed) return eTimedBackup::Done;
     // Under the fatal-error flag every save was refused and told already.
     if (IsFatalError()) return eTimedBackup::Failed;
-    if (AnyTooLong(dataLeftOut) || AnyTooLong(editorLeftOut))
+    if (AnyLeftOut(dataLeftOut, editorLeftOut, [](const cLeftOutFile& f) { return f.IsTooLong(); }))
         lines.push_back("パスが長すぎるファイルは、名前を短くするか、プロジェクトのフォルダを短いパスへ移して下さい。");
-    if (AnyUnusable(dataLeftOut) || AnyUnusable(editorLeftOut))
+    const auto unusable = [](const cLeftOutFile& f) { return f.eSource == eDiskProblem::kUnusableName; };
+    if (AnyLeftOut(dataLeftOut, editorLeftOut, unusable))
         lines.push_back(Format("Windows では使えない名前のファイルは、Windows で使える名前（%s）に変えて下さい。", kUsableNameRule));
     // The time of the backup lives only in the options' file.
     if (!bWhole)

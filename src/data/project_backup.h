@@ -37,7 +37,7 @@ using tKeptCopies = std::vector<cKeptCopy>;
 // or a folder whose files could not be listed.
 struct cLeftOutFile {
     std::string strFile;   // relative to the project folder, as data\stg4\a.stg4_950
-    size_t nCopyChars;     // the characters of its path in the new backup
+    size_t nCopyChars;     // the characters of its path in the new backup (0: a name it can't have)
     eDiskProblem eSource;  // what the disk says of the file itself
     bool bKept;            // the previous backup's copy is in its place
     bool bWritten = false; // another program was writing it all the while
@@ -61,8 +61,8 @@ using tLeftOutFiles = std::vector<cLeftOutFile>;
 // that one loads (a newer program's file is whole and stays); those go to
 // lpKept; so do those that don't load and have no copy that loads, which
 // the backup holds as they are. Files of no such kind are copied as they
-// are. False under the
-// fatal-error flag or when the source folder is missing.
+// are. False under the fatal-error flag or when the source folder is
+// missing.
 bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr,
                     cCopyStop* lpStop = nullptr);
 bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr,

@@ -277,7 +277,6 @@ public:
         }
         return true;
     }
-    cFileSystem& WithLongPaths() override { return *this; }
 
 private:
     u32 m_dwTag, m_dwLinkTag;

@@ -2,7 +2,6 @@
 #include <windows.h>
 #include <io.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -286,9 +285,7 @@ public:
             cDirEntry e;
             e.strName = Narrow(strName);
             e.bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            // The listing gives a reparse point's tag in its reserved field.
-            const bool bMarked = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-            e.bLink = IsLinkReparsePoint(bMarked, bMarked ? fd.dwReserved0 : 0);
+            e.bLink = IsListedLink(fd);
             e.bUnusable = !IsUsableWideName(strName);
             entries.push_back(e);
         } while (FindNextFileW(h, &fd));
@@ -446,10 +443,6 @@ private:
     // ("a\b.txt", "caf<U+00E9>.txt" itself), stands as its escape too, which
     // is never turned back: such a name (flagged by the listing) is never a
     // path and reaches no other entry.
-    static bool IsForbiddenInName(unsigned nCode)
-    {
-        return nCode < 0x20 || (nCode < 0x80 && strchr("\\/:*?\"<>|", static_cast<int>(nCode)));
-    }
     static std::string Narrow(const std::wstring& wstr)
     {
         std::string str;
@@ -460,7 +453,7 @@ private:
             const unsigned nCode = n == 2 ? 0x10000u + ((wstr[i] - 0xD800u) << 10) + (wstr[i + 1] - 0xDC00u)
                                           : static_cast<unsigned>(wstr[i]);
             std::string strChar;
-            if (!IsForbiddenInName(nCode) && NarrowExactly(wstr.substr(i, n), strChar))
+            if (!IsForbiddenNameChar(nCode) && NarrowExactly(wstr.substr(i, n), strChar))
                 str += strChar;
             else
                 StrAppendFormat(str, "<U+%04X>", nCode);
@@ -491,7 +484,8 @@ private:
     static std::wstring CharOf(unsigned nCode)
     {
         if (nCode < 0x10000) return std::wstring(1, static_cast<wchar_t>(nCode));
-        return {static_cast<wchar_t>(0xD800 + ((nCode - 0x10000) >> 10)), static_cast<wchar_t>(0xDC00 + ((nCode - 0x10000) & 0x3FF))};
+        return {static_cast<wchar_t>(0xD800 + ((nCode - 0x10000) >> 10)),
+                static_cast<wchar_t>(0xDC00 + ((nCode - 0x10000) & 0x3FF))};
     }
     // The character of an escape at nAt and its length, when it is one that
     // Narrow writes for a character a name may hold: "<U+00E9>", never
@@ -508,7 +502,7 @@ private:
             if (!(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'F')) return false;
             nCode = nCode * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'A' + 10);
         }
-        if (nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF) || IsForbiddenInName(nCode)) return false;
+        if (nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF) || IsForbiddenNameChar(nCode)) return false;
         nLen = nEnd + 1 - nAt;
         std::string strSpelled;
         return str.substr(nAt, nLen) == Format("<U+%04X>", nCode) && !NarrowExactly(CharOf(nCode), strSpelled);
@@ -532,17 +526,13 @@ private:
         }
         return wstr + FromCodePage(str.substr(nRun));
     }
-    // A name from a listing that the system's calls take (see IsUsableName).
+    // A name from a listing that the system's calls take: the rule is all
+    // about ASCII characters, so any other stands as one that is allowed.
     static bool IsUsableWideName(const std::wstring& wstrName)
     {
-        if (wstrName.empty() || wstrName == L"." || wstrName == L".." || wstrName.back() == L'.' || wstrName.back() == L' ')
-            return false;
         std::string strAscii;
-        for (wchar_t c : wstrName) {
-            if (IsForbiddenInName(c)) return false;
-            strAscii += c < 0x80 ? static_cast<char>(c) : '_';
-        }
-        return !IsDeviceName(strAscii);
+        for (wchar_t c : wstrName) strAscii += c < 0x80 ? static_cast<char>(c) : '_';
+        return IsUsableName(strAscii);
     }
     // A whole path holds no character that a name can't (a wildcard, an
     // escape left as it is): none can make a call reach other entries.
@@ -550,7 +540,7 @@ private:
     {
         const size_t nStart = wstrFull.size() > 1 && wstrFull[1] == L':' ? 2 : 0;
         for (size_t i = nStart; i < wstrFull.size(); ++i)
-            if (wstrFull[i] != L'\\' && wstrFull[i] != L'/' && IsForbiddenInName(wstrFull[i])) return false;
+            if (wstrFull[i] != L'\\' && wstrFull[i] != L'/' && IsForbiddenNameChar(wstrFull[i])) return false;
         return true;
     }
     // The whole path, made absolute, behind the prefix that lifts the limit
@@ -573,16 +563,21 @@ private:
         if (wstrFull.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + wstrFull.substr(2);
         return L"\\\\?\\" + wstrFull;
     }
-    // A reparse point's tag, as its folder's listing gives it, says whether
-    // it is a link.
+    // A listing gives a reparse point's tag in its reserved field.
+    static bool IsListedLink(const WIN32_FIND_DATAW& fd)
+    {
+        const bool bMarked = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        return IsLinkReparsePoint(bMarked, bMarked ? fd.dwReserved0 : 0);
+    }
+    // The entry's tag, as its folder's listing gives it, says whether it is
+    // a link.
     static bool IsLinkByListing(const std::wstring& wstrPath)
     {
         WIN32_FIND_DATAW fd;
         HANDLE h = FindFirstFileExW(wstrPath.c_str(), FindExInfoBasic, &fd, FindExSearchNameMatch, nullptr, 0);
         if (h == INVALID_HANDLE_VALUE) return true;
         FindClose(h);
-        const bool bMarked = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-        return IsLinkReparsePoint(bMarked, bMarked ? fd.dwReserved0 : 0);
+        return IsListedLink(fd);
     }
     static DWORD Attributes(const std::string& strPath)
     {
