@@ -121,7 +121,8 @@ bool ClearOwnSpare(const std::string& strSpare, cCopySpares& spares, cStuckEntry
     return true;
 }
 
-bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpares& spares, cCopyStop* lpStop);
+bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpares& spares, cCopyStop* lpStop,
+               cCopyLeftBehind* lpLeft = nullptr);
 
 // A file or folder under a spare's name that no copy is known to have
 // made: what is said of it, in the message or the report log.
@@ -184,15 +185,21 @@ bool FreeSpare(const std::string& strSpare, const std::string& strTrash, bool bN
 // A previous copy that is no longer needed is renamed (to strTrash) before
 // it is deleted, so that a deletion cut short never leaves a partial tree
 // under a name that means something. What can't be deleted is told under
-// the name the user knew it by: the folder gets that name back.
-bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpares& spares, cCopyStop* lpStop)
+// the name the user knew it by: the folder gets that name back. lpLeft,
+// when given, learns where the copy stays and whether its deletion began.
+bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpares& spares, cCopyStop* lpStop,
+               cCopyLeftBehind* lpLeft)
 {
+    cCopyLeftBehind left;
+    if (!lpLeft) lpLeft = &left;
+    *lpLeft = {Shown(strOld), false, {}};
     cFileSystem& fs = FileSystem();
     if (!FreeSpare(strTrash, std::string(), true, spares, lpStop)) return false;
     cStuckEntry stuck;
     std::string strIdentity;
     if (!fs.Identity(strOld, strIdentity)) return IdentityStopped(lpStop, strOld);
     if (!spares.Note(strTrash, strIdentity)) return NoteStopped(lpStop, spares);
+    lpLeft->bPartly = true;
     if (!fs.Rename(strOld, strTrash)) {
         spares.Forget(strTrash);
         return ClearOwnSpare(strOld, spares, stuck) || SpareStuck(lpStop, strOld, stuck);
@@ -206,6 +213,7 @@ bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpar
         if (stuck.strPath == strTrash) stuck.strPath = strOld;
         return SpareStuck(lpStop, strOld, stuck);
     }
+    lpLeft->strFolder = Shown(strTrash);
     return SpareStuck(lpStop, strTrash, stuck);
 }
 
@@ -370,7 +378,7 @@ u32 RecoverFolderCopy(const std::string& strDst)
 }
 
 u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc, const tFolderCopyCheck& check,
-               cCopyStop* lpStop)
+               cCopyStop* lpStop, cCopyLeftBehind* lpLeftBehind)
 {
     // The spares and a previous copy may hold paths longer than the usual
     // calls take (a project moved to a longer folder).
@@ -444,9 +452,12 @@ u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc
     // before the note no longer names its spare.
     if (!SyncFolderOf(strTo)) return 0;
     spares.Forget(strNew);
-    // What can't be thrown away now is cleared before the next copy, or
-    // named then.
-    cCopyStop kept;
-    if (bHadOld && !ThrowAway(strOld, strTrash, spares, &kept)) ErrLogPrintf("%s%s", kept.strWhat.c_str(), kept.strAdvice.c_str());
+    // What can't be thrown away now is cleared before the next copy, which
+    // stops on it while it stays.
+    cCopyLeftBehind left;
+    if (bHadOld && !ThrowAway(strOld, strTrash, spares, &left.stop, &left)) {
+        ErrLogPrintf("%s%s", left.stop.strWhat.c_str(), left.stop.strAdvice.c_str());
+        if (lpLeftBehind) *lpLeftBehind = left;
+    }
     return 1;
 }

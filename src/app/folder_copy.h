@@ -14,6 +14,16 @@ struct cCopyStop {
     std::string strWhat;
     std::string strAdvice;
 };
+// A copy made whose previous copy could not be thrown away: it stays under
+// strFolder (the name the user finds it under), in part when its deletion
+// had begun (bPartly), and the next copy onto the same folder stops on it
+// until it can go; stop tells what keeps it and what the user can do.
+struct cCopyLeftBehind {
+    std::string strFolder;
+    bool bPartly = false;
+    cCopyStop stop;
+    bool IsThere() const { return !strFolder.empty(); }
+};
 // The advice when a write into the project folder failed for no cause the
 // editor can tell.
 extern const char* const kCheckDiskAdvice;
@@ -77,9 +87,12 @@ private:
 // previous one (both absolute folder paths without a trailing separator;
 // the previous one may be missing) and may change the new copy; false
 // from it fails the copy. It runs with calls that take long paths.
+// A previous copy that can't be thrown away once the new one is in place
+// leaves the copy made; it goes to lpLeftBehind (and the debug log).
 using tFolderCopyCheck = std::function<bool(const std::string& strNew, const std::string& strPrevious)>;
 u32 CopyFolder(tWnd hOwner, const std::string& strDst, const std::string& strSrc,
-               const tFolderCopyCheck& check = tFolderCopyCheck(), cCopyStop* lpStop = nullptr);
+               const tFolderCopyCheck& check = tFolderCopyCheck(), cCopyStop* lpStop = nullptr,
+               cCopyLeftBehind* lpLeftBehind = nullptr);
 // The folder CopyFolder makes the new copy of strDst (no trailing
 // separator) in: "<dst>.new". The other names it gives the folder while it
 // swaps the copies (the previous copy put aside, then thrown away) are no

@@ -2,6 +2,7 @@
 
 #include "app/file_system.h"
 #include "app/path.h"
+#include "app/str_util.h"
 #include "data/common_palette.h"
 #include "data/database.h"
 #include "data/edit_config.h"
@@ -131,6 +132,28 @@ cDataKind DataKindOf(const std::string& strGiven)
             IsPathBelow(strPath, BackupFolderPath(eFolder), &strInner))
             return DataKindIn(eFolder, strInner);
     return cDataKind();
+}
+
+int StageNumberOf(const std::string& strPath)
+{
+    std::string strName = strPath;
+    GetFileName(strName);
+    if (!IsStageName(strName)) return -1;
+    int nNumber = 0;
+    for (size_t i = strPath.size() - 3; i < strPath.size(); ++i) nNumber = nNumber * 10 + (strPath[i] - '0');
+    return nNumber;
+}
+
+std::string StageWithNumber(const std::string& strPath, int nNumber)
+{
+    return strPath.substr(0, strPath.size() - 3) + Format("%03d", nNumber);
+}
+
+bool IsHigherStageVersion(const std::string& strOther, const std::string& strStage)
+{
+    const int nOther = StageNumberOf(strOther), nStage = StageNumberOf(strStage);
+    return nStage >= 0 && nOther > nStage && strOther.size() == strStage.size() &&
+           SamePathIgnoringCase(strOther.substr(0, strOther.size() - 3), strStage.substr(0, strStage.size() - 3));
 }
 
 eFileProblem CheckDataFile(const cDataKind& kind, const std::string& strPath)

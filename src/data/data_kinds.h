@@ -42,6 +42,17 @@ cDataKind DataKindIn(eDataFolder eFolder, const std::string& strInner);
 // data\, e_data\ or their backups (a leading ".\" is allowed).
 cDataKind DataKindOf(const std::string& strPath);
 
+// A stage's name ends in the number of the data version it was saved
+// under ("Second.stg4_949"); a save under a newer version writes the same
+// stage beside it under the higher number ("Second.stg4_950").
+// The number, or -1 for a path that names no stage file.
+int StageNumberOf(const std::string& strPath);
+// The same stage under another number (0 to 999).
+std::string StageWithNumber(const std::string& strPath, int nNumber);
+// True when strOther is the same stage as strStage (the same folder and
+// name, compared as Windows compares them) under a higher number.
+bool IsHigherStageVersion(const std::string& strOther, const std::string& strStage);
+
 // kNone when the file loads as its kind, else why it doesn't. A stage must
 // also end with its end marker.
 eFileProblem CheckDataFile(const cDataKind& kind, const std::string& strPath);

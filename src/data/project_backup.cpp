@@ -248,36 +248,25 @@ bool IsLeftOut(const tLeftOutFiles& leftOut, const std::string& strFile)
     return false;
 }
 
-// A stage the editor saved under a newer data version: the older file it
-// moved to old_ver\ (and so into this backup there) or deleted went on
-// purpose. The new copy holds the same stage under a higher number. A
-// stage gone with the newest number, or beside an older one (kept by the
-// project option, or copied there), is no such file.
-bool IsReplacedStage(const cDataKind& kind, const std::string& strInner, const std::vector<std::string>& newFiles)
-{
-    if (kind.eKind != eDataKind::kStage) return false;
-    // The number is the last three characters of a stage's name.
-    const auto number = [](const std::string& strFile, int& nNumber) {
-        if (strFile.size() < 3) return false;
-        nNumber = 0;
-        for (size_t i = strFile.size() - 3; i < strFile.size(); ++i) {
-            if (strFile[i] < '0' || strFile[i] > '9') return false;
-            nNumber = nNumber * 10 + (strFile[i] - '0');
-        }
-        return true;
-    };
-    int nGone = 0, nStanding = 0;
-    if (!number(strInner, nGone)) return false;
-    const std::string strStem = strInner.substr(0, strInner.size() - 3);
-    for (const std::string& strFile : newFiles)
-        if (strFile.size() == strInner.size() && SamePathIgnoringCase(strFile.substr(0, strStem.size()), strStem) &&
-            number(strFile, nStanding) && nStanding > nGone)
-            return true;
-    return false;
-}
-
 // A file that loads as its kind; a newer program's file is whole too.
 bool IsWhole(eFileProblem eWhy) { return eWhy == eFileProblem::kNone || eWhy == eFileProblem::kNewer; }
+
+// A stage the editor saved under a newer data version: the older file it
+// moved to old_ver\ (and so into this backup there) or deleted went on
+// purpose. The new copy holds the same stage under a higher number, and
+// that file is whole: a damaged one stands for nothing, and the gone
+// stage's copy may be the only one that loads. A stage gone with the
+// newest number, or beside an older one (kept by the project option, or
+// copied there), is no such file. strNew: the new copy, which lacks the
+// stage strInner.
+bool IsReplacedStage(const cDataKind& kind, const std::string& strNew, const std::string& strInner,
+                     const std::vector<std::string>& newFiles)
+{
+    if (kind.eKind != eDataKind::kStage || FileSystem().Exists(strNew + "\\" + strInner)) return false;
+    for (const std::string& strFile : newFiles)
+        if (IsHigherStageVersion(strFile, strInner) && IsWhole(CheckDataFile(kind, strNew + "\\" + strFile))) return true;
+    return false;
+}
 
 // A file that is there and does not load as its kind.
 bool IsDamage(eFileProblem eWhy) { return !IsWhole(eWhy) && eWhy != eFileProblem::kMissing; }
@@ -301,6 +290,12 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
                     kCloseOrAllow);
     ListFilesBelow(strNew, "", newFiles, unreadable, true);
     const std::string strFolder = DataFolderPath(eFolder);
+    // What stands for a stage gone from the folder is judged on the folder's
+    // own files, before a previous copy goes into the new one in place of
+    // one that doesn't load.
+    std::vector<std::string> replaced;
+    for (const std::string& strInner : files)
+        if (IsReplacedStage(DataKindIn(eFolder, strInner), strNew, strInner, newFiles)) replaced.push_back(strInner);
     for (const std::string& strInner : files) {
         const cDataKind kind = DataKindIn(eFolder, strInner);
         if (!kind.IsKnown() || IsLeftOut(leftOut, strFolder + strInner)) continue;
@@ -309,7 +304,8 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
         const eFileProblem eWhy = CheckDataFile(kind, strTo);
         // A newer program's file is whole: it is the copy to keep.
         if (!bDeclined && IsWhole(eWhy)) continue;
-        if (eWhy == eFileProblem::kMissing && IsReplacedStage(kind, strInner, newFiles)) continue;
+        if (eWhy == eFileProblem::kMissing && std::find(replaced.begin(), replaced.end(), strInner) != replaced.end())
+            continue;
         if (CheckDataFile(kind, strFrom) != eFileProblem::kNone) {
             if (IsDamage(eWhy)) kept.push_back({strFolder + strInner, eWhy, false, true});
             continue;
@@ -334,11 +330,13 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
     return true;
 }
 
-bool BackUp(tWnd hOwner, eDataFolder eFolder, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop)
+bool BackUp(tWnd hOwner, eDataFolder eFolder, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop,
+            cCopyLeftBehind* lpLeftBehind)
 {
     tKeptCopies kept;
     tLeftOutFiles leftOut;
     cCopyStop stop;
+    cCopyLeftBehind left;
     const bool bOk = CopyFolder(hOwner, BackupFolderPath(eFolder), DataFolderPath(eFolder),
                                 [&](std::string strNew, std::string strPrevious) {
                                     kept.clear();
@@ -351,7 +349,8 @@ bool BackUp(tWnd hOwner, eDataFolder eFolder, tKeptCopies* lpKept, tLeftOutFiles
                                     return FindLeftOutFiles(eFolder, strNew, strPrevious, leftOut, stop) &&
                                            KeepGoodCopies(eFolder, strNew, strPrevious, leftOut, kept, stop);
                                 },
-                                &stop) != 0;
+                                &stop, &left) != 0;
+    if (bOk && lpLeftBehind) *lpLeftBehind = left;
     if (bOk && lpKept) lpKept->insert(lpKept->end(), kept.begin(), kept.end());
     if (bOk && lpLeftOut) lpLeftOut->insert(lpLeftOut->end(), leftOut.begin(), leftOut.end());
     if (!bOk && lpStop) *lpStop = stop;
@@ -484,23 +483,40 @@ bool AnyLeftOut(const tLeftOutFiles& data, const tLeftOutFiles& editor, tPred pr
     return std::any_of(data.begin(), data.end(), pred) || std::any_of(editor.begin(), editor.end(), pred);
 }
 
+// The previous backup that could not be thrown away once the new one was
+// in place: where it stays and whether it is whole, what keeps it and what
+// the user can do, and that the next backup stops on it meanwhile; in the
+// message and one line of the report log.
+void TellLeftBehind(const cCopyLeftBehind& left, std::vector<std::string>& lines)
+{
+    const std::string strWhere =
+        left.bPartly ? Format("前回のバックアップを削除しきれず、%s に残っています。削除の途中のため、"
+                              "一部のファイルが無くなっていることがあります。バックアップとして使わないで下さい。",
+                              left.strFolder.c_str())
+                     : Format("前回のバックアップを削除できず、%s に残っています。", left.strFolder.c_str());
+    const char* const lpNext = "これを削除できるまで、次のバックアップは作成できません。";
+    LogText(strWhere + left.stop.strWhat + left.stop.strAdvice + lpNext);
+    lines.push_back(strWhere);
+    if (!left.stop.strWhat.empty()) lines.push_back(left.stop.strWhat);
+    if (!left.stop.strAdvice.empty()) lines.push_back(left.stop.strAdvice);
+    lines.push_back(lpNext);
+}
+
 // What became of one folder's backup, for the message: made, made without
 // some of its files (each named), or not made, with what stopped it and
-// what the user can do (one line of the report log). True when it was made
-// in full.
+// what the user can do (one line of the report log); a made backup whose
+// previous one stayed tells that too. True when it was made in full.
 bool TellBackup(eDataFolder eFolder, bool bMade, const tLeftOutFiles& leftOut, const cCopyStop& stop,
-                std::vector<std::string>& lines)
+                const cCopyLeftBehind& left, std::vector<std::string>& lines)
 {
     const std::string strData = WithoutSeparator(DataFolderPath(eFolder));
     const std::string strBackup = WithoutSeparator(BackupFolderPath(eFolder));
-    if (bMade && leftOut.empty()) {
+    if (bMade && leftOut.empty())
         lines.push_back(Format("「%s」フォルダのバックアップ（%s）は作成しました。", strData.c_str(), strBackup.c_str()));
-        return true;
-    }
-    if (bMade) {
+    else if (bMade)
         TellLeftOut(eFolder, leftOut, lines);
-        return false;
-    }
+    if (bMade && left.IsThere()) TellLeftBehind(left, lines);
+    if (bMade) return leftOut.empty();
     const std::string strFailed = Format("「%s」フォルダのバックアップに失敗しました。前回のバックアップ（%s）はそのまま残っています。",
                                          strData.c_str(), strBackup.c_str());
     LogText(strFailed);
@@ -535,18 +551,21 @@ bool CreateDefaultData(tWnd hOwner)
     return false;
 }
 
-bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop)
+bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop,
+                    cCopyLeftBehind* lpLeftBehind)
 {
     if (!CanBackUp(eDataFolder::kData)) return false;
     Host().ShowWaitMessage(hOwner, "エディットデータをバックアップしています...", "バックアップ");
-    const bool bOk = BackUp(hOwner, eDataFolder::kData, lpKept, lpLeftOut, lpStop);
+    const bool bOk = BackUp(hOwner, eDataFolder::kData, lpKept, lpLeftOut, lpStop, lpLeftBehind);
     Host().CloseWaitMessage();
     return bOk;
 }
 
-bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop)
+bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept, tLeftOutFiles* lpLeftOut, cCopyStop* lpStop,
+                          cCopyLeftBehind* lpLeftBehind)
 {
-    return CanBackUp(eDataFolder::kEditorData) && BackUp(hOwner, eDataFolder::kEditorData, lpKept, lpLeftOut, lpStop);
+    return CanBackUp(eDataFolder::kEditorData) &&
+           BackUp(hOwner, eDataFolder::kEditorData, lpKept, lpLeftOut, lpStop, lpLeftBehind);
 }
 
 bool cLeftOutFile::IsTooLong() const { return nCopyChars >= kMaxPath; }
@@ -603,11 +622,15 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     tKeptCopies kept;
     tLeftOutFiles dataLeftOut, editorLeftOut;
     cCopyStop dataStop, editorStop;
-    const bool bData = BackupEditData(hOwner, &kept, &dataLeftOut, &dataStop);
-    const bool bEditor = BackupEditorSettings(hOwner, &kept, &editorLeftOut, &editorStop);
-    const bool bDataWhole = TellBackup(eDataFolder::kData, bData, dataLeftOut, dataStop, lines);
-    const bool bEditorWhole = TellBackup(eDataFolder::kEditorData, bEditor, editorLeftOut, editorStop, lines);
+    cCopyLeftBehind dataLeft, editorLeft;
+    const bool bData = BackupEditData(hOwner, &kept, &dataLeftOut, &dataStop, &dataLeft);
+    const bool bEditor = BackupEditorSettings(hOwner, &kept, &editorLeftOut, &editorStop, &editorLeft);
+    const bool bDataWhole = TellBackup(eDataFolder::kData, bData, dataLeftOut, dataStop, dataLeft, lines);
+    const bool bEditorWhole = TellBackup(eDataFolder::kEditorData, bEditor, editorLeftOut, editorStop, editorLeft, lines);
     const bool bWhole = bDataWhole && bEditorWhole;
+    // A previous backup that stayed is no failure of this one, but the next
+    // stops on it: the user hears of it now.
+    const bool bLeftBehind = dataLeft.IsThere() || editorLeft.IsThere();
     if (!bWhole) {
         bFailed = true;
         options.m_dwLastBackup = dwPrevious;
@@ -620,6 +643,11 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
             saveFailed(strCopy);
     }
     TellKeptCopies(hOwner, kept);
+    if (!bFailed && bLeftBehind) {
+        std::string strText = "バックアップは作成しましたが、前回のバックアップを削除できませんでした！";
+        for (const std::string& strLine : lines) strText += "\n" + strLine;
+        ShowMessageBox(hOwner, strText, "エラー", kMbOk);
+    }
     if (!bFailed) return eTimedBackup::Done;
     // Under the fatal-error flag every save was refused and told already.
     if (IsFatalError()) return eTimedBackup::Failed;

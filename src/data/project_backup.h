@@ -61,12 +61,13 @@ using tLeftOutFiles = std::vector<cLeftOutFile>;
 // that one loads (a newer program's file is whole and stays); those go to
 // lpKept; so do those that don't load and have no copy that loads, which
 // the backup holds as they are. Files of no such kind are copied as they
-// are. False under the fatal-error flag or when the source folder is
-// missing.
+// are. A previous backup that can't be thrown away once the new one is in
+// place goes to lpLeftBehind. False under the fatal-error flag or when the
+// source folder is missing.
 bool BackupEditData(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr,
-                    cCopyStop* lpStop = nullptr);
+                    cCopyStop* lpStop = nullptr, cCopyLeftBehind* lpLeftBehind = nullptr);
 bool BackupEditorSettings(tWnd hOwner, tKeptCopies* lpKept = nullptr, tLeftOutFiles* lpLeftOut = nullptr,
-                          cCopyStop* lpStop = nullptr);
+                          cCopyStop* lpStop = nullptr, cCopyLeftBehind* lpLeftBehind = nullptr);
 
 // The two folders the timed backup copies, each with the folder its copy is
 // made in first (absolute, from the project folder): every file a save

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -118,9 +119,12 @@ protected:
         EXPECT_EQ(set.size(), kept.size()) << "each kept once";
         return set;
     }
-    // Second.stg4_950, backed up, then gone from data\stg4: every start
-    // keeps its copy and says where it is, until the user deletes the copy.
-    void ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes);
+    // Second.stg4_950, backed up, then gone from data\stg4 (asItGoes puts
+    // what stands beside it then): every start keeps its copy and says where
+    // it is, after the error box strAlsoTold (empty: none), until the user
+    // deletes the copy.
+    void ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes, const std::function<void()>& asItGoes,
+                                     const std::string& strAlsoTold);
     std::map<std::string, std::vector<u8>> m_Good;
 };
 
@@ -472,47 +476,78 @@ TEST(DataKinds, AreToldByTheFilesPlace)
 // A stage taken away from data\\stg4\\ after it was backed up: every
 // backup keeps its copy, and tells where that copy is under the backup's
 // own caption, never as a failure; once the user deletes the copy from the
-// backup, nothing more is said.
+// backup, nothing more is said. A file beside it stands for it only when
+// it is the same stage under a higher number and loads: not one under an
+// older number (the project option keeps one, or the user copied it
+// there), not a higher number cut short (told as damaged at every backup),
+// not another stage under a higher number.
 TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 {
-    // The stage alone, and beside a file of it under an older number (the
-    // project option keeps one, or the user copied it there), which never
-    // stands for the newer file gone.
-    for (bool bOlderBeside : {false, true}) {
-        SCOPED_TRACE(bOlderBeside ? "an older file beside it" : "alone");
+    const auto whole = [](const std::vector<u8>& b) { return b; };
+    const auto half = [](const std::vector<u8>& b) { return std::vector<u8>(b.begin(), b.begin() + b.size() / 2); };
+    const struct {
+        const char* lpWhat;
+        const char* lpBeside;  // put there as the stage goes; null: none
+        std::function<std::vector<u8>(const std::vector<u8>&)> make;
+        const char* lpAlsoTold;  // the error box every backup shows first; null: none
+    } rows[] = {
+        {"alone", nullptr, whole, nullptr},
+        {"an older file beside it", "data\\stg4\\Second.stg4_949", whole, nullptr},
+        {"a higher number cut short beside it", "data\\stg4\\Second.stg4_951", half,
+         "次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、そのままバックアップしました！\n"
+         "data\\stg4\\Second.stg4_951 : ファイルが壊れています。（コピー : data_backup\\stg4\\Second.stg4_951）"},
+        {"another stage under a higher number beside it", "data\\stg4\\Secret.stg4_951", whole, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        for (const char* lpFolder : {"data", "data_backup"})
+            for (const char* lpName : {"Second.stg4_949", "Second.stg4_951", "Secret.stg4_951"})
+                ASSERT_TRUE(ClearName(std::string(lpFolder) + "\\stg4\\" + lpName));
         ASSERT_TRUE(ClearName("data\\stg4\\Second.stg4_950"));
         ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Default.stg4_950", "data\\stg4\\Second.stg4_950"));
-        if (bOlderBeside) {
-            ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Default.stg4_950", "data\\stg4\\Second.stg4_949"));
-        }
         const std::vector<u8> bytes = ReadFileBytes("data\\stg4\\Second.stg4_950");
-        ExpectToldWhileItsCopyStays(bytes);
+        ExpectToldWhileItsCopyStays(bytes, [&] {
+            if (r.lpBeside) {
+                ASSERT_TRUE(WriteFileBytes(r.lpBeside, r.make(bytes)));
+            }
+        }, r.lpAlsoTold ? r.lpAlsoTold : "");
     }
 }
 
-void BackupKeep::ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes)
+void BackupKeep::ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes, const std::function<void()>& asItGoes,
+                                             const std::string& strAlsoTold)
 {
     cPrjOption options;
     options.m_dwBackupInterval = 0;
+    FakeHost().Reset();
     EXPECT_EQ(RunTimedBackup(Owner(), options, 5), eTimedBackup::Done);
+    EXPECT_TRUE(FakeHost().m_Messages.empty()) << FakeHost().m_Messages[0].strText;
     ASSERT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), bytes);
     ASSERT_TRUE(FileSystem().RemoveFile("data\\stg4\\Second.stg4_950"));
-    const std::string strTold = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
-                                "data\\stg4\\Second.stg4_950（コピー : data_backup\\stg4\\Second.stg4_950）\n"
-                                "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
+    asItGoes();
+    std::vector<std::pair<std::string, std::string>> told;
+    if (!strAlsoTold.empty()) told.push_back({"エラー", strAlsoTold});
+    const std::vector<std::pair<std::string, std::string>> toldOnceTheCopyWent = told;
+    told.push_back({"バックアップ",
+                    "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
+                    "data\\stg4\\Second.stg4_950（コピー : data_backup\\stg4\\Second.stg4_950）\n"
+                    "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。"});
+    const auto shown = [] {
+        std::vector<std::pair<std::string, std::string>> boxes;
+        for (const cFakeHost::cMessage& m : FakeHost().m_Messages) boxes.push_back({m.strTitle, m.strText});
+        return boxes;
+    };
     for (u32 nStart = 1; nStart <= 3; ++nStart) {
         SCOPED_TRACE(nStart);
         FakeHost().Reset();
         EXPECT_EQ(RunTimedBackup(Owner(), options, nStart * 10), eTimedBackup::Done);
-        ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-        EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "バックアップ");
-        EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
+        EXPECT_EQ(shown(), told);
         EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), bytes);
     }
     ASSERT_TRUE(FileSystem().RemoveFile("data_backup\\stg4\\Second.stg4_950"));
     FakeHost().Reset();
     EXPECT_EQ(RunTimedBackup(Owner(), options, 40), eTimedBackup::Done);
-    EXPECT_TRUE(FakeHost().m_Messages.empty());
+    EXPECT_EQ(shown(), toldOnceTheCopyWent);
     EXPECT_FALSE(FileSystem().Exists("data_backup\\stg4\\Second.stg4_950"));
 }
 

@@ -641,39 +641,56 @@ TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMa
 
 // A file of the previous backup held by another program: the new backup is
 // made, the previous one can't be thrown away and keeps the name it had
-// (data_backup.old, the previous copy put aside). The next start names it
-// there, the file and why, and what the user can do, in the message and one
-// line of the report log; that backup is not made and the old time stays.
-// Once the program lets go, the next start makes the backup.
+// (data_backup.old, the previous copy put aside). That start says so at
+// once: where the previous backup stays, that some of it may be gone, the
+// file and why, what the user can do, and that the next backup stops on it,
+// in its message and one line of the report log; the time of the backup
+// made is kept. The next start names it again, and that backup is not made
+// and the old time stays. Once the program lets go, the next start makes
+// the backup.
 TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
 {
     ASSERT_TRUE(WriteFileBytes("data_backup\\held.dat", {7}));
     cFaultFs fs;
     fs.m_strInUse = "held.dat";
     SetFileSystem(&fs);
+    const cStopLines stop = {"作業用の data_backup.old を削除できません。data_backup.old\\held.dat : ファイルが他のプログラムで使用中です。",
+                             "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。"};
+    const std::string strStays = "前回のバックアップを削除しきれず、data_backup.old に残っています。削除の途中のため、"
+                                 "一部のファイルが無くなっていることがあります。バックアップとして使わないで下さい。";
+    const std::string strNext = "これを削除できるまで、次のバックアップは作成できません。";
     EXPECT_EQ(RunDue(), eTimedBackup::Done);
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_TRUE(FileSystem().Exists("data_backup.old\\held.dat"));
     EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
+    ExpectRecorded();
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップは作成しましたが、前回のバックアップを削除できませんでした！\n" +
+                                                    kDataMade + "\n" + strStays + "\n" + stop.Told() + strNext + "\n" +
+                                                    kEDataMade);
+    std::string strLog = ReadFileText("Report_Editor.txt");
+    EXPECT_NE(strLog.find(strStays + stop.strWhat + stop.strAdvice + strNext + "\n"), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("作業用の data_backup.old"), strLog.rfind("作業用の data_backup.old")) << "once: " << strLog;
 
     FakeHost().Reset();
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {3}));
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
     SetFileSystem(nullptr);
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
     ExpectNotRecorded(true);
-    const cStopLines stop = {"作業用の data_backup.old を削除できません。data_backup.old\\held.dat : ファイルが他のプログラムで使用中です。",
-                             "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。"};
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
                                                     kEDataMade + "\n次の起動でもう一度バックアップします。");
-    const std::string strLog = ReadFileText("Report_Editor.txt");
+    strLog = ReadFileText("Report_Editor.txt");
     EXPECT_NE(strLog.find(kDataFailed + "\n" + stop.Logged()), std::string::npos) << strLog;
     EXPECT_EQ(strLog.find("作業用の data_backup.old"), strLog.rfind("作業用の data_backup.old")) << "once: " << strLog;
 
     FakeHost().Reset();
     EXPECT_EQ(RunDue(), eTimedBackup::Done);
+    EXPECT_TRUE(FakeHost().m_Messages.empty());
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{3});
     ExpectNoSpares();
     ExpectRecorded();
