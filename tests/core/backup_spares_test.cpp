@@ -130,7 +130,8 @@ TEST_F(BackupSpares, TheUsersOwnUnderASpareNameStaysAndIsNamed)
 // then a folder of the user's under that name, is named and kept, while the
 // whole new copy the killed start left goes. A note of an older editor
 // (names alone) tells nothing of who made a folder; the empty folder a
-// start was making when it was killed goes.
+// start was making when it was killed goes, but not once something was put
+// in it: who made that is not known.
 TEST_F(BackupSpares, ASpareIsTheEditorsOnlyByItsIdentity)
 {
     const std::string strDst = m_strProject + "\\data_backup";
@@ -143,6 +144,7 @@ TEST_F(BackupSpares, ASpareIsTheEditorsOnlyByItsIdentity)
         const char* lpWhat;
         std::function<void()> leave;
         const char* lpTold;  // null: the backup is made
+        const char* lpMine = "data_backup.old";  // the folder holding the user's file, when told
     } rows[] = {
         {"killed before the previous backup was renamed",
          [&] {
@@ -169,6 +171,15 @@ TEST_F(BackupSpares, ASpareIsTheEditorsOnlyByItsIdentity)
              ASSERT_TRUE(FileSystem().MakeFolder("data_backup.new"));
          },
          nullptr},
+        {"killed as it made the new copy's folder, then a file of the user's put in it",
+         [&] {
+             ASSERT_TRUE(cCopySpares(strDst).Note(strDst + ".new"));
+             ASSERT_TRUE(FileSystem().MakeFolder("data_backup.new"));
+             ASSERT_TRUE(WriteFileBytes("data_backup.new\\mine.txt", {7}));
+         },
+         "作業用の名前 data_backup.new のフォルダは、このプログラムが作ったものか分からないため削除しません。\n"
+         "いらなければ data_backup.new を削除し、いるものなら名前を変えるか、別の場所へ移して下さい。\n",
+         "data_backup.new"},
     };
     u8 nChange = 0;
     for (const auto& r : rows) {
@@ -177,8 +188,8 @@ TEST_F(BackupSpares, ASpareIsTheEditorsOnlyByItsIdentity)
         EXPECT_EQ(Start(++nChange), r.lpTold ? eTimedBackup::Failed : eTimedBackup::Done);
         if (r.lpTold) {
             EXPECT_NE(Told().find(kDataFailed + "\n" + r.lpTold), std::string::npos) << Told();
-            EXPECT_EQ(ReadFileBytes("data_backup.old\\mine.txt"), std::vector<u8>{7});
-            ASSERT_TRUE(FileSystem().Rename("data_backup.old", "mine"));
+            EXPECT_EQ(ReadFileBytes(std::string(r.lpMine) + "\\mine.txt"), std::vector<u8>{7});
+            ASSERT_TRUE(FileSystem().Rename(r.lpMine, "mine"));
             EXPECT_EQ(Start(++nChange), eTimedBackup::Done) << Told();
             EXPECT_EQ(ReadFileBytes("mine\\mine.txt"), std::vector<u8>{7});
             ASSERT_TRUE(DeleteFolderTree("mine"));
