@@ -9,11 +9,15 @@
 #include "data/file_messages.h"
 #include "data/load_failure.h"
 #include "data/backup_restore.h"
+#include "data/data_kinds.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
 #include "data/stage_recovery.h"
 
 namespace {
+
+// The highest number a stage's name can end in.
+constexpr int kMaxStageNumber = 999;
 
 // The stage the editor starts with when the last one can't be read.
 constexpr u32 kLastStageFallbackSize = 32;
@@ -88,6 +92,21 @@ void CopyDefaultStage()
     cFileSystem& fs = FileSystem();
     if (fs.Exists(strTarget) || !fs.CopyOneFile(strDefault, strTarget)) return;
     LogPrintfBoth("%s が無いため、%s からコピーしました", strTarget.c_str(), strDefault.c_str());
+}
+
+std::string LastStageToOpen(const std::string& strPath)
+{
+    const int nNumber = StageNumberOf(strPath);
+    if (nNumber < 0 || FileSystem().Exists(strPath)) return strPath;
+    cDataKind stage;
+    stage.eKind = eDataKind::kStage;
+    for (int n = kMaxStageNumber; n > nNumber; --n) {
+        const std::string strNewer = StageWithNumber(strPath, n);
+        if (!FileSystem().Exists(strNewer) || CheckDataFile(stage, strNewer) != eFileProblem::kNone) continue;
+        LogPrintf("%s が無いため、同じステージの新しいバージョン %s を開きます", strPath.c_str(), strNewer.c_str());
+        return strNewer;
+    }
+    return strPath;
 }
 
 bool OpenLastStage(cStage& stage, const std::string& strPath, eRecovery* lpRecovery)

@@ -15,6 +15,14 @@ class cStage;
 // can't be read, after its message; what was read so far stays.
 bool LoadProjectData();
 
+// The file a start opens for the stage the editor settings name as the one
+// edited last: that file; or, when it is gone, the same stage under the
+// highest higher number that loads beside it (what a save under a newer
+// data version leaves, when the editor did not end on its own and so could
+// not record it), noted in the report log. The older file is then not
+// asked back from the backup: the newer one holds the later work.
+std::string LastStageToOpen(const std::string& strPath);
+
 // The stage edited last, read on this thread: recovered first when it is
 // damaged or missing (RecoverBrokenFile: from the save's copy in data\work\,
 // or from the timed backup when the user wants it), then loaded. A failure

@@ -40,8 +40,9 @@ bool LoadProject()
     return true;
 }
 
-bool LoadLastStage(const std::string& strPath)
+bool LoadLastStage(const std::string& strLast)
 {
+    const std::string strPath = LastStageToOpen(strLast);
     eRecovery eRecovered = eRecovery::Intact;
     const bool bLoaded = OpenLastStage(g_Stage, strPath, &eRecovered);
     // The editor starts without a stage; the user learns which file and why,

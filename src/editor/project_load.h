@@ -10,7 +10,8 @@
 bool LoadProject();
 
 // Opens the stage that the editor settings name as the one edited last (see
-// OpenLastStage) and makes it the stage editor's current stage; with an
-// empty path, or when it fails, the stage has no path. The undo history is
-// sized for the stage. True when the stage was read from the file.
+// LastStageToOpen, OpenLastStage) and makes it the stage editor's current
+// stage; with an empty path, or when it fails, the stage has no path. The
+// undo history is sized for the stage. True when the stage was read from
+// the file.
 bool LoadLastStage(const std::string& strPath);

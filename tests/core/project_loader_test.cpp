@@ -6,6 +6,7 @@
 #include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/data_kinds.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
 #include "data/project_backup.h"
@@ -280,6 +281,61 @@ TEST_F(ProjectLoader, ALastStageThatCannotBeUsedComesBackFromABackupWhenTheUserW
             const bool bQuestion = r.lpWork == nullptr;
             EXPECT_EQ(m.uType, static_cast<u32>(bQuestion ? kMbYesNo : kMbOk));
         }
+    }
+}
+
+// The stage edited last, gone from data\stg4\ beside the same stage under a
+// higher number that loads (what a save under the current data version
+// leaves when the editor did not end on its own): the start opens that
+// file, asks nothing and notes it in the report log, though the backup
+// still holds the older one. A higher number that doesn't load (cut short,
+// a newer program's), another stage's, or an older number leave the start
+// as it was: the file is offered back from the backup.
+TEST_F(ProjectLoader, ALastStageReplacedByAHigherNumberOpensThatFile)
+{
+    ASSERT_TRUE(LoadProjectData());
+    ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup"));
+    ASSERT_TRUE(FileSystem().MakeFolder("data_backup\\stg4"));
+    const std::vector<u8> good = ReadFileBytes("data\\stg4\\Default.stg4_950");
+    const std::vector<u8> half(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    std::vector<u8> newer = good;
+    newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
+    const char* const lpOlder = "data\\stg4\\Second.stg4_949";
+    const struct {
+        const char* lpWhat;
+        const char* lpLast;  // the stage the editor settings name
+        std::vector<std::pair<const char*, const std::vector<u8>*>> files;  // in data\stg4\ besides
+        const char* lpOpened;
+    } rows[] = {
+        {"a higher number that loads", lpOlder, {{"Second.stg4_950", &good}}, "data\\stg4\\Second.stg4_950"},
+        {"the highest that loads", lpOlder,
+         {{"Second.stg4_950", &good}, {"Second.stg4_951", &good}, {"Second.stg4_952", &half}},
+         "data\\stg4\\Second.stg4_951"},
+        {"the file is there", lpOlder, {{"Second.stg4_949", &good}, {"Second.stg4_950", &good}}, lpOlder},
+        {"a higher number cut short", lpOlder, {{"Second.stg4_950", &half}}, lpOlder},
+        {"a newer program's", lpOlder, {{"Second.stg4_951", &newer}}, lpOlder},
+        {"another stage under a higher number", lpOlder, {{"Secret.stg4_950", &good}}, lpOlder},
+        {"an older number", "data\\stg4\\Second.stg4_950", {{"Second.stg4_949", &good}}, "data\\stg4\\Second.stg4_950"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        for (const char* lpName : {"Second.stg4_949", "Second.stg4_950", "Second.stg4_951", "Second.stg4_952", "Secret.stg4_950"})
+            ASSERT_TRUE(ClearName(std::string("data\\stg4\\") + lpName));
+        for (const auto& [lpName, lpBytes] : r.files) ASSERT_TRUE(WriteFileBytes(std::string("data\\stg4\\") + lpName, *lpBytes));
+        ASSERT_TRUE(WriteFileBytes(BackupCopyOf(r.lpLast), good));
+        const std::string strOpened = LastStageToOpen(r.lpLast);
+        EXPECT_EQ(strOpened, r.lpOpened);
+        FakeHost().Reset();
+        FakeHost().m_Answers.push_back(kIdNo);
+        const bool bLoaded = OpenLastStage(g_Stage, strOpened);
+        const bool bAsked = !FakeHost().m_Messages.empty();
+        EXPECT_EQ(bAsked, !FileSystem().Exists(r.lpOpened)) << "only a file still gone is offered back";
+        EXPECT_EQ(bLoaded, !bAsked);
+        const bool bNoted = ReadFileText("Report_Editor.txt")
+                                .find(Format("%s が無いため、同じステージの新しいバージョン %s を開きます\n", r.lpLast,
+                                             r.lpOpened)) != std::string::npos;
+        EXPECT_EQ(bNoted, strOpened != r.lpLast);
     }
 }
 
