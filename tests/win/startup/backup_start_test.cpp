@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,16 @@ protected:
         })) << Report();
         EXPECT_EQ(Quit(editor), 0);
         return told;
+    }
+    // A new sample project with its data folder, in place of the one a
+    // table's row before used (and the user's folder beside it).
+    std::string NewProject()
+    {
+        for (const char* lpFolder : {"project", "outside"})
+            if (FileSystem().Exists(lpFolder)) {
+                EXPECT_TRUE(DeleteFolderTree(lpFolder)) << lpFolder;
+            }
+        return MakeProject(true);
     }
     // No spare of either backup is left, however long the paths below it,
     // nor their note.
@@ -186,10 +197,7 @@ TEST_F(BackupStart, WhatTheUserKeepsUnderASpareNameIsNamedAndKept)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
-        if (FileSystem().Exists("project")) {
-            ASSERT_TRUE(DeleteFolderTree("project"));
-        }
-        const std::string strProject = MakeProject(true), strName = std::string("project\\") + r.lpName;
+        const std::string strProject = NewProject(), strName = std::string("project\\") + r.lpName;
         const std::string strMine = strName + r.lpMine, strMoved = std::string("project\\mine") + r.lpMine;
         if (!r.bNoted) {
             ASSERT_TRUE(WriteFileBytes(strMine, {7}));
@@ -229,47 +237,96 @@ TEST_F(BackupStart, WhatTheUserKeepsUnderASpareNameIsNamedAndKept)
     }
 }
 
-// A file of the previous backup held by another program: the start makes
-// the new backup, and the previous one, that can't be thrown away, keeps
-// the name it had (data_backup.old). The next start names it there, the
-// file and why, and what the user can do, in its message and one line of
-// the report log; the backup it would replace stays. Once the program lets
-// the file go, the next start backs up.
+// A file of the previous backup that can't be taken away: one held by
+// another program, and one whose name Windows forbids (what?.txt, made
+// there from outside Windows). The start makes the new backup, and the
+// previous one, that can't be thrown away, keeps the name it had
+// (data_backup.old). That start says so at once, in its box and one line
+// of the report log: where the previous backup stays and that some of it
+// may be gone, the file and why, what the user can do, and that the next
+// backup stops on it. The next start names it again; the backup it would
+// replace stays. Once the file is let go, the next start backs up.
 TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
 {
-    const std::string strProject = MakeProject(true);
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
-    ASSERT_TRUE(WriteFileBytes("project\\data\\held.txt", {1}));
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    HANDLE hHeld = CreateFileA("project\\data_backup\\held.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {2}));
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the new backup is made";
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2});
-    EXPECT_NE(GetFileAttributesA("project\\data_backup.old\\held.txt"), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(GetFileAttributesA("project\\data_backup.del"), INVALID_FILE_ATTRIBUTES);
+    HANDLE hHeld = INVALID_HANDLE_VALUE;
+    const struct {
+        const char* lpWhat;
+        std::function<void()> make;     // in data_backup\, once a backup is there
+        std::function<void()> letGo;    // in data_backup.old\, where it stays
+        std::string strWhat, strAdvice;
+    } rows[] = {
+        {"held by another program",
+         [&] {
+             ASSERT_TRUE(WriteFileBytes("project\\data_backup\\held.txt", {1}));
+             hHeld = CreateFileA("project\\data_backup\\held.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+             ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+         },
+         [&] { CloseHandle(hHeld); },
+         "作業用の data_backup.old を削除できません。data_backup.old\\held.txt : ファイルが他のプログラムで使用中です。",
+         "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。"},
+        {"a name Windows forbids",
+         [&] {
+             RunUnix("touch " + UnixPath("project\\data_backup") + "/what?.txt");
+             ASSERT_TRUE(WaitFor([] {
+                 std::vector<cDirEntry> entries;
+                 FileSystem().ListFolder("project\\data_backup", entries);
+                 return std::any_of(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; });
+             })) << ListedNames("project\\data_backup");
+         },
+         [&] {
+             RunUnix("rm " + UnixPath("project\\data_backup.old") + "/what?.txt");
+             ASSERT_TRUE(WaitFor([] {
+                 std::vector<cDirEntry> entries;
+                 FileSystem().ListFolder("project\\data_backup.old", entries);
+                 return std::none_of(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; });
+             }));
+         },
+         "作業用の data_backup.old を削除できません。data_backup.old\\what<U+003F>.txt : Windows では使えない名前のため、削除できません。",
+         std::string("data_backup.old\\what<U+003F>.txt を Windows で使える名前（") + kUsableNameRule + "）に変えるか、削除して下さい。"},
+    };
+    const auto flat = [](std::string str) {
+        str.erase(std::remove(str.begin(), str.end(), '\n'), str.end());
+        return str;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        const std::string strProject = NewProject();
+        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
+        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        r.make();
+        ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {2}));
+        const std::string strStays = "前回のバックアップを削除しきれず、data_backup.old に残っています。削除の途中のため、"
+                                     "一部のファイルが無くなっていることがあります。バックアップとして使わないで下さい。";
+        const std::string strNext = "これを削除できるまで、次のバックアップは作成できません。";
+        std::vector<std::string> told = StartOnce(strProject);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(flat(told[0]), "エラー: バックアップは作成しましたが、前回のバックアップを削除できませんでした！"
+                                 "「data」フォルダのバックアップ（data_backup）は作成しました。" +
+                                     strStays + r.strWhat + r.strAdvice + strNext +
+                                     "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。")
+            << told[0];
+        EXPECT_NE(Report().find(strStays + r.strWhat + r.strAdvice + strNext + "\n"), std::string::npos) << Report();
+        EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2}) << "the new backup is made";
+        EXPECT_EQ(GetFileAttributesA("project\\data_backup.del"), INVALID_FILE_ATTRIBUTES);
 
-    ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {3}));
-    const std::string strWhat =
-        "作業用の data_backup.old を削除できません。data_backup.old\\held.txt : ファイルが他のプログラムで使用中です。";
-    const std::string strAdvice =
-        "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。";
-    const std::vector<std::string> told = StartOnce(strProject);
-    CloseHandle(hHeld);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "エラー: バックアップの一部に失敗しました！\n"
-                       "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。\n" +
-                           strWhat + "\n" + strAdvice +
-                           "\n「e_data」フォルダのバックアップ（e_data_backup）は作成しました。\n"
-                           "次の起動でもう一度バックアップします。");
-    const std::string strReport = Report();
-    EXPECT_NE(strReport.find(strWhat + strAdvice + "\n"), std::string::npos) << strReport;
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2}) << "the previous backup stays";
+        ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {3}));
+        told = StartOnce(strProject);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(flat(told[0]), "エラー: バックアップの一部に失敗しました！"
+                                 "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。" +
+                                     r.strWhat + r.strAdvice +
+                                     "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。"
+                                     "次の起動でもう一度バックアップします。")
+            << told[0];
+        EXPECT_NE(Report().find(r.strWhat + r.strAdvice + "\n"), std::string::npos) << Report();
+        EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{2}) << "the previous backup stays";
 
-    EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{3});
-    ExpectNoSpares();
+        r.letGo();
+        EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        EXPECT_EQ(ReadFileBytes("project\\data_backup\\notes.txt"), std::vector<u8>{3});
+        ExpectNoSpares();
+    }
 }
 
 // A Unix link to the user's folder beside the project, where the backup
@@ -306,11 +363,7 @@ TEST_F(BackupStart, NoStartDeletesOrMovesThroughALink)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
-        if (FileSystem().Exists("project")) {
-            ASSERT_TRUE(DeleteFolderTree("project"));
-            ASSERT_TRUE(DeleteFolderTree("outside"));
-        }
-        const std::string strProject = MakeProject(true);
+        const std::string strProject = NewProject();
         const tFolderSnapshot outside = MakeOutside();
         EXPECT_EQ(StartOnce(strProject), std::vector<std::string>()) << "the sheet rate measured";
         if (r.bAfterABackup) {
@@ -372,34 +425,101 @@ TEST_F(BackupStart, AFileNameTheCodePageCannotSpellIsBackedUpLikeAnyOther)
 // later start keeps its copy and says where it is, under the backup's own
 // caption; nothing is told as a failure. The same when a file of the stage
 // under an older number stands beside it (kept by the project option, or
-// copied there): it never stands for the newer file gone.
+// copied there), and when one under a higher number that was cut short
+// does (told as damaged at every start): neither stands for the file gone.
 TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 {
-    for (bool bOlderBeside : {false, true}) {
-        SCOPED_TRACE(bOlderBeside ? "an older file beside it" : "alone");
-        if (FileSystem().Exists("project")) {
-            ASSERT_TRUE(DeleteFolderTree("project"));
-        }
-        const std::string strProject = MakeProject(true);
+    const std::string strGone = "バックアップ: 次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。"
+                                "data\\stg4\\Stage2.stg4_950（コピー : data_backup\\stg4\\Stage2.stg4_950）"
+                                "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
+    const struct {
+        const char* lpWhat;
+        const char* lpBeside;  // null: none
+        bool bCut;             // cut short, and put there as the stage goes; else before the backup
+        int nStarts;
+        std::vector<std::string> told;  // at each start, without the line breaks
+    } rows[] = {
+        {"alone", nullptr, false, 3, {strGone}},
+        {"an older file beside it", "Stage2.stg4_949", false, 2, {strGone}},
+        {"a higher number cut short beside it", "Stage2.stg4_951", true, 2,
+         {"エラー: 次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、そのままバックアップしました！"
+          "data\\stg4\\Stage2.stg4_951 : ファイルが壊れています。（コピー : data_backup\\stg4\\Stage2.stg4_951）",
+          strGone}},
+    };
+    const auto flat = [](std::vector<std::string> told) {
+        for (std::string& str : told) str.erase(std::remove(str.begin(), str.end(), '\n'), str.end());
+        return told;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        const std::string strProject = NewProject();
         const std::string strStage = "project\\data\\stg4\\Stage2.stg4_950";
+        const std::string strBeside = r.lpBeside ? std::string("project\\data\\stg4\\") + r.lpBeside : std::string();
         ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, strStage));
-        if (bOlderBeside) {
-            ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage,
-                                                 "project\\data\\stg4\\Stage2.stg4_949"));
+        if (r.lpBeside && !r.bCut) {
+            ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, strBeside));
         }
         for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
         const std::vector<u8> bytes = ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950");
         ASSERT_FALSE(bytes.empty());
         ASSERT_TRUE(DeleteFileA(strStage.c_str()));
-        for (int nStart = 0; nStart < (bOlderBeside ? 2 : 3); ++nStart) {
+        if (r.bCut) {
+            ASSERT_TRUE(WriteFileBytes(strBeside, std::vector<u8>(bytes.begin(), bytes.begin() + bytes.size() / 2)));
+        }
+        for (int nStart = 0; nStart < r.nStarts; ++nStart) {
             SCOPED_TRACE(nStart);
-            EXPECT_EQ(StartOnce(strProject),
-                      std::vector<std::string>{"バックアップ: 次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n"
-                                               "data\\stg4\\Stage2.stg4_950（コピー : data_backup\\stg4\\Stage2.stg4_950）\n"
-                                               "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。"});
+            EXPECT_EQ(flat(StartOnce(strProject)), r.told);
             EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Stage2.stg4_950"), bytes);
         }
     }
+}
+
+// The stage edited last was an older version (Second.stg4_949), which a
+// save wrote under the current one (Second.stg4_950), its older file moved
+// away or deleted; then the editor ended without its own close, so its
+// settings still name the older file, and the backup still holds it. The
+// next start opens the newer file, asking nothing (the older one is not
+// offered back over it), and its backup drops the older file's copy.
+TEST_F(BackupStart, ALastStageSavedUnderAHigherNumberOpensWithoutAQuestion)
+{
+    const std::string strProject = NewProject();
+    const char* const lpOlder = "project\\data\\stg4\\Second.stg4_949";
+    const char* const lpNewer = "project\\data\\stg4\\Second.stg4_950";
+    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, lpOlder));
+    cEditConfig settings;
+    ASSERT_EQ(settings.LoadFile(kSettings), 1u);
+    settings.m_strLastStage = "data\\stg4\\Second.stg4_949";
+    ASSERT_EQ(settings.SaveFile(kSettings), 1u);
+    // The first start measures the sheet rate; the second backs up.
+    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    ASSERT_EQ(LastStageOf(kSettings), "data\\stg4\\Second.stg4_949");
+    ASSERT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Second.stg4_949"), ReadFileBytes(lpOlder));
+    // What the save leaves.
+    ASSERT_TRUE(MoveFileA(lpOlder, lpNewer));
+    const std::vector<u8> newer = ReadFileBytes(lpNewer);
+
+    FileSystem().RemoveFile("project\\Report_Editor.txt");
+    SetBackupSchedule(0, 0);
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(strProject));
+    const HWND hStage = WaitForStageWindow(editor, "data\\stg4\\Second.stg4_950");
+    std::string strText;
+    const HWND hAsked = editor.WaitForMessageBox("ファイルの復旧", strText, 0);
+    EXPECT_FALSE(hAsked) << strText;
+    if (hAsked) cEditorProcess::Answer(hAsked, IDNO);
+    ASSERT_TRUE(hStage) << "the stage window names the newer file";
+    ASSERT_TRUE(WaitFor(StartUpEnded)) << Report();
+    EXPECT_FALSE(editor.WaitForMessageBox("エラー", strText, 0)) << strText;
+    EXPECT_NE(Report().find("data\\stg4\\Second.stg4_949 が無いため、同じステージの新しいバージョン "
+                            "data\\stg4\\Second.stg4_950 を開きます\n"),
+              std::string::npos)
+        << Report();
+    EXPECT_EQ(Quit(editor), 0);
+    EXPECT_EQ(LastStageOf(kSettings), "data\\stg4\\Second.stg4_950");
+    EXPECT_FALSE(FileSystem().Exists(lpOlder)) << "not put back";
+    EXPECT_EQ(ReadFileBytes(lpNewer), newer);
+    EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Second.stg4_950"), newer);
+    EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\stg4\\Second.stg4_949"));
 }
 
 // Names a Unix folder may hold that Windows forbids, as Wine lists them: a
@@ -409,8 +529,8 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 // named in the backup's message and the report log, café.txt beside them
 // backed up. A file of the backup whose name spells a way out of the
 // project ("z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt")
-// deletes nothing there: the start that can't throw that backup away names
-// it. Once the user renamed them, the start backs up.
+// deletes nothing there: each start that can't throw that backup away
+// names it. Once the user renamed them, the start backs up.
 TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
 {
     const std::string strProject = MakeProject(true);
@@ -453,12 +573,13 @@ TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
                     << Report();
             }
             EXPECT_NE(GetFileAttributesW(L"project\\data_backup\\caf\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
-        } else {
-            EXPECT_NE(strFlat.find("作業用の data_backup.old を削除できません。data_backup.old\\z<U+003C>U+005C<U+003E>"),
-                      std::string::npos)
-                << told[0];
-            EXPECT_NE(strFlat.find("Windows では使えない名前のため、削除できません。"), std::string::npos) << told[0];
         }
+        // The start that made a backup and could not throw the previous
+        // one away says so, and so does the next, which stops on it.
+        EXPECT_NE(strFlat.find("作業用の data_backup.old を削除できません。data_backup.old\\z<U+003C>U+005C<U+003E>"),
+                  std::string::npos)
+            << told[0];
+        EXPECT_NE(strFlat.find("Windows では使えない名前のため、削除できません。"), std::string::npos) << told[0];
     }
     for (const char* lpName : kNames) RunUnix("rm " + strData + "/" + lpName);
     RunUnix("rm " + UnixPath("project\\data_backup.old") + "/z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt");
