@@ -134,6 +134,14 @@ protected:
         for (const cDirEntry& e : entries) str += " [" + e.strName + (e.bUnusable ? "] (unusable)" : "]");
         return str + "\n";
     }
+    // How many names of a folder the system's calls can't take.
+    static size_t UnusableNames(const std::string& strFolder)
+    {
+        std::vector<cDirEntry> entries;
+        FileSystem().ListFolder(strFolder, entries);
+        return static_cast<size_t>(
+            std::count_if(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; }));
+    }
     static bool Holds(const std::vector<std::string>& told, const std::string& strPart)
     {
         for (const std::string& str : told)
@@ -268,19 +276,12 @@ TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
         {"a name Windows forbids",
          [&] {
              RunUnix("touch " + UnixPath("project\\data_backup") + "/what?.txt");
-             ASSERT_TRUE(WaitFor([] {
-                 std::vector<cDirEntry> entries;
-                 FileSystem().ListFolder("project\\data_backup", entries);
-                 return std::any_of(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; });
-             })) << ListedNames("project\\data_backup");
+             ASSERT_TRUE(WaitFor([] { return UnusableNames("project\\data_backup") == 1; }))
+                 << ListedNames("project\\data_backup");
          },
          [&] {
              RunUnix("rm " + UnixPath("project\\data_backup.old") + "/what?.txt");
-             ASSERT_TRUE(WaitFor([] {
-                 std::vector<cDirEntry> entries;
-                 FileSystem().ListFolder("project\\data_backup.old", entries);
-                 return std::none_of(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; });
-             }));
+             ASSERT_TRUE(WaitFor([] { return UnusableNames("project\\data_backup.old") == 0; }));
          },
          "作業用の data_backup.old を削除できません。data_backup.old\\what<U+003F>.txt : Windows では使えない名前のため、削除できません。",
          std::string("data_backup.old\\what<U+003F>.txt を Windows で使える名前（") + kUsableNameRule + "）に変えるか、削除して下さい。"},
@@ -547,15 +548,8 @@ TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
     const char* const kNames[] = {"a\\b.txt", "what?.txt", "caf<U+00E9>.txt", "nul.txt"};
     for (const char* lpName : kNames) RunUnix("touch " + strData + "/" + lpName);
     RunUnix("touch " + strBackup + "/z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt");
-    ASSERT_TRUE(WaitFor([] {
-        size_t nUnusable = 0;
-        for (const char* lpFolder : {"project\\data", "project\\data_backup"}) {
-            std::vector<cDirEntry> entries;
-            FileSystem().ListFolder(lpFolder, entries);
-            for (const cDirEntry& e : entries) nUnusable += e.bUnusable ? 1 : 0;
-        }
-        return nUnusable == 5;
-    })) << ListedNames("project\\data") << ListedNames("project\\data_backup");
+    ASSERT_TRUE(WaitFor([] { return UnusableNames("project\\data") + UnusableNames("project\\data_backup") == 5; }))
+        << ListedNames("project\\data") << ListedNames("project\\data_backup");
     const char* const kShown[] = {"data\\a<U+005C>b.txt", "data\\what<U+003F>.txt", "data\\caf<U+003C>U+00E9<U+003E>.txt",
                                   "data\\nul.txt"};
     for (int nStart = 1; nStart <= 2; ++nStart) {
@@ -583,12 +577,7 @@ TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
     }
     for (const char* lpName : kNames) RunUnix("rm " + strData + "/" + lpName);
     RunUnix("rm " + UnixPath("project\\data_backup.old") + "/z<U+005C>..<U+005C>..<U+005C>..<U+005C>out<U+005C>one.txt");
-    ASSERT_TRUE(WaitFor([] {
-        std::vector<cDirEntry> entries;
-        FileSystem().ListFolder("project\\data", entries);
-        FileSystem().ListFolder("project\\data_backup.old", entries);
-        return std::none_of(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; });
-    }));
+    ASSERT_TRUE(WaitFor([] { return UnusableNames("project\\data") + UnusableNames("project\\data_backup.old") == 0; }));
     EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
     EXPECT_NE(GetFileAttributesW(L"project\\data_backup\\caf\u00e9.txt"), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(ReadFileBytes("out\\one.txt"), std::vector<u8>{'o'});
