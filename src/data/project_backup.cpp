@@ -264,7 +264,8 @@ bool IsReplacedStage(const cDataKind& kind, const std::string& strNew, const std
 {
     if (kind.eKind != eDataKind::kStage || FileSystem().Exists(strNew + "\\" + strInner)) return false;
     for (const std::string& strFile : newFiles)
-        if (IsHigherStageVersion(strFile, strInner) && IsWhole(CheckDataFile(kind, strNew + "\\" + strFile))) return true;
+        if (IsHigherStageVersion(strFile, strInner) && IsWhole(CheckDataFile(kind, strNew + "\\" + strFile)))
+            return true;
     return false;
 }
 
@@ -626,7 +627,8 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
     const bool bData = BackupEditData(hOwner, &kept, &dataLeftOut, &dataStop, &dataLeft);
     const bool bEditor = BackupEditorSettings(hOwner, &kept, &editorLeftOut, &editorStop, &editorLeft);
     const bool bDataWhole = TellBackup(eDataFolder::kData, bData, dataLeftOut, dataStop, dataLeft, lines);
-    const bool bEditorWhole = TellBackup(eDataFolder::kEditorData, bEditor, editorLeftOut, editorStop, editorLeft, lines);
+    const bool bEditorWhole =
+        TellBackup(eDataFolder::kEditorData, bEditor, editorLeftOut, editorStop, editorLeft, lines);
     const bool bWhole = bDataWhole && bEditorWhole;
     // A previous backup that stayed is no failure of this one, but the next
     // stops on it: the user hears of it now.
