@@ -696,6 +696,35 @@ TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
     ExpectRecorded();
 }
 
+// A previous backup whose throw-away stops before any of it went (here
+// its identity can't be read once it is put aside) is told as whole, where
+// it stays, with what stopped it; for each folder's backup.
+TEST_F(Backup, APreviousBackupLeftWholeIsToldAsWhole)
+{
+    class cNoIdentityOfTheOld : public cForwardingFs {
+    public:
+        using cForwardingFs::cForwardingFs;
+        bool Identity(const std::string& s, std::string& id) override
+        {
+            return !HasFileExt(s, "old") && m_Real.Identity(s, id);
+        }
+    } fs(PlatformFileSystem());
+    SetFileSystem(&fs);
+    EXPECT_EQ(RunDue(), eTimedBackup::Done);
+    SetFileSystem(nullptr);
+    EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
+    EXPECT_EQ(ReadFileBytes("data_backup.old\\gone.dat"), std::vector<u8>{9}) << "whole";
+    ExpectRecorded();
+    ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+    const auto stays = [](const std::string& strOld) {
+        return "前回のバックアップを削除できず、" + strOld + " に残っています。\n" + strOld + " の情報を読み取れませんでした。\n" +
+               kCheckDisk + "\nこれを削除できるまで、次のバックアップは作成できません。";
+    };
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップは作成しましたが、前回のバックアップを削除できませんでした！\n" +
+                                                    kDataMade + "\n" + stays("data_backup.old") + "\n" + kEDataMade +
+                                                    "\n" + stays("e_data_backup.old"));
+}
+
 // A folder of data\ whose entries can't be listed is named with why, as a
 // file that can't be read is, and the backup keeps the previous backup's
 // copy of it; a folder of the previous backup that can't be listed stops
