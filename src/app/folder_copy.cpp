@@ -192,7 +192,8 @@ bool ThrowAway(const std::string& strOld, const std::string& strTrash, cCopySpar
 {
     cCopyLeftBehind left;
     if (!lpLeft) lpLeft = &left;
-    *lpLeft = {Shown(strOld), false, {}};
+    lpLeft->strFolder = Shown(strOld);
+    lpLeft->bPartly = false;
     cFileSystem& fs = FileSystem();
     if (!FreeSpare(strTrash, std::string(), true, spares, lpStop)) return false;
     cStuckEntry stuck;

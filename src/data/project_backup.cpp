@@ -645,11 +645,13 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
             saveFailed(strCopy);
     }
     TellKeptCopies(hOwner, kept);
-    if (!bFailed && bLeftBehind) {
-        std::string strText = "バックアップは作成しましたが、前回のバックアップを削除できませんでした！";
+    // The backup's one error box: its first line, then a line each.
+    const auto tell = [&](const char* lpFirst) {
+        std::string strText = lpFirst;
         for (const std::string& strLine : lines) strText += "\n" + strLine;
         ShowMessageBox(hOwner, strText, "エラー", kMbOk);
-    }
+    };
+    if (!bFailed && bLeftBehind) tell("バックアップは作成しましたが、前回のバックアップを削除できませんでした！");
     if (!bFailed) return eTimedBackup::Done;
     // Under the fatal-error flag every save was refused and told already.
     if (IsFatalError()) return eTimedBackup::Failed;
@@ -663,8 +665,6 @@ eTimedBackup RunTimedBackup(tWnd hOwner, cPrjOption& options, u32 dwNowMinutes)
         lines.push_back("次の起動でもう一度バックアップします。");
     else if (!bSaved)
         lines.push_back("バックアップした時刻を記録できなかったため、次の起動でもバックアップします。");
-    std::string strText = bData || bEditor ? "バックアップの一部に失敗しました！" : "バックアップを作成できませんでした！";
-    for (const std::string& strLine : lines) strText += "\n" + strLine;
-    ShowMessageBox(hOwner, strText, "エラー", kMbOk);
+    tell(bData || bEditor ? "バックアップの一部に失敗しました！" : "バックアップを作成できませんでした！");
     return eTimedBackup::Failed;
 }

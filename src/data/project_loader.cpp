@@ -102,7 +102,7 @@ std::string LastStageToOpen(const std::string& strPath)
     stage.eKind = eDataKind::kStage;
     for (int n = kMaxStageNumber; n > nNumber; --n) {
         const std::string strNewer = StageWithNumber(strPath, n);
-        if (!FileSystem().Exists(strNewer) || CheckDataFile(stage, strNewer) != eFileProblem::kNone) continue;
+        if (CheckDataFile(stage, strNewer) != eFileProblem::kNone) continue;
         LogPrintf("%s が無いため、同じステージの新しいバージョン %s を開きます", strPath.c_str(), strNewer.c_str());
         return strNewer;
     }

@@ -483,20 +483,18 @@ TEST(DataKinds, AreToldByTheFilesPlace)
 // not another stage under a higher number.
 TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 {
-    const auto whole = [](const std::vector<u8>& b) { return b; };
-    const auto half = [](const std::vector<u8>& b) { return std::vector<u8>(b.begin(), b.begin() + b.size() / 2); };
     const struct {
         const char* lpWhat;
-        const char* lpBeside;  // put there as the stage goes; null: none
-        std::function<std::vector<u8>(const std::vector<u8>&)> make;
+        const char* lpBeside;  // a copy of the stage put there as it goes; null: none
+        bool bCut;             // the copy holds the first half of the stage only
         const char* lpAlsoTold;  // the error box every backup shows first; null: none
     } rows[] = {
-        {"alone", nullptr, whole, nullptr},
-        {"an older file beside it", "data\\stg4\\Second.stg4_949", whole, nullptr},
-        {"a higher number cut short beside it", "data\\stg4\\Second.stg4_951", half,
+        {"alone", nullptr, false, nullptr},
+        {"an older file beside it", "data\\stg4\\Second.stg4_949", false, nullptr},
+        {"a higher number cut short beside it", "data\\stg4\\Second.stg4_951", true,
          "次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、そのままバックアップしました！\n"
          "data\\stg4\\Second.stg4_951 : ファイルが壊れています。（コピー : data_backup\\stg4\\Second.stg4_951）"},
-        {"another stage under a higher number beside it", "data\\stg4\\Secret.stg4_951", whole, nullptr},
+        {"another stage under a higher number beside it", "data\\stg4\\Secret.stg4_951", false, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
@@ -507,9 +505,10 @@ TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
         ASSERT_TRUE(FileSystem().CopyOneFile("data\\stg4\\Default.stg4_950", "data\\stg4\\Second.stg4_950"));
         const std::vector<u8> bytes = ReadFileBytes("data\\stg4\\Second.stg4_950");
         ExpectToldWhileItsCopyStays(bytes, [&] {
-            if (r.lpBeside) {
-                ASSERT_TRUE(WriteFileBytes(r.lpBeside, r.make(bytes)));
-            }
+            if (!r.lpBeside) return;
+            std::vector<u8> beside = bytes;
+            if (r.bCut) beside.resize(bytes.size() / 2);
+            ASSERT_TRUE(WriteFileBytes(r.lpBeside, beside));
         }, r.lpAlsoTold ? r.lpAlsoTold : "");
     }
 }

@@ -142,6 +142,13 @@ protected:
         return static_cast<size_t>(
             std::count_if(entries.begin(), entries.end(), [](const cDirEntry& e) { return e.bUnusable; }));
     }
+    // A box's text without the line breaks the box puts in where a line is
+    // too wide for the screen (and the text's own).
+    static std::string WithoutBreaks(std::string str)
+    {
+        str.erase(std::remove(str.begin(), str.end(), '\n'), str.end());
+        return str;
+    }
     static bool Holds(const std::vector<std::string>& told, const std::string& strPart)
     {
         for (const std::string& str : told)
@@ -286,10 +293,6 @@ TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
          "作業用の data_backup.old を削除できません。data_backup.old\\what<U+003F>.txt : Windows では使えない名前のため、削除できません。",
          std::string("data_backup.old\\what<U+003F>.txt を Windows で使える名前（") + kUsableNameRule + "）に変えるか、削除して下さい。"},
     };
-    const auto flat = [](std::string str) {
-        str.erase(std::remove(str.begin(), str.end(), '\n'), str.end());
-        return str;
-    };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         const std::string strProject = NewProject();
@@ -302,7 +305,7 @@ TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
         const std::string strNext = "これを削除できるまで、次のバックアップは作成できません。";
         std::vector<std::string> told = StartOnce(strProject);
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(flat(told[0]), "エラー: バックアップは作成しましたが、前回のバックアップを削除できませんでした！"
+        EXPECT_EQ(WithoutBreaks(told[0]), "エラー: バックアップは作成しましたが、前回のバックアップを削除できませんでした！"
                                  "「data」フォルダのバックアップ（data_backup）は作成しました。" +
                                      strStays + r.strWhat + r.strAdvice + strNext +
                                      "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。")
@@ -314,7 +317,7 @@ TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
         ASSERT_TRUE(WriteFileBytes("project\\data\\notes.txt", {3}));
         told = StartOnce(strProject);
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(flat(told[0]), "エラー: バックアップの一部に失敗しました！"
+        EXPECT_EQ(WithoutBreaks(told[0]), "エラー: バックアップの一部に失敗しました！"
                                  "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。" +
                                      r.strWhat + r.strAdvice +
                                      "「e_data」フォルダのバックアップ（e_data_backup）は作成しました。"
@@ -448,7 +451,7 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
           strGone}},
     };
     const auto flat = [](std::vector<std::string> told) {
-        for (std::string& str : told) str.erase(std::remove(str.begin(), str.end(), '\n'), str.end());
+        for (std::string& str : told) str = WithoutBreaks(str);
         return told;
     };
     for (const auto& r : rows) {
@@ -557,8 +560,7 @@ TEST_F(BackupStart, ANameFromTheDiskIsNeverAPath)
         const std::vector<std::string> told = StartOnce(strProject);
         EXPECT_EQ(ReadFileBytes("out\\one.txt"), std::vector<u8>{'o'}) << "nothing outside the project changes";
         ASSERT_EQ(told.size(), 1u);
-        std::string strFlat = told[0];
-        strFlat.erase(std::remove(strFlat.begin(), strFlat.end(), '\n'), strFlat.end());
+        const std::string strFlat = WithoutBreaks(told[0]);
         if (nStart == 1) {
             for (const char* lpShown : kShown) {
                 EXPECT_NE(strFlat.find(std::string(lpShown) + " : " + kUnusableNameText), std::string::npos) << told[0];
@@ -643,8 +645,7 @@ TEST_F(BackupStart, AProjectMovedToALongerFolderKeepsItsStageInTheBackup)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].rfind("バックアップ: ", 0), 0u) << told[0];
     // The box breaks the long names' lines.
-    std::string strFlat = told[0];
-    strFlat.erase(std::remove(strFlat.begin(), strFlat.end(), '\n'), strFlat.end());
+    const std::string strFlat = WithoutBreaks(told[0]);
     EXPECT_NE(strFlat.find("data\\stg4\\" + strName + "（コピー : data_backup\\stg4\\" + strName + "）"), std::string::npos)
         << told[0];
     ExpectNoSpares();
