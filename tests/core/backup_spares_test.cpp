@@ -352,7 +352,8 @@ TEST_F(BackupSpares, NoDeletionGoesThroughALink)
             }
             MakeLink(r.lpLink, r.lpTarget);
             cWineLinksFs wine;
-            if (bWine) SetFileSystem(&wine);
+            cInstalledFs installed;
+            if (bWine) installed.Install(wine);
             std::string strTold;
             for (u8 nStart = 1; nStart <= 2; ++nStart) {
                 SCOPED_TRACE(nStart);
@@ -364,14 +365,14 @@ TEST_F(BackupSpares, NoDeletionGoesThroughALink)
                 EXPECT_TRUE(BackedUp(nStart));
                 EXPECT_TRUE(FakeHost().m_Messages.empty()) << Told();
             }
-            SetFileSystem(nullptr);
+            installed.Remove();
             if (bWine) {
                 EXPECT_NE(strTold.find(r.lpWineTold), std::string::npos) << strTold;
                 // Once the user took the link away, the backups go on.
                 ASSERT_EQ(unlink(HostPath(r.lpLinkTold ? r.lpLinkTold : r.lpLink).c_str()), 0);
-                SetFileSystem(&wine);
+                installed.Install(wine);
                 EXPECT_EQ(Start(3), eTimedBackup::Done) << Told();
-                SetFileSystem(nullptr);
+                installed.Remove();
                 EXPECT_TRUE(BackedUp(3));
                 ASSERT_TRUE(ClearName("data_backup.old"));
             }
@@ -417,7 +418,7 @@ TEST_F(BackupSpares, AReparsePointIsALinkOnlyByItsTag)
             ASSERT_TRUE(WriteFileBytes("data_backup.del\\left.txt", {4}));
             MakeLink("e_data_backup.old", "..\\outside");
             cTaggedFs tagged(p.dwTag, l.dwLinkTag);
-            SetFileSystem(&tagged);
+            cInstalledFs installed(tagged);
             for (int nStart = 1; nStart <= 3; ++nStart) {
                 SCOPED_TRACE(nStart);
                 ++nChange;
@@ -426,7 +427,7 @@ TEST_F(BackupSpares, AReparsePointIsALinkOnlyByItsTag)
                 EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{3});
                 EXPECT_TRUE(FakeHost().m_Messages.empty()) << Told();
             }
-            SetFileSystem(nullptr);
+            installed.Remove();
             EXPECT_EQ(SnapshotFolder("..\\outside"), m_Outside);
             for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "e_data_backup.old",
                                         "data_backup.work", "e_data_backup.work"})
@@ -513,9 +514,10 @@ TEST_F(BackupSpares, ABackupFolderThatIsALinkIsNeverMovedNorEmptied)
     for (bool bWine : {false, true}) {
         SCOPED_TRACE(bWine ? "under Wine" : "");
         cWineLinksFs wine;
-        if (bWine) SetFileSystem(&wine);
+        cInstalledFs installed;
+        if (bWine) installed.Install(wine);
         EXPECT_EQ(Start(1), eTimedBackup::Failed);
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(SnapshotFolder("..\\outside"), m_Outside);
         EXPECT_EQ(FileSystem().WhatStands("data_backup"), eStanding::kLink);
         EXPECT_EQ(FileSystem().WhatStands("data_backup.old"), eStanding::kNothing);

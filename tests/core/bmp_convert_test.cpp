@@ -266,9 +266,9 @@ TEST_F(BmpConvert, ConvertingInPlaceReplacesTheFileOnlyWhenComplete)
         FakeHost().m_Messages.clear();
         cFailingFs fs;
         fs.bFailReplace = bFailReplace;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         const u32 nResult = ConvertBmpTo256("in.bmp", "in.bmp", {}, m_Pal.Get());
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(0u, nResult);
         EXPECT_EQ(kInput, ReadFileBytes("in.bmp"));
         EXPECT_FALSE(FileSystem().Exists("in.bmp.tmp"));

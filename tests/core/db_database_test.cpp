@@ -316,10 +316,10 @@ TEST_F(Database, AFailedTableSaveIsReportedAndKeepsTheOldFile)
     for (cEdBgm& b : db.m_vBgm) b.m_strName = "b";
     cFaultFs fs;
     fs.m_strFailReplace = "Effect.dat";  // also hits CharaEffect.dat and ScrEffect.dat
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     std::vector<std::string> failed;
     EXPECT_EQ(db.Save(false, &failed), 0u);
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_EQ(failed, (std::vector<std::string>{kTablePaths[4], kTablePaths[5], kTablePaths[6]}));
     std::vector<std::vector<u8>> after = AllFiles();
     EXPECT_EQ(after[4], before[4]);

@@ -382,10 +382,10 @@ TEST_F(DataFile, FailedSaveLeavesTheOldFileIntact)
 #endif
     for (cFailingFs::eFail eWhat : fails) {
         cFailingFs fs(eWhat);
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(rec.SaveFile("rec.dat"), 0u) << "failure " << eWhat;
         EXPECT_EQ(rec.SaveFile("fresh.dat"), 0u) << "failure " << eWhat;
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(ReadFileBytes("rec.dat"), before) << "failure " << eWhat;
         EXPECT_FALSE(FileSystem().Exists("rec.dat.tmp")) << "failure " << eWhat;
         EXPECT_FALSE(FileSystem().Exists("fresh.dat")) << "failure " << eWhat;

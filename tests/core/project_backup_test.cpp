@@ -151,9 +151,9 @@ TEST_F(DefaultData, AFailedCopyLeavesNoDataFolder)
         FakeHost().m_Answers.push_back(kIdYes);
         cFaultFs fs;
         fs.m_strFailCopy = c.lpFailingFile;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_FALSE(CreateDefaultData(Owner()));
-        SetFileSystem(nullptr);
+        installed.Remove();
         ExpectOneQuestion(2);
         ExpectNoDataFolder();
         ExpectDefaultFolderUntouched();
@@ -335,9 +335,9 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
         cFaultFs fs;
         fs.m_strFailCopy = c.lpFailingFile;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-        SetFileSystem(nullptr);
+        installed.Remove();
         ExpectOldBackups();
         ExpectNotRecorded(true);
         EXPECT_EQ(FakeHost().m_nOpenWaitMessages, 0);
@@ -400,9 +400,9 @@ TEST_F(Backup, OptionsThatCannotBeSavedAreTold)
         ASSERT_TRUE(WriteFileBytes("e_data_backup\\Settings.bin", {8}));
         cFaultFs fs;
         (c.bReadOnly ? fs.m_strReadOnly : fs.m_strFailReplace) = "PrjOption.dat";
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(ReadFileBytes("data\\PrjOption.dat"), m_OptionsBytes);
         EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
         EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{3});
@@ -468,9 +468,9 @@ TEST_F(Backup, AFileTheCopyLeavesOutIsCopiedOnceMoreOrTold)
         cFaultFs faults(PlatformFileSystem().WithLongPaths());
         faults.m_strFailCopy = c.strFails;
         cPathLimitFs fs(faults);
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(RunDue(), c.strLine.empty() ? eTimedBackup::Done : eTimedBackup::Failed);
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
         EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{3});
         if (c.strLine.empty()) {
@@ -513,9 +513,9 @@ TEST_F(Backup, ALeftOutFileWhosePreviousCopyCannotBeKeptFailsTheBackup)
     ASSERT_TRUE(WriteFileBytes("data_backup\\notes.txt", {6}));
     cFaultFs fs;
     fs.m_strFailCopy = "notes.txt";
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-    SetFileSystem(nullptr);
+    installed.Remove();
     ExpectOldBackups();
     EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), std::vector<u8>{6});
     ExpectNotRecorded(true);
@@ -535,7 +535,7 @@ TEST_F(Backup, AFileWhoseCopyJustFitsIsBackedUpAtEveryLaterStart)
     const std::string strFile = "data\\" + NameWithCopyOf(m_strFolder, "data_backup.new", kMaxPath - 1);
     ASSERT_TRUE(WriteFileBytes(strFile, {5}));
     cPathLimitFs fs;
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     for (u32 nDay = 1; nDay <= 3; ++nDay) {
         SCOPED_TRACE(nDay);
         m_Options = Daily();
@@ -544,7 +544,7 @@ TEST_F(Backup, AFileWhoseCopyJustFitsIsBackedUpAtEveryLaterStart)
         for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "data_backup.old.del"})
             EXPECT_FALSE(PlatformFileSystem().Exists(lpSpare)) << lpSpare;
     }
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_TRUE(FakeHost().m_Messages.empty());
 }
 
@@ -625,7 +625,7 @@ TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMa
         SCOPED_TRACE(r.lpWhat);
         FakeHost().Reset();
         r.leave();
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         for (u8 nStart = 1; nStart <= 3; ++nStart) {
             SCOPED_TRACE(nStart);
             ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {nStart}));
@@ -634,7 +634,7 @@ TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMa
             EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{nStart});
             ExpectNoSpares();
         }
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_TRUE(FakeHost().m_Messages.empty());
     }
 }
@@ -653,7 +653,7 @@ TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
     ASSERT_TRUE(WriteFileBytes("data_backup\\held.dat", {7}));
     cFaultFs fs;
     fs.m_strInUse = "held.dat";
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     const cStopLines stop = {"作業用の data_backup.old を削除できません。data_backup.old\\held.dat : ファイルが他のプログラムで使用中です。",
                              "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。"};
     const std::string strStays = "前回のバックアップを削除しきれず、data_backup.old に残っています。削除の途中のため、"
@@ -677,7 +677,7 @@ TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
     ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {3}));
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
     ExpectNotRecorded(true);
@@ -709,9 +709,9 @@ TEST_F(Backup, APreviousBackupLeftWholeIsToldAsWhole)
             return !HasFileExt(s, "old") && m_Real.Identity(s, id);
         }
     } fs(PlatformFileSystem());
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     EXPECT_EQ(RunDue(), eTimedBackup::Done);
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_EQ(ReadFileBytes("data_backup.old\\gone.dat"), std::vector<u8>{9}) << "whole";
     ExpectRecorded();
@@ -740,9 +740,9 @@ TEST_F(Backup, AFolderThatCannotBeReadIsNamed)
     FakeHost().m_nLongestPath = kMaxPath - 1;
     cFaultFs fs;
     fs.m_strUnlistable = "data\\plt4";
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_EQ(ReadFileBytes("data_backup\\plt4\\readme.txt"), std::vector<u8>{6});
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     ExpectNotRecorded(true);
@@ -759,9 +759,9 @@ TEST_F(Backup, AFolderThatCannotBeReadIsNamed)
     FakeHost().Reset();
     ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {3}));
     fs.m_strUnlistable = "data_backup\\plt4";
-    SetFileSystem(&fs);
+    installed.Install(fs);
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
     EXPECT_FALSE(FileSystem().Exists("data_backup.new"));
     const cStopLines stop = {"data_backup\\plt4 : " + strUnreadable,
@@ -861,9 +861,9 @@ TEST_F(Backup, AFileWrittenDuringTheCheckKeepsTheNewestWholeCopy)
         fs.m_strFile = "data\\notes.txt";
         fs.m_nWritesAfter = r.nWritesAfter;
         fs.m_nWritesDuring = r.nWritesDuring;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(RunDue(), r.bTold ? eTimedBackup::Failed : eTimedBackup::Done);
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(ReadFileBytes("data_backup\\notes.txt"), r.backedUp);
         if (!r.bTold) {
             EXPECT_TRUE(FakeHost().m_Messages.empty());
@@ -905,9 +905,9 @@ TEST_F(Backup, AProjectMovedToALongerFolderKeepsItsStageInTheBackup)
     cPathLimitFs fs;
     const auto backUp = [&](u32 dwDay, eTimedBackup eExpected) {
         m_Options = Daily();
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + dwDay * 24 * 60), eExpected);
-        SetFileSystem(nullptr);
+        installed.Remove();
         cLongPathScope longPaths;
         for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del"})
             EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;

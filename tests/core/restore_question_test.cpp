@@ -309,10 +309,10 @@ TEST_F(RestoreQuestion, ACopyWhoseTimeIsUnknownIsOfferedSayingSo)
         bool LastWriteTime(const std::string&, cLocalTime&) override { return false; }
     } fs;
     ASSERT_TRUE(WriteFileBytes("data\\System.dat", {}));
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     FakeHost().m_Answers.push_back(kIdNo);
     EXPECT_FALSE(LoadProjectData());
-    SetFileSystem(nullptr);
+    installed.Remove();
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strText,
               "data\\System.dat の読み込みに失敗しました！\nファイルが空です。\n"

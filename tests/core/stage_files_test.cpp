@@ -325,9 +325,9 @@ TEST_F(StageFiles, AFileThatCannotBeReplacedIsNamedWithItsReason)
         cFaultFs fs;
         fs.m_strInUse = r.lpInUse;
         fs.m_strReadOnly = r.lpReadOnly;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         const eStageSave eResult = OverwriteStage(stage, m_State, StageFileOps(), nullptr);
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(eResult, eStageSave::Failed);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strText, r.strTold);
@@ -380,10 +380,10 @@ TEST_F(StageFiles, AReadOnlyFileIsRefusedAndKeepsItsBytesAndPlace)
         m_Stage.m_strName = "新しい";
         cReadOnlyMarkFs fs;
         fs.Mark(r.strFile);
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_FALSE(save(r.eHow));
         EXPECT_TRUE(fs.IsMarked(r.strFile)) << "the file stays where it is";
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_FILE_BYTES(before, ReadFileBytes(r.strFile));
         EXPECT_FALSE(FileSystem().Exists(kBackup));
         EXPECT_FALSE(FileSystem().Exists(r.strFile + ".tmp"));
@@ -394,9 +394,9 @@ TEST_F(StageFiles, AReadOnlyFileIsRefusedAndKeepsItsBytesAndPlace)
         // The mark taken away: the next save writes the file.
         FakeHost().Reset();
         fs.Unmark(r.strFile);
-        SetFileSystem(&fs);
+        installed.Install(fs);
         EXPECT_TRUE(save(r.eHow));
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_TRUE(FakeHost().m_Messages.empty());
         EXPECT_NE(ReadFileBytes(r.strFile), before);
     }
@@ -419,9 +419,9 @@ TEST_F(StageFiles, ACopyInTheWorkFolderThatCannotBeReplacedDoesNotBlockTheSave)
         m_State.m_bStageModified = 1;
         cStage stage;
         stage.m_strName = lpName;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(OverwriteStage(stage, m_State, StageFileOps(), nullptr), eStageSave::Written);
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_FILE_BYTES(StageBytes(lpName), ReadFileBytes(kStage));
         EXPECT_FILE_BYTES(stale, ReadFileBytes(kBackup));
         EXPECT_EQ(m_State.m_bStageModified, 0u);
@@ -457,10 +457,10 @@ TEST_F(StageFiles, AReadOnlyOlderFileStaysWhereItIs)
         m_State.m_bStageModified = 1;
         cReadOnlyMarkFs fs;
         fs.Mark(kOld);
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         EXPECT_EQ(SaveStageAs(m_Stage, m_State, kStage, true, r.dwOption, StageFileOps(), nullptr), eStageSave::Written);
         EXPECT_TRUE(fs.IsMarked(kOld));
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kOld));
         EXPECT_FALSE(FileSystem().Exists("data\\stg4\\old_ver\\a.stg4_900"));
         EXPECT_TRUE(FileSystem().Exists(kStage));

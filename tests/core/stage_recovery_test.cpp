@@ -158,9 +158,9 @@ TEST_F(StageRecovery, AFailedMovePutsTheDamagedFileBack)
     ASSERT_TRUE(WriteFileBytes("data\\work\\c.stg4_950", GoodStage("y")));
     cFaultFs fs;
     fs.m_strFailReplace = "c.stg4_950";
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     EXPECT_EQ(RecoverBrokenFile(strPath), eRecovery::NotRestored);
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_EQ(ReadFileBytes(strPath), Truncated(GoodStage("x")));
     EXPECT_EQ(ReadFileBytes("data\\work\\c.stg4_950"), GoodStage("y"));
     EXPECT_FALSE(FileSystem().Exists(strPath + ".broken"));

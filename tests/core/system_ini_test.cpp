@@ -217,12 +217,12 @@ TEST_F(SystemIni, AFileThatCannotBeUsedSaysWhy)
         }
         cFaultFs fs;
         if (r.bInUse) fs.m_strInUse = "System.ini";
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         const char* lpWhy = SystemIniProblem("System.ini");
         cSystemIni ini = Defaults();
         ini.m_anOption[kIniBpp] = 99;
         const bool bRead = ReadSystemIni(ini, Options());
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_STREQ(lpWhy, r.lpWhy);
         const bool bSettings = !r.lpWhy && !r.strText.empty();
         EXPECT_EQ(bRead, bSettings);

@@ -444,9 +444,9 @@ class WorldSave : public cCoreTest {};
 TEST_F(FailedWorldSave, KeepsTheFlagAndTheFile)
 {
     cRefusingFs refusing;
-    cFileSystem* lpOld = SetFileSystem(&refusing);
+    cInstalledFs installed(refusing);
     ExpectRefused("ファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
-    SetFileSystem(lpOld);
+    installed.Remove();
     ExpectSaved();
 }
 
@@ -456,11 +456,11 @@ TEST_F(FailedWorldSave, AReadOnlyFileIsRefusedWithItsReason)
 {
     cReadOnlyMarkFs fs;
     fs.Mark(kPath);
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     ExpectRefused("ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）");
     fs.Unmark(kPath);
     ExpectSaved();
-    SetFileSystem(nullptr);
+    installed.Remove();
 }
 
 // A file system on which the file can't be opened, as when another
@@ -527,11 +527,11 @@ TEST_F(WorldSave, CloseQuestion)
         FakeHost().m_Answers = {c.nAnswer, kIdOk};
         cRefusingFs refusing;
         cLockedFs locked(strPath);
-        cFileSystem* lpOld = nullptr;
-        if (c.bRefuse) lpOld = SetFileSystem(&refusing);
-        if (c.eFile == eWorldFile::kLocked) lpOld = SetFileSystem(&locked);
+        cInstalledFs installed;
+        if (c.bRefuse) installed.Install(refusing);
+        if (c.eFile == eWorldFile::kLocked) installed.Install(locked);
         EXPECT_EQ(AskSaveWorldMap(nullptr, map, strPath, bModified), c.bCloses);
-        if (lpOld) SetFileSystem(lpOld);
+        installed.Remove();
         EXPECT_EQ(map.m_vCell[0], c.dwCellAfter);
         EXPECT_EQ(bModified, c.bModifiedAfter);
         if (c.eFile == eWorldFile::kSaved) {

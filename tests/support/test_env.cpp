@@ -46,9 +46,9 @@ void cCoreTest::SetUp()
 
 void cCoreTest::TearDown()
 {
+    SetFileSystem(nullptr);
     OpenReportLog("");  // forget the report log of this test
     cFileSystem& fs = FileSystem();
-    SetFileSystem(nullptr);
     fs.SetCurrentFolder(m_strPrevious);
     DeleteFolderTree(m_strFolder);
     ClearFatalErrorForTests();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_system.h"
 #include "support/bytes.h"
 #include "support/fake_host.h"
 
@@ -19,6 +20,33 @@ protected:
 
     std::string m_strFolder;  // the project folder (absolute)
     std::string m_strPrevious;
+};
+
+// A file system installed while the guard stands: however the block is
+// left (a failed assertion returns at once), the one before is back before
+// the file system installed is gone. Declared after that file system.
+class cInstalledFs {
+public:
+    cInstalledFs() = default;
+    explicit cInstalledFs(cFileSystem& fs) { Install(fs); }
+    cInstalledFs(const cInstalledFs&) = delete;
+    cInstalledFs& operator=(const cInstalledFs&) = delete;
+    ~cInstalledFs() { Remove(); }
+    void Install(cFileSystem& fs)
+    {
+        cFileSystem* lpPrevious = SetFileSystem(&fs);
+        if (!m_bInstalled) m_lpPrevious = lpPrevious;
+        m_bInstalled = true;
+    }
+    void Remove()
+    {
+        if (m_bInstalled) SetFileSystem(m_lpPrevious);
+        m_bInstalled = false;
+    }
+
+private:
+    bool m_bInstalled = false;
+    cFileSystem* m_lpPrevious = nullptr;
 };
 
 // A new name for a temporary folder.

@@ -37,9 +37,9 @@ TEST_F(ApplySaves, AFailedFileIsNamedWhileTheOthersAreWritten)
     Type(hPage, IDC_DB_NAME, "爆発");
 
     cRefusingFs refusing("Sound.dat");
-    cFileSystem* lpPrevious = SetFileSystem(&refusing);
+    cInstalledFs installed(refusing);
     Apply();
-    SetFileSystem(lpPrevious);
+    installed.Remove();
 
     std::vector<std::string> texts;
     for (const auto& m : FakeHost().m_Messages) texts.push_back(m.strText);

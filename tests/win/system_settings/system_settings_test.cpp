@@ -157,9 +157,9 @@ TEST_F(SystemSettings, ApplyAfterOpeningWritesTheLoadedObject)
 
     for (int n = 3; n <= 10; ++n) Page(n);
     cCountingFs fs;
-    cFileSystem* lpPrev = SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     Apply();
-    SetFileSystem(lpPrev);
+    installed.Remove();
     EXPECT_EQ(fs.m_nSystemWrites, 1) << "one save although pages 1 and 7 to 10 get the Apply";
     EXPECT_FILE_BYTES(WriterBytes(loaded), FileBytes()) << "shown pages write back what they show";
     for (u16 wId : {1028, 1029, 1030, 1033, 1034, 1035})
@@ -352,11 +352,11 @@ TEST_F(SystemSettings, AFailedWriteIsToldAndTheFileKeepsItsBytes)
     const std::vector<u8> applied = FileBytes();
     ASSERT_FALSE(applied.empty());
     cFailingSystemFs fs;
-    cFileSystem* lpPrev = SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     Type(Page(1), 1317, "書けないタイトル");
     FakeHost().m_Messages.clear();
     Apply();
-    SetFileSystem(lpPrev);
+    installed.Remove();
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "data\\System.dat の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");

@@ -249,9 +249,9 @@ TEST_F(ProjectOptions, AFailedSaveIsToldAndTheSheetStays)
     SetDlgItemTextA(Page(0), kIdcPrjGameFile, "失敗.exe");
     Pump(10);
     cFailingWrites fs;
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     Apply();
-    SetFileSystem(nullptr);
+    installed.Remove();
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strText,
               std::string(g_strPath[kPathPrjOption]) + " の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");

@@ -354,10 +354,10 @@ TEST_F(WorldMapWindow, FailedSaveIsToldAndKeepsTheFlag)
     ASSERT_EQ(g_bWorldMapModified, 1u);
     const std::vector<u8> before = ReadFileBytes(g_strPath[kPathWorldMap]);
     cRefusingFs refusing;
-    cFileSystem* lpOld = SetFileSystem(&refusing);
+    cInstalledFs installed(refusing);
     FakeHost().m_Messages.clear();
     Command(kKeySave);
-    SetFileSystem(lpOld);
+    installed.Remove();
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strText, "data\\WorldMap.dat の保存に失敗しました！\nファイルを書き込めませんでした。（ディスクの空きと、フォルダへの書き込みが許可されているかを確かめて下さい）");
     EXPECT_EQ(g_bWorldMapModified, 1u);
