@@ -103,7 +103,7 @@ eDiskProblem WriteProblemOf(const std::string& strPath)
     cFileSystem& fs = FileSystem();
     if (strPath.empty() || !fs.Exists(strPath)) return eDiskProblem::kMissing;
     if (fs.IsFolder(strPath)) return eDiskProblem::kFolder;
-    if (fs.IsInUse(strPath)) return eDiskProblem::kInUse;
+    if (fs.IsInUse(strPath) || fs.IsHeldAgainstChange(strPath)) return eDiskProblem::kInUse;
     if (fs.IsReadOnly(strPath)) return eDiskProblem::kReadOnly;
     // Opened for reading and writing, nothing is changed.
     FILE* fp = fs.Open(strPath, "r+b");

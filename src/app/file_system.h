@@ -114,6 +114,10 @@ public:
     // now (it opened it without sharing, or locked a part of it). Only a
     // platform with such locks says so.
     virtual bool IsInUse(const std::string&) { return false; }
+    // Another program holds the file so that it can't be written over,
+    // moved or deleted now, though it may still be read (it opened it
+    // sharing reading only). Only a platform with such holds says so.
+    virtual bool IsHeldAgainstChange(const std::string&) { return false; }
     // The file carries the platform's read-only mark, which stops every
     // write and replace whoever runs the program. Only a platform with such
     // a mark says so.

@@ -46,17 +46,22 @@ public:
     std::string m_strFailCopy;     // CopyOneFile of a source containing it
     std::string m_strFailReplace;  // MoveOver onto a target containing it
     std::string m_strInUse;        // a file held by another program: not to be opened
+    std::string m_strHeldShared;   // held by another program that shares reading only: read, never changed
     std::string m_strReadOnly;     // a file that may not be written, moved or renamed
     std::string m_strUnlistable;   // a folder whose path ends with it can't be listed
 
     FILE* Open(const std::string& s, const char* m) override
     {
         const bool bWrite = std::string(m).find_first_of("wa+") != std::string::npos;
-        if (Hits(s, m_strInUse) || (bWrite && Hits(s, m_strReadOnly))) return nullptr;
+        if (Hits(s, m_strInUse) || (bWrite && (Hits(s, m_strReadOnly) || Hits(s, m_strHeldShared)))) return nullptr;
         return m_Real.Open(s, m);
     }
     bool IsInUse(const std::string& s) override { return Hits(s, m_strInUse); }
-    bool RemoveFile(const std::string& s) override { return !Hits(s, m_strInUse) && m_Real.RemoveFile(s); }
+    bool IsHeldAgainstChange(const std::string& s) override { return Hits(s, m_strHeldShared); }
+    bool RemoveFile(const std::string& s) override
+    {
+        return !Hits(s, m_strInUse) && !Hits(s, m_strHeldShared) && m_Real.RemoveFile(s);
+    }
     bool ListFolder(const std::string& s, std::vector<cDirEntry>& e) override
     {
         const size_t n = m_strUnlistable.size();
@@ -65,13 +70,15 @@ public:
     }
     bool Rename(const std::string& a, const std::string& b) override
     {
-        return !Hits(a, m_strInUse) && !Hits(a, m_strReadOnly) && m_Real.Rename(a, b);
+        for (const std::string& strPart : {m_strInUse, m_strReadOnly, m_strHeldShared})
+            if (Hits(a, strPart)) return false;
+        return m_Real.Rename(a, b);
     }
 
     bool MoveOver(const std::string& a, const std::string& b) override
     {
         if (Hits(b, m_strFailReplace)) return false;
-        for (const std::string& strPart : {m_strInUse, m_strReadOnly})
+        for (const std::string& strPart : {m_strInUse, m_strReadOnly, m_strHeldShared})
             if (Hits(a, strPart) || Hits(b, strPart)) return false;
         return m_Real.MoveOver(a, b);
     }

@@ -75,11 +75,11 @@ TEST_F(FileProblem, TheReasonIsTheFilesOwn)
         }
         cFaultFs fs;
         if (r.eHow == kInUse) fs.m_strInUse = "System.dat";
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         const eFileProblem eWhy = FileProblemOf(strPath);
         FakeHost().Reset();
         ReportLoadFailure(strPath, eWhy);
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(eWhy, r.eWhy);
         EXPECT_STREQ(FileProblemText(eWhy), r.lpReason);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
@@ -96,12 +96,16 @@ TEST_F(FileProblem, AFileThatCannotBeWrittenSaysWhy)
         const char* lpWhat;
         const char* lpInUse;
         const char* lpReadOnly;
+        const char* lpHeldShared;
         eDiskProblem eWhy;
         const char* lpReason;
     } rows[] = {
-        {"writable", "", "", eDiskProblem::kNone, nullptr},
-        {"held by another program", "a.dat", "", eDiskProblem::kInUse, "ファイルが他のプログラムで使用中です。"},
-        {"read-only or unchangeable", "", "a.dat", eDiskProblem::kReadOnly,
+        {"writable", "", "", "", eDiskProblem::kNone, nullptr},
+        {"held by another program", "a.dat", "", "", eDiskProblem::kInUse, "ファイルが他のプログラムで使用中です。"},
+        // It can be read, and is no read-only file.
+        {"held by another program that shares reading", "", "", "a.dat", eDiskProblem::kInUse,
+         "ファイルが他のプログラムで使用中です。"},
+        {"read-only or unchangeable", "", "a.dat", "", eDiskProblem::kReadOnly,
          "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）"},
     };
     for (const auto& r : rows) {
@@ -109,9 +113,10 @@ TEST_F(FileProblem, AFileThatCannotBeWrittenSaysWhy)
         cFaultFs fs;
         fs.m_strInUse = r.lpInUse;
         fs.m_strReadOnly = r.lpReadOnly;
-        SetFileSystem(&fs);
+        fs.m_strHeldShared = r.lpHeldShared;
+        cInstalledFs installed(fs);
         const eDiskProblem eWhy = WriteProblemOf("a.dat");
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(eWhy, r.eWhy);
         if (r.lpReason) {
             EXPECT_STREQ(DiskProblemText(eWhy), r.lpReason);
@@ -165,12 +170,12 @@ TEST_F(FileProblem, AFailedSaveNamesWhatStoppedIt)
         fs.m_strInUse = r.lpInUse;
         fs.m_strReadOnly = r.lpReadOnly;
         fs.m_strFailReplace = r.lpFailReplace;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         FakeHost().Reset();
         const std::vector<cEdBgm> table(2);
         EXPECT_EQ(SaveTable(table, r.strFile), 0u);
         ReportSaveFailed(r.strFile);
-        SetFileSystem(nullptr);
+        installed.Remove();
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strText, r.strFile + " の保存に失敗しました！\n" + r.strWhy);
         EXPECT_EQ(FileSystem().IsFolder(strTemp), r.eHow == kTempFolder);

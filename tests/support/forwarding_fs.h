@@ -20,6 +20,8 @@ public:
     bool RemoveLink(const std::string& s) override { return m_Real.RemoveLink(s); }
     bool MakeWritable(const std::string& s) override { return m_Real.MakeWritable(s); }
     bool IsReadOnly(const std::string& s) override { return m_Real.IsReadOnly(s); }
+    bool IsInUse(const std::string& s) override { return m_Real.IsInUse(s); }
+    bool IsHeldAgainstChange(const std::string& s) override { return m_Real.IsHeldAgainstChange(s); }
     bool MoveOver(const std::string& a, const std::string& b) override { return m_Real.MoveOver(a, b); }
     bool Rename(const std::string& a, const std::string& b) override { return m_Real.Rename(a, b); }
     bool CopyOneFile(const std::string& a, const std::string& b) override { return m_Real.CopyOneFile(a, b); }

@@ -51,6 +51,21 @@ public:
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     }
+    bool IsHeldAgainstChange(const std::string& strPath) override
+    {
+        return IsHeldFromChange(CreateFileA(strPath.c_str(), GENERIC_WRITE | DELETE,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
+    // A file opened for writing and deleting with every sharing allowed (h,
+    // closed here) is held when the open failed for another program's hold.
+    // A file that may not be changed at all is refused, not held.
+    static bool IsHeldFromChange(HANDLE h)
+    {
+        if (h == INVALID_HANDLE_VALUE) return IsHeldError(GetLastError());
+        CloseHandle(h);
+        return false;
+    }
     // A file opened for reading with every sharing allowed (h, closed here)
     // is held when the open failed for another program's hold, or when a
     // lock on its first bytes stops every read of them.
@@ -222,6 +237,11 @@ public:
     {
         return IsHeldOpen(CreateFileW(Long(strPath).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
+    bool IsHeldAgainstChange(const std::string& strPath) override
+    {
+        return IsHeldFromChange(CreateFileW(Long(strPath).c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     }
     bool MoveOver(const std::string& strFrom, const std::string& strTo) override
     {

@@ -258,6 +258,56 @@ TEST_F(Win32Foundation, ReplaceWaitsForAReaderThatLetsGo)
     }
 }
 
+// Why a file can't be written over, moved or deleted, as another program's
+// open handle holds it: any hold that keeps writing or deleting out (one
+// that shares reading only, too) is the file in use, never a read-only
+// file; a hold that shares everything stops nothing; the read-only mark is
+// read-only. The same through the calls that take long paths, and in what
+// a deletion says stopped it.
+TEST_F(Win32Foundation, AFileHeldByAnotherProgramIsToldAsInUse)
+{
+    const char* const lpInUse = "ファイルが他のプログラムで使用中です。";
+    const struct {
+        const char* lpWhat;
+        DWORD dwShare;  // the other program's sharing; ~0u: no handle
+        bool bReadOnly;
+        eDiskProblem eWhy;
+    } rows[] = {
+        {"not held", ~0u, false, eDiskProblem::kNone},
+        {"held, sharing reading only", FILE_SHARE_READ, false, eDiskProblem::kInUse},
+        {"held, sharing reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, false, eDiskProblem::kInUse},
+        {"held, sharing nothing", 0, false, eDiskProblem::kInUse},
+        {"held, sharing everything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, false, eDiskProblem::kNone},
+        {"read-only", ~0u, true, eDiskProblem::kReadOnly},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        ASSERT_TRUE(WriteFileBytes("held.dat", {1, 2}));
+        HANDLE hHeld = INVALID_HANDLE_VALUE;
+        if (r.dwShare != ~0u) {
+            hHeld = CreateFileA("held.dat", GENERIC_READ, r.dwShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+        }
+        if (r.bReadOnly) {
+            ASSERT_TRUE(SetFileAttributesA("held.dat", FILE_ATTRIBUTE_READONLY));
+        }
+        EXPECT_EQ(WriteProblemOf("held.dat"), r.eWhy);
+        {
+            cLongPathScope longPaths;
+            EXPECT_EQ(WriteProblemOf(m_strFolder + "\\held.dat"), r.eWhy) << "through the long paths' calls";
+        }
+        if (r.eWhy == eDiskProblem::kInUse) {
+            cStuckEntry stuck;
+            EXPECT_FALSE(ClearName("held.dat", &stuck));
+            EXPECT_EQ(stuck.strWhy, lpInUse);
+        }
+        if (hHeld != INVALID_HANDLE_VALUE) CloseHandle(hHeld);
+        EXPECT_EQ(ReadFileBytes("held.dat"), (std::vector<u8>{1, 2})) << "nothing written";
+        SetFileAttributesA("held.dat", FILE_ATTRIBUTE_NORMAL);
+        ASSERT_TRUE(DeleteFileA("held.dat"));
+    }
+}
+
 // Both copies the timed backup makes keep each file's last-write time, so
 // that a restore question can name when the copy's content was saved: the
 // shell's copy of a folder tree and the copy of one file.
