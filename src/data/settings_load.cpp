@@ -7,6 +7,7 @@
 #include "app/str_util.h"
 #include "data/file_messages.h"
 #include "data/backup_restore.h"
+#include "data/edit_config.h"
 #include "data/project_paths.h"
 
 eSettingsLoad g_SettingsLoad = eSettingsLoad::kMissing;
@@ -89,4 +90,14 @@ u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad& loaded)
         loaded = eSettingsLoad::kRead;
     }
     return settings.SaveFile(lpPath);
+}
+
+void RecordLastStage(cEditConfig& settings, eSettingsLoad& loaded, const std::string& strPath)
+{
+    settings.m_strLastStage = strPath;
+    if (!MaySaveEditorSettings(loaded) || IsFatalError()) return;
+    const char* lpPath = g_strPath[kPathEditConfig];
+    if (!SaveEditorSettings(settings, loaded))
+        LogPrintf("%s に前回編集したステージ %s を記録できませんでした…%s", lpPath, strPath.c_str(),
+                  SaveProblemText(lpPath).c_str());
 }

@@ -7,7 +7,11 @@
 // told once at start; the first save keeps it beside under "<file>.broken"
 // before it replaces it, and writes nothing when it can't keep it (told
 // once). One held by another program is told and never written over.
+#include <string>
+
 #include "data/ed_data.h"
+
+class cEditConfig;
 
 enum class eSettingsLoad {
     kMissing,  // no file: the defaults, written back at the end
@@ -29,3 +33,11 @@ inline bool MaySaveEditorSettings(eSettingsLoad loaded) { return loaded != eSett
 // kept beside (loaded becomes kRead; kRefused when it can't be, told once).
 // 0 when nothing was written.
 u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad& loaded);
+
+// Records at once the stage the user opened, or saved under another name,
+// as the one edited last (the close records it too): a start after an end
+// without the editor's own close (a crash, a power cut) then opens the file
+// the last save wrote, never an older one beside it. Settings whose file was
+// refused are not written. A failure to write them goes to the report log
+// and fails nothing.
+void RecordLastStage(cEditConfig& settings, eSettingsLoad& loaded, const std::string& strPath);

@@ -7,6 +7,7 @@
 #include "data/file_messages.h"
 #include "data/project_data.h"
 #include "data/project_loader.h"
+#include "data/settings_load.h"
 #include "framework/bitmap_slots.h"
 #include "stage_editor/engine/edit_state.h"
 
@@ -57,6 +58,8 @@ bool LoadLastStage(const std::string& strLast)
     g_EditState.m_strStagePath = bLoaded ? strPath : std::string();
     g_EditState.m_bHasPath = bLoaded ? 1 : 0;
     if (bLoaded) g_EditState.MarkStageSaved(g_Stage);
+    // The settings name the file opened from now on.
+    if (bLoaded && strPath != strLast) RecordLastStage(g_EditConfig, g_SettingsLoad, strPath);
     g_EditState.ResizeUndo(g_Stage, static_cast<s64>(GetFreePhysMemory()));
     return bLoaded;
 }

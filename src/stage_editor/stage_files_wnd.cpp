@@ -13,6 +13,7 @@
 #include "data/project_backup.h"
 #include "data/project_data.h"
 #include "data/project_paths.h"
+#include "data/settings_load.h"
 #include "data/win32/stage_loader.h"
 #include "framework/bitmap_slots.h"
 #include "framework/wnd_list.h"
@@ -83,6 +84,7 @@ eStageSave cStageEditWnd::SaveStage(bool bOverwrite)
         }
         eResult = SaveStageAs(g_Stage, g_EditState, szFile, bOverwrite, g_PrjOption.m_dwOldStageFiles, StageFileOps(),
                               m_hWnd);
+        if (eResult == eStageSave::Written) RecordLastStage(g_EditConfig, g_SettingsLoad, g_EditState.m_strStagePath);
     }
     UpdateTitle();
     return eResult;
@@ -107,6 +109,7 @@ bool cStageEditWnd::OpenStage()
         g_EditState.m_bHasPath = 1;
         g_EditState.m_strStagePath = strPath;
         g_EditState.MarkStageSaved(g_Stage);
+        RecordLastStage(g_EditConfig, g_SettingsLoad, strPath);
         CheckStageBackgrounds(strPath, g_Stage.BackgroundImages());
     }
     return bLoaded;

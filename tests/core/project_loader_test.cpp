@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/fatal.h"
 #include "app/file_system.h"
 #include "app/log.h"
 #include "app/path.h"
@@ -522,9 +523,9 @@ TEST_F(ProjectLoader, ADataFileThatDoesNotLoadComesBackFromTheBackupWhenTheUserW
         FakeHost().m_Answers.push_back(r.nAnswer);
         cFaultFs fs;
         if (r.eFile == kInUse) fs.m_strInUse = r.lpPath;
-        SetFileSystem(&fs);
+        cInstalledFs installed(fs);
         const bool bLoaded = LoadProjectData();
-        SetFileSystem(nullptr);
+        installed.Remove();
         EXPECT_EQ(bLoaded, r.bLoaded);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u) << "told once";
         const cFakeHost::cMessage& m = FakeHost().m_Messages[0];
@@ -640,6 +641,71 @@ public:
     }
 };
 
+// The stage the user opens, or saves under another name, is the one the
+// settings' file names at once, with every other setting as it was: a
+// start after a crash opens it. Settings whose file was refused at start
+// (a newer program's, one held by another program) are not written, nor
+// anything under the fatal-error flag. A write that fails is one line of
+// the report log; it tells the user nothing and fails nothing, and the
+// settings still hold the stage, for the close to write.
+TEST_F(ProjectLoader, TheStageOpenedOrSavedIsRecordedAtOnce)
+{
+    ASSERT_TRUE(FileSystem().MakeFolder("e_data"));
+    const char* lpPath = g_strPath[kPathEditConfig];
+    const std::string strStage = "data\\stg4\\Second.stg4_950";
+    cEditConfig written;
+    written.m_strLastStage = "data\\stg4\\Second.stg4_949";
+    written.m_dwNewStagePalette = 3;
+    written.m_strConverterFolder = "bmp\\変換";
+    ASSERT_EQ(written.SaveFile(lpPath), 1u);
+    const std::vector<u8> good = ReadFileBytes(lpPath);
+    std::vector<u8> newer = good;
+    newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
+    const std::string strFailed = "e_data\\EditConfig.dat に前回編集したステージ " + strStage + " を記録できませんでした…";
+    const struct {
+        const char* lpWhat;
+        const std::vector<u8>* lpFile;
+        bool bInUse, bFailReplace, bFatal;
+        bool bRecorded;
+    } rows[] = {
+        {"a file that was read", &good, false, false, false, true},
+        {"a newer program's file", &newer, false, false, false, false},
+        {"a file held by another program", &good, true, false, false, false},
+        {"a write that fails", &good, false, true, false, false},
+        {"under the fatal-error flag", &good, false, false, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        ASSERT_TRUE(WriteFileBytes(lpPath, *r.lpFile));
+        ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
+        cFaultFs faulty;
+        if (r.bInUse) faulty.m_strInUse = "EditConfig.dat";
+        if (r.bFailReplace) faulty.m_strFailReplace = "EditConfig.dat";
+        cInstalledFs installed(faulty);
+        FakeHost().Reset();
+        cEditConfig settings;
+        eSettingsLoad loaded = LoadEditorSettings(settings);
+        FakeHost().Reset();
+        if (r.bFatal) SetFatalError();
+        RecordLastStage(settings, loaded, strStage);
+        ClearFatalErrorForTests();
+        installed.Remove();
+        EXPECT_EQ(settings.m_strLastStage, strStage) << "for the close";
+        EXPECT_TRUE(FakeHost().m_Messages.empty()) << FakeHost().m_Messages[0].strText;
+        const std::string strLog = ReadFileText("Report_Editor.txt");
+        EXPECT_EQ(strLog.find(strFailed) != std::string::npos, r.bFailReplace) << strLog;
+        if (!r.bRecorded) {
+            EXPECT_EQ(ReadFileBytes(lpPath), *r.lpFile);
+            continue;
+        }
+        cEditConfig saved;
+        ASSERT_EQ(saved.LoadFile(lpPath), 1u);
+        EXPECT_EQ(saved.m_strLastStage, strStage);
+        EXPECT_EQ(saved.m_dwNewStagePalette, 3u);
+        EXPECT_EQ(saved.m_strConverterFolder, "bmp\\変換");
+    }
+}
+
 // A newer program's settings file is told once, with the reason, and never
 // written over. A damaged one (or another kind of file) is told once when
 // it is read; the first save keeps it beside under a name that says so,
@@ -700,7 +766,7 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
         FakeHost().Reset();
         cFaultFs faulty;
         if (c.bInUse) faulty.m_strInUse = "EditConfig.dat";
-        SetFileSystem(&faulty);
+        cInstalledFs installed(faulty);
         cTestSettings settings;
         eSettingsLoad loaded = LoadEditorSettings(settings);
         EXPECT_EQ(loaded, c.expected);
@@ -713,7 +779,7 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
         settings.m_strLastStage = "saved";
         const bool bWritten = c.expected != eSettingsLoad::kRefused;
         EXPECT_EQ(SaveEditorSettings(settings, loaded), bWritten ? 1u : 0u);
-        SetFileSystem(nullptr);
+        installed.Remove();
         if (!bWritten) {
             EXPECT_EQ(ReadFileBytes(lpPath), *c.lpFile) << "the refused file stays as it was";
             continue;
@@ -743,9 +809,9 @@ TEST_F(ProjectLoader, EditorSettingsAreWrittenBackOverAFileThatWasReadOrKept)
     ASSERT_EQ(loaded, eSettingsLoad::kDamaged);
     cFaultFs faulty;
     faulty.m_strFailCopy = "EditConfig.dat";
-    SetFileSystem(&faulty);
+    cInstalledFs installed(faulty);
     for (int nSave = 0; nSave < 8; ++nSave) EXPECT_EQ(SaveEditorSettings(settings, loaded), 0u);
-    SetFileSystem(nullptr);
+    installed.Remove();
     EXPECT_EQ(loaded, eSettingsLoad::kRefused);
     EXPECT_EQ(ReadFileBytes(lpPath), damaged);
     ASSERT_EQ(FakeHost().m_Messages.size(), 2u);

@@ -4,6 +4,8 @@
 // dialog cancelled without a trace on the disk, the new stage's palette
 // choices, and the whole game started with no stage open.
 #include "editor_exe_fixture.h"
+#include "data/prj_option.h"
+#include "data/project_data.h"
 #include "stage_editor/engine/stage_files.h"
 #include "support/win32/unchangeable_file.h"
 
@@ -134,6 +136,73 @@ TEST_F(StageEditorExe, OpenAsksToSaveFirstThenOpensTheChosenStage)
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(lpSecond));
     EXPECT_EQ(ReadFileBytes(kFixture), fixture);
     CloseUnasked(s);
+}
+
+// The editor ended without its own close (its process ended, as at a
+// crash) right after the user opened a stage, or saved an older version's
+// stage under the current one with the project option that keeps the older
+// file: the next start opens the file the user opened or saved, asking
+// nothing, and leaves the older one as it was. Its Ctrl+S then writes over
+// nothing newer.
+TEST_F(StageEditorExe, TheStageLastOpenedOrSavedIsOpenedAfterACrash)
+{
+    g_PrjOption.m_dwOldStageFiles = cPrjOption::kOldStageKeep;
+    ASSERT_EQ(g_PrjOption.SaveFile(g_strPath[kPathPrjOption]), 1u);
+    const char* const lpOlder = "data\\stg4\\Second.stg4_949";
+    const char* const lpOther = "data\\stg4\\other.stg4_950";
+    ASSERT_TRUE(FileSystem().CopyOneFile(kFixture, lpOlder));
+    ASSERT_TRUE(FileSystem().CopyOneFile(kFixture, lpOther));
+    const std::vector<u8> fixture = ReadFileBytes(kFixture);
+    const struct {
+        const char* lpWhat;
+        const char* lpLast;    // the stage the settings name at the first start
+        const char* lpOpened;  // the stage the next start must open
+        bool bSave;            // saved with Ctrl+S under the proposed name; else opened with Ctrl+O
+    } rows[] = {
+        {"saved under the current version", lpOlder, "data\\stg4\\Second.stg4_950", true},
+        {"opened", kFixture, lpOther, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        cEditConfig settings;
+        ASSERT_EQ(settings.LoadFile(g_strPath[kPathEditConfig]), 1u);
+        settings.m_strLastStage = r.lpLast;
+        ASSERT_EQ(settings.SaveFile(g_strPath[kPathEditConfig]), 1u);
+        const std::string strOpened = std::string("Tarvenol  ") + r.lpOpened;
+        {
+            cEditorSession s;
+            ASSERT_TRUE(s.Start(m_strProject, std::string("Tarvenol  ") + r.lpLast));
+            if (r.bSave) {
+                s.Click(4, 18, false);
+                s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+                const HWND hSave = s.Window(kChooseToSave);
+                ASSERT_TRUE(hSave);
+                char szName[kMaxPath] = "";
+                SendMessageA(FileNameField(hSave), WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
+                EXPECT_NE(std::string(szName).find("Second.stg4_950"), std::string::npos) << "proposed: " << szName;
+                s.ClickControl(hSave, IDOK);
+            } else {
+                s.Keys(s.Stage(), {VK_CONTROL, 'O'});
+                Choose(s, kChooseToRead, m_strProject, r.lpOpened);
+            }
+            ASSERT_TRUE(s.Window(strOpened.c_str())) << "the stage window names the file";
+            s.Settle();
+            const std::vector<u8> written = ReadFileBytes(r.lpOpened);
+            ASSERT_TRUE(TerminateProcess(s.Process().ProcessHandle(), 1));
+            ASSERT_EQ(WaitForSingleObject(s.Process().ProcessHandle(), kWaitLimitMs), WAIT_OBJECT_0);
+            EXPECT_EQ(ReadFileBytes(r.lpOpened), written);
+        }
+        EXPECT_EQ(ReadFileBytes(lpOlder), fixture) << "the older file kept as it was";
+        const std::vector<u8> opened = ReadFileBytes(r.lpOpened);
+        cEditorSession s;
+        ASSERT_TRUE(s.Start(m_strProject, strOpened)) << "the next start opens " << r.lpOpened;
+        for (const char* lpTitle : {"ファイルの復旧", "エラー", "警告"}) {
+            std::string strText;
+            EXPECT_FALSE(s.Process().WaitForMessageBox(lpTitle, strText, 0)) << lpTitle << ": " << strText;
+        }
+        CloseUnasked(s);
+        EXPECT_EQ(ReadFileBytes(r.lpOpened), opened);
+    }
 }
 
 // A stage file the system won't let be changed: Ctrl+S is refused up front,
