@@ -254,18 +254,20 @@ bool IsWhole(eFileProblem eWhy) { return eWhy == eFileProblem::kNone || eWhy == 
 // A stage the editor saved under a newer data version: the older file it
 // moved to old_ver\ (and so into this backup there) or deleted went on
 // purpose. The new copy holds the same stage under a higher number, and
-// that file is whole: a damaged one stands for nothing, and the gone
-// stage's copy may be the only one that loads. A stage gone with the
-// newest number, or beside an older one (kept by the project option, or
-// copied there), is no such file. strNew: the new copy, which lacks the
-// stage strInner.
+// this editor loads that file whole: a damaged one stands for nothing, nor
+// does a newer program's, which can't be checked past its header (it may
+// be cut short), and the gone stage's copy may be the only one that loads.
+// A stage gone with the newest number, or beside an older one (kept by the
+// project option, or copied there), is no such file. strNew: the new copy,
+// which lacks the stage strInner.
 bool IsReplacedStage(const cDataKind& kind, const std::string& strNew, const std::string& strInner,
                      const std::vector<std::string>& newFiles)
 {
     if (kind.eKind != eDataKind::kStage || FileSystem().Exists(strNew + "\\" + strInner)) return false;
-    for (const std::string& strFile : newFiles)
-        if (IsHigherStageVersion(strFile, strInner) && IsWhole(CheckDataFile(kind, strNew + "\\" + strFile)))
-            return true;
+    for (const std::string& strFile : newFiles) {
+        if (!IsHigherStageVersion(strFile, strInner)) continue;
+        if (CheckDataFile(kind, strNew + "\\" + strFile) == eFileProblem::kNone) return true;
+    }
     return false;
 }
 
@@ -293,10 +295,13 @@ bool KeepGoodCopies(eDataFolder eFolder, const std::string& strNew, const std::s
     const std::string strFolder = DataFolderPath(eFolder);
     // What stands for a stage gone from the folder is judged on the folder's
     // own files, before a previous copy goes into the new one in place of
-    // one that doesn't load.
+    // one that doesn't load. A copy the user declined to put back at this
+    // start stays in this start's backup, whatever stands beside it.
     std::vector<std::string> replaced;
     for (const std::string& strInner : files)
-        if (IsReplacedStage(DataKindIn(eFolder, strInner), strNew, strInner, newFiles)) replaced.push_back(strInner);
+        if (!IsDeclinedRestore(strFolder + strInner) &&
+            IsReplacedStage(DataKindIn(eFolder, strInner), strNew, strInner, newFiles))
+            replaced.push_back(strInner);
     for (const std::string& strInner : files) {
         const cDataKind kind = DataKindIn(eFolder, strInner);
         if (!kind.IsKnown() || IsLeftOut(leftOut, strFolder + strInner)) continue;

@@ -4,6 +4,7 @@
 // backup too. Files of no such kind are copied as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "app/log.h"
 #include "app/path.h"
 #include "app/str_util.h"
+#include "data/backup_restore.h"
 #include "data/data_kinds.h"
 #include "data/project_backup.h"
 #include "data/project_data.h"
@@ -405,9 +407,9 @@ TEST_F(BackupLeftOut, EveryFileTheCopyLeavesOutIsCopiedOnceMoreOrKeepsThePreviou
     };
     cPrjOption options;
     options.m_dwBackupInterval = 0;
-    SetFileSystem(&fs);
+    cInstalledFs installed(fs);
     EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Failed);
-    SetFileSystem(nullptr);
+    installed.Remove();
 
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     const std::string& strText = FakeHost().m_Messages[0].strText;
@@ -477,24 +479,29 @@ TEST(DataKinds, AreToldByTheFilesPlace)
 // backup keeps its copy, and tells where that copy is under the backup's
 // own caption, never as a failure; once the user deletes the copy from the
 // backup, nothing more is said. A file beside it stands for it only when
-// it is the same stage under a higher number and loads: not one under an
-// older number (the project option keeps one, or the user copied it
-// there), not a higher number cut short (told as damaged at every backup),
-// not another stage under a higher number.
+// it is the same stage under a higher number and this editor loads it:
+// not one under an older number (the project option keeps one, or the
+// user copied it there), not a higher number cut short (told as damaged at
+// every backup), not a newer program's file (whole or not: nothing past
+// its header can be checked), not another stage under a higher number.
 TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 {
     const struct {
         const char* lpWhat;
         const char* lpBeside;  // a copy of the stage put there as it goes; null: none
         bool bCut;             // the copy holds the first half of the stage only
+        u32 dwHeader;          // the data version its header gives; 0: the stage's own
         const char* lpAlsoTold;  // the error box every backup shows first; null: none
     } rows[] = {
-        {"alone", nullptr, false, nullptr},
-        {"an older file beside it", "data\\stg4\\Second.stg4_949", false, nullptr},
-        {"a higher number cut short beside it", "data\\stg4\\Second.stg4_951", true,
+        {"alone", nullptr, false, 0, nullptr},
+        {"an older file beside it", "data\\stg4\\Second.stg4_949", false, 0, nullptr},
+        {"a higher number cut short beside it", "data\\stg4\\Second.stg4_951", true, 0,
          "次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、そのままバックアップしました！\n"
          "data\\stg4\\Second.stg4_951 : ファイルが壊れています。（コピー : data_backup\\stg4\\Second.stg4_951）"},
-        {"another stage under a higher number beside it", "data\\stg4\\Secret.stg4_951", false, nullptr},
+        {"a newer program's file under a higher number beside it", "data\\stg4\\Second.stg4_951", false, 951, nullptr},
+        {"a newer program's file under a higher number, cut short", "data\\stg4\\Second.stg4_951", true, 951,
+         nullptr},
+        {"another stage under a higher number beside it", "data\\stg4\\Secret.stg4_951", false, 0, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
@@ -508,6 +515,7 @@ TEST_F(BackupKeep, AStageGoneFromDataIsToldWithWhereItsCopyIs)
             if (!r.lpBeside) return;
             std::vector<u8> beside = bytes;
             if (r.bCut) beside.resize(bytes.size() / 2);
+            if (r.dwHeader) std::copy_n(cBytes().U32(r.dwHeader).Get().begin(), 4, beside.begin());
             ASSERT_TRUE(WriteFileBytes(r.lpBeside, beside));
         }, r.lpAlsoTold ? r.lpAlsoTold : "");
     }
@@ -574,6 +582,81 @@ TEST_F(BackupKeep, ManyGoneFilesAreNamedTenAndCounted)
     const std::string strLog = ReadFileText("Report_Editor.txt");
     for (const std::string& strFile : gone)
         EXPECT_NE(strLog.find(strFile + " : 無くなっていたため"), std::string::npos) << strFile;
+}
+
+// A file system that lists every folder in the order of its names, up or
+// down: what a backup decides must not hang on the order the system lists.
+class cOrderedListingFs : public cForwardingFs {
+public:
+    explicit cOrderedListingFs(bool bDown) : m_bDown(bDown) {}
+    bool ListFolder(const std::string& s, std::vector<cDirEntry>& entries) override
+    {
+        if (!m_Real.ListFolder(s, entries)) return false;
+        std::sort(entries.begin(), entries.end(), [this](const cDirEntry& a, const cDirEntry& b) {
+            return m_bDown ? b.strName < a.strName : a.strName < b.strName;
+        });
+        return true;
+    }
+
+private:
+    bool m_bDown;
+};
+
+// A stage gone from data\stg4\ beside its higher number that was damaged
+// since the last backup: the backup puts the previous copy of the higher
+// number in place of the damaged one, and the gone stage keeps its copy
+// too. What stands for the gone stage is judged on the folder's files,
+// whichever the system lists first.
+TEST_F(BackupKeep, AGoneStageIsJudgedOnTheFoldersOwnFilesInAnyOrder)
+{
+    const std::string strGone = "data\\stg4\\Second.stg4_950", strHigher = "data\\stg4\\Second.stg4_951";
+    const std::vector<u8> gone = m_Good.at(strGone);
+    for (bool bDown : {false, true}) {
+        SCOPED_TRACE(bDown ? "listed from the highest name" : "listed from the lowest name");
+        ASSERT_TRUE(ClearName("data_backup"));
+        ASSERT_TRUE(WriteFileBytes(strGone, gone));
+        ASSERT_TRUE(WriteFileBytes(strHigher, gone));
+        EXPECT_TRUE(BackUpBoth().empty());
+        ASSERT_TRUE(FileSystem().RemoveFile(strGone));
+        ASSERT_TRUE(WriteFileBytes(strHigher, std::vector<u8>(gone.begin(), gone.begin() + gone.size() / 2)));
+        cOrderedListingFs ordered(bDown);
+        cInstalledFs installed(ordered);
+        tKeptCopies kept;
+        EXPECT_TRUE(BackupEditData(Owner(), &kept));
+        installed.Remove();
+        EXPECT_EQ(ReadFileBytes(BackupOf(strGone)), gone) << "the only copy of the stage that loads";
+        EXPECT_EQ(ReadFileBytes(BackupOf(strHigher)), gone);
+        tKept told;
+        for (const cKeptCopy& k : kept) told.insert({k.strFile, k.eWhy});
+        EXPECT_EQ(told, (tKept{{strGone, eFileProblem::kMissing}, {strHigher, eFileProblem::kDamaged}}));
+    }
+}
+
+// A copy the user declined to put back at this start stays in this
+// start's backup, whatever stands beside the file it is the copy of (here
+// the same stage under a higher number, which loads); the next start's
+// backup drops it.
+TEST_F(BackupKeep, ACopyDeclinedAtThisStartStaysInItsBackup)
+{
+    const std::string strGone = "data\\stg4\\Second.stg4_950", strHigher = "data\\stg4\\Second.stg4_951";
+    const std::vector<u8> gone = m_Good.at(strGone);
+    EXPECT_TRUE(BackUpBoth().empty());
+    ASSERT_TRUE(FileSystem().RemoveFile(strGone));
+    ASSERT_TRUE(WriteFileBytes(strHigher, gone));
+    FakeHost().m_Answers.push_back(kIdNo);
+    EXPECT_EQ(OfferRestore(strGone, strGone + " が見つかりません！", eFileProblem::kMissing, ""), eRestore::kDeclined);
+    tKeptCopies kept;
+    EXPECT_TRUE(BackupEditData(Owner(), &kept));
+    EXPECT_EQ(ReadFileBytes(BackupOf(strGone)), gone) << "declined at this start";
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].strFile, strGone);
+    EXPECT_EQ(kept[0].eWhy, eFileProblem::kMissing) << "told as a file gone";
+
+    ForgetDeclinedRestores();
+    kept.clear();
+    EXPECT_TRUE(BackupEditData(Owner(), &kept));
+    EXPECT_FALSE(FileSystem().Exists(BackupOf(strGone))) << "the next start: the higher number holds the stage";
+    EXPECT_TRUE(kept.empty());
 }
 
 // A stage of an older data version saved under the current one: by the

@@ -22,24 +22,28 @@ namespace {
 class BackupStart : public EditorStartup {
 protected:
     // A start on the project with the timed backup due: each box it shows
-    // (an error, or the backup's own "バックアップ" message, not its wait
-    // window) answered with OK, its caption and text kept, to the end of
+    // (an error, the backup's own "バックアップ" message, not its wait
+    // window, or a question of those given) answered (OK, or the button
+    // given for the question), its caption and text kept, to the end of
     // start-up; then the user's end.
-    static std::vector<std::string> StartOnce(const std::string& strProject)
+    static std::vector<std::string> StartOnce(const std::string& strProject,
+                                              const std::vector<std::pair<const char*, int>>& questions = {})
     {
+        std::vector<std::pair<const char*, int>> boxes = questions;
+        boxes.insert(boxes.end(), {{"エラー", IDOK}, {"バックアップ", IDOK}});
         std::vector<std::string> told;
         FileSystem().RemoveFile("project\\Report_Editor.txt");
         SetBackupSchedule(0, 0);
         cEditorProcess editor;
         EXPECT_TRUE(editor.Start(strProject));
         EXPECT_TRUE(WaitFor([&] {
-            for (const char* lpTitle : {"エラー", "バックアップ"}) {
+            for (const auto& [lpTitle, nAnswer] : boxes) {
                 std::string strText;
                 HWND hBox = editor.WaitForMessageBox(lpTitle, strText, 25);
                 if (!hBox || strText.empty()) continue;
                 told.push_back(std::string(lpTitle) + ": " + strText);
                 HoldForScreenshot(hBox);
-                cEditorProcess::Answer(hBox, IDOK);
+                cEditorProcess::Answer(hBox, nAnswer);
                 WaitFor([&] { return !IsWindow(hBox); });
                 return false;
             }
@@ -253,7 +257,8 @@ TEST_F(BackupStart, WhatTheUserKeepsUnderASpareNameIsNamedAndKept)
 }
 
 // A file of the previous backup that can't be taken away: one held by
-// another program, and one whose name Windows forbids (what?.txt, made
+// another program (sharing nothing, or reading only: in use either way,
+// never read-only), and one whose name Windows forbids (what?.txt, made
 // there from outside Windows). The start makes the new backup, and the
 // previous one, that can't be thrown away, keeps the name it had
 // (data_backup.old). That start says so at once, in its box and one line
@@ -264,22 +269,29 @@ TEST_F(BackupStart, WhatTheUserKeepsUnderASpareNameIsNamedAndKept)
 TEST_F(BackupStart, APreviousBackupThatCannotBeThrownAwayIsNamedUntilItIsLetGo)
 {
     HANDLE hHeld = INVALID_HANDLE_VALUE;
+    // A file of data_backup\ that another program opened for reading,
+    // sharing as given.
+    const auto holding = [&hHeld](DWORD dwShare) {
+        return [&hHeld, dwShare] {
+            ASSERT_TRUE(WriteFileBytes("project\\data_backup\\held.txt", {1}));
+            hHeld = CreateFileA("project\\data_backup\\held.txt", GENERIC_READ, dwShare, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+        };
+    };
+    const std::string strHeld =
+        "作業用の data_backup.old を削除できません。data_backup.old\\held.txt : ファイルが他のプログラムで使用中です。";
+    const std::string strLetHeldGo =
+        "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。";
     const struct {
         const char* lpWhat;
         std::function<void()> make;     // in data_backup\, once a backup is there
         std::function<void()> letGo;    // in data_backup.old\, where it stays
         std::string strWhat, strAdvice;
     } rows[] = {
-        {"held by another program",
-         [&] {
-             ASSERT_TRUE(WriteFileBytes("project\\data_backup\\held.txt", {1}));
-             hHeld = CreateFileA("project\\data_backup\\held.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-             ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
-         },
-         [&] { CloseHandle(hHeld); },
-         "作業用の data_backup.old を削除できません。data_backup.old\\held.txt : ファイルが他のプログラムで使用中です。",
-         "data_backup.old やその中のファイルを使っているプログラムを閉じるか、data_backup.old を削除して下さい。"},
+        {"held by another program", holding(0), [&] { CloseHandle(hHeld); }, strHeld, strLetHeldGo},
+        {"held by another program that shares reading only", holding(FILE_SHARE_READ), [&] { CloseHandle(hHeld); },
+         strHeld, strLetHeldGo},
         {"a name Windows forbids",
          [&] {
              RunUnix("touch " + UnixPath("project\\data_backup") + "/what?.txt");
@@ -429,8 +441,10 @@ TEST_F(BackupStart, AFileNameTheCodePageCannotSpellIsBackedUpLikeAnyOther)
 // later start keeps its copy and says where it is, under the backup's own
 // caption; nothing is told as a failure. The same when a file of the stage
 // under an older number stands beside it (kept by the project option, or
-// copied there), and when one under a higher number that was cut short
-// does (told as damaged at every start): neither stands for the file gone.
+// copied there), when one under a higher number that was cut short does
+// (told as damaged at every start), and when that one's header names a
+// newer program (which this editor can't check past its header): none
+// stands for the file gone.
 TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 {
     const std::string strGone = "バックアップ: 次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。"
@@ -440,12 +454,14 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
         const char* lpWhat;
         const char* lpBeside;  // null: none
         bool bCut;             // cut short, and put there as the stage goes; else before the backup
+        u32 dwHeader;          // the data version its header gives; 0: the stage's own
         int nStarts;
         std::vector<std::string> told;  // at each start, without the line breaks
     } rows[] = {
-        {"alone", nullptr, false, 3, {strGone}},
-        {"an older file beside it", "Stage2.stg4_949", false, 2, {strGone}},
-        {"a higher number cut short beside it", "Stage2.stg4_951", true, 2,
+        {"alone", nullptr, false, 0, 3, {strGone}},
+        {"an older file beside it", "Stage2.stg4_949", false, 0, 2, {strGone}},
+        {"a newer program's file cut short beside it", "Stage2.stg4_951", true, 951, 2, {strGone}},
+        {"a higher number cut short beside it", "Stage2.stg4_951", true, 0, 2,
          {"エラー: 次のファイルは読み込めません。前回のバックアップにも読み込めるコピーがないため、そのままバックアップしました！"
           "data\\stg4\\Stage2.stg4_951 : ファイルが壊れています。（コピー : data_backup\\stg4\\Stage2.stg4_951）",
           strGone}},
@@ -469,6 +485,7 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
         ASSERT_TRUE(DeleteFileA(strStage.c_str()));
         if (r.bCut) {
             ASSERT_TRUE(WriteFileBytes(strBeside, std::vector<u8>(bytes.begin(), bytes.begin() + bytes.size() / 2)));
+            if (r.dwHeader) SetVersion(strBeside, r.dwHeader);
         }
         for (int nStart = 0; nStart < r.nStarts; ++nStart) {
             SCOPED_TRACE(nStart);
@@ -524,6 +541,48 @@ TEST_F(BackupStart, ALastStageSavedUnderAHigherNumberOpensWithoutAQuestion)
     EXPECT_EQ(ReadFileBytes(lpNewer), newer);
     EXPECT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Second.stg4_950"), newer);
     EXPECT_FALSE(FileSystem().Exists("project\\data_backup\\stg4\\Second.stg4_949"));
+}
+
+// The stage edited last (Second.stg4_949) gone after it was backed up,
+// with the same stage under a higher number beside it that a newer program
+// wrote (Second.stg4_951, whole): this editor can't open that file, so the
+// start offers the backup's copy of the older one back. The user says
+// いいえ: that start's backup keeps the copy unchanged and tells where it
+// is, as of any file gone; so does the next start's.
+TEST_F(BackupStart, ALastStageTheUserDidNotPutBackKeepsItsCopy)
+{
+    const std::string strProject = NewProject();
+    const char* const lpOlder = "project\\data\\stg4\\Second.stg4_949";
+    const char* const lpNewer = "project\\data\\stg4\\Second.stg4_951";
+    const char* const lpCopy = "project\\data_backup\\stg4\\Second.stg4_949";
+    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, lpOlder));
+    cEditConfig settings;
+    ASSERT_EQ(settings.LoadFile(kSettings), 1u);
+    settings.m_strLastStage = "data\\stg4\\Second.stg4_949";
+    ASSERT_EQ(settings.SaveFile(kSettings), 1u);
+    // The first start measures the sheet rate; the second backs up.
+    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    const std::vector<u8> copy = ReadFileBytes(lpCopy);
+    ASSERT_EQ(copy, ReadFileBytes(lpOlder));
+    ASSERT_TRUE(MoveFileA(lpOlder, lpNewer));
+    SetVersion(lpNewer, 951);
+
+    const std::string strGone = "バックアップ: 次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。"
+                                "data\\stg4\\Second.stg4_949（コピー : data_backup\\stg4\\Second.stg4_949）"
+                                "いらないコピーは削除して下さい。コピーが残っている間は、バックアップのたびにお知らせします。";
+    std::vector<std::string> told = StartOnce(strProject, {{"ファイルの復旧", IDNO}});
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(BeginsWithBreaks(told[0], "ファイルの復旧: ステージファイル data\\stg4\\Second.stg4_949 が見つかりません！"))
+        << told[0];
+    EXPECT_EQ(WithoutBreaks(told[1]), strGone);
+    EXPECT_EQ(ReadFileBytes(lpCopy), copy) << "kept by the start it was declined at";
+    EXPECT_FALSE(FileSystem().Exists(lpOlder)) << "not put back";
+
+    told = StartOnce(strProject);
+    EXPECT_EQ(told.size(), 1u);
+    for (std::string& str : told) str = WithoutBreaks(str);
+    EXPECT_EQ(told, std::vector<std::string>{strGone});
+    EXPECT_EQ(ReadFileBytes(lpCopy), copy) << "kept at the next start";
 }
 
 // Names a Unix folder may hold that Windows forbids, as Wine lists them: a
