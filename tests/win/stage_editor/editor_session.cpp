@@ -242,18 +242,26 @@ bool cEditorSession::Menu(HWND hWnd, std::initializer_list<WORD> keys)
         info.cbSize = sizeof info;
         return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMENUMODE);
     };
+    // The system may also cancel the menu loop before the keys that choose
+    // the item are all in (Wine, when the X focus moves under load): no key
+    // goes after that, where it would reach the stage, and the whole step
+    // is made again only when the journal shows the system's cancel.
     cInputTry alt("Alt selects the menu bar", hWnd, WindowText(hWnd));
     for (;;) {
         if (!m_Input.Keys(hWnd, {VK_MENU})) return false;
         bool bInMenu = false;
         for (const DWORD dwStart = GetTickCount(); !(bInMenu = inMenu()) && GetTickCount() - dwStart < 10000;)
             Sleep(20);
-        if (bInMenu) break;
+        if (bInMenu) {
+            bool bLeft = false;
+            for (WORD vk : keys) {
+                if ((bLeft = !inMenu())) break;
+                if (!m_Input.Keys(hWnd, {vk})) return false;
+            }
+            if (!bLeft) return true;
+        }
         if (!alt.KeysMayGoAgain({VK_MENU})) return false;
     }
-    for (WORD vk : keys)
-        if (!m_Input.Keys(hWnd, {vk})) return false;
-    return true;
 }
 
 void cEditorSession::Wheel(int nNotches, bool bCtrl)

@@ -62,6 +62,24 @@ protected:
             }
         return MakeProject(true);
     }
+    // A new project whose stage edited last is data\stg4\Second.stg4_949 (a
+    // copy of the default stage), started twice: the first start measures
+    // the sheet rate, the second backs the stage up.
+    std::string ProjectWithBackedUpLastStage()
+    {
+        const std::string strProject = NewProject();
+        EXPECT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, kLastStage));
+        cEditConfig settings;
+        EXPECT_EQ(settings.LoadFile(kSettings), 1u);
+        settings.m_strLastStage = "data\\stg4\\Second.stg4_949";
+        EXPECT_EQ(settings.SaveFile(kSettings), 1u);
+        for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+        EXPECT_EQ(LastStageOf(kSettings), "data\\stg4\\Second.stg4_949");
+        EXPECT_EQ(ReadFileBytes(kLastStageCopy), ReadFileBytes(kLastStage));
+        return strProject;
+    }
+    static constexpr const char* kLastStage = "project\\data\\stg4\\Second.stg4_949";
+    static constexpr const char* kLastStageCopy = "project\\data_backup\\stg4\\Second.stg4_949";
     // No spare of either backup is left, however long the paths below it,
     // nor their note.
     static void ExpectNoSpares()
@@ -503,18 +521,10 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 // offered back over it), and its backup drops the older file's copy.
 TEST_F(BackupStart, ALastStageSavedUnderAHigherNumberOpensWithoutAQuestion)
 {
-    const std::string strProject = NewProject();
-    const char* const lpOlder = "project\\data\\stg4\\Second.stg4_949";
+    const std::string strProject = ProjectWithBackedUpLastStage();
+    ASSERT_FALSE(HasFailure());
+    const char* const lpOlder = kLastStage;
     const char* const lpNewer = "project\\data\\stg4\\Second.stg4_950";
-    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, lpOlder));
-    cEditConfig settings;
-    ASSERT_EQ(settings.LoadFile(kSettings), 1u);
-    settings.m_strLastStage = "data\\stg4\\Second.stg4_949";
-    ASSERT_EQ(settings.SaveFile(kSettings), 1u);
-    // The first start measures the sheet rate; the second backs up.
-    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
-    ASSERT_EQ(LastStageOf(kSettings), "data\\stg4\\Second.stg4_949");
-    ASSERT_EQ(ReadFileBytes("project\\data_backup\\stg4\\Second.stg4_949"), ReadFileBytes(lpOlder));
     // What the save leaves.
     ASSERT_TRUE(MoveFileA(lpOlder, lpNewer));
     const std::vector<u8> newer = ReadFileBytes(lpNewer);
@@ -551,19 +561,12 @@ TEST_F(BackupStart, ALastStageSavedUnderAHigherNumberOpensWithoutAQuestion)
 // is, as of any file gone; so does the next start's.
 TEST_F(BackupStart, ALastStageTheUserDidNotPutBackKeepsItsCopy)
 {
-    const std::string strProject = NewProject();
-    const char* const lpOlder = "project\\data\\stg4\\Second.stg4_949";
+    const std::string strProject = ProjectWithBackedUpLastStage();
+    ASSERT_FALSE(HasFailure());
+    const char* const lpOlder = kLastStage;
     const char* const lpNewer = "project\\data\\stg4\\Second.stg4_951";
-    const char* const lpCopy = "project\\data_backup\\stg4\\Second.stg4_949";
-    ASSERT_TRUE(FileSystem().CopyOneFile(std::string("project\\") + kDefaultStage, lpOlder));
-    cEditConfig settings;
-    ASSERT_EQ(settings.LoadFile(kSettings), 1u);
-    settings.m_strLastStage = "data\\stg4\\Second.stg4_949";
-    ASSERT_EQ(settings.SaveFile(kSettings), 1u);
-    // The first start measures the sheet rate; the second backs up.
-    for (int nStart = 0; nStart < 2; ++nStart) EXPECT_EQ(StartOnce(strProject), std::vector<std::string>());
+    const char* const lpCopy = kLastStageCopy;
     const std::vector<u8> copy = ReadFileBytes(lpCopy);
-    ASSERT_EQ(copy, ReadFileBytes(lpOlder));
     ASSERT_TRUE(MoveFileA(lpOlder, lpNewer));
     SetVersion(lpNewer, 951);
 
