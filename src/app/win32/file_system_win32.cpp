@@ -53,9 +53,7 @@ public:
     }
     bool IsHeldAgainstChange(const std::string& strPath) override
     {
-        return IsHeldFromChange(CreateFileA(strPath.c_str(), GENERIC_WRITE | DELETE,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return WithLongPaths().IsHeldAgainstChange(strPath);
     }
     // A file opened for writing and deleting with every sharing allowed (h,
     // closed here) is held when the open failed for another program's hold.

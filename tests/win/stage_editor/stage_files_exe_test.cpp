@@ -142,8 +142,7 @@ TEST_F(StageEditorExe, OpenAsksToSaveFirstThenOpensTheChosenStage)
 // crash) right after the user opened a stage, or saved an older version's
 // stage under the current one with the project option that keeps the older
 // file: the next start opens the file the user opened or saved, asking
-// nothing, and leaves the older one as it was. Its Ctrl+S then writes over
-// nothing newer.
+// nothing, and leaves the older one as it was.
 TEST_F(StageEditorExe, TheStageLastOpenedOrSavedIsOpenedAfterACrash)
 {
     g_PrjOption.m_dwOldStageFiles = cPrjOption::kOldStageKeep;
