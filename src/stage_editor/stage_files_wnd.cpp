@@ -84,7 +84,6 @@ eStageSave cStageEditWnd::SaveStage(bool bOverwrite)
         }
         eResult = SaveStageAs(g_Stage, g_EditState, szFile, bOverwrite, g_PrjOption.m_dwOldStageFiles, StageFileOps(),
                               m_hWnd);
-        if (eResult == eStageSave::Written) RecordLastStage(g_EditConfig, g_SettingsLoad, g_EditState.m_strStagePath);
     }
     UpdateTitle();
     return eResult;

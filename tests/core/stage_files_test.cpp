@@ -30,18 +30,29 @@ const std::string kCannotWrite = "ファイルを書き込めませんでした�
 
 // The real steps, any of them made to fail by its name: "backup" (the move
 // to data\work\), "write", "restore" (the move back), "delete", "move old"
-// and "delete old".
+// and "delete old"; "record" (the settings told of the file written) is
+// counted, with the boxes shown by then, and writes nothing.
 class cFailingOps : public cStageFileOps {
 public:
     std::set<std::string> failing;
     std::vector<std::string> done;
+    std::vector<std::string> recorded;
+    size_t nBoxesAtRecord = 0;
 
     bool Move(const std::string& strFrom, const std::string& strTo) override
     {
-        const char* lpStep = strTo.rfind("data\\work\\", 0) == 0       ? "backup"
-                             : strFrom.rfind("data\\work\\", 0) == 0   ? "restore"
-                                                                        : "move old";
+        const char* lpStep = strTo.rfind("data\\work\\", 0) == 0 ? "backup" : "restore";
         return Step(lpStep) && cStageFileOps::Move(strFrom, strTo);
+    }
+    bool MoveToFreeName(const std::string& strFrom, const std::string& strTo) override
+    {
+        return Step("move old") && cStageFileOps::MoveToFreeName(strFrom, strTo);
+    }
+    void RecordWritten(const std::string& strPath) override
+    {
+        Step("record");
+        recorded.push_back(strPath);
+        nBoxesAtRecord = FakeHost().m_Messages.size();
     }
     bool Write(const cStage& stage, const std::string& strPath) override
     {
@@ -530,8 +541,14 @@ TEST_F(StageFiles, SaveAsHandlesTheOlderFileOfTheSameStageOnly)
             EXPECT_EQ(m_State.m_strStagePath, kOld);
             EXPECT_EQ(m_State.m_bStageModified, 1u);
             EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.strChosen + " の保存に失敗しました！\n" + kCannotWrite});
+            EXPECT_TRUE(ops.recorded.empty()) << "no file to record";
         } else {
             EXPECT_EQ(eResult, eStageSave::Written);
+            EXPECT_EQ(ops.recorded, std::vector<std::string>{c.strChosen});
+            // Recorded as soon as the file is whole: before the older file
+            // is moved or deleted.
+            ASSERT_GE(ops.done.size(), 2u);
+            EXPECT_EQ(ops.done[1], "record");
             EXPECT_EQ(m_State.m_strStagePath, c.strChosen);
             EXPECT_EQ(m_State.m_bStageModified, 0u);
             EXPECT_FILE_BYTES(StageBytes("新しい"), ReadFileBytes(c.strChosen));
@@ -548,6 +565,64 @@ TEST_F(StageFiles, SaveAsHandlesTheOlderFileOfTheSameStageOnly)
             EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kOldVer));
         }
         EXPECT_EQ(FakeHost().m_nOpenWaitMessages, 0);
+    }
+}
+
+// The older file of the saved stage stays where it is when it can't be
+// moved into old_ver\ or deleted: an earlier save of the stage under the
+// same name in old_ver\ (never written over), a folder of that name, the
+// older file held by another program. The box names the file and why; the
+// file just written was recorded as the stage edited last before the box
+// showed (a crash under it starts on that file), and is the stage path.
+TEST_F(StageFiles, AnOlderFileThatCannotBeMovedStaysAndTheNewFileIsRecordedFirst)
+{
+    const std::string kOld = "data\\stg4\\a.stg4_900";
+    const std::string kOldVer = "data\\stg4\\old_ver\\a.stg4_900";
+    const std::string kMoved = "古いバージョンのファイル " + kOld + " を " + kOldVer + " へ移動できませんでした！\n";
+    const std::string kHeldWhy = "ファイルが他のプログラムで使用中です。";
+    const struct {
+        const char* lpWhat;
+        u32 dwOption;
+        bool bEarlierSave;  // another save of the stage in old_ver\ under the name
+        bool bFolder;       // a folder under that name there
+        bool bHeld;         // the older file held by another program, sharing reading
+        std::string strTold;
+    } rows[] = {
+        {"an earlier save in old_ver", 0, true, false, false, kMoved + "移動先に同じ名前のファイルがあります。"},
+        {"a folder of the name in old_ver", 0, false, true, false, kMoved + "移動先に同じ名前のフォルダがあります。"},
+        {"held, moved", 0, false, false, true, kMoved + kHeldWhy},
+        {"held, deleted", 2, false, false, true,
+         "古いバージョンのファイル " + kOld + " を削除できませんでした！\n" + kHeldWhy},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        FakeHost().Reset();
+        FileSystem().RemoveFile(kStage);
+        FileSystem().RemoveFolder(kOldVer);
+        FileSystem().RemoveFile(kOldVer);
+        ASSERT_TRUE(FileSystem().MakeFolder("data\\stg4\\old_ver") || FileSystem().IsFolder("data\\stg4\\old_ver"));
+        if (r.bEarlierSave) WriteStage(kOldVer, "もっと古い");
+        if (r.bFolder) {
+            ASSERT_TRUE(FileSystem().MakeFolder(kOldVer));
+        }
+        cStage stage = ModifiedOver(kOld);
+        cFaultFs fs;
+        if (r.bHeld) fs.m_strHeldShared = "a.stg4_900";
+        cInstalledFs installed(fs);
+        cFailingOps ops;
+        EXPECT_EQ(SaveStageAs(stage, m_State, kStage, true, r.dwOption, ops, nullptr), eStageSave::Written);
+        installed.Remove();
+        EXPECT_EQ(ErrorTexts(), std::vector<std::string>{r.strTold});
+        EXPECT_EQ(ops.recorded, std::vector<std::string>{kStage});
+        EXPECT_EQ(ops.nBoxesAtRecord, 0u) << "recorded before the box";
+        EXPECT_EQ(m_State.m_strStagePath, kStage);
+        EXPECT_EQ(m_State.m_bStageModified, 0u);
+        EXPECT_FILE_BYTES(StageBytes("新しい"), ReadFileBytes(kStage));
+        EXPECT_FILE_BYTES(StageBytes("古い"), ReadFileBytes(kOld));
+        if (r.bEarlierSave) {
+            EXPECT_FILE_BYTES(StageBytes("もっと古い"), ReadFileBytes(kOldVer));
+        }
+        EXPECT_EQ(FileSystem().IsFolder(kOldVer), r.bFolder);
     }
 }
 

@@ -9,8 +9,10 @@
 #include "app/path.h"
 #include "app/str_util.h"
 #include "data/ed_data.h"
+#include "data/project_data.h"
 #include "data/file_messages.h"
 #include "data/project_paths.h"
+#include "data/settings_load.h"
 #include "data/stage.h"
 #include "data/stage_recovery.h"
 #include "stage_editor/engine/edit_state.h"
@@ -86,11 +88,35 @@ bool GoesOnWithoutBackup(const std::string& strPath, const std::string& strBacku
 
 // The older file of a save-as is moved or deleted only when it may be
 // changed; else it stays, and the user hears which and why.
-bool OlderFileStays(const std::string& strPrevious, const char* lpWhat)
+bool OlderFileStays(const std::string& strPrevious, const std::string& strWhat)
 {
     if (WriteProblemOf(strPrevious) != eDiskProblem::kReadOnly) return false;
-    ErrorBox(Format("%s\n%s", lpWhat, DiskProblemText(eDiskProblem::kReadOnly)));
+    ErrorBox(Format("%s\n%s", strWhat.c_str(), DiskProblemText(eDiskProblem::kReadOnly)));
     return true;
+}
+
+// Why the older file could not be moved or deleted, when the disk tells:
+// the name taken in old_ver\ (a move never replaces what stands there), or
+// the file itself held by another program.
+std::string OlderFileProblem(const std::string& strPrevious, const std::string& strTarget)
+{
+    if (!strTarget.empty()) {
+        const eStanding eThere = FileSystem().WhatStands(strTarget);
+        if (eThere == eStanding::kFolder) return "移動先に同じ名前のフォルダがあります。";
+        if (eThere != eStanding::kNothing) return "移動先に同じ名前のファイルがあります。";
+        std::string strFolder = strTarget;
+        RemoveFileName(strFolder);
+        if (!strFolder.empty() && !FileSystem().IsFolder(strFolder.substr(0, strFolder.size() - 1)))
+            return Format("移動先のフォルダ %s を作れませんでした。", strFolder.c_str());
+    }
+    const eDiskProblem eWhy = WriteProblemOf(strPrevious);
+    return eWhy == eDiskProblem::kNone ? std::string() : DiskProblemText(eWhy);
+}
+
+void TellOlderFileStays(const std::string& strWhat, const std::string& strPrevious, const std::string& strTarget)
+{
+    const std::string strWhy = OlderFileProblem(strPrevious, strTarget);
+    ErrorBox(strWhy.empty() ? strWhat : strWhat + "\n" + strWhy);
 }
 
 std::string WithoutExt(std::string strPath)
@@ -119,12 +145,14 @@ void HandleOlderFile(const std::string& strPrevious, const std::string& strNew, 
         const std::string strTarget = strFolder + FileNameOf(strPrevious);
         const std::string strText = Format("古いバージョンのファイル %s を %s へ移動できませんでした！",
                                            strPrevious.c_str(), strTarget.c_str());
-        if (OlderFileStays(strPrevious, strText.c_str())) return;
-        if (!ops.Move(strPrevious, strTarget)) ErrorBox(strText);
+        if (OlderFileStays(strPrevious, strText)) return;
+        // An earlier save of the stage may stand in old_ver\ under the
+        // same name: it is the user's too, and stays.
+        if (!ops.MoveToFreeName(strPrevious, strTarget)) TellOlderFileStays(strText, strPrevious, strTarget);
     } else if (dwOldFiles == 2) {
         const std::string strText = Format("古いバージョンのファイル %s を削除できませんでした！", strPrevious.c_str());
-        if (OlderFileStays(strPrevious, strText.c_str())) return;
-        if (!ops.Delete(strPrevious)) ErrorBox(strText);
+        if (OlderFileStays(strPrevious, strText)) return;
+        if (!ops.Delete(strPrevious)) TellOlderFileStays(strText, strPrevious, std::string());
     }
 }
 
@@ -135,9 +163,20 @@ bool cStageFileOps::Move(const std::string& strFrom, const std::string& strTo)
 {
     return FileSystem().MoveOver(strFrom, strTo);
 }
+bool cStageFileOps::MoveToFreeName(const std::string& strFrom, const std::string& strTo)
+{
+    cFileSystem& fs = FileSystem();
+    if (!fs.Rename(strFrom, strTo)) return false;
+    // The new name on the disk too, as a move over a file would put it.
+    std::string strFolder = strTo;
+    RemoveFileName(strFolder);
+    fs.SyncFolder(strFolder);
+    return true;
+}
 bool cStageFileOps::Write(const cStage& stage, const std::string& strPath) { return stage.SaveFile(strPath) == 1; }
 bool cStageFileOps::Delete(const std::string& strPath) { return FileSystem().RemoveFile(strPath); }
 bool cStageFileOps::MakeFolder(const std::string& strPath) { return FileSystem().MakeFolder(strPath); }
+void cStageFileOps::RecordWritten(const std::string& strPath) { RecordLastStage(g_EditConfig, g_SettingsLoad, strPath); }
 
 cStageFileOps& StageFileOps()
 {
@@ -224,8 +263,13 @@ eStageSave SaveStageAs(const cStage& stage, cEditState& state, const std::string
             return eStageSave::Failed;
         }
         std::string strPath = strChosen;
-        if (!MakeRelativePath(strPath, 1)) ShowMessageBox(hOwner, kOtherDriveText, "エラー", kMbOk);
+        const bool bRelative = MakeRelativePath(strPath, 1) != 0;
         state.m_strStagePath = strPath;
+        // Before any box and before the older file is touched: a start after
+        // the editor ends from here on opens this file, never the older one
+        // whose next save would write over it.
+        ops.RecordWritten(strPath);
+        if (!bRelative) ShowMessageBox(hOwner, kOtherDriveText, "エラー", kMbOk);
         if (!strPrevious.empty() && bOverwrite) HandleOlderFile(strPrevious, strPath, dwOldFiles, ops);
     }
     state.MarkStageSaved(stage);

@@ -19,10 +19,15 @@ public:
     virtual bool Exists(const std::string& strPath);
     // Moves a file over the target, replacing it.
     virtual bool Move(const std::string& strFrom, const std::string& strTo);
+    // Moves a file to a name nothing stands under; fails when one does.
+    virtual bool MoveToFreeName(const std::string& strFrom, const std::string& strTo);
     // Writes the stage file through the safe-save helper.
     virtual bool Write(const cStage& stage, const std::string& strPath);
     virtual bool Delete(const std::string& strPath);
     virtual bool MakeFolder(const std::string& strPath);
+    // The file a save just wrote is whole: the editor settings name it as
+    // the stage edited last.
+    virtual void RecordWritten(const std::string& strPath);
 };
 
 // The project's own file system and the stage's writer.
@@ -56,11 +61,13 @@ void PrepareStageSave(cStage& stage, cEditState& state, tWnd hOwner);
 eStageSave OverwriteStage(const cStage& stage, cEditState& state, cStageFileOps& ops, tWnd hOwner);
 
 // The save to a chosen file, which then becomes the stage path (relative to
-// the project folder when it can be). After a successful save with
-// overwrite asked, the file of the previous stage path that names the same
-// stage with another version is moved to data\stg4\old_ver\ (option 0),
-// deleted (option 2) or kept; never the file just written. A failed write
-// leaves the path, the flag and the previous file as they were.
+// the project folder when it can be) and is recorded as the stage edited
+// last before anything else happens (a box, the older file's move). After
+// a successful save with overwrite asked, the file of the previous stage
+// path that names the same stage with another version is moved to
+// data\stg4\old_ver\ (option 0; never over a file there), deleted (option
+// 2) or kept; never the file just written. A failed write leaves the path,
+// the flag and the previous file as they were.
 eStageSave SaveStageAs(const cStage& stage, cEditState& state, const std::string& strChosen, bool bOverwrite,
                        u32 dwOldFiles, cStageFileOps& ops, tWnd hOwner);
 
