@@ -194,7 +194,8 @@ void cWorldMapWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
     m_Tools.OnMouse(in, View(), FreeBytes());
     if (uMsg != WM_MOUSEMOVE || in.bLeftHeld) RedrawPalette();
     // A right click on the event layer: the popup menu of the cell.
-    if (uMsg == WM_RBUTTONUP && g_WorldEditState.m_dwLayer == cWorldEditState::kLayerEvent && m_hWnd) {
+    if (uMsg == WM_RBUTTONUP && g_WorldEditState.m_dwLayer == cWorldEditState::kLayerEvent && m_hWnd &&
+        !m_Tools.WasBesideView()) {
         POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(m_hWnd, &pt);
         PopupEventMenu(pt);

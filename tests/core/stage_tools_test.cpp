@@ -422,6 +422,68 @@ TEST_F(StageTools, DragsOutsideTheViewExtendEndAndFinish)
     EXPECT_EQ(m_State.m_vPenBlock[2].m_wGraphic, 7);
 }
 
+// A press beside the view (the square between the scroll bars, below and
+// right of the view's corner) with any tool or button, after the mouse last
+// passed over a cell that a scroll then took out of sight: nothing is
+// written, opened or picked, nothing recorded or marked modified, not even
+// by the moves into the view with the button held and the release there.
+// A click on a cell then acts as ever.
+TEST_F(StageTools, APressBesideTheViewEditsNothing)
+{
+    Resize(60, 40);
+    SetPen<cEdBlock>(1, 1, {Block(4)});
+    const struct {
+        const char* lpWhat;
+        s32 nTool;
+        eMouseMsg ePress, eRelease;
+    } rows[] = {
+        {"pen", kToolPen, eMouseMsg::LDown, eMouseMsg::LUp},
+        {"pen, a double click", kToolPen, eMouseMsg::LDblClk, eMouseMsg::LUp},
+        {"line", kToolLine, eMouseMsg::LDown, eMouseMsg::LUp},
+        {"rectangle", kToolRect, eMouseMsg::LDown, eMouseMsg::LUp},
+        {"fill", kToolFill, eMouseMsg::LDown, eMouseMsg::LUp},
+        {"parameter edit", kToolParam, eMouseMsg::LDown, eMouseMsg::LUp},
+        {"a right-button pick", kToolPen, eMouseMsg::RDown, eMouseMsg::RUp},
+        {"a right double click", kToolPen, eMouseMsg::RDblClk, eMouseMsg::RUp},
+    };
+    const auto send = [&](eMouseMsg eMsg, s32 x, s32 y, bool bLeftHeld) {
+        cMouseInput in;
+        in.eMsg = eMsg;
+        in.nX = x;
+        in.nY = y;
+        in.bLeftHeld = bLeftHeld;
+        m_Tools.OnMouse(in, m_View);
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        m_State.SetTool(r.nTool);
+        m_State.m_bStageModified = 0;
+        m_View.nScrollX = 0;
+        Mouse(eMouseMsg::Move, 3, 5);
+        m_View.nScrollX = 12;
+        const cStage before = m_Stage;
+        const s32 nUndo = m_State.m_Undo.GetUndoCount();
+        const int nOpened = m_Ui.nOpenEntry;
+        const bool bLeft = r.ePress == eMouseMsg::LDown || r.ePress == eMouseMsg::LDblClk;
+        send(r.ePress, m_View.nWidth + 6, m_View.nHeight + 6, bLeft);
+        send(eMouseMsg::Move, 5 * 32 + 16, 5 * 32 + 16, bLeft);
+        send(r.eRelease, 5 * 32 + 16, 5 * 32 + 16, false);
+        EXPECT_TRUE(SameGrids(m_Stage, before));
+        EXPECT_EQ(m_State.m_bStageModified, 0u);
+        EXPECT_EQ(m_State.m_Undo.GetUndoCount(), nUndo);
+        EXPECT_EQ(m_Ui.nOpenEntry, nOpened);
+        EXPECT_EQ(m_State.m_bDrag, 0u);
+        EXPECT_NE(m_State.m_nCursorMode, kCursorPick);
+        ASSERT_EQ(m_State.m_vPenBlock.size(), 1u);
+        EXPECT_EQ(m_State.m_vPenBlock[0].m_wGraphic, 4);
+        EXPECT_EQ(m_State.m_Cursor.nX, 17) << "the cursor followed the mouse into the view";
+    }
+    m_State.SetTool(kToolPen);
+    Click(13, 5);
+    EXPECT_EQ(BlockAt(13, 5), 4);
+    EXPECT_EQ(m_State.m_bStageModified, 1u);
+}
+
 TEST_F(StageTools, ParameterToolAndRightDoubleClickOpenTheEntryUnderTheCursor)
 {
     m_State.SetTool(kToolParam);

@@ -311,6 +311,48 @@ TEST(WorldTools, CursorCellFollowsTheScrollAndIsRecorded)
     EXPECT_EQ(s.UndoCount(), 0u);
 }
 
+// A press beside the view (the square between the scroll bars, below and
+// right of the view's corner) paints nothing at the corner cell, picks
+// nothing and marks nothing modified; nor do the moves into the view with
+// the button held and the release there. A click in the view paints.
+TEST(WorldTools, APressBesideTheViewPaintsNothing)
+{
+    cWorldEditState s;
+    cWorldCursor cursor;
+    cWorldMap map = MapWithChips(10, 60, 40);
+    u32 bModified = 0;
+    cWorldTools tools(s, map, cursor, bModified);
+    tools.SelectChip(0, 100, 40);  // chip 8
+    const std::vector<u32> empty = map.m_vCell;
+    cWorldView v;
+    v.nScrollX = 12;
+    const s32 xBeside = v.nWidth + 6, yBeside = v.nHeight + 6;
+    const struct {
+        eWorldMouse ePress, eRelease;
+        bool bLeft;
+    } rows[] = {{eWorldMouse::LDown, eWorldMouse::LUp, true}, {eWorldMouse::RDown, eWorldMouse::RUp, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.bLeft ? "left" : "right");
+        EXPECT_FALSE(tools.OnMouse(Mouse(r.ePress, xBeside, yBeside, r.bLeft), v, kPlenty));
+        EXPECT_TRUE(tools.WasBesideView());
+        EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, r.bLeft), v, kPlenty));
+        EXPECT_EQ(tools.Cursor().nX, 13) << "the cursor follows the mouse";
+        EXPECT_FALSE(tools.OnMouse(Mouse(r.eRelease, 40, 40), v, kPlenty));
+        EXPECT_TRUE(tools.WasBesideView()) << "the release belongs to the press";
+        EXPECT_EQ(map.m_vCell, empty);
+        EXPECT_EQ(s.UndoCount(), 0u);
+        EXPECT_EQ(bModified, 0u);
+        EXPECT_EQ(s.m_bPicking, 0u);
+        EXPECT_EQ(s.m_dwPenWidth, 1u);
+        EXPECT_EQ(s.m_nSelIndex, 8);
+    }
+    Click(tools, 40, 40, v);
+    EXPECT_FALSE(tools.WasBesideView());
+    EXPECT_EQ(CellOf(map, 13, 1), 8u);
+    EXPECT_EQ(bModified, 1u);
+    EXPECT_EQ(s.UndoCount(), 1u);
+}
+
 TEST(WorldTools, PaletteRows)
 {
     EXPECT_EQ(cWorldTools::ChipRows(0), 1) << "no chips: one empty row, not four billion";

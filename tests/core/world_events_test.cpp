@@ -261,6 +261,46 @@ TEST(WorldEventPen, DragPlacesOnEveryCellAndNoTemplatePlacesNothing)
     EXPECT_EQ(none.state.UndoCount(), 0u);
 }
 
+// A press beside the view (the square between the scroll bars, below and
+// right of the view's corner cell, where an event stands) places nothing,
+// opens no dialog and marks nothing modified, whatever the options; nor
+// does its release, and a right press there opens no popup.
+TEST(WorldEventPen, APressBesideTheViewPlacesAndOpensNothing)
+{
+    const struct {
+        const char* lpName;
+        eEventOption eOption;
+    } rows[] = {
+        {"placed at once", kOptAutoNumber},
+        {"the placed event edited", kOptEditPlaced},
+        {"edited before it is placed", kOptEditBeforePlace},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpName);
+        cEventRig rig;
+        rig.map.SetSize(30, 20);
+        rig.adwOptions[r.eOption] = 1;
+        rig.map.m_vEvent = {EventAt(19, 14, "corner", {WorldPage(1)})};
+        const cWorldView v;
+        const s32 xBeside = v.nWidth + 6, yBeside = v.nHeight + 6;
+        for (auto [ePress, eRelease] : {std::pair{eWorldMouse::LDown, eWorldMouse::LUp},
+                                        std::pair{eWorldMouse::RDown, eWorldMouse::RUp}}) {
+            EXPECT_FALSE(rig.tools.OnMouse({ePress, xBeside, yBeside, ePress == eWorldMouse::LDown}, v, kPlenty));
+            EXPECT_FALSE(rig.tools.OnMouse({eRelease, xBeside, yBeside, false}, v, kPlenty));
+            EXPECT_TRUE(rig.tools.WasBesideView()) << "the window opens no popup for it";
+        }
+        EXPECT_EQ(rig.nDialogs, 0);
+        EXPECT_EQ(Names(rig.map), std::vector<std::string>{"corner"});
+        EXPECT_EQ(rig.state.UndoCount(), 0u);
+        EXPECT_EQ(rig.bModified, 0u);
+        // A click on a cell of the view acts as ever.
+        rig.Click(19, 14);
+        EXPECT_FALSE(rig.tools.WasBesideView());
+        EXPECT_EQ(rig.bModified, 1u);
+        EXPECT_NE(Names(rig.map), std::vector<std::string>{"corner"});
+    }
+}
+
 TEST(WorldEventPopup, ItemsAndCommands)
 {
     cEventRig rig;

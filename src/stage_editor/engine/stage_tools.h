@@ -78,6 +78,7 @@ public:
 
     // A mouse message of the view (routed while a stage is open): the
     // cursor follows it, the tool and the pick handle it.
+    // A press beside the view, its moves and its release act on nothing.
     void OnMouse(const cMouseInput& in, const cViewport& view);
     // A key while a pick is in progress: D or NumPad 4 cuts the rectangle
     // into the pen, Q or F2 clears it, R or F3 flips its charas. True when
@@ -114,6 +115,8 @@ public:
     s32 EntryLayerAtCursor() const;
 
 private:
+    // The message belongs to a press beside the view, and is to be left.
+    bool IsBesidePress(const cMouseInput& in, const cViewport& view);
     // The current tool's handler.
     void OnTool(const cMouseInput& in);
     void OnPen(const cMouseInput& in);
@@ -138,4 +141,7 @@ private:
 
     cEditState& m_State;
     cStage& m_Stage;
+    // A button pressed beside the view, still held.
+    bool m_bLeftBeside = false;
+    bool m_bRightBeside = false;
 };

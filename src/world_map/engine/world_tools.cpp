@@ -68,9 +68,40 @@ bool cWorldTools::IsInMap(s32 x, s32 y) const
            m_Map.HasConsistentGrid();
 }
 
+// A press beside the view (the square between the scroll bars, the
+// window's edge) begins nothing: the cell there would be the view's nearest
+// one, which the user did not point at. Its release does nothing either,
+// and its moves with the button held only move the cursor.
+bool cWorldTools::TakeBesidePress(const cWorldMouse& mouse, const cWorldView& view)
+{
+    const bool bInView = mouse.nX >= 0 && mouse.nY >= 0 && mouse.nX < view.nWidth && mouse.nY < view.nHeight;
+    switch (mouse.eMsg) {
+    case eWorldMouse::LDown:
+        return m_bLeftBeside = !bInView;
+    case eWorldMouse::RDown:
+        return m_bRightBeside = !bInView;
+    case eWorldMouse::LUp: {
+        const bool bBeside = m_bLeftBeside;
+        m_bLeftBeside = false;
+        return bBeside;
+    }
+    case eWorldMouse::RUp: {
+        const bool bBeside = m_bRightBeside;
+        m_bRightBeside = false;
+        return bBeside;
+    }
+    case eWorldMouse::Move:
+        if (!mouse.bLeftHeld) m_bLeftBeside = false;  // its release was lost
+        return m_bLeftBeside;
+    }
+    return false;
+}
+
 bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 nFreeBytes)
 {
     CellAt(view, mouse.nX, mouse.nY);
+    m_bBesideMessage = TakeBesidePress(mouse, view);
+    if (m_bBesideMessage) return false;
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::LUp) m_bDragStep = false;
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::RDown) m_bModified = 1;
     bool bChanged = false;

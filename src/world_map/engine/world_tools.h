@@ -91,8 +91,12 @@ public:
     const cWorldCell& Cursor() const { return m_Cursor; }
 
     // A mouse message: the cursor cell, then the current tool; the right
-    // button picks a pattern on layer 0. True when the map changed.
+    // button picks a pattern on layer 0. True when the map changed. A press
+    // beside the view, the moves with its button held and its release move
+    // the cursor only.
     bool OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 nFreeBytes);
+    // The last message handed to OnMouse belonged to a press beside the view.
+    bool WasBesideView() const { return m_bBesideMessage; }
 
     // The chip palette's click at a client point, scrolled by rows: the pen
     // becomes that one chip (an index past the table paints nothing).
@@ -140,6 +144,7 @@ private:
     // not counting.
     void NumberWorkEvent();
 
+    bool TakeBesidePress(const cWorldMouse& mouse, const cWorldView& view);
     void RecordDragStep(s64 nFreeBytes);
     bool Pen(const cWorldMouse& mouse, s64 nFreeBytes);
     bool Stamp(s32 x, s32 y);
@@ -152,6 +157,10 @@ private:
     u32& m_bModified;
     cWorldCell m_Cursor;
     bool m_bDragStep = false;  // the left-button drag under way has its undo step
+    // A button pressed beside the view, still held; the last message was one of its.
+    bool m_bLeftBeside = false;
+    bool m_bRightBeside = false;
+    bool m_bBesideMessage = false;
     const u32* m_lpOptions = nullptr;
     tEventDialog m_EventDialog;
     cWorldEvent m_WorkEvent;
