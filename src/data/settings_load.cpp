@@ -14,6 +14,8 @@ eSettingsLoad g_SettingsLoad = eSettingsLoad::kMissing;
 
 namespace {
 
+const char* const kDamagedNotReplaced = "読み込めなかったファイルを残せないため、上書きしませんでした。";
+
 // The damaged file under a name of its own, copied so that it stays in
 // place until the save replaces it.
 bool KeepDamagedFile(const std::string& strPath)
@@ -84,7 +86,7 @@ u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad& loaded)
         // Told once: the later saves of this run are not tried.
         if (!KeepDamagedFile(lpPath)) {
             loaded = eSettingsLoad::kRefused;
-            ReportSaveFailed(lpPath, "読み込めなかったファイルを残せないため、上書きしませんでした。");
+            ReportSaveFailed(lpPath, kDamagedNotReplaced);
             return 0;
         }
         loaded = eSettingsLoad::kRead;
@@ -97,7 +99,11 @@ void RecordLastStage(cEditConfig& settings, eSettingsLoad& loaded, const std::st
     settings.m_strLastStage = strPath;
     if (!MaySaveEditorSettings(loaded) || IsFatalError()) return;
     const char* lpPath = g_strPath[kPathEditConfig];
-    if (!SaveEditorSettings(settings, loaded))
-        LogPrintf("%s に前回編集したステージ %s を記録できませんでした…%s", lpPath, strPath.c_str(),
-                  SaveProblemText(lpPath).c_str());
+    const bool bWasDamaged = loaded == eSettingsLoad::kDamaged;
+    if (SaveEditorSettings(settings, loaded)) return;
+    // A damaged file that could not be kept beside was not written over
+    // (its box said so): that, not the disk, is why.
+    const std::string strWhy =
+        bWasDamaged && loaded == eSettingsLoad::kRefused ? std::string(kDamagedNotReplaced) : SaveProblemText(lpPath);
+    LogPrintf("%s に前回編集したステージ %s を記録できませんでした…%s", lpPath, strPath.c_str(), strWhy.c_str());
 }

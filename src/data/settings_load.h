@@ -39,5 +39,6 @@ u32 SaveEditorSettings(const cEdData& settings, eSettingsLoad& loaded);
 // without the editor's own close (a crash, a power cut) then opens the file
 // the last save wrote, never an older one beside it. Settings whose file was
 // refused are not written. A failure to write them goes to the report log
-// and fails nothing.
+// with its cause and fails nothing; a damaged file that can't be kept beside
+// is also told in its own box, once (the first save of the run that finds it).
 void RecordLastStage(cEditConfig& settings, eSettingsLoad& loaded, const std::string& strPath);

@@ -661,18 +661,22 @@ TEST_F(ProjectLoader, TheStageOpenedOrSavedIsRecordedAtOnce)
     const std::vector<u8> good = ReadFileBytes(lpPath);
     std::vector<u8> newer = good;
     newer[0] = 951 & 0xFF, newer[1] = 951 >> 8;
+    const std::vector<u8> damaged(good.begin(), good.end() - 2);
     const std::string strFailed = "e_data\\EditConfig.dat に前回編集したステージ " + strStage + " を記録できませんでした…";
+    const std::string strNotKept = "読み込めなかったファイルを残せないため、上書きしませんでした。";
     const struct {
         const char* lpWhat;
         const std::vector<u8>* lpFile;
         bool bInUse, bFailReplace, bFatal;
+        bool bFailKeep;  // a damaged file that can't be kept beside
         bool bRecorded;
     } rows[] = {
-        {"a file that was read", &good, false, false, false, true},
-        {"a newer program's file", &newer, false, false, false, false},
-        {"a file held by another program", &good, true, false, false, false},
-        {"a write that fails", &good, false, true, false, false},
-        {"under the fatal-error flag", &good, false, false, true, false},
+        {"a file that was read", &good, false, false, false, false, true},
+        {"a newer program's file", &newer, false, false, false, false, false},
+        {"a file held by another program", &good, true, false, false, false, false},
+        {"a write that fails", &good, false, true, false, false, false},
+        {"under the fatal-error flag", &good, false, false, true, false, false},
+        {"a damaged file that can't be kept beside", &damaged, false, false, false, true, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
@@ -681,6 +685,7 @@ TEST_F(ProjectLoader, TheStageOpenedOrSavedIsRecordedAtOnce)
         cFaultFs faulty;
         if (r.bInUse) faulty.m_strInUse = "EditConfig.dat";
         if (r.bFailReplace) faulty.m_strFailReplace = "EditConfig.dat";
+        if (r.bFailKeep) faulty.m_strFailCopy = "EditConfig.dat";
         cInstalledFs installed(faulty);
         FakeHost().Reset();
         cEditConfig settings;
@@ -691,9 +696,17 @@ TEST_F(ProjectLoader, TheStageOpenedOrSavedIsRecordedAtOnce)
         ClearFatalErrorForTests();
         installed.Remove();
         EXPECT_EQ(settings.m_strLastStage, strStage) << "for the close";
-        EXPECT_TRUE(FakeHost().m_Messages.empty()) << FakeHost().m_Messages[0].strText;
         const std::string strLog = ReadFileText("Report_Editor.txt");
-        EXPECT_EQ(strLog.find(strFailed) != std::string::npos, r.bFailReplace) << strLog;
+        if (r.bFailKeep) {
+            // The damaged file's own box, once; the record's line names that
+            // cause, not the disk's.
+            ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
+            EXPECT_EQ(FakeHost().m_Messages[0].strText, "e_data\\EditConfig.dat の保存に失敗しました！\n" + strNotKept);
+            EXPECT_NE(strLog.find(strFailed + strNotKept), std::string::npos) << strLog;
+        } else {
+            EXPECT_TRUE(FakeHost().m_Messages.empty()) << FakeHost().m_Messages[0].strText;
+            EXPECT_EQ(strLog.find(strFailed) != std::string::npos, r.bFailReplace) << strLog;
+        }
         if (!r.bRecorded) {
             EXPECT_EQ(ReadFileBytes(lpPath), *r.lpFile);
             continue;
