@@ -103,6 +103,50 @@ void cEditorSession::ClickToolbar(u16 wCommand, HWND hToolbar)
     ClickAt(hToolbar, pt);
 }
 
+bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight)
+{
+    RECT rcAcross = {}, rcDown = {};
+    if (!GetWindowRect(GetDlgItem(hWnd, 1008), &rcAcross) || !GetWindowRect(GetDlgItem(hWnd, 1009), &rcDown)) {
+        ADD_FAILURE() << WindowText(hWnd) << " has no scroll bars 1008 and 1009";
+        return false;
+    }
+    const POINT pt = {(rcDown.left + rcDown.right) / 2, (rcAcross.top + rcAcross.bottom) / 2};
+    std::string strWhy;
+    cInputJournal& journal = cInputJournal::Get();
+    if (!journal.Watch(hWnd, strWhy)) {
+        ADD_FAILURE() << "what the editor takes can't be read: " << strWhy;
+        return false;
+    }
+    const UINT uDown = bRight ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    for (int nTry = 1; nTry <= 3; ++nTry) {
+        if (!m_Input.MoveTo(hWnd, pt)) return false;
+        if (WindowFromPoint(pt) != hWnd) {
+            ADD_FAILURE() << "the square between the scroll bars is not the client area of " << WindowText(hWnd);
+            return false;
+        }
+        const LONG nMark = journal.Mark(m_Editor.ProcessId());
+        if (!m_Input.Click(hWnd, pt, bRight)) return false;
+        Settle();
+        std::string strTaken;
+        bool bPressedElsewhere = false;
+        for (const cJournalEntry& e : journal.Since(m_Editor.ProcessId(), nMark)) {
+            const bool bPress = !e.bSent && e.uMsg == uDown;
+            if (bPress && reinterpret_cast<HWND>(e.hWnd) == hWnd) return true;
+            bPressedElsewhere = bPressedElsewhere || bPress;
+            strTaken += "  the editor took: " + DescribeEntry(e) + "\n";
+        }
+        if (bPressedElsewhere) {
+            ADD_FAILURE() << "the press between the scroll bars reached another window than " << WindowText(hWnd)
+                          << "\n" << strTaken;
+            return false;
+        }
+        CountRetry("a click between the scroll bars",
+                   "  the press never reached " + WindowText(hWnd) + "; it is made again\n" + strTaken);
+    }
+    ADD_FAILURE() << "the press between the scroll bars of " << WindowText(hWnd) << " was lost at every try";
+    return false;
+}
+
 void cEditorSession::ClickControl(HWND hDlg, int nId)
 {
     HWND hCtrl = GetDlgItem(hDlg, nId);

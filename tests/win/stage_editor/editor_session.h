@@ -71,6 +71,12 @@ public:
     HWND ClickForMenu(HWND hTarget, POINT pt, bool bRight);
     // A click at the middle of a control.
     void Click(HWND hCtrl);
+    // A click on the square between a window's own scroll bars (1008 across,
+    // 1009 down), which belongs to neither: the window's own client area.
+    // True once the editor took the press there; a press the machine lost on
+    // the way is made again (written and counted), and a failure names what
+    // was wrong.
+    bool ClickBetweenScrollBars(HWND hWnd, bool bRight);
     // The centre of an entry's icon in a palette window (eight 32 x 32 icons
     // to a row, scrolled by the window's own scroll bar), on the screen.
     static POINT PaletteIcon(HWND hPalette, s32 nIndex);

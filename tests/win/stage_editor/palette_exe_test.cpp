@@ -3,6 +3,8 @@
 // and "データの移動" from a palette's menu moves its entries. What Ctrl+S
 // writes must equal the core writer's stage after the same picks, places
 // and moves on the same stage here.
+#include <algorithm>
+
 #include "data/data_move.h"
 #include "editor_exe_fixture.h"
 #include "stage_editor/engine/palette_edit.h"
@@ -88,6 +90,49 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode));
+}
+
+// The stage palette's brick picked and the mouse left over an empty cell;
+// then a click on the square between the stage view's scroll bars, with
+// each placement tool: Ctrl+S finds nothing modified and the stage file
+// keeps its bytes. A click on the cell itself still places the brick.
+TEST_F(PaletteExe, AClickBetweenTheScrollBarsPlacesNothing)
+{
+    cMirror mirror;
+    Load(mirror);
+    const std::vector<cEdBlock>& blocks = g_Stage.m_Palette.m_vBlock;
+    const s32 kBrick = static_cast<s32>(
+        std::find_if(blocks.begin(), blocks.end(), [](const cEdBlock& b) { return b.m_strName == "レンガ"; }) -
+        blocks.begin());
+    ASSERT_LT(kBrick, static_cast<s32>(blocks.size())) << "the sample's brick";
+    const std::vector<u8> original = ReadFileBytes(kFixture);
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    mirror.View().nScrollX = s.ScrollPos(false);
+    mirror.View().nScrollY = s.ScrollPos(true);
+    PickFromPalette(s, mirror, kStageBlocks, 1, 0, kBrick);
+    const s32 x = mirror.View().nScrollX + 3, y = mirror.View().nScrollY + 5;
+    ASSERT_TRUE(g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].IsEmpty());
+    for (s32 nTool : {kToolPen, kToolLine, kToolRect, kToolFill}) {
+        SCOPED_TRACE(nTool);
+        Tool(s, mirror, nTool);
+        ASSERT_TRUE(s.Input().MoveTo(GetDlgItem(s.Stage(), 1006), s.CellPoint(x, y)));
+        s.Settle();
+        ASSERT_TRUE(s.ClickBetweenScrollBars(s.Stage(), false));
+    }
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+    s.Settle();
+    EXPECT_EQ(ReadFileBytes(kFixture), original) << "no cell placed, nothing to save";
+
+    Tool(s, mirror, kToolPen);
+    ClickBoth(s, mirror, x, y);
+    EXPECT_EQ(g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].m_strName, "レンガ");
+    Save(s);
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    ASSERT_TRUE(s.Process().WaitForExit(dwCode)) << "closing asked about a stage with nothing new";
+    EXPECT_EQ(dwCode, 0u);
 }
 
 // Entries 1 and 2 of the stage block palette copied before entry 1 and

@@ -204,6 +204,101 @@ TEST_F(StageEditorExe, TheStageLastOpenedOrSavedIsOpenedAfterACrash)
     }
 }
 
+// The stage edited last is an older version (Second.stg4_949), saved with
+// Ctrl+S under the proposed Second.stg4_950 with the project option that
+// moves older files into data\stg4\old_ver\, where the older file can't go:
+// an earlier upgrade left another save of the stage there under its name,
+// or the older file has the read-only mark. The box names the older file
+// and why; both older files keep their bytes. Whether the user answers the
+// box and closes the editor, or the editor ends under the box, the next
+// start opens the file the save wrote, asking nothing.
+TEST_F(StageEditorExe, AnUpgradeSaveKeepsEveryOlderSaveAndIsOpenedNextWhateverEndsIt)
+{
+    g_PrjOption.m_dwOldStageFiles = cPrjOption::kOldStageMove;
+    ASSERT_EQ(g_PrjOption.SaveFile(g_strPath[kPathPrjOption]), 1u);
+    ASSERT_TRUE(FileSystem().MakeFolder("data\\stg4\\old_ver"));
+    const char* const kReadOnlyWhy = "ファイルへの書き込みが許可されていません。（読み取り専用か、変更できないファイルです）";
+    // Each row its own stage, so that no file a start backed up goes away.
+    const struct {
+        const char* lpWhat;
+        const char* lpName;
+        bool bEarlierSave;   // another save of the stage in old_ver\ under the name
+        bool bReadOnly;      // the older file has the read-only mark
+        bool bEndUnderBox;   // the process ends while the box shows
+        const char* lpWhy;
+    } rows[] = {
+        {"an earlier save in old_ver, the box answered and the editor closed", "Second", true, false, false,
+         "移動先に同じ名前のファイルがあります。"},
+        {"a read-only older file, the editor ended under the box", "Third", false, true, true, kReadOnlyWhy},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        const std::string strOlder = std::string("data\\stg4\\") + r.lpName + ".stg4_949";
+        const std::string strEarlier = std::string("data\\stg4\\old_ver\\") + r.lpName + ".stg4_949";
+        const std::string strNewer = std::string("data\\stg4\\") + r.lpName + ".stg4_950";
+        struct cWritable {
+            std::string strFile;
+            ~cWritable() { SetFileAttributesA(strFile.c_str(), FILE_ATTRIBUTE_NORMAL); }
+        } writable{strOlder};
+        ASSERT_TRUE(FileSystem().CopyOneFile(kFixture, strOlder));
+        if (r.bEarlierSave) {
+            ASSERT_TRUE(g_Stage.LoadFile(kFixture));
+            g_Stage.m_strName = "前のアップグレード";
+            ASSERT_EQ(g_Stage.SaveFile(strEarlier), 1u);
+        }
+        if (r.bReadOnly) {
+            ASSERT_TRUE(SetFileAttributesA(strOlder.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        const std::vector<u8> older = ReadFileBytes(strOlder);
+        const std::vector<u8> earlier = ReadFileBytes(strEarlier);
+        cEditConfig settings;
+        ASSERT_EQ(settings.LoadFile(g_strPath[kPathEditConfig]), 1u);
+        settings.m_strLastStage = strOlder;
+        ASSERT_EQ(settings.SaveFile(g_strPath[kPathEditConfig]), 1u);
+        {
+            cEditorSession s;
+            ASSERT_TRUE(s.Start(m_strProject, "Tarvenol  " + strOlder));
+            s.Click(4, 18, false);
+            s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+            const HWND hSave = s.Window(kChooseToSave);
+            ASSERT_TRUE(hSave);
+            char szName[kMaxPath] = "";
+            SendMessageA(FileNameField(hSave), WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
+            EXPECT_NE(std::string(szName).find(std::string(r.lpName) + ".stg4_950"), std::string::npos)
+                << "proposed: " << szName;
+            s.ClickControl(hSave, IDOK);
+            std::string strText;
+            const HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
+            ASSERT_TRUE(hBox) << "the older file's box";
+            EXPECT_EQ(strText, "古いバージョンのファイル " + strOlder + " を " + strEarlier + " へ移動できませんでした！\n" +
+                                   r.lpWhy);
+            HoldForScreenshot(hBox);
+            if (r.bEndUnderBox) {
+                ASSERT_TRUE(TerminateProcess(s.Process().ProcessHandle(), 1));
+                ASSERT_EQ(WaitForSingleObject(s.Process().ProcessHandle(), kWaitLimitMs), WAIT_OBJECT_0);
+            } else {
+                cEditorProcess::Answer(hBox, IDOK);
+                EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+                ASSERT_TRUE(s.Window(("Tarvenol  " + strNewer).c_str())) << "the stage window names the new file";
+                s.Settle();
+                CloseUnasked(s);
+            }
+        }
+        ASSERT_TRUE(FileSystem().Exists(strNewer));
+        const std::vector<u8> newer = ReadFileBytes(strNewer);
+        cEditorSession s;
+        ASSERT_TRUE(s.Start(m_strProject, "Tarvenol  " + strNewer)) << "the next start opens " << strNewer;
+        for (const char* lpTitle : {"ファイルの復旧", "エラー", "警告", "バックアップ"}) {
+            std::string strText;
+            EXPECT_FALSE(s.Process().WaitForMessageBox(lpTitle, strText, 0)) << lpTitle << ": " << strText;
+        }
+        CloseUnasked(s);
+        EXPECT_EQ(ReadFileBytes(strOlder), older) << "the older file where it stood";
+        EXPECT_EQ(ReadFileBytes(strEarlier), earlier) << "the earlier save in old_ver";
+        EXPECT_EQ(ReadFileBytes(strNewer), newer);
+    }
+}
+
 // A stage file the system won't let be changed: Ctrl+S is refused up front,
 // naming that file and why (not the backup folder); nothing is written or
 // moved aside, and the stage stays modified.

@@ -184,6 +184,50 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     EXPECT_EQ(dwCode, 0u);
 }
 
+// A chip picked and the mouse left over a cell, then a click on the square
+// between the world map's scroll bars, with either button: nothing is
+// painted or picked (the view's corner cell, where the cursor would be
+// clamped, is left alone), and closing asks nothing. After the clicks Ctrl+S
+// writes the map as it was; a click on a cell still paints.
+TEST_F(StageEditorExe, WorldMapClickBetweenTheScrollBarsPaintsNothing)
+{
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
+    HWND hMap = s.Window("ワールドマップ");
+    ASSERT_TRUE(hMap);
+    HWND hPalette = s.Window("マップチップパレット");
+    ASSERT_TRUE(hPalette);
+    s.Settle();
+    cWorldDriver w(s, hMap, hPalette);
+    w.PickChip(3);
+    w.Move(2, 2, false);
+    ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, false));
+    ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, true));
+    EXPECT_EQ(w.ButtonState(40052) & TBSTATE_ENABLED, 0) << "no step to undo";
+    s.Keys(hMap, {VK_CONTROL, 'S'});
+    s.Settle();
+    EXPECT_EQ(ReadFileBytes(kWorldMapFile), ExpectedMap()) << "the map as it was";
+
+    // The chip chosen before, not a pattern picked between the scroll bars.
+    const std::vector<u8> unchanged = ReadFileBytes(kWorldMapFile);
+    w.Click(2, 2);
+    s.Keys(hMap, {VK_CONTROL, 'S'});
+    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kWorldMapFile) != unchanged; }));
+    s.Settle();
+    EXPECT_EQ(ReadFileBytes(kWorldMapFile), ExpectedMap());
+
+    // The clicks between the scroll bars changed nothing to ask about.
+    ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, false));
+    PostMessageA(hMap, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); })) << "closing asked a question";
+    s.Settle();
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    EXPECT_TRUE(s.Process().WaitForExit(dwCode));
+    EXPECT_EQ(dwCode, 0u);
+}
+
 // The space bar switches the layer once a press, whether the map or one of
 // its palettes was brought to the front (a click on its caption).
 TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)

@@ -518,7 +518,8 @@ TEST_F(BackupStart, AStageGoneFromDataIsToldWithWhereItsCopyIs)
 // away or deleted; then the editor ended without its own close, so its
 // settings still name the older file, and the backup still holds it. The
 // next start opens the newer file, asking nothing (the older one is not
-// offered back over it), and its backup drops the older file's copy.
+// offered back over it), records it in the settings at once, and its
+// backup drops the older file's copy.
 TEST_F(BackupStart, ALastStageSavedUnderAHigherNumberOpensWithoutAQuestion)
 {
     const std::string strProject = ProjectWithBackedUpLastStage();
@@ -545,6 +546,9 @@ TEST_F(BackupStart, ALastStageSavedUnderAHigherNumberOpensWithoutAQuestion)
                             "data\\stg4\\Second.stg4_950 を開きます\n"),
               std::string::npos)
         << Report();
+    // Recorded by the start itself, before any close: an end now (a crash)
+    // leaves the settings naming the file opened.
+    EXPECT_EQ(LastStageOf(kSettings), "data\\stg4\\Second.stg4_950") << "recorded at the start";
     EXPECT_EQ(Quit(editor), 0);
     EXPECT_EQ(LastStageOf(kSettings), "data\\stg4\\Second.stg4_950");
     EXPECT_FALSE(FileSystem().Exists(lpOlder)) << "not put back";
