@@ -69,6 +69,21 @@ void WriteOtherPalette(const std::string& strFile)
     ASSERT_TRUE(other.SavePalette(strFile));
 }
 
+// A cell of the stage edited, then Ctrl+S on a stage of an older version:
+// the save dialog proposes the name under the current one, and its OK is
+// clicked.
+void EditAndSaveUnderTheProposedName(cEditorSession& s, const std::string& strProposed)
+{
+    s.Click(4, 18, false);
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+    const HWND hSave = s.Window(kChooseToSave);
+    ASSERT_TRUE(hSave);
+    char szName[kMaxPath] = "";
+    SendMessageA(FileNameField(hSave), WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
+    EXPECT_NE(std::string(szName).find(strProposed), std::string::npos) << "proposed: " << szName;
+    s.ClickControl(hSave, IDOK);
+}
+
 // The files that differ between two snapshots of a folder.
 std::vector<std::string> ChangedFiles(const tFolderSnapshot& before, const tFolderSnapshot& after)
 {
@@ -172,14 +187,7 @@ TEST_F(StageEditorExe, TheStageLastOpenedOrSavedIsOpenedAfterACrash)
             cEditorSession s;
             ASSERT_TRUE(s.Start(m_strProject, std::string("Tarvenol  ") + r.lpLast));
             if (r.bSave) {
-                s.Click(4, 18, false);
-                s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-                const HWND hSave = s.Window(kChooseToSave);
-                ASSERT_TRUE(hSave);
-                char szName[kMaxPath] = "";
-                SendMessageA(FileNameField(hSave), WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
-                EXPECT_NE(std::string(szName).find("Second.stg4_950"), std::string::npos) << "proposed: " << szName;
-                s.ClickControl(hSave, IDOK);
+                ASSERT_NO_FATAL_FAILURE(EditAndSaveUnderTheProposedName(s, "Second.stg4_950"));
             } else {
                 s.Keys(s.Stage(), {VK_CONTROL, 'O'});
                 Choose(s, kChooseToRead, m_strProject, r.lpOpened);
@@ -258,15 +266,7 @@ TEST_F(StageEditorExe, AnUpgradeSaveKeepsEveryOlderSaveAndIsOpenedNextWhateverEn
         {
             cEditorSession s;
             ASSERT_TRUE(s.Start(m_strProject, "Tarvenol  " + strOlder));
-            s.Click(4, 18, false);
-            s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-            const HWND hSave = s.Window(kChooseToSave);
-            ASSERT_TRUE(hSave);
-            char szName[kMaxPath] = "";
-            SendMessageA(FileNameField(hSave), WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
-            EXPECT_NE(std::string(szName).find(std::string(r.lpName) + ".stg4_950"), std::string::npos)
-                << "proposed: " << szName;
-            s.ClickControl(hSave, IDOK);
+            ASSERT_NO_FATAL_FAILURE(EditAndSaveUnderTheProposedName(s, std::string(r.lpName) + ".stg4_950"));
             std::string strText;
             const HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
             ASSERT_TRUE(hBox) << "the older file's box";

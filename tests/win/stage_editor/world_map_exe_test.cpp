@@ -85,6 +85,19 @@ private:
     cWorldTools m_Tools{m_State, g_WorldMap, m_Cursor, m_bModified};
 };
 
+// The editor started on the project, and its world-map window opened by
+// the stage window's command with the chip palette beside it.
+void OpenWorldMap(cEditorSession& s, const std::string& strProject, HWND& hMap, HWND& hPalette)
+{
+    ASSERT_TRUE(s.Start(strProject, kTitle));
+    PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
+    hMap = s.Window("ワールドマップ");
+    ASSERT_TRUE(hMap);
+    hPalette = s.Window("マップチップパレット");
+    ASSERT_TRUE(hPalette);
+    s.Settle();
+}
+
 std::vector<u8> ExpectedMap()
 {
     EXPECT_TRUE(g_WorldMap.SaveFile("expected_world.dat"));
@@ -192,13 +205,8 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
 TEST_F(StageEditorExe, WorldMapClickBetweenTheScrollBarsPaintsNothing)
 {
     cEditorSession s;
-    ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
-    HWND hMap = s.Window("ワールドマップ");
-    ASSERT_TRUE(hMap);
-    HWND hPalette = s.Window("マップチップパレット");
-    ASSERT_TRUE(hPalette);
-    s.Settle();
+    HWND hMap = nullptr, hPalette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenWorldMap(s, m_strProject, hMap, hPalette));
     cWorldDriver w(s, hMap, hPalette);
     w.PickChip(3);
     w.Move(2, 2, false);
@@ -233,12 +241,8 @@ TEST_F(StageEditorExe, WorldMapClickBetweenTheScrollBarsPaintsNothing)
 TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)
 {
     cEditorSession s;
-    ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    PostMessageA(s.Stage(), WM_COMMAND, kCmdWorldMap, 0);
-    HWND hMap = s.Window("ワールドマップ");
-    ASSERT_TRUE(hMap);
-    ASSERT_TRUE(s.Window("マップチップパレット"));
-    s.Settle();
+    HWND hMap = nullptr, hPalette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenWorldMap(s, m_strProject, hMap, hPalette));
     const char* const kChips = "マップチップパレット";
     const char* const kEvents = "イベントパレット";
     const struct {
