@@ -586,13 +586,16 @@ TEST_F(StageFiles, AnOlderFileThatCannotBeMovedStaysAndTheNewFileIsRecordedFirst
         bool bEarlierSave;  // another save of the stage in old_ver\ under the name
         bool bFolder;       // a folder under that name there
         bool bHeld;         // the older file held by another program, sharing reading
+        bool bOldVerFile;   // a file where the old_ver folder should be
         std::string strTold;
     } rows[] = {
-        {"an earlier save in old_ver", 0, true, false, false, kMoved + "移動先に同じ名前のファイルがあります。"},
-        {"a folder of the name in old_ver", 0, false, true, false, kMoved + "移動先に同じ名前のフォルダがあります。"},
-        {"held, moved", 0, false, false, true, kMoved + kHeldWhy},
-        {"held, deleted", 2, false, false, true,
+        {"an earlier save in old_ver", 0, true, false, false, false, kMoved + "移動先に同じ名前のファイルがあります。"},
+        {"a folder of the name in old_ver", 0, false, true, false, false, kMoved + "移動先に同じ名前のフォルダがあります。"},
+        {"held, moved", 0, false, false, true, false, kMoved + kHeldWhy},
+        {"held, deleted", 2, false, false, true, false,
          "古いバージョンのファイル " + kOld + " を削除できませんでした！\n" + kHeldWhy},
+        {"a file in the old_ver folder's place", 0, false, false, false, true,
+         kMoved + "移動先のフォルダ data\\stg4\\old_ver\\ を作れませんでした。"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
@@ -600,7 +603,12 @@ TEST_F(StageFiles, AnOlderFileThatCannotBeMovedStaysAndTheNewFileIsRecordedFirst
         FileSystem().RemoveFile(kStage);
         FileSystem().RemoveFolder(kOldVer);
         FileSystem().RemoveFile(kOldVer);
-        ASSERT_TRUE(FileSystem().MakeFolder("data\\stg4\\old_ver") || FileSystem().IsFolder("data\\stg4\\old_ver"));
+        FileSystem().RemoveFolder("data\\stg4\\old_ver");
+        if (r.bOldVerFile) {
+            ASSERT_TRUE(WriteFileBytes("data\\stg4\\old_ver", {1, 2, 3}));
+        } else {
+            ASSERT_TRUE(FileSystem().MakeFolder("data\\stg4\\old_ver"));
+        }
         if (r.bEarlierSave) WriteStage(kOldVer, "もっと古い");
         if (r.bFolder) {
             ASSERT_TRUE(FileSystem().MakeFolder(kOldVer));
@@ -623,6 +631,10 @@ TEST_F(StageFiles, AnOlderFileThatCannotBeMovedStaysAndTheNewFileIsRecordedFirst
             EXPECT_FILE_BYTES(StageBytes("もっと古い"), ReadFileBytes(kOldVer));
         }
         EXPECT_EQ(FileSystem().IsFolder(kOldVer), r.bFolder);
+        if (r.bOldVerFile) {
+            EXPECT_EQ(ReadFileBytes("data\\stg4\\old_ver"), (std::vector<u8>{1, 2, 3}));
+            FileSystem().RemoveFile("data\\stg4\\old_ver");
+        }
     }
 }
 
