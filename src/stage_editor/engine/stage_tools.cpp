@@ -111,31 +111,28 @@ void cStageTools::UpdateCursor(s32 nX, s32 nY, const cViewport& view)
               cy * kCellPixels};
 }
 
-// A press beside the view (the square between the scroll bars, the
-// window's edge) begins nothing: the cursor there is a cell the mouse left
-// earlier, maybe scrolled out of sight. Its release does nothing either,
-// and its moves with the button held only move the cursor. A drag under
+// A press beside the view (the cursor there is a cell the mouse left
+// earlier, maybe scrolled out of sight), its release and its moves with the
+// button held act on nothing; the moves still move the cursor. A drag under
 // way goes on as ever: a new press outside the view ends it.
 bool cStageTools::IsBesidePress(const cMouseInput& in, const cViewport& view)
 {
-    const bool bLeft = in.eMsg == eMouseMsg::LDown || in.eMsg == eMouseMsg::LDblClk;
-    const bool bRight = in.eMsg == eMouseMsg::RDown || in.eMsg == eMouseMsg::RDblClk;
-    if (bLeft || bRight) {
-        const bool bBeside = !m_State.m_bDrag && !view.Contains(in.nX, in.nY);
-        (bLeft ? m_bLeftBeside : m_bRightBeside) = bBeside;
-        return bBeside;
+    switch (in.eMsg) {
+    case eMouseMsg::LDown:
+    case eMouseMsg::LDblClk:
+    case eMouseMsg::RDown:
+    case eMouseMsg::RDblClk: {
+        const bool bRight = in.eMsg == eMouseMsg::RDown || in.eMsg == eMouseMsg::RDblClk;
+        return m_Beside.Press(bRight, !m_State.m_bDrag && !view.Contains(in.nX, in.nY));
     }
-    bool bRelease = false;
-    if (in.eMsg == eMouseMsg::LUp) {
-        bRelease = m_bLeftBeside;
-        m_bLeftBeside = false;
-    } else if (in.eMsg == eMouseMsg::RUp) {
-        bRelease = m_bRightBeside;
-        m_bRightBeside = false;
-    } else if (!in.bLeftHeld) {
-        m_bLeftBeside = false;  // its release was lost
+    case eMouseMsg::LUp:
+        return m_Beside.Release(false);
+    case eMouseMsg::RUp:
+        return m_Beside.Release(true);
+    case eMouseMsg::Move:
+        return false;
     }
-    return bRelease;
+    return false;
 }
 
 void cStageTools::OnMouse(const cMouseInput& in, const cViewport& view)
@@ -146,7 +143,7 @@ void cStageTools::OnMouse(const cMouseInput& in, const cViewport& view)
     }
     if (view.Contains(in.nX, in.nY) || m_State.m_bDrag) UpdateCursor(in.nX, in.nY, view);
     if (in.eMsg == eMouseMsg::LDown) m_State.m_bStageModified = 1;
-    const bool bBesideMove = in.eMsg == eMouseMsg::Move && m_bLeftBeside;
+    const bool bBesideMove = in.eMsg == eMouseMsg::Move && m_Beside.LeftHeld(in.bLeftHeld);
     if (m_State.m_nCursorMode != kCursorPick && !bBesideMove) OnTool(in);
     if (in.eMsg == eMouseMsg::RDblClk) m_State.Ui().OpenEntryAtCursor();
     else OnPick(in);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/beside_press.h"
 #include "app/types.h"
 #include "data/stage.h"
 #include "stage_editor/engine/edit_state.h"
@@ -141,7 +142,5 @@ private:
 
     cEditState& m_State;
     cStage& m_Stage;
-    // A button pressed beside the view, still held.
-    bool m_bLeftBeside = false;
-    bool m_bRightBeside = false;
+    cBesidePress m_Beside;
 };

@@ -68,31 +68,23 @@ bool cWorldTools::IsInMap(s32 x, s32 y) const
            m_Map.HasConsistentGrid();
 }
 
-// A press beside the view (the square between the scroll bars, the
-// window's edge) begins nothing: the cell there would be the view's nearest
-// one, which the user did not point at. Its release does nothing either,
-// and its moves with the button held only move the cursor.
+// A press beside the view (the cell there would be the view's nearest one,
+// which the user did not point at), its release and its moves with the
+// button held act on nothing; the moves still move the cursor.
 bool cWorldTools::TakeBesidePress(const cWorldMouse& mouse, const cWorldView& view)
 {
     const bool bInView = mouse.nX >= 0 && mouse.nY >= 0 && mouse.nX < view.nWidth && mouse.nY < view.nHeight;
     switch (mouse.eMsg) {
     case eWorldMouse::LDown:
-        return m_bLeftBeside = !bInView;
+        return m_Beside.Press(false, !bInView);
     case eWorldMouse::RDown:
-        return m_bRightBeside = !bInView;
-    case eWorldMouse::LUp: {
-        const bool bBeside = m_bLeftBeside;
-        m_bLeftBeside = false;
-        return bBeside;
-    }
-    case eWorldMouse::RUp: {
-        const bool bBeside = m_bRightBeside;
-        m_bRightBeside = false;
-        return bBeside;
-    }
+        return m_Beside.Press(true, !bInView);
+    case eWorldMouse::LUp:
+        return m_Beside.Release(false);
+    case eWorldMouse::RUp:
+        return m_Beside.Release(true);
     case eWorldMouse::Move:
-        if (!mouse.bLeftHeld) m_bLeftBeside = false;  // its release was lost
-        return m_bLeftBeside;
+        return m_Beside.LeftHeld(mouse.bLeftHeld);
     }
     return false;
 }

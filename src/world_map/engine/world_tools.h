@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/beside_press.h"
 #include "data/world_edit_state.h"
 #include "data/world_map.h"
 
@@ -157,10 +158,8 @@ private:
     u32& m_bModified;
     cWorldCell m_Cursor;
     bool m_bDragStep = false;  // the left-button drag under way has its undo step
-    // A button pressed beside the view, still held; the last message was one of its.
-    bool m_bLeftBeside = false;
-    bool m_bRightBeside = false;
-    bool m_bBesideMessage = false;
+    cBesidePress m_Beside;
+    bool m_bBesideMessage = false;  // the last message was one of a press beside the view
     const u32* m_lpOptions = nullptr;
     tEventDialog m_EventDialog;
     cWorldEvent m_WorkEvent;
