@@ -61,9 +61,11 @@ public:
         m_s.ClickAt(GetDlgItem(m_hPalette, 1006), {rc.left + x, rc.top + y});
         m_Tools.SelectChip(0, x, y);
     }
+    // At the history's end: the redo button turns on once the map took it.
     void Undo()
     {
-        m_s.Keys(m_hMap, {VK_CONTROL, 'Z'});
+        const LRESULT nRedo = ButtonState(kRedo);
+        EXPECT_TRUE(m_s.KeysUntil(m_hMap, {VK_CONTROL, 'Z'}, {"undoes", [&] { return ButtonState(kRedo) != nRedo; }}));
         m_Tools.Undo(kPlenty);
     }
     LRESULT ButtonState(u16 wId) const { return SendDlgItemMessageA(m_hMap, 132, TB_GETSTATE, wId, 0); }
@@ -71,6 +73,7 @@ public:
 
 private:
     static constexpr s64 kPlenty = s64(1) << 40;
+    static constexpr u16 kRedo = 40053;
     void Mirror(eWorldMouse e, s32 x, s32 y, bool bLeft)
     {
         m_Tools.OnMouse({e, x * kWorldCell + kWorldCell / 2, y * kWorldCell + kWorldCell / 2, bLeft}, cWorldView(),
@@ -107,7 +110,6 @@ std::vector<u8> ExpectedMap()
 TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
 {
     ASSERT_EQ(g_WorldMap.m_vChip.size(), 10u) << "the sample map has the ten chips";
-    const std::vector<u8> original = ReadFileBytes(kWorldMapFile);
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     s.Menu(s.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
@@ -139,9 +141,7 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     EXPECT_NE(w.ButtonState(40053) & TBSTATE_ENABLED, 0) << "a step to redo";
     w.Click(0, 14);
 
-    s.Keys(hMap, {VK_CONTROL, 'S'});
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kWorldMapFile) != original; }));
-    s.Settle();
+    ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
     const std::vector<u8> saved = ReadFileBytes(kWorldMapFile);
     EXPECT_EQ(saved, ExpectedMap());
 
@@ -218,11 +218,8 @@ TEST_F(StageEditorExe, WorldMapClickBetweenTheScrollBarsPaintsNothing)
     EXPECT_EQ(ReadFileBytes(kWorldMapFile), ExpectedMap()) << "the map as it was";
 
     // The chip chosen before, not a pattern picked between the scroll bars.
-    const std::vector<u8> unchanged = ReadFileBytes(kWorldMapFile);
     w.Click(2, 2);
-    s.Keys(hMap, {VK_CONTROL, 'S'});
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kWorldMapFile) != unchanged; }));
-    s.Settle();
+    ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
     EXPECT_EQ(ReadFileBytes(kWorldMapFile), ExpectedMap());
 
     // The clicks between the scroll bars changed nothing to ask about.
@@ -263,8 +260,7 @@ TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)
         RECT rc = {};
         GetWindowRect(hFront, &rc);
         s.ClickAt(hFront, {rc.left + 40, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
-        s.Keys(hFront, {VK_SPACE});
-        EXPECT_TRUE(s.Window(press.lpShown)) << press.lpShown << " shows";
+        EXPECT_TRUE(s.KeysOpen(hFront, {VK_SPACE}, press.lpShown));
         s.Settle();
         EXPECT_TRUE(s.Window(press.lpShown, 0)) << press.lpShown << " stays";
         EXPECT_FALSE(s.Window(press.lpGone, 0)) << press.lpGone << " is gone";
