@@ -283,6 +283,9 @@ void cRouteRun::RightClickEntry(const cOpen& open, const char* lpTitle)
 
 bool cRouteRun::CloseMenu(HWND hMenu)
 {
+    // The system may have cancelled it already (Wine, at a late focus event
+    // of the activation the click gave the palette).
+    if (!IsWindow(hMenu) || !IsWindowVisible(hMenu)) return true;
     const bool bClosed =
         m_Session.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", [&] { return !IsWindowVisible(hMenu); }});
     EXPECT_TRUE(bClosed) << "the menu stayed";
