@@ -147,7 +147,7 @@ public:
     {
         HWND hPalette = m_S.Window(kStageBlocks);
         ASSERT_TRUE(hPalette);
-        m_S.Input().Click(hPalette, cEditorSession::PaletteIcon(hPalette, 1));
+        m_S.ClickTaken(hPalette, cEditorSession::PaletteIcon(hPalette, 1));
         m_S.Settle();
         m_S.Click(m_S.ScrollPos(false) + 3, m_S.ScrollPos(true) + 3, false);
         m_S.Settle();

@@ -43,7 +43,7 @@ bool ChangeStage(cEditorSession& s)
     HWND hPalette = s.Window("[ステージ]ブロックパレット");
     if (!hPalette) return false;
     s.Settle();
-    s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
+    s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
     s.Click(3, 3, false);
     s.Settle();
     return true;
@@ -180,7 +180,7 @@ TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
              if (!hMap) return false;
              RECT rc = {};
              GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-             return s.ClickAt(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
+             return s.ClickTaken(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
          },
          [&](const std::string& strFile) { return CtrlS(s, hMap, strFile); }},
     };

@@ -164,7 +164,7 @@ void PlaceFrom(cEditorSession& s, const char* lpPalette, s32 nEntry, s32 x, s32 
 {
     HWND hPalette = s.Window(lpPalette);
     ASSERT_TRUE(hPalette) << lpPalette;
-    ASSERT_TRUE(s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nEntry)));
+    ASSERT_TRUE(s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nEntry)));
     s.Click(x, y, false);
     s.Settle();
 }

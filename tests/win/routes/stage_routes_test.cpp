@@ -135,7 +135,7 @@ bool ChangeMapAndHoldItsFile(cRouteRun& run, HWND hMap)
 {
     RECT rc = {};
     GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-    run.Session().ClickAt(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
+    run.Session().ClickTaken(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
     g_hHeldWorldMap = CreateFileA(kWorldMapFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     return g_hHeldWorldMap != INVALID_HANDLE_VALUE;
 }

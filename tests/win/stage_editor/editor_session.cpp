@@ -59,34 +59,60 @@ POINT cEditorSession::CellPoint(s32 x, s32 y) const
     return {rc.left + (x - ScrollPos(false)) * kCell + kCell / 2, rc.top + (y - ScrollPos(true)) * kCell + kCell / 2};
 }
 
+bool cEditorSession::Gesture(HWND hTarget, DWORD dwDown, const std::function<bool()>& gesture)
+{
+    cInputTry step(dwDown == MOUSEEVENTF_RIGHTDOWN ? "a right press that edits" : "a press that edits", hTarget,
+                   DescribeWindow(hTarget));
+    do {
+        if (!gesture()) return false;
+        Settle();
+        if (step.PressTaken(dwDown)) return true;
+    } while (step.PressMayGoAgain(dwDown));
+    return false;
+}
+
+bool cEditorSession::ClickTaken(HWND hTarget, POINT pt)
+{
+    return Gesture(hTarget, MOUSEEVENTF_LEFTDOWN, [&] { return m_Input.Click(hTarget, pt); });
+}
+
 // Shift goes down after the last move: under Wine, moving the X pointer
 // brings the modifier keys back to the X server's own state.
 void cEditorSession::Click(s32 x, s32 y, bool bShift)
 {
-    if (!m_Input.MoveTo(m_hView, CellPoint(x, y))) return;
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
-    m_Input.Button(m_hView, MOUSEEVENTF_LEFTDOWN);
-    m_Input.Button(m_hView, MOUSEEVENTF_LEFTUP);
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+    Gesture(m_hView, MOUSEEVENTF_LEFTDOWN, [&] {
+        if (!m_Input.MoveTo(m_hView, CellPoint(x, y))) return false;
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
+        m_Input.Button(m_hView, MOUSEEVENTF_LEFTDOWN);
+        m_Input.Button(m_hView, MOUSEEVENTF_LEFTUP);
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+        return true;
+    });
 }
 
 void cEditorSession::Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift)
 {
-    if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return;
-    if (!m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return;
-    m_Input.MoveTo(m_hView, CellPoint(x1, y1));
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
-    m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+    Gesture(m_hView, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, [&] {
+        if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return false;
+        if (!m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return false;
+        m_Input.MoveTo(m_hView, CellPoint(x1, y1));
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
+        m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+        return true;
+    });
 }
 
 void cEditorSession::PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk)
 {
-    if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return;
-    if (!m_Input.Button(m_hView, MOUSEEVENTF_RIGHTDOWN)) return;
-    m_Input.MoveTo(m_hView, CellPoint(x1, y1));
-    m_Input.Keys(m_hView, {vk});
-    m_Input.Button(m_hView, MOUSEEVENTF_RIGHTUP);
+    Gesture(m_hView, MOUSEEVENTF_RIGHTDOWN, [&] {
+        if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return false;
+        if (!m_Input.Button(m_hView, MOUSEEVENTF_RIGHTDOWN)) return false;
+        m_Input.MoveTo(m_hView, CellPoint(x1, y1));
+        m_Input.Keys(m_hView, {vk});
+        m_Input.Button(m_hView, MOUSEEVENTF_RIGHTUP);
+        return true;
+    });
 }
 
 void cEditorSession::ClickToolbar(u16 wCommand, HWND hToolbar)
@@ -276,7 +302,12 @@ HWND cEditorSession::ClickForMenu(HWND hTarget, POINT pt, bool bRight)
     cInputTry click(bRight ? "a right click opens a menu" : "a click opens a menu", hTarget, DescribeWindow(hTarget));
     for (;;) {
         if (!m_Input.Click(hTarget, pt, bRight)) return nullptr;
-        if (HWND hMenu = m_Editor.WaitForWindow("#32768", nullptr, 10000)) return hMenu;
+        // The system's cancel comes soon after the menu shows: the menu is
+        // taken once the editor has gone round its loop with it open.
+        if (HWND hMenu = m_Editor.WaitForWindow("#32768", nullptr, 10000)) {
+            Settle();
+            if (IsWindowVisible(hMenu)) return hMenu;
+        }
         if (!click.MenuClickMayGoAgain(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return nullptr;
     }
 }

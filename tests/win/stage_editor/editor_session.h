@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
 #include "data/project_data.h"
@@ -44,7 +45,8 @@ public:
     // own scroll bars), on the screen.
     POINT CellPoint(s32 x, s32 y) const;
     // Buttons pressed and released at cells; with bShift, Shift is held from
-    // the last move to the release.
+    // the last move to the release. Each is made again only while the
+    // journal shows its press never reached the editor (see Gesture).
     void Click(s32 x, s32 y, bool bShift);
     void Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift);
     // A right-button pick from one cell to another with a key pressed
@@ -71,8 +73,16 @@ public:
     // The left button pressed and released at a point of the screen, where
     // the target shows.
     bool ClickAt(HWND hTarget, POINT pt);
+    // A gesture of the mouse (a click or a drag of the button) whose effect
+    // shows only in the files (an edit, a palette's pick): made again only
+    // while the journal shows its press never reached the editor, and
+    // otherwise taken as done (see cInputTry). ClickTaken is such a click
+    // at a point.
+    bool Gesture(HWND hTarget, DWORD dwDown, const std::function<bool()>& gesture);
+    bool ClickTaken(HWND hTarget, POINT pt);
     // A click that opens a menu (a menu bar's, or a right-click one), made
-    // again when no menu shows and the click never reached the editor (see
+    // again when no menu stands once the editor went round its loop, and the
+    // click never reached the editor or the system cancelled the menu (see
     // cInputTry). The menu, or null.
     HWND ClickForMenu(HWND hTarget, POINT pt, bool bRight);
     // A click at the middle of a control.

@@ -161,7 +161,7 @@ TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
     // A block placed first, so that the save has something to write.
     HWND hPalette = RaisePalette(s, kStageBlocks);
     ASSERT_TRUE(hPalette);
-    s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
+    s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
     ASSERT_TRUE(cPaletteEdit(mirror.State(), g_CommonPalette, g_Stage, g_PrjOption).Select(1, 0, 1));
     const s32 nBlockX = nX == view.nScrollX ? nX + 1 : view.nScrollX;
     ClickBoth(s, mirror, nBlockX, nY);

@@ -25,7 +25,7 @@ protected:
     {
         HWND hPalette = s.Window(lpTitle);
         ASSERT_TRUE(hPalette) << lpTitle;
-        ASSERT_TRUE(s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
+        ASSERT_TRUE(s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
         ASSERT_TRUE(Edit(m).Select(dwSide, dwKind, nIndex));
     }
     static void Save(cEditorSession& s) { ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture)); }

@@ -146,7 +146,7 @@ TEST_F(StageEditorExe, JapaneseTypedIntoADatabasePageAndTheEventDialogIsStoredWh
     s.Settle();
     RECT rcList = {};
     GetWindowRect(GetDlgItem(hPalette, IDC_EVPAL_LIST), &rcList);
-    s.ClickAt(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
+    s.ClickTaken(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
     HWND hEvent = s.KeysOpen(hPalette, {VK_CONTROL, 'I'}, "イベント");
     ASSERT_TRUE(hEvent);
     s.Settle();

@@ -65,7 +65,7 @@ TEST_F(StageEditorExe, WorldEventsPlacedEditedSavedAndDropped)
     // dialog.
     RECT rcList = {};
     GetWindowRect(GetDlgItem(hPalette, IDC_EVPAL_LIST), &rcList);
-    s.ClickAt(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
+    s.ClickTaken(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
     EXPECT_TRUE(s.KeysOpen(hPalette, {VK_CONTROL, 'I'}, kEvent));
     AnswerEventDialog(s, [](HWND hDlg) { SetDlgItemTextA(hDlg, IDC_EVENT_NAME, "森"); });
     cWorldEvent tmpl("森");
