@@ -180,13 +180,18 @@ bool cRouteRun::Shows(HWND hDlg, int nId, const std::string& strText)
     return WaitUntil([&] { return Text(hDlg, nId) == strText; });
 }
 
+// Each step checked by what the box shows: its list open, the row its
+// list shows chosen, the list closed.
 void cRouteRun::Choose(HWND hDlg, int nId, int nRow)
 {
-    Click(hDlg, nId);
-    m_Session.Keys(hDlg, {VK_HOME});
-    for (int i = 0; i < nRow; ++i) m_Session.Keys(hDlg, {VK_DOWN});
-    m_Session.Keys(hDlg, {VK_RETURN});
-    EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0) == nRow; }));
+    const HWND hBox = GetDlgItem(hDlg, nId);
+    const auto open = [=] { return SendMessageA(hBox, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    const auto at = [=](int n) { return [=] { return SendMessageA(hBox, CB_GETCURSEL, 0, 0) == n; }; };
+    m_Session.ClickUntil(hBox, {"opens the list", open});
+    m_Session.KeysUntil(hDlg, {VK_HOME}, {"goes to the first row", at(0)});
+    for (int i = 0; i < nRow; ++i) m_Session.KeysUntil(hDlg, {VK_DOWN}, {"goes a row down", at(i + 1)});
+    m_Session.KeysUntil(hDlg, {VK_RETURN}, {"closes the list", [=] { return !open(); }});
+    EXPECT_TRUE(WaitUntil(at(nRow)));
 }
 
 std::string cRouteRun::Text(HWND hDlg, int nId)
@@ -283,13 +288,17 @@ void cRouteRun::RightClickEntry(const cOpen& open, const char* lpTitle)
 
 bool cRouteRun::CloseMenu(HWND hMenu)
 {
-    // The system may have cancelled it already (Wine, at a late focus event
-    // of the activation the click gave the palette).
-    if (!IsWindow(hMenu) || !IsWindowVisible(hMenu)) return true;
-    const bool bClosed =
-        m_Session.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", [&] { return !IsWindowVisible(hMenu); }});
-    EXPECT_TRUE(bClosed) << "the menu stayed";
-    return bClosed;
+    // The system may cancel it before or as the key goes (Wine, at a late
+    // focus event of the activation the click gave the palette): then
+    // there is nothing to close, and no window to send the key to.
+    const auto gone = [=] { return !IsWindow(hMenu) || !IsWindowVisible(hMenu); };
+    cFrontInput& input = m_Session.Input();
+    input.SetQuiet(true);
+    const bool bClosed = gone() || m_Session.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", gone});
+    input.SetQuiet(false);
+    if (bClosed || gone()) return true;
+    ADD_FAILURE() << "the menu stayed: " << input.Missed();
+    return false;
 }
 
 HWND cRouteRun::Open(const cRoute& row, HWND hParent)
