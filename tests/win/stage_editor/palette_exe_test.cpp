@@ -25,16 +25,10 @@ protected:
     {
         HWND hPalette = s.Window(lpTitle);
         ASSERT_TRUE(hPalette) << lpTitle;
-        ASSERT_TRUE(s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
+        ASSERT_TRUE(s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
         ASSERT_TRUE(Edit(m).Select(dwSide, dwKind, nIndex));
     }
-    static void Save(cEditorSession& s)
-    {
-        const std::vector<u8> before = ReadFileBytes(kFixture);
-        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-        ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
-        s.Settle();
-    }
+    static void Save(cEditorSession& s) { ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture)); }
     // "データの移動" from the palette's menu bar: its numbers
     // typed, the mode chosen, then OK or Cancel.
     static void MoveData(cEditorSession& s, HWND hPalette, const cDataMove& move, int nButton)
@@ -42,9 +36,8 @@ protected:
         // A click on "編集(&E)", just above the client area, opens it.
         POINT pt = {24, -GetSystemMetrics(SM_CYMENU) / 2};
         ClientToScreen(hPalette, &pt);
-        s.ClickAt(hPalette, pt);
-        s.Keys(hPalette, {'M'});
-        HWND hDlg = s.Window("データの移動");
+        ASSERT_TRUE(s.ClickForMenu(hPalette, pt, false));
+        HWND hDlg = s.KeysOpen(hPalette, {'M'}, "データの移動");
         ASSERT_TRUE(hDlg);
         SetDlgItemTextA(hDlg, IDC_MOVE_FROM, std::to_string(move.nFrom).c_str());
         SetDlgItemTextA(hDlg, IDC_MOVE_TO, std::to_string(move.nTo).c_str());
@@ -78,7 +71,7 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
     EXPECT_EQ(g_Stage.m_vBlockGrid[g_Stage.CellOf(5, 20)].m_strName,
               g_Stage.m_Palette.m_vBlock[static_cast<size_t>(nBlock)].m_strName);
 
-    s.ClickToolbar(kToolLayerChara);
+    ASSERT_TRUE(s.ShowLayer(kToolLayerChara));
     mirror.State().SetLayer(kLayerChara);
     PickFromPalette(s, mirror, kCommonCharas, 0, 1, nChara);
     ClickBoth(s, mirror, 8, 20);
