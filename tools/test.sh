@@ -1,33 +1,44 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the three builds and runs their test
-# suites: the Windows tests, and beside them the native tests and a short
-# run of every fuzz target (about a minute). Exits non-zero when a build or
-# any test fails.
+# suites: the Windows build and its tests, and beside them the native and
+# fuzz builds with the native tests and a short run of every fuzz target
+# (about a minute). Exits non-zero when a build or any test fails.
 # TARVENOL_JOBS, when set, caps the compile and test jobs (default: the cores).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" || exit 1
 mkdir -p "$root/build"
 start=$SECONDS
-for kind in windows native fuzz; do
-  "$root/tools/build.sh" $kind || exit 1
-done
-echo "== builds: $((SECONDS - start)) s =="
+"$root/tools/build.sh" windows || exit 1
+echo "== windows build: $((SECONDS - start)) s =="
 
 jobs=${TARVENOL_JOBS:-$(nproc)}
 status=0
 
 # The Windows programs spend much of their time waiting on the editor's
-# windows: the native suite and the fuzz runs go beside them, at a lower
-# priority, their output kept in build/side.log and shown when the Windows
-# suite has ended.
+# windows: the native and fuzz builds and their tests go beside them, at a
+# lower priority, their output kept in build/side.log and shown when the
+# Windows suite has ended. A build that fails fails the run.
 side() {
-  local rc=0
-  echo "== native tests =="
-  (cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs") | tee "$root/build/native-ctest.log" || rc=1
-  echo "== fuzz targets, short runs =="
-  local fuzz_jobs=$(( jobs >= 3 ? 3 : 2 ))
-  (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$fuzz_jobs") | tee "$root/build/fuzz-ctest.log" || rc=1
+  local rc=0 start=$SECONDS
+  if nice -n 10 "$root/tools/build.sh" native; then
+    echo "== native build: $((SECONDS - start)) s =="
+    echo "== native tests =="
+    (cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs") | tee "$root/build/native-ctest.log" || rc=1
+  else
+    echo "== native build failed =="
+    rc=1
+  fi
+  start=$SECONDS
+  if nice -n 10 "$root/tools/build.sh" fuzz; then
+    echo "== fuzz build: $((SECONDS - start)) s =="
+    echo "== fuzz targets, short runs =="
+    local fuzz_jobs=$(( jobs >= 3 ? 3 : 2 ))
+    (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$fuzz_jobs") | tee "$root/build/fuzz-ctest.log" || rc=1
+  else
+    echo "== fuzz build failed =="
+    rc=1
+  fi
   return $rc
 }
 rm -f "$root/build/native-ctest.log" "$root/build/fuzz-ctest.log"
@@ -58,4 +69,5 @@ done
 echo "native:  $(grep -E 'tests passed' "$root/build/native-ctest.log" || echo 'no result')"
 echo "windows: $(grep -E 'tests passed' "$root/build/windows-ctest.log" || echo 'no result')"
 echo "fuzz:    $(grep -E 'tests passed' "$root/build/fuzz-ctest.log" || echo 'no result')"
+echo "== all, installs included: $SECONDS s =="
 exit $status

@@ -84,3 +84,15 @@ void cViewButtons::Look(UINT uMsg, cElsewhere (&out)[2])
 {
     m_Look.Look(ThreadButtonCounts(), ButtonEventOf(uMsg), out);
 }
+
+bool cViewButtons::Hear(UINT uMsg, const std::function<bool(bool, bool)>& onElsewhere)
+{
+    cElsewhere aElsewhere[2];
+    Look(uMsg, aElsewhere);
+    bool bAny = false;
+    for (int b = 0; b < 2; ++b) {
+        if (aElsewhere[b].bReleased) bAny = onElsewhere(b == 1, false) || bAny;
+        if (aElsewhere[b].bPressed) bAny = onElsewhere(b == 1, true) || bAny;
+    }
+    return bAny;
+}

@@ -6,6 +6,8 @@
 // looks at it to tell the presses and releases it never received.
 #include <windows.h>
 
+#include <functional>
+
 #include "framework/rules/button_events.h"
 
 // The press or release a mouse message is (client or non-client area);
@@ -36,6 +38,10 @@ public:
     // what each button ([0] left, [1] right) did since the last look that
     // the view did not receive.
     void Look(UINT uMsg, cElsewhere (&out)[2]);
+    // The same, handed on: onElsewhere(bRight, bPressed) for each button's
+    // release elsewhere, then for its press (a button let go comes down
+    // again after). True when a call returned true.
+    bool Hear(UINT uMsg, const std::function<bool(bool, bool)>& onElsewhere);
 
 private:
     cButtonLook m_Look;

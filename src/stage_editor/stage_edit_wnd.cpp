@@ -239,17 +239,10 @@ void cStageEditWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 bool cStageEditWnd::HearButtonsElsewhere(UINT uMsg)
 {
-    cElsewhere aElsewhere[2];
-    m_Buttons.Look(uMsg, aElsewhere);
-    if (!g_EditState.m_bHasPath || !m_bReady || !m_lpTools) return false;
-    const bool bShift = IsKeyDownNow(VK_SHIFT);
-    bool bEnded = false;
-    for (int b = 0; b < 2; ++b) {
-        // A release comes before a press of the same button.
-        if (aElsewhere[b].bReleased) bEnded = m_lpTools->OnButtonElsewhere(b == 1, false, bShift) || bEnded;
-        if (aElsewhere[b].bPressed) bEnded = m_lpTools->OnButtonElsewhere(b == 1, true, bShift) || bEnded;
-    }
-    return bEnded;
+    return m_Buttons.Hear(uMsg, [this](bool bRight, bool bPressed) {
+        if (!g_EditState.m_bHasPath || !m_bReady || !m_lpTools) return false;
+        return m_lpTools->OnButtonElsewhere(bRight, bPressed, IsKeyDownNow(VK_SHIFT));
+    });
 }
 
 void cStageEditWnd::OnWheel(WPARAM wParam)

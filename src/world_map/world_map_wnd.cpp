@@ -209,16 +209,9 @@ void cWorldMapWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 bool cWorldMapWnd::HearButtonsElsewhere(UINT uMsg)
 {
-    cElsewhere aElsewhere[2];
-    m_Buttons.Look(uMsg, aElsewhere);
-    if (!m_bReady) return false;
-    bool bEnded = false;
-    for (int b = 0; b < 2; ++b) {
-        // A release comes before a press of the same button.
-        if (aElsewhere[b].bReleased) bEnded = m_Tools.OnButtonElsewhere(b == 1, false) || bEnded;
-        if (aElsewhere[b].bPressed) bEnded = m_Tools.OnButtonElsewhere(b == 1, true) || bEnded;
-    }
-    return bEnded;
+    return m_Buttons.Hear(uMsg, [this](bool bRight, bool bPressed) {
+        return m_bReady && m_Tools.OnButtonElsewhere(bRight, bPressed);
+    });
 }
 
 void cWorldMapWnd::PopupEventMenu(POINT ptScreen)
