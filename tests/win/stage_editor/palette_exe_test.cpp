@@ -1,8 +1,9 @@
 // The palette windows of the real Tarvenol.exe as the user meets them: a
-// click on an icon picks the pen that the next click on the stage places,
-// and "データの移動" from a palette's menu moves its entries. What Ctrl+S
-// writes must equal the core writer's stage after the same picks, places
-// and moves on the same stage here.
+// click on an icon picks the pen that the next click or stroke on the stage
+// places, the right button's menu mode, and "データの移動" from a palette's
+// menu moves its entries; presses that begin off the stage's cells place
+// nothing. What Ctrl+S writes must equal the core writer's stage after the
+// same picks, places and moves on the same stage here.
 #include <algorithm>
 
 #include "data/data_move.h"
@@ -13,6 +14,8 @@ namespace {
 
 const char* const kStageBlocks = "[ステージ]ブロックパレット";
 const char* const kCommonCharas = "[コモン]キャラパレット";
+constexpr u16 kCmdMenuMode = 40140;  // "右クリックでメニュー"
+constexpr int kStatusBar = 1;
 
 class PaletteExe : public StageEditorExe {
 protected:
@@ -28,6 +31,14 @@ protected:
         ASSERT_TRUE(s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
         ASSERT_TRUE(Edit(m).Select(dwSide, dwKind, nIndex));
     }
+    static s32 BrickIndex()
+    {
+        const std::vector<cEdBlock>& blocks = g_Stage.m_Palette.m_vBlock;
+        return static_cast<s32>(
+            std::find_if(blocks.begin(), blocks.end(), [](const cEdBlock& b) { return b.m_strName == "レンガ"; }) -
+            blocks.begin());
+    }
+    static bool IsEmptyCell(s32 x, s32 y) { return g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].IsEmpty(); }
     static void Save(cEditorSession& s)
     {
         const std::vector<u8> before = ReadFileBytes(kFixture);
@@ -78,6 +89,49 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
     EXPECT_EQ(g_Stage.m_vBlockGrid[g_Stage.CellOf(5, 20)].m_strName,
               g_Stage.m_Palette.m_vBlock[static_cast<size_t>(nBlock)].m_strName);
 
+    // A stroke over empty cells with Ctrl+S while the button is held: the
+    // save holds what was stamped so far, and the rest of the stroke is
+    // there for the next save.
+    const cCellPoint kStroke[] = {{7, 19}, {8, 19}, {9, 19}, {10, 19}, {11, 18}};
+    for (const cCellPoint& c : kStroke) ASSERT_TRUE(IsEmptyCell(c.nX, c.nY)) << c.nX << ", " << c.nY;
+    const HWND hView = GetDlgItem(s.Stage(), 1006);
+    ASSERT_TRUE(s.PressAt(hView, s.CellPoint(kStroke[0].nX, kStroke[0].nY), false));
+    mirror.Press(kStroke[0].nX, kStroke[0].nY);
+    for (size_t n = 1; n < std::size(kStroke); ++n) {
+        if (n == 3) {
+            Save(s);
+            EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved in mid-stroke" << BlocksApart(kFixture);
+        }
+        s.Input().MoveHeld(s.CellPoint(kStroke[n].nX, kStroke[n].nY));
+        mirror.MoveHeld(kStroke[n].nX, kStroke[n].nY);
+    }
+    s.Release(false);
+    mirror.Release(kStroke[4].nX, kStroke[4].nY);
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+    s.Settle();
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved after the stroke" << BlocksApart(kFixture);
+
+    // The palette's menu mode: a right press outside every window, released
+    // over another entry, is no right click there; the pen stays. A right
+    // click on the entry opens its menu (and picks it).
+    HWND hPalette = s.Window(kStageBlocks);
+    ASSERT_TRUE(hPalette);
+    ASSERT_TRUE(s.CheckToolbarButton(kCmdMenuMode, GetDlgItem(hPalette, IDC_PALETTE_TOOLBAR)));
+    const s32 nOther = nBlock - 1;
+    const POINT ptOther = cEditorSession::PaletteIcon(hPalette, nOther);
+    const POINT ptOutside = {GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8};
+    ASSERT_EQ(WindowFromPoint(ptOutside), GetDesktopWindow()) << "a window covers " << ptOutside.x << ", " << ptOutside.y;
+    ASSERT_TRUE(s.DragFrom(GetDesktopWindow(), ptOutside, {ptOther}, true));
+    s.ExpectNoMenu("a right press outside every window let go over entry " + std::to_string(nOther));
+    ASSERT_TRUE(IsEmptyCell(12, 20));
+    ClickBoth(s, mirror, 12, 20);
+    const HWND hMenu = s.ClickForMenu(GetDlgItem(hPalette, 1006), ptOther, true);
+    ASSERT_TRUE(hMenu) << "the menu of entry " << nOther;
+    ASSERT_TRUE(Edit(mirror).Select(1, 0, nOther));
+    s.Keys(hMenu, {VK_ESCAPE});
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(hMenu); }));
+    s.Settle();
+
     s.ClickToolbar(kToolLayerChara);
     mirror.State().SetLayer(kLayerChara);
     PickFromPalette(s, mirror, kCommonCharas, 0, 1, nChara);
@@ -86,25 +140,28 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
               g_CommonPalette.m_Lists.m_vChara[static_cast<size_t>(nChara)].m_strName);
 
     Save(s);
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode));
 }
 
 // The stage palette's brick picked and the mouse left over an empty cell;
-// then a click on the square between the stage view's scroll bars, with
-// each placement tool: Ctrl+S finds nothing modified and the stage file
-// keeps its bytes. A click on the cell itself still places the brick.
-TEST_F(PaletteExe, AClickBetweenTheScrollBarsPlacesNothing)
+// then presses that begin off the stage's cells: a click on the square
+// between the stage view's scroll bars with each placement tool, and with
+// the pen, drags begun on the status bar and on the toolbar's blank part,
+// carried into the view over empty cells and let go there. Ctrl+S finds
+// nothing modified; after one click on a cell the file holds that brick
+// alone. Then the window a few pixels narrower by its size grip and the
+// view scrolled to its end, where its last, partial column lies past the
+// stage's edge: a click there places nothing (the cursor's cell, now out of
+// sight, is left alone), and a click on a cell still places the brick.
+TEST_F(PaletteExe, APressOffTheStagesCellsPlacesNothing)
 {
     cMirror mirror;
     Load(mirror);
-    const std::vector<cEdBlock>& blocks = g_Stage.m_Palette.m_vBlock;
-    const s32 kBrick = static_cast<s32>(
-        std::find_if(blocks.begin(), blocks.end(), [](const cEdBlock& b) { return b.m_strName == "レンガ"; }) -
-        blocks.begin());
-    ASSERT_LT(kBrick, static_cast<s32>(blocks.size())) << "the sample's brick";
+    const s32 kBrick = BrickIndex();
+    ASSERT_LT(kBrick, static_cast<s32>(g_Stage.m_Palette.m_vBlock.size())) << "the sample's brick";
     const std::vector<u8> original = ReadFileBytes(kFixture);
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
@@ -112,11 +169,12 @@ TEST_F(PaletteExe, AClickBetweenTheScrollBarsPlacesNothing)
     mirror.View().nScrollY = s.ScrollPos(true);
     PickFromPalette(s, mirror, kStageBlocks, 1, 0, kBrick);
     const s32 x = mirror.View().nScrollX + 3, y = mirror.View().nScrollY + 5;
-    ASSERT_TRUE(g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].IsEmpty());
+    ASSERT_TRUE(IsEmptyCell(x, y));
+    const HWND hView = GetDlgItem(s.Stage(), 1006);
     for (s32 nTool : {kToolPen, kToolLine, kToolRect, kToolFill}) {
         SCOPED_TRACE(nTool);
         Tool(s, mirror, nTool);
-        ASSERT_TRUE(s.Input().MoveTo(GetDlgItem(s.Stage(), 1006), s.CellPoint(x, y)));
+        ASSERT_TRUE(s.Input().MoveTo(hView, s.CellPoint(x, y)));
         s.Settle();
         ASSERT_TRUE(s.ClickBetweenScrollBars(s.Stage(), false));
     }
@@ -125,10 +183,44 @@ TEST_F(PaletteExe, AClickBetweenTheScrollBarsPlacesNothing)
     EXPECT_EQ(ReadFileBytes(kFixture), original) << "no cell placed, nothing to save";
 
     Tool(s, mirror, kToolPen);
+    ASSERT_TRUE(IsEmptyCell(x + 2, y) && IsEmptyCell(x + 4, y - 1));
+    ASSERT_TRUE(s.DragFrom(GetDlgItem(s.Stage(), kStatusBar), cEditorSession::StatusBarPoint(s.Stage()),
+                           {s.CellPoint(x + 2, y)}, false));
+    ASSERT_TRUE(s.DragFrom(s.Toolbar(), s.ToolbarBlankPoint(s.Toolbar()), {s.CellPoint(x + 4, y - 1)}, false));
+    EXPECT_EQ(s.ButtonState(kCmdUndo) & TBSTATE_ENABLED, 0) << "no step to undo";
     ClickBoth(s, mirror, x, y);
     EXPECT_EQ(g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].m_strName, "レンガ");
     Save(s);
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
+
+    // A few pixels narrower: the view ends in a partial column.
+    ASSERT_TRUE(s.DragSizeGrip(s.Stage(), {-10, 0}));
+    RECT rcView = {};
+    GetWindowRect(hView, &rcView);
+    const LONG nViewWidth = rcView.right - rcView.left;
+    ASSERT_GE(nViewWidth % 32, 8) << "the view is " << nViewWidth << " pixels wide";
+    const s32 xLeft = x + 1;
+    ASSERT_TRUE(IsEmptyCell(xLeft, y));
+    ASSERT_TRUE(s.Input().MoveTo(hView, s.CellPoint(xLeft, y)));
+    s.Settle();
+    ASSERT_TRUE(s.ScrollToEnd(false));
+    ASSERT_GT(s.ScrollPos(false), xLeft) << "the cell the mouse left is out of sight";
+    const POINT ptPast = {rcView.left + nViewWidth / 32 * 32 + nViewWidth % 32 / 2, s.CellPoint(0, y).y};
+    ASSERT_EQ(s.ScrollPos(false) + nViewWidth / 32, static_cast<s32>(g_Stage.m_dwWidth)) << "the column lies past the edge";
+    const std::vector<u8> saved = ReadFileBytes(kFixture);
+    ASSERT_TRUE(s.PressAt(hView, ptPast, false));
+    s.Release(false);
+    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+    s.Settle();
+    EXPECT_FILE_BYTES(saved, ReadFileBytes(kFixture)) << "the click past the stage's edge placed a brick"
+                                                       << BlocksApart(kFixture);
+
+    mirror.View() = {s.ScrollPos(false), s.ScrollPos(true), nViewWidth, rcView.bottom - rcView.top};
+    const s32 xRight = s.ScrollPos(false) + 2;
+    ASSERT_TRUE(IsEmptyCell(xRight, y));
+    ClickBoth(s, mirror, xRight, y);
+    Save(s);
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode)) << "closing asked about a stage with nothing new";
