@@ -39,6 +39,92 @@ protected:
             blocks.begin());
     }
     static bool IsEmptyCell(s32 x, s32 y) { return g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].IsEmpty(); }
+    // A stroke of the pen over empty cells with Ctrl+S while the button is
+    // held: the save holds what was stamped so far, and the rest of the
+    // stroke is there for the next save.
+    void StrokeSavedInItsMiddle(cEditorSession& s, cMirror& m)
+    {
+        const cCellPoint kStroke[] = {{7, 19}, {8, 19}, {9, 19}, {10, 19}, {11, 18}};
+        for (const cCellPoint& c : kStroke) ASSERT_TRUE(IsEmptyCell(c.nX, c.nY)) << c.nX << ", " << c.nY;
+        const auto moveHeld = [&](const cCellPoint& c) {
+            s.Input().MoveHeld(s.CellPoint(c.nX, c.nY));
+            m.MoveHeld(c.nX, c.nY);
+        };
+        ASSERT_TRUE(s.PressAt(GetDlgItem(s.Stage(), 1006), s.CellPoint(kStroke[0].nX, kStroke[0].nY), false));
+        m.Press(kStroke[0].nX, kStroke[0].nY);
+        moveHeld(kStroke[1]);
+        moveHeld(kStroke[2]);
+        Save(s);
+        EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved in mid-stroke" << BlocksApart(kFixture);
+        moveHeld(kStroke[3]);
+        moveHeld(kStroke[4]);
+        s.Release(false);
+        m.Release(kStroke[4].nX, kStroke[4].nY);
+        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+        s.Settle();
+        EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved after the stroke" << BlocksApart(kFixture);
+    }
+    // The stage block palette in its menu mode: a right press outside every
+    // window let go over an entry is no right click there, and the pen
+    // stays for the next click on the stage. A right click on the entry
+    // opens its menu (and picks it).
+    void RightReleaseAloneOverAnEntry(cEditorSession& s, cMirror& m, s32 nEntry)
+    {
+        HWND hPalette = s.Window(kStageBlocks);
+        ASSERT_TRUE(hPalette);
+        ASSERT_TRUE(s.CheckToolbarButton(kCmdMenuMode, GetDlgItem(hPalette, IDC_PALETTE_TOOLBAR)));
+        const POINT ptEntry = cEditorSession::PaletteIcon(hPalette, nEntry);
+        const POINT ptOutside = {GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8};
+        ASSERT_EQ(WindowFromPoint(ptOutside), GetDesktopWindow()) << "a window covers " << ptOutside.x << ", "
+                                                                  << ptOutside.y;
+        ASSERT_TRUE(s.DragFrom(GetDesktopWindow(), ptOutside, {ptEntry}, true));
+        s.ExpectNoMenu("a right press outside every window let go over entry " + std::to_string(nEntry));
+        ASSERT_TRUE(IsEmptyCell(12, 20));
+        ClickBoth(s, m, 12, 20);
+
+        const HWND hMenu = s.ClickForMenu(GetDlgItem(hPalette, 1006), ptEntry, true);
+        ASSERT_TRUE(hMenu) << "the menu of entry " << nEntry;
+        ASSERT_TRUE(Edit(m).Select(1, 0, nEntry));
+        s.Keys(hMenu, {VK_ESCAPE});
+        EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(hMenu); }));
+        s.Settle();
+    }
+    // The stage window a few pixels narrower by its size grip, the mouse
+    // over an empty cell (x, y), the view scrolled to its end by its scroll
+    // bar: its last, partial column lies past the stage's edge, and a click
+    // there places nothing at the cell the mouse left, now out of sight. A
+    // click on a cell still places the pen.
+    void ClickPastTheStagesEdge(cEditorSession& s, cMirror& m, s32 x, s32 y)
+    {
+        const HWND hView = GetDlgItem(s.Stage(), 1006);
+        ASSERT_TRUE(s.DragSizeGrip(s.Stage(), {-10, 0}));
+        RECT rcView = {};
+        GetWindowRect(hView, &rcView);
+        const LONG nViewWidth = rcView.right - rcView.left;
+        ASSERT_GE(nViewWidth % 32, 8) << "the view is " << nViewWidth << " pixels wide";
+        ASSERT_TRUE(IsEmptyCell(x, y));
+        ASSERT_TRUE(s.Input().MoveTo(hView, s.CellPoint(x, y)));
+        s.Settle();
+        ASSERT_TRUE(s.ScrollToEnd(false));
+        ASSERT_GT(s.ScrollPos(false), x) << "the cell the mouse left is out of sight";
+        ASSERT_EQ(s.ScrollPos(false) + nViewWidth / 32, static_cast<s32>(g_Stage.m_dwWidth))
+            << "the partial column lies past the stage's edge";
+        const POINT ptPast = {rcView.left + nViewWidth / 32 * 32 + nViewWidth % 32 / 2, s.CellPoint(0, y).y};
+        const std::vector<u8> saved = ReadFileBytes(kFixture);
+        ASSERT_TRUE(s.PressAt(hView, ptPast, false));
+        s.Release(false);
+        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+        s.Settle();
+        EXPECT_FILE_BYTES(saved, ReadFileBytes(kFixture)) << "the click past the stage's edge placed a block"
+                                                           << BlocksApart(kFixture);
+
+        m.View() = {s.ScrollPos(false), s.ScrollPos(true), nViewWidth, rcView.bottom - rcView.top};
+        const s32 xOnStage = s.ScrollPos(false) + 2;
+        ASSERT_TRUE(IsEmptyCell(xOnStage, y));
+        ClickBoth(s, m, xOnStage, y);
+        Save(s);
+        EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
+    }
     static void Save(cEditorSession& s)
     {
         const std::vector<u8> before = ReadFileBytes(kFixture);
@@ -70,8 +156,10 @@ protected:
     }
 };
 
-// The stage block palette's pen and, on the chara layer, the common chara
-// palette's pen, each placed on the stage.
+// The stage block palette's pen, placed by a click and by a stroke saved in
+// its middle; the palette's right-click menu mode, where only a right click
+// on an entry opens its menu; on the chara layer, the common chara palette's
+// pen placed on the stage.
 TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
 {
     cMirror mirror;
@@ -89,48 +177,8 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
     EXPECT_EQ(g_Stage.m_vBlockGrid[g_Stage.CellOf(5, 20)].m_strName,
               g_Stage.m_Palette.m_vBlock[static_cast<size_t>(nBlock)].m_strName);
 
-    // A stroke over empty cells with Ctrl+S while the button is held: the
-    // save holds what was stamped so far, and the rest of the stroke is
-    // there for the next save.
-    const cCellPoint kStroke[] = {{7, 19}, {8, 19}, {9, 19}, {10, 19}, {11, 18}};
-    for (const cCellPoint& c : kStroke) ASSERT_TRUE(IsEmptyCell(c.nX, c.nY)) << c.nX << ", " << c.nY;
-    const HWND hView = GetDlgItem(s.Stage(), 1006);
-    ASSERT_TRUE(s.PressAt(hView, s.CellPoint(kStroke[0].nX, kStroke[0].nY), false));
-    mirror.Press(kStroke[0].nX, kStroke[0].nY);
-    for (size_t n = 1; n < std::size(kStroke); ++n) {
-        if (n == 3) {
-            Save(s);
-            EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved in mid-stroke" << BlocksApart(kFixture);
-        }
-        s.Input().MoveHeld(s.CellPoint(kStroke[n].nX, kStroke[n].nY));
-        mirror.MoveHeld(kStroke[n].nX, kStroke[n].nY);
-    }
-    s.Release(false);
-    mirror.Release(kStroke[4].nX, kStroke[4].nY);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    s.Settle();
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved after the stroke" << BlocksApart(kFixture);
-
-    // The palette's menu mode: a right press outside every window, released
-    // over another entry, is no right click there; the pen stays. A right
-    // click on the entry opens its menu (and picks it).
-    HWND hPalette = s.Window(kStageBlocks);
-    ASSERT_TRUE(hPalette);
-    ASSERT_TRUE(s.CheckToolbarButton(kCmdMenuMode, GetDlgItem(hPalette, IDC_PALETTE_TOOLBAR)));
-    const s32 nOther = nBlock - 1;
-    const POINT ptOther = cEditorSession::PaletteIcon(hPalette, nOther);
-    const POINT ptOutside = {GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8};
-    ASSERT_EQ(WindowFromPoint(ptOutside), GetDesktopWindow()) << "a window covers " << ptOutside.x << ", " << ptOutside.y;
-    ASSERT_TRUE(s.DragFrom(GetDesktopWindow(), ptOutside, {ptOther}, true));
-    s.ExpectNoMenu("a right press outside every window let go over entry " + std::to_string(nOther));
-    ASSERT_TRUE(IsEmptyCell(12, 20));
-    ClickBoth(s, mirror, 12, 20);
-    const HWND hMenu = s.ClickForMenu(GetDlgItem(hPalette, 1006), ptOther, true);
-    ASSERT_TRUE(hMenu) << "the menu of entry " << nOther;
-    ASSERT_TRUE(Edit(mirror).Select(1, 0, nOther));
-    s.Keys(hMenu, {VK_ESCAPE});
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(hMenu); }));
-    s.Settle();
+    ASSERT_NO_FATAL_FAILURE(StrokeSavedInItsMiddle(s, mirror));
+    ASSERT_NO_FATAL_FAILURE(RightReleaseAloneOverAnEntry(s, mirror, nBlock - 1));
 
     s.ClickToolbar(kToolLayerChara);
     mirror.State().SetLayer(kLayerChara);
@@ -193,34 +241,7 @@ TEST_F(PaletteExe, APressOffTheStagesCellsPlacesNothing)
     Save(s);
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
 
-    // A few pixels narrower: the view ends in a partial column.
-    ASSERT_TRUE(s.DragSizeGrip(s.Stage(), {-10, 0}));
-    RECT rcView = {};
-    GetWindowRect(hView, &rcView);
-    const LONG nViewWidth = rcView.right - rcView.left;
-    ASSERT_GE(nViewWidth % 32, 8) << "the view is " << nViewWidth << " pixels wide";
-    const s32 xLeft = x + 1;
-    ASSERT_TRUE(IsEmptyCell(xLeft, y));
-    ASSERT_TRUE(s.Input().MoveTo(hView, s.CellPoint(xLeft, y)));
-    s.Settle();
-    ASSERT_TRUE(s.ScrollToEnd(false));
-    ASSERT_GT(s.ScrollPos(false), xLeft) << "the cell the mouse left is out of sight";
-    const POINT ptPast = {rcView.left + nViewWidth / 32 * 32 + nViewWidth % 32 / 2, s.CellPoint(0, y).y};
-    ASSERT_EQ(s.ScrollPos(false) + nViewWidth / 32, static_cast<s32>(g_Stage.m_dwWidth)) << "the column lies past the edge";
-    const std::vector<u8> saved = ReadFileBytes(kFixture);
-    ASSERT_TRUE(s.PressAt(hView, ptPast, false));
-    s.Release(false);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    s.Settle();
-    EXPECT_FILE_BYTES(saved, ReadFileBytes(kFixture)) << "the click past the stage's edge placed a brick"
-                                                       << BlocksApart(kFixture);
-
-    mirror.View() = {s.ScrollPos(false), s.ScrollPos(true), nViewWidth, rcView.bottom - rcView.top};
-    const s32 xRight = s.ScrollPos(false) + 2;
-    ASSERT_TRUE(IsEmptyCell(xRight, y));
-    ClickBoth(s, mirror, xRight, y);
-    Save(s);
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
+    ASSERT_NO_FATAL_FAILURE(ClickPastTheStagesEdge(s, mirror, x + 1, y));
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode)) << "closing asked about a stage with nothing new";
