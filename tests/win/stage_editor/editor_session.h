@@ -105,9 +105,6 @@ public:
     // The stage view scrolled to its last position by clicks on its scroll
     // bar's page area.
     bool ScrollToEnd(bool bVertical);
-    // The popup menu the editor shows once it has taken in what was sent,
-    // or null.
-    HWND ShownMenu();
     // No popup menu shows: else a test failure naming what was done, and
     // the menu is closed.
     void ExpectNoMenu(const std::string& strAfter);
@@ -134,6 +131,9 @@ public:
 
 private:
     void ClickOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight);
+    // The popup menu the editor shows once it has taken in what was sent,
+    // or null.
+    HWND ShownMenu();
     cEditorProcess m_Editor;
     cFrontInput m_Input{[this] { Settle(); }};
     HWND m_hStage = nullptr;
