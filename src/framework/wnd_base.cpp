@@ -5,6 +5,7 @@
 #include "app/fatal.h"
 #include "app/log.h"
 #include "controls/ctrl.h"
+#include "framework/button_watch.h"
 #include "framework/wnd_list.h"
 
 namespace {
@@ -89,6 +90,7 @@ LRESULT cWndBase::DefaultProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     // when the controls' wrappers are already gone.
     if (uMsg == WM_DESTROY) m_bDestroying = 1;
     if (!m_bDestroying && uMsg != WM_NCDESTROY) m_hWnd = hWnd;
+    WatchButtons();
     if (uMsg == WM_COMMAND) {
         if (m_bCommandLock) return 0;
         m_bCommandLock = 1;
@@ -365,8 +367,20 @@ bool cWndBase::GetCursorPos(bool bAnywhere, u8 byMask)
     m_Mouse.nY = y;
     m_ptPopup = pt;
     UpdateMouseButtons(m_Mouse, byMask, IsKeyDownNow(VK_LBUTTON), IsKeyDownNow(VK_RBUTTON), SharedMouseLatches());
-    if (m_Mouse.bRightReleased) m_bRightClick = 1;
+    if (m_Mouse.bRightReleased && RightPressCameHere()) m_bRightClick = 1;
     return true;
+}
+
+// A right click is a press and a release in the same view: the release of
+// a press that went to another window, or to none of the editor's, is none.
+bool cWndBase::RightPressCameHere() const
+{
+    const cLastPress& press = LastPress(true);
+    if (!press.hWnd || !press.bClient || press.dwReleasesSince > 1) return false;
+    if (press.hWnd != m_hWnd && !IsChild(m_hWnd, press.hWnd)) return false;
+    POINT pt = press.ptScreen;
+    ScreenToClient(m_hWnd, &pt);
+    return PtInRect(&m_rcView, pt) != 0;
 }
 
 bool cWndBase::UpdateActive()

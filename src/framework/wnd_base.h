@@ -129,6 +129,8 @@ public:
     cWndBase* GetRegKey() const { return m_lpRegKey; }
 
 protected:
+    // The right button's last press came to this window's view.
+    bool RightPressCameHere() const;
     // Non-client sizes and the view from the client size and the style.
     void ComputeGeometry();
     // Re-reads the window's style and client size, then ComputeGeometry.

@@ -443,8 +443,34 @@ void cPaletteWnd::SavePlacement(HWND hWnd)
     SaveEditorSettings(g_EditConfig, g_SettingsLoad);
 }
 
+// A right click is a press and a release of the right button on the view:
+// the release of a press elsewhere (another window, none of the editor's)
+// opens no menu.
+bool cPaletteWnd::EndsRightClick(UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    cElsewhere aElsewhere[2];
+    m_Buttons.Look(uMsg, aElsewhere);
+    if (aElsewhere[1].bReleased || aElsewhere[1].bPressed) m_Press.Drop(true);
+    switch (uMsg) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        m_Press.Press(true, IndexAt(lParam) >= 0);
+        return false;
+    case WM_MOUSEMOVE:
+        if (!(wParam & MK_RBUTTON)) m_Press.Drop(true);
+        return false;
+    case WM_RBUTTONUP:
+        return m_Press.Release(true);
+    default:
+        return false;
+    }
+}
+
+void cPaletteWnd::OnFrame() { EndsRightClick(0, 0, 0); }
+
 LRESULT cPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
+    const bool bRightClick = uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST && EndsRightClick(uMsg, wParam, lParam);
     const LRESULT lResult = DefaultProc(hWnd, uMsg, wParam, lParam);
     bool bHandled = true;
     switch (uMsg) {
@@ -475,7 +501,7 @@ LRESULT cPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         OnSize();
         break;
     case WM_RBUTTONUP:
-        if (g_EditState.m_nRightClick == 1) ShowPopup(lParam);
+        if (bRightClick && g_EditState.m_nRightClick == 1) ShowPopup(lParam);
         break;
     default:
         bHandled = lResult != 0;

@@ -10,6 +10,8 @@
 // editor settings.
 #include <memory>
 
+#include "app/cell_press.h"
+#include "framework/button_watch.h"
 #include "framework/dlg_base.h"
 #include "stage_editor/engine/palette_edit.h"
 
@@ -29,6 +31,7 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     void OnRButtonDown(WPARAM wParam, LPARAM lParam) override;
+    void OnFrame() override;
 
     // The icons, the selection and the picked entry's frames, the status.
     void Paint();
@@ -60,6 +63,9 @@ private:
     s32 IndexAt(LPARAM lParam) const;
     void SelectAt(LPARAM lParam);
     void ShowPopup(LPARAM lParam);
+    // A mouse message (0 at a frame tick) kept against the right press the
+    // view took: true for the release that ends it, a right click.
+    bool EndsRightClick(UINT uMsg, WPARAM wParam, LPARAM lParam);
     void OpenEntryEditor(s32 nIndex);
     void RunEntryCommand(u16 wId);
     // The companion window: the same kind on the other side.
@@ -81,4 +87,6 @@ private:
     s32 m_nInitialHeight = 32;  // the client height the window was made with
     HMENU m_hPopupMenu = nullptr;
     std::unique_ptr<cDataMoveDlg> m_lpMoveDlg;
+    cCellPress m_Press;
+    cViewButtons m_Buttons;
 };

@@ -215,6 +215,7 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
 
 void cStageEditWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
+    HearButtonsElsewhere(uMsg);
     if (!g_EditState.m_bHasPath || !m_bReady) return;
     static const struct {
         UINT uMsg;
@@ -232,8 +233,24 @@ void cStageEditWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
     // The left button as it was when the message arose: the press itself
     // counts as held even when the button is up again by now.
     in.bLeftHeld = (wParam & MK_LBUTTON) != 0 || uMsg == WM_LBUTTONDOWN;
+    in.bRightHeld = (wParam & MK_RBUTTON) != 0 || uMsg == WM_RBUTTONDOWN;
     in.bShift = IsKeyDownNow(VK_SHIFT);
     m_lpTools->OnMouse(in, Viewport());
+}
+
+bool cStageEditWnd::HearButtonsElsewhere(UINT uMsg)
+{
+    cElsewhere aElsewhere[2];
+    m_Buttons.Look(uMsg, aElsewhere);
+    if (!g_EditState.m_bHasPath || !m_bReady || !m_lpTools) return false;
+    const bool bShift = IsKeyDownNow(VK_SHIFT);
+    bool bEnded = false;
+    for (int b = 0; b < 2; ++b) {
+        // A release comes before a press of the same button.
+        if (aElsewhere[b].bReleased) bEnded = m_lpTools->OnButtonElsewhere(b == 1, false, bShift) || bEnded;
+        if (aElsewhere[b].bPressed) bEnded = m_lpTools->OnButtonElsewhere(b == 1, true, bShift) || bEnded;
+    }
+    return bEnded;
 }
 
 void cStageEditWnd::OnWheel(WPARAM wParam)
@@ -260,7 +277,13 @@ bool cStageEditWnd::OnKeyDown(WPARAM wParam)
 // the mouse.
 void cStageEditWnd::OnFrame()
 {
-    if (!m_bReady || !m_hWnd || !g_EditState.m_bHasPath || !g_EditState.m_bDrag) return;
+    if (!m_bReady || !m_hWnd || !g_EditState.m_bHasPath) return;
+    if (g_EditState.m_bDrag) FollowDragOutside();
+    if (m_bReady && m_hWnd && HearButtonsElsewhere(0)) Redraw();
+}
+
+void cStageEditWnd::FollowDragOutside()
+{
     GetCursorPos(true, kMouseHeld | kMousePressed | kMouseReleased);
     const cMouseBlock& m = GetMouse();
     cFrameMouse mouse;

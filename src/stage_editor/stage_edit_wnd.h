@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "data/edit_config.h"
+#include "framework/button_watch.h"
 #include "framework/cell_view_wnd.h"
 #include "stage_editor/engine/edit_state.h"
 #include "stage_editor/engine/stage_files.h"
@@ -153,6 +154,12 @@ private:
     void OnScroll(bool bVertical);
     void OnWheel(WPARAM wParam);
     void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    // The presses and releases the view never received since its last
+    // message (uMsg, 0 at a frame tick) end what it took. True when that
+    // ended something.
+    bool HearButtonsElsewhere(UINT uMsg);
+    // The frame tick of a drag with the mouse outside the view.
+    void FollowDragOutside();
     bool OnKeyDown(WPARAM wParam);
     // The window's position and view size into its placement record.
     void StoreOwnPlacement(HWND hWnd);
@@ -210,5 +217,6 @@ private:
     void SaveSettings();
 
     std::unique_ptr<cStageTools> m_lpTools;
+    cViewButtons m_Buttons;
     cCharaGroupWnd* m_lpGroupWnd = nullptr;
 };

@@ -161,8 +161,10 @@ LRESULT cWorldMapWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
         OnMouse(uMsg, wParam, lParam);
         break;
     default:
@@ -175,31 +177,49 @@ LRESULT cWorldMapWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 
 void cWorldMapWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
+    HearButtonsElsewhere(uMsg);
     if (!m_bReady) return;
+    // A double click is a press of its own: the tools take it as one.
     static const struct {
         UINT uMsg;
         eWorldMouse eMsg;
     } kMessages[] = {
-        {WM_MOUSEMOVE, eWorldMouse::Move}, {WM_LBUTTONDOWN, eWorldMouse::LDown}, {WM_LBUTTONUP, eWorldMouse::LUp},
-        {WM_RBUTTONDOWN, eWorldMouse::RDown}, {WM_RBUTTONUP, eWorldMouse::RUp},
+        {WM_MOUSEMOVE, eWorldMouse::Move},      {WM_LBUTTONDOWN, eWorldMouse::LDown},
+        {WM_LBUTTONDBLCLK, eWorldMouse::LDown}, {WM_LBUTTONUP, eWorldMouse::LUp},
+        {WM_RBUTTONDOWN, eWorldMouse::RDown},   {WM_RBUTTONDBLCLK, eWorldMouse::RDown},
+        {WM_RBUTTONUP, eWorldMouse::RUp},
     };
     cWorldMouse in;
     for (const auto& m : kMessages)
         if (m.uMsg == uMsg) in.eMsg = m.eMsg;
     in.nX = GET_X_LPARAM(lParam) - m_rcView.left;
     in.nY = GET_Y_LPARAM(lParam) - m_rcView.top;
-    // The button as it was when the message arose.
-    in.bLeftHeld = (wParam & MK_LBUTTON) != 0 || uMsg == WM_LBUTTONDOWN;
-    if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
+    // The buttons as they were when the message arose.
+    in.bLeftHeld = (wParam & MK_LBUTTON) != 0 || in.eMsg == eWorldMouse::LDown;
+    in.bRightHeld = (wParam & MK_RBUTTON) != 0 || in.eMsg == eWorldMouse::RDown;
+    if (in.eMsg == eWorldMouse::LDown || in.eMsg == eWorldMouse::RDown) SetFocus(m_hWnd);
     m_Tools.OnMouse(in, View(), FreeBytes());
     if (uMsg != WM_MOUSEMOVE || in.bLeftHeld) RedrawPalette();
     // A right click on the event layer: the popup menu of the cell.
-    if (uMsg == WM_RBUTTONUP && g_WorldEditState.m_dwLayer == cWorldEditState::kLayerEvent && m_hWnd &&
-        !m_Tools.WasBesideView()) {
+    if (m_Tools.EndedRightClick() && g_WorldEditState.m_dwLayer == cWorldEditState::kLayerEvent && m_hWnd) {
         POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(m_hWnd, &pt);
         PopupEventMenu(pt);
     }
+}
+
+bool cWorldMapWnd::HearButtonsElsewhere(UINT uMsg)
+{
+    cElsewhere aElsewhere[2];
+    m_Buttons.Look(uMsg, aElsewhere);
+    if (!m_bReady) return false;
+    bool bEnded = false;
+    for (int b = 0; b < 2; ++b) {
+        // A release comes before a press of the same button.
+        if (aElsewhere[b].bReleased) bEnded = m_Tools.OnButtonElsewhere(b == 1, false) || bEnded;
+        if (aElsewhere[b].bPressed) bEnded = m_Tools.OnButtonElsewhere(b == 1, true) || bEnded;
+    }
+    return bEnded;
 }
 
 void cWorldMapWnd::PopupEventMenu(POINT ptScreen)
@@ -252,6 +272,10 @@ void cWorldMapWnd::CmdDeleteEvent() { m_Tools.DeleteEvent(FreeBytes()); }
 void cWorldMapWnd::OnFrame()
 {
     if (!m_bReady || !m_hWnd || !IsWindowEnabled(m_hWnd)) return;
+    if (HearButtonsElsewhere(0)) {
+        RedrawPalette();
+        Redraw();
+    }
     if (!IsKeyDownNow(VK_LBUTTON) && !IsKeyDownNow(VK_RBUTTON)) return;
     if (GetForegroundWindow() != m_hWnd) return;
     const s32 x0 = m_nScrollX, y0 = m_nScrollY;

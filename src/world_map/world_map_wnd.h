@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "data/world_edit_state.h"
+#include "framework/button_watch.h"
 #include "framework/cell_view_wnd.h"
 #include "world_map/engine/world_tools.h"
 
@@ -64,6 +65,10 @@ private:
     void PlaceInitially();
     void OnSize();
     void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    // The presses and releases the view never received since its last
+    // message (uMsg, 0 at a frame tick) end what it took. True when that
+    // ended something.
+    bool HearButtonsElsewhere(UINT uMsg);
     void OnClose();
     void OnDestroy(HWND hWnd);
     void UpdateLayerIndicators();
@@ -96,6 +101,7 @@ private:
     cWndBase* m_lpStage;
     std::function<void()> m_OnClosed;
     cWorldTools m_Tools;
+    cViewButtons m_Buttons;
     std::unique_ptr<cMapChipPaletteWnd> m_lpChipPalette;
     std::unique_ptr<cEventPaletteWnd> m_lpEventPalette;
     HMENU m_hEventMenu = nullptr;  // menu 163; its first submenu pops up

@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/dlg_template.h"
 #include "app/sjis_text.h"
+#include "framework/rules/button_events.h"
 #include "framework/rules/window_rules.h"
 #include "support/bytes.h"
 #include "support/test_env.h"
@@ -93,6 +95,51 @@ TEST(MouseButtons, PressIsReportedOnceAcrossWindowsAndReleaseOnTheNextUpdate)
     EXPECT_EQ(c.bRightReleased, 0u);
     UpdateMouseButtons(c, kMouseHeld | kMouseReleased, false, false, shared);
     EXPECT_EQ(c.bRightReleased, 1u);
+}
+
+// A view looks at the thread's counts of presses and releases at each of
+// its messages: what it sees more than its own message went elsewhere (to
+// another control or window, the frame or the menu bar). A message sent to
+// the view and never counted is its own all the same.
+TEST(ButtonLook, TellsThePressesAndReleasesTheViewNeverReceived)
+{
+    using E = eButtonEvent;
+    const struct {
+        const char* lpWhat;
+        std::vector<E> vThread;  // counted since the last look
+        E eOwn;
+        bool bLeftPressed, bLeftReleased, bRightPressed, bRightReleased;
+    } rows[] = {
+        {"its own press", {E::LeftPress}, E::LeftPress, false, false, false, false},
+        {"its own release", {E::LeftRelease}, E::LeftRelease, false, false, false, false},
+        {"a press on another control, then a move here", {E::LeftPress}, E::None, true, false, false, false},
+        {"let go over another window, pressed there, released here",
+         {E::LeftRelease, E::LeftPress, E::LeftRelease}, E::LeftRelease, true, true, false, false},
+        {"a right press elsewhere, its own left press", {E::RightPress, E::LeftPress}, E::LeftPress, false, false,
+         true, false},
+        {"a right click elsewhere, then its own right press",
+         {E::RightPress, E::RightRelease, E::RightPress}, E::RightPress, false, false, true, true},
+        {"a press sent to it, never counted", {}, E::RightPress, false, false, false, false},
+        {"nothing", {}, E::None, false, false, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        cButtonCounts counts;
+        counts.Count(E::LeftPress);  // before the view's first look
+        cButtonLook look;
+        cElsewhere out[2];
+        look.Look(counts, E::None, out);
+        EXPECT_FALSE(out[0].bPressed) << "the view held nothing before its first look";
+        for (E e : r.vThread) counts.Count(e);
+        look.Look(counts, r.eOwn, out);
+        EXPECT_EQ(out[0].bPressed, r.bLeftPressed);
+        EXPECT_EQ(out[0].bReleased, r.bLeftReleased);
+        EXPECT_EQ(out[1].bPressed, r.bRightPressed);
+        EXPECT_EQ(out[1].bReleased, r.bRightReleased);
+        look.Look(counts, E::None, out);
+        EXPECT_FALSE(out[0].bPressed || out[0].bReleased || out[1].bPressed || out[1].bReleased)
+            << "seen once";
+    }
 }
 
 TEST(KeyboardHook, DecidesWhatReachesTheActiveDialog)

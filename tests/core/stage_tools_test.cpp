@@ -422,13 +422,15 @@ TEST_F(StageTools, DragsOutsideTheViewExtendEndAndFinish)
     EXPECT_EQ(m_State.m_vPenBlock[2].m_wGraphic, 7);
 }
 
-// A press beside the view (the square between the scroll bars, below and
-// right of the view's corner) with any tool or button, after the mouse last
-// passed over a cell that a scroll then took out of sight: nothing is
-// written, opened or picked, nothing recorded or marked modified, not even
-// by the moves into the view with the button held and the release there.
-// A click on a cell then acts as ever.
-TEST_F(StageTools, APressBesideTheViewEditsNothing)
+// Only a press on a cell of the stage inside the view begins an edit. A
+// press beside the view (the square between the scroll bars, where the
+// cursor is a cell the mouse left before a scroll took it out of sight),
+// past the stage's edge (the last, partial column of a view scrolled to its
+// end) or on another control or window (the view only hears of it), with
+// any tool or button: nothing is written, opened or picked, nothing
+// recorded or marked modified, not even by the moves into the view with the
+// button held and the release there. A click on a cell then acts as ever.
+TEST_F(StageTools, OnlyAPressOnACellBeginsAnEdit)
 {
     Resize(60, 40);
     SetPen<cEdBlock>(1, 1, {Block(4)});
@@ -436,7 +438,7 @@ TEST_F(StageTools, APressBesideTheViewEditsNothing)
         const char* lpWhat;
         s32 nTool;
         eMouseMsg ePress, eRelease;
-    } rows[] = {
+    } kPresses[] = {
         {"pen", kToolPen, eMouseMsg::LDown, eMouseMsg::LUp},
         {"pen, a double click", kToolPen, eMouseMsg::LDblClk, eMouseMsg::LUp},
         {"line", kToolLine, eMouseMsg::LDown, eMouseMsg::LUp},
@@ -446,42 +448,187 @@ TEST_F(StageTools, APressBesideTheViewEditsNothing)
         {"a right-button pick", kToolPen, eMouseMsg::RDown, eMouseMsg::RUp},
         {"a right double click", kToolPen, eMouseMsg::RDblClk, eMouseMsg::RUp},
     };
-    const auto send = [&](eMouseMsg eMsg, s32 x, s32 y, bool bLeftHeld) {
-        cMouseInput in;
-        in.eMsg = eMsg;
-        in.nX = x;
-        in.nY = y;
-        in.bLeftHeld = bLeftHeld;
-        m_Tools.OnMouse(in, m_View);
+    enum class eWhere { kBesideTheView, kPastTheStage, kOnAnotherWindow };
+    for (eWhere eAt : {eWhere::kBesideTheView, eWhere::kPastTheStage, eWhere::kOnAnotherWindow})
+        for (const auto& r : kPresses) {
+            SCOPED_TRACE(std::string(r.lpWhat) + (eAt == eWhere::kBesideTheView   ? ", beside the view"
+                                                  : eAt == eWhere::kPastTheStage ? ", past the stage's edge"
+                                                                                  : ", on another window"));
+            m_State.SetTool(r.nTool);
+            m_State.m_bStageModified = 0;
+            // The mouse last passed over (3, 5), then the view scrolled to
+            // its end; a view a few pixels wider than 20 cells shows a part
+            // of a column past the stage.
+            m_View = {0, 0, eAt == eWhere::kPastTheStage ? 650 : 640, 480};
+            Mouse(eMouseMsg::Move, 3, 5);
+            m_View.nScrollX = 40;
+            const cStage before = m_Stage;
+            const s32 nUndo = m_State.m_Undo.GetUndoCount();
+            const int nOpened = m_Ui.nOpenEntry;
+            const bool bRight = r.ePress == eMouseMsg::RDown || r.ePress == eMouseMsg::RDblClk;
+            if (eAt == eWhere::kBesideTheView) MouseAt(r.ePress, m_View.nWidth + 6, m_View.nHeight + 6);
+            else if (eAt == eWhere::kPastTheStage) MouseAt(r.ePress, 645, 5 * 32 + 16);
+            else m_Tools.OnButtonElsewhere(bRight, true, false);
+            m_bRightDown = bRight;
+            Mouse(eMouseMsg::Move, 45, 5, false, !bRight);
+            Mouse(eMouseMsg::Move, 46, 6, false, !bRight);
+            Mouse(r.eRelease, 46, 6);
+            EXPECT_TRUE(SameGrids(m_Stage, before));
+            EXPECT_EQ(m_State.m_bStageModified, 0u);
+            EXPECT_EQ(m_State.m_Undo.GetUndoCount(), nUndo);
+            EXPECT_EQ(m_Ui.nOpenEntry, nOpened);
+            EXPECT_EQ(m_State.m_bDrag, 0u);
+            EXPECT_NE(m_State.m_nCursorMode, kCursorPick);
+            ASSERT_EQ(m_State.m_vPenBlock.size(), 1u);
+            EXPECT_EQ(m_State.m_vPenBlock[0].m_wGraphic, 4);
+            EXPECT_EQ(m_State.m_Cursor.nX, 46) << "the cursor followed the mouse into the view";
+        }
+    m_State.SetTool(kToolPen);
+    Click(53, 5);
+    EXPECT_EQ(BlockAt(53, 5), 4);
+    EXPECT_EQ(m_State.m_bStageModified, 1u);
+    Mouse(eMouseMsg::RDblClk, 53, 5);
+    EXPECT_EQ(m_Ui.nOpenEntry, 1) << "a right double click on a cell opens its entry";
+}
+
+// The press the view took ends with a press or a release it never
+// received, or a move with the button up (its release was lost): the moves
+// of a later press from elsewhere, the button held again, stamp nothing. A
+// line, a rectangle or a pick under way is finished where the cursor is by
+// a release elsewhere, and dropped by a press elsewhere.
+TEST_F(StageTools, APressOrReleaseElsewhereEndsWhatTheViewTook)
+{
+    enum class eEnd { kReleaseElsewhere, kPressElsewhere, kMoveWithTheButtonUp };
+    const struct {
+        const char* lpWhat;
+        s32 nTool;
+        bool bRight;
+        eEnd eHow;
+        const char* lpRow2;  // the blocks of row 2 from x 0 afterwards
+        s32 nPenWidth;
+    } rows[] = {
+        {"pen, let go elsewhere", kToolPen, false, eEnd::kReleaseElsewhere, "..1111....", 1},
+        {"pen, let go unseen", kToolPen, false, eEnd::kMoveWithTheButtonUp, "..1111....", 1},
+        {"line, let go elsewhere", kToolLine, false, eEnd::kReleaseElsewhere, "..1111....", 1},
+        {"line, let go unseen", kToolLine, false, eEnd::kMoveWithTheButtonUp, "..111111..", 1},
+        {"line, pressed elsewhere", kToolLine, false, eEnd::kPressElsewhere, "..........", 1},
+        {"rectangle, let go elsewhere", kToolRect, false, eEnd::kReleaseElsewhere, "..1111....", 1},
+        {"rectangle, pressed elsewhere", kToolRect, false, eEnd::kPressElsewhere, "..........", 1},
+        {"pick, let go elsewhere", kToolPen, true, eEnd::kReleaseElsewhere, "..........", 4},
+        {"pick, let go unseen", kToolPen, true, eEnd::kMoveWithTheButtonUp, "..........", 6},
+        // The pick's moves sized the pen; its copy never came.
+        {"pick, pressed elsewhere", kToolPen, true, eEnd::kPressElsewhere, "..........", 4},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
+        for (cEdBlock& b : m_Stage.m_vBlockGrid) b = EmptyCell<cEdBlock>();
         m_State.SetTool(r.nTool);
-        m_State.m_bStageModified = 0;
-        m_View.nScrollX = 0;
-        Mouse(eMouseMsg::Move, 3, 5);
-        m_View.nScrollX = 12;
-        const cStage before = m_Stage;
-        const s32 nUndo = m_State.m_Undo.GetUndoCount();
-        const int nOpened = m_Ui.nOpenEntry;
-        const bool bLeft = r.ePress == eMouseMsg::LDown || r.ePress == eMouseMsg::LDblClk;
-        send(r.ePress, m_View.nWidth + 6, m_View.nHeight + 6, bLeft);
-        send(eMouseMsg::Move, 5 * 32 + 16, 5 * 32 + 16, bLeft);
-        send(r.eRelease, 5 * 32 + 16, 5 * 32 + 16, false);
-        EXPECT_TRUE(SameGrids(m_Stage, before));
-        EXPECT_EQ(m_State.m_bStageModified, 0u);
-        EXPECT_EQ(m_State.m_Undo.GetUndoCount(), nUndo);
-        EXPECT_EQ(m_Ui.nOpenEntry, nOpened);
+        SetPen<cEdBlock>(1, 1, {Block(1)});
+        const eMouseMsg eDown = r.bRight ? eMouseMsg::RDown : eMouseMsg::LDown;
+        Mouse(eDown, 2, 2);
+        for (s32 x : {3, 4, 5}) Mouse(eMouseMsg::Move, x, 2, false, !r.bRight);
+        if (r.eHow == eEnd::kMoveWithTheButtonUp) {
+            m_bRightDown = false;
+            Mouse(eMouseMsg::Move, 7, 2);
+        } else {
+            m_Tools.OnButtonElsewhere(r.bRight, r.eHow == eEnd::kPressElsewhere, false);
+        }
         EXPECT_EQ(m_State.m_bDrag, 0u);
         EXPECT_NE(m_State.m_nCursorMode, kCursorPick);
-        ASSERT_EQ(m_State.m_vPenBlock.size(), 1u);
-        EXPECT_EQ(m_State.m_vPenBlock[0].m_wGraphic, 4);
-        EXPECT_EQ(m_State.m_Cursor.nX, 17) << "the cursor followed the mouse into the view";
+        // The button goes down elsewhere and comes back held.
+        m_Tools.OnButtonElsewhere(r.bRight, true, false);
+        m_bRightDown = r.bRight;
+        Mouse(eMouseMsg::Move, 8, 4, false, !r.bRight);
+        Mouse(eMouseMsg::Move, 9, 4, false, !r.bRight);
+        Mouse(r.bRight ? eMouseMsg::RUp : eMouseMsg::LUp, 9, 4);
+        EXPECT_EQ(BlockRows()[2].substr(0, 10), r.lpRow2);
+        EXPECT_EQ(BlockRows()[4].substr(0, 10), "..........") << "the press from elsewhere stamps nothing";
+        EXPECT_EQ(m_State.m_nPenWidth, r.nPenWidth);
+        EXPECT_EQ(m_State.m_bDrag, 0u);
     }
+}
+
+// A drag begun on a cell goes on when the mouse leaves the view: a pen
+// stroke carried over the square beside the view and back stamps on; a line
+// and a rectangle released there end at the cell the cursor was clamped
+// to; a pick too. A new press beside the view ends a drag whose release was
+// lost, without drawing.
+TEST_F(StageTools, ADragBegunOnACellGoesOnBesideTheView)
+{
+    Resize(60, 40);
+    SetPen<cEdBlock>(1, 1, {Block(2)});
+    const s32 xBeside = m_View.nWidth + 6, yBeside = m_View.nHeight + 6;
+    Mouse(eMouseMsg::LDown, 2, 2);
+    MouseAt(eMouseMsg::Move, xBeside, yBeside, false, true);
+    Mouse(eMouseMsg::Move, 4, 4, false, true);
+    Mouse(eMouseMsg::LUp, 4, 4);
+    EXPECT_EQ(BlockAt(2, 2), 2);
+    EXPECT_EQ(BlockAt(4, 4), 2) << "the stroke went on after it came back";
+
+    m_State.SetTool(kToolRect);
+    Mouse(eMouseMsg::LDown, 17, 12);
+    MouseAt(eMouseMsg::Move, xBeside, yBeside, false, true);
+    EXPECT_EQ(m_State.m_nRectWidth, 3) << "the preview reaches the clamped cell";
+    MouseAt(eMouseMsg::LUp, xBeside, yBeside);
+    EXPECT_EQ(BlockRows()[14].substr(17, 4), "222.");
+    EXPECT_EQ(m_State.m_bDrag, 0u);
+
+    m_State.SetTool(kToolLine);
+    SetPen<cEdBlock>(1, 1, {Block(3)});
+    Mouse(eMouseMsg::LDown, 10, 5);
+    MouseAt(eMouseMsg::Move, 900, 5 * 32 + 16, false, true);
+    MouseAt(eMouseMsg::LUp, 900, 5 * 32 + 16);
+    EXPECT_EQ(BlockRows()[5].substr(9, 12), ".3333333333.");
+
+    m_Stage.m_vBlockGrid[m_Stage.CellOf(19, 7)] = Block(7);
+    Mouse(eMouseMsg::RDown, 18, 7);
+    MouseAt(eMouseMsg::Move, xBeside, 7 * 32 + 16);
+    MouseAt(eMouseMsg::RUp, xBeside, 7 * 32 + 16);
+    ASSERT_EQ(m_State.m_vPenBlock.size(), 2u);
+    EXPECT_EQ(m_State.m_vPenBlock[1].m_wGraphic, 7);
+
+    // The release of the line is lost; a new press beside the view ends it.
+    Mouse(eMouseMsg::LDown, 10, 9);
+    MouseAt(eMouseMsg::LDown, xBeside, yBeside);
+    EXPECT_EQ(m_State.m_bDrag, 0u);
+    Mouse(eMouseMsg::LUp, 12, 9);
+    EXPECT_EQ(BlockRows()[9].substr(9, 5), ".....");
+    Mouse(eMouseMsg::RDown, 3, 9);
+    MouseAt(eMouseMsg::RDown, xBeside, yBeside);
+    EXPECT_NE(m_State.m_nCursorMode, kCursorPick) << "a pick too";
+    EXPECT_EQ(m_State.m_nPenWidth, 2);
+}
+
+// Every change of a cell marks the stage modified, whenever it comes in the
+// stroke: a save in the middle (which clears the mark) leaves the rest of
+// the stroke marked, so that the next save writes it and the close asks.
+TEST_F(StageTools, EveryChangeMarksTheStageWhateverTheMomentOfTheStroke)
+{
+    SetPen<cEdBlock>(1, 1, {Block(5)});
+    const struct {
+        const char* lpWhat;
+        s32 nTool;
+    } rows[] = {{"pen", kToolPen}, {"line", kToolLine}, {"rectangle", kToolRect}};
+    s32 y = 1;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        m_State.SetTool(r.nTool);
+        Mouse(eMouseMsg::LDown, 1, y);
+        Mouse(eMouseMsg::Move, 3, y, false, true);
+        m_State.m_bStageModified = 0;  // saved in mid-stroke
+        Mouse(eMouseMsg::Move, 6, y, false, true);
+        Mouse(eMouseMsg::LUp, 6, y);
+        EXPECT_EQ(BlockAt(6, y), 5);
+        EXPECT_EQ(m_State.m_bStageModified, 1u);
+        y += 2;
+    }
+    // The pick's keys mark the stage too.
     m_State.SetTool(kToolPen);
-    Click(13, 5);
-    EXPECT_EQ(BlockAt(13, 5), 4);
+    Mouse(eMouseMsg::RDown, 1, 1);
+    m_State.m_bStageModified = 0;
+    EXPECT_TRUE(m_Tools.OnPickKey('Q', false));
     EXPECT_EQ(m_State.m_bStageModified, 1u);
+    Mouse(eMouseMsg::RUp, 1, 1);
 }
 
 TEST_F(StageTools, ParameterToolAndRightDoubleClickOpenTheEntryUnderTheCursor)

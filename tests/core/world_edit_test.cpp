@@ -177,7 +177,10 @@ struct cPaintCase {
     size_t nUndo;
 };
 
-cWorldMouse Mouse(eWorldMouse e, s32 x, s32 y, bool bLeft = false) { return {e, x, y, bLeft}; }
+cWorldMouse Mouse(eWorldMouse e, s32 x, s32 y, bool bLeft = false, bool bRight = false)
+{
+    return {e, x, y, bLeft, bRight};
+}
 
 void Click(cWorldTools& t, s32 x, s32 y, const cWorldView& v = {})
 {
@@ -187,8 +190,8 @@ void Click(cWorldTools& t, s32 x, s32 y, const cWorldView& v = {})
 
 void Pick(cWorldTools& t, s32 x0, s32 y0, s32 x1, s32 y1, const cWorldView& v = {})
 {
-    t.OnMouse(Mouse(eWorldMouse::RDown, x0, y0), v, kPlenty);
-    t.OnMouse(Mouse(eWorldMouse::Move, x1, y1), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::RDown, x0, y0, false, true), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::Move, x1, y1, false, true), v, kPlenty);
     t.OnMouse(Mouse(eWorldMouse::RUp, x1, y1), v, kPlenty);
 }
 
@@ -257,8 +260,8 @@ TEST(WorldTools, PaintingCases)
          },
          {{0, 0, 1}, {3, 2, 0}},
          1},
-        {"a drag begun beside a small map is its own undo step", 10, 4, 3,
-         [](cWorldTools& t, cWorldEditState& s) {
+        {"a drag begun past a small map's edge paints nothing", 10, 4, 3,
+         [](cWorldTools& t, cWorldEditState&) {
              t.SelectChip(0, 32, 0);  // chip 1
              Click(t, 0, 0);
              t.SelectChip(0, 64, 0);  // chip 2
@@ -267,9 +270,6 @@ TEST(WorldTools, PaintingCases)
              t.OnMouse(Mouse(eWorldMouse::Move, 3 * 32, 1 * 32, true), v, kPlenty);
              t.OnMouse(Mouse(eWorldMouse::Move, 2 * 32, 1 * 32, true), v, kPlenty);
              t.OnMouse(Mouse(eWorldMouse::LUp, 2 * 32, 1 * 32), v, kPlenty);
-             EXPECT_EQ(s.UndoCount(), 2u);
-             // The undo takes back the drag only.
-             EXPECT_TRUE(t.Undo(kPlenty));
          },
          {{0, 0, 1}, {3, 1, 0}, {2, 1, 0}},
          1},
@@ -311,46 +311,105 @@ TEST(WorldTools, CursorCellFollowsTheScrollAndIsRecorded)
     EXPECT_EQ(s.UndoCount(), 0u);
 }
 
-// A press beside the view (the square between the scroll bars, below and
-// right of the view's corner) paints nothing at the corner cell, picks
-// nothing and marks nothing modified; nor do the moves into the view with
-// the button held and the release there. A click in the view paints.
-TEST(WorldTools, APressBesideTheViewPaintsNothing)
+// Only a press on a cell of the map inside the view begins anything. A
+// press beside the view (the square between the scroll bars, where the
+// cell would be the view's corner one), past the map's edge, or on another
+// control or window (the view only hears of it), of either button: it
+// paints nothing, picks nothing and marks nothing modified; nor do the
+// moves into the view with the button held and the release there, which
+// ends no right click. A click on a cell of the view paints.
+TEST(WorldTools, OnlyAPressOnACellPaints)
 {
-    cWorldEditState s;
-    cWorldCursor cursor;
-    cWorldMap map = MapWithChips(10, 60, 40);
-    u32 bModified = 0;
-    cWorldTools tools(s, map, cursor, bModified);
-    tools.SelectChip(0, 100, 40);  // chip 8
-    const std::vector<u32> empty = map.m_vCell;
-    cWorldView v;
-    v.nScrollX = 12;
-    const s32 xBeside = v.nWidth + 6, yBeside = v.nHeight + 6;
+    enum class eWhere { kBesideTheView, kPastTheMap, kOnAnotherWindow };
+    for (eWhere eAt : {eWhere::kBesideTheView, eWhere::kPastTheMap, eWhere::kOnAnotherWindow})
+        for (bool bRight : {false, true}) {
+            SCOPED_TRACE(std::string(bRight ? "right" : "left") +
+                         (eAt == eWhere::kBesideTheView ? ", beside the view"
+                          : eAt == eWhere::kPastTheMap  ? ", past the map's edge"
+                                                         : ", on another window"));
+            cWorldEditState s;
+            cWorldCursor cursor;
+            cWorldMap map = MapWithChips(10, eAt == eWhere::kPastTheMap ? 8 : 60, 40);
+            u32 bModified = 0;
+            cWorldTools tools(s, map, cursor, bModified);
+            tools.SelectChip(0, 100, 40);  // chip 8
+            const std::vector<u32> empty = map.m_vCell;
+            cWorldView v;
+            v.nScrollX = eAt == eWhere::kPastTheMap ? 0 : 12;
+            const eWorldMouse ePress = bRight ? eWorldMouse::RDown : eWorldMouse::LDown;
+            if (eAt == eWhere::kBesideTheView)
+                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, v.nWidth + 6, v.nHeight + 6, !bRight, bRight), v, kPlenty));
+            else if (eAt == eWhere::kPastTheMap)
+                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, 10 * 32 + 5, 40, !bRight, bRight), v, kPlenty));
+            else
+                EXPECT_FALSE(tools.OnButtonElsewhere(bRight, true));
+            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, !bRight, bRight), v, kPlenty));
+            EXPECT_EQ(tools.Cursor().nX, v.nScrollX + 1) << "the cursor follows the mouse";
+            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 72, 40, !bRight, bRight), v, kPlenty));
+            EXPECT_FALSE(tools.OnMouse(Mouse(bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 72, 40), v, kPlenty));
+            EXPECT_FALSE(tools.EndedRightClick()) << "the release belongs to the press";
+            EXPECT_EQ(map.m_vCell, empty);
+            EXPECT_EQ(s.UndoCount(), 0u);
+            EXPECT_EQ(bModified, 0u);
+            EXPECT_EQ(s.m_bPicking, 0u);
+            EXPECT_EQ(s.m_dwPenWidth, 1u);
+            EXPECT_EQ(s.m_nSelIndex, 8);
+
+            Click(tools, 40, 40, v);
+            EXPECT_EQ(CellOf(map, static_cast<u32>(v.nScrollX) + 1, 1), 8u);
+            EXPECT_EQ(bModified, 1u);
+            EXPECT_EQ(s.UndoCount(), 1u);
+            tools.OnMouse(Mouse(eWorldMouse::RDown, 40, 40, false, true), v, kPlenty);
+            tools.OnMouse(Mouse(eWorldMouse::RUp, 40, 40), v, kPlenty);
+            EXPECT_TRUE(tools.EndedRightClick());
+        }
+}
+
+// The press the view took ends with a press or a release it never
+// received, or a move with the button up (its release was lost): a pick
+// under way is finished where the cursor is by a release, dropped by a
+// press; the moves of a later press from elsewhere paint nothing.
+TEST(WorldTools, APressOrReleaseElsewhereEndsWhatTheViewTook)
+{
+    enum class eEnd { kReleaseElsewhere, kPressElsewhere, kMoveWithTheButtonUp };
     const struct {
-        eWorldMouse ePress, eRelease;
-        bool bLeft;
-    } rows[] = {{eWorldMouse::LDown, eWorldMouse::LUp, true}, {eWorldMouse::RDown, eWorldMouse::RUp, false}};
+        const char* lpWhat;
+        bool bRight;
+        eEnd eHow;
+        u32 dwPenWidth;
+    } rows[] = {
+        {"pen, let go elsewhere", false, eEnd::kReleaseElsewhere, 1},
+        {"pen, let go unseen", false, eEnd::kMoveWithTheButtonUp, 1},
+        {"pick, let go elsewhere", true, eEnd::kReleaseElsewhere, 3},
+        {"pick, let go unseen", true, eEnd::kMoveWithTheButtonUp, 4},
+        {"pick, pressed elsewhere", true, eEnd::kPressElsewhere, 1},
+    };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.bLeft ? "left" : "right");
-        EXPECT_FALSE(tools.OnMouse(Mouse(r.ePress, xBeside, yBeside, r.bLeft), v, kPlenty));
-        EXPECT_TRUE(tools.WasBesideView());
-        EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, r.bLeft), v, kPlenty));
-        EXPECT_EQ(tools.Cursor().nX, 13) << "the cursor follows the mouse";
-        EXPECT_FALSE(tools.OnMouse(Mouse(r.eRelease, 40, 40), v, kPlenty));
-        EXPECT_TRUE(tools.WasBesideView()) << "the release belongs to the press";
-        EXPECT_EQ(map.m_vCell, empty);
-        EXPECT_EQ(s.UndoCount(), 0u);
-        EXPECT_EQ(bModified, 0u);
+        SCOPED_TRACE(r.lpWhat);
+        cWorldEditState s;
+        cWorldCursor cursor;
+        cWorldMap map = MapWithChips(10, 20, 15);
+        u32 bModified = 0;
+        cWorldTools tools(s, map, cursor, bModified);
+        tools.SelectChip(0, 100, 40);  // chip 8
+        const cWorldView v;
+        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RDown : eWorldMouse::LDown, 40, 40, !r.bRight, r.bRight), v,
+                      kPlenty);
+        tools.OnMouse(Mouse(eWorldMouse::Move, 104, 40, !r.bRight, r.bRight), v, kPlenty);
+        if (r.eHow == eEnd::kMoveWithTheButtonUp)
+            tools.OnMouse(Mouse(eWorldMouse::Move, 136, 40), v, kPlenty);
+        else
+            EXPECT_TRUE(tools.OnButtonElsewhere(r.bRight, r.eHow == eEnd::kPressElsewhere));
         EXPECT_EQ(s.m_bPicking, 0u);
-        EXPECT_EQ(s.m_dwPenWidth, 1u);
-        EXPECT_EQ(s.m_nSelIndex, 8);
+        EXPECT_EQ(s.m_dwPenWidth, r.dwPenWidth);
+        const std::vector<u32> cells = map.m_vCell;
+        // The button goes down elsewhere and comes back held.
+        tools.OnButtonElsewhere(r.bRight, true);
+        tools.OnMouse(Mouse(eWorldMouse::Move, 40, 200, !r.bRight, r.bRight), v, kPlenty);
+        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 40, 200), v, kPlenty);
+        EXPECT_EQ(map.m_vCell, cells);
+        EXPECT_FALSE(tools.EndedRightClick());
     }
-    Click(tools, 40, 40, v);
-    EXPECT_FALSE(tools.WasBesideView());
-    EXPECT_EQ(CellOf(map, 13, 1), 8u);
-    EXPECT_EQ(bModified, 1u);
-    EXPECT_EQ(s.UndoCount(), 1u);
 }
 
 TEST(WorldTools, PaletteRows)

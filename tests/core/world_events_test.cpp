@@ -244,13 +244,10 @@ TEST(WorldEventPen, DragPlacesOnEveryCellAndNoTemplatePlacesNothing)
     rig.Click(6, 6);
     EXPECT_EQ(rig.map.m_vEvent.size(), 3u);
     EXPECT_EQ(rig.state.UndoCount(), 1u);
-    // A drag begun beside the map records its own step at the first cell it
-    // places on, and the undo takes back that drag only.
+    // Nor does a drag begun past the map's edge, on the cells it crosses.
     rig.Drag({{6, 0}, {3, 0}, {3, 3}});
-    EXPECT_EQ(rig.map.m_vEvent.size(), 5u);
-    EXPECT_EQ(rig.state.UndoCount(), 2u);
-    rig.state.Undo(rig.map.m_vCell, rig.map.m_vEvent, kPlenty);
     EXPECT_EQ(rig.map.m_vEvent.size(), 3u);
+    EXPECT_EQ(rig.state.UndoCount(), 1u);
 
     // No template chosen.
     cEventRig none;
@@ -262,10 +259,12 @@ TEST(WorldEventPen, DragPlacesOnEveryCellAndNoTemplatePlacesNothing)
 }
 
 // A press beside the view (the square between the scroll bars, below and
-// right of the view's corner cell, where an event stands) places nothing,
-// opens no dialog and marks nothing modified, whatever the options; nor
-// does its release, and a right press there opens no popup.
-TEST(WorldEventPen, APressBesideTheViewPlacesAndOpensNothing)
+// right of the view's corner cell, where an event stands), or on another
+// control or window, places nothing, opens no dialog and marks nothing
+// modified, whatever the options; nor do its moves into the view with the
+// button held and its release, and a right release there ends no right
+// click, so the window opens no popup.
+TEST(WorldEventPen, APressElsewhereThanOnACellPlacesAndOpensNothing)
 {
     const struct {
         const char* lpName;
@@ -275,30 +274,38 @@ TEST(WorldEventPen, APressBesideTheViewPlacesAndOpensNothing)
         {"the placed event edited", kOptEditPlaced},
         {"edited before it is placed", kOptEditBeforePlace},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.lpName);
-        cEventRig rig;
-        rig.map.SetSize(30, 20);
-        rig.adwOptions[r.eOption] = 1;
-        rig.map.m_vEvent = {EventAt(19, 14, "corner", {WorldPage(1)})};
-        const cWorldView v;
-        const s32 xBeside = v.nWidth + 6, yBeside = v.nHeight + 6;
-        for (auto [ePress, eRelease] : {std::pair{eWorldMouse::LDown, eWorldMouse::LUp},
-                                        std::pair{eWorldMouse::RDown, eWorldMouse::RUp}}) {
-            EXPECT_FALSE(rig.tools.OnMouse({ePress, xBeside, yBeside, ePress == eWorldMouse::LDown}, v, kPlenty));
-            EXPECT_FALSE(rig.tools.OnMouse({eRelease, xBeside, yBeside, false}, v, kPlenty));
-            EXPECT_TRUE(rig.tools.WasBesideView()) << "the window opens no popup for it";
+    for (const auto& r : rows)
+        for (bool bBeside : {true, false}) {
+            SCOPED_TRACE(std::string(r.lpName) + (bBeside ? ", beside the view" : ", on another window"));
+            cEventRig rig;
+            rig.map.SetSize(30, 20);
+            rig.adwOptions[r.eOption] = 1;
+            rig.map.m_vEvent = {EventAt(19, 14, "corner", {WorldPage(1)})};
+            const cWorldView v;
+            const s32 xBeside = v.nWidth + 6, yBeside = v.nHeight + 6, xCorner = 19 * 32 + 4, yCorner = 14 * 32 + 4;
+            for (bool bRight : {false, true}) {
+                const eWorldMouse ePress = bRight ? eWorldMouse::RDown : eWorldMouse::LDown;
+                if (bBeside) EXPECT_FALSE(rig.tools.OnMouse({ePress, xBeside, yBeside, !bRight, bRight}, v, kPlenty));
+                else rig.tools.OnButtonElsewhere(bRight, true);
+                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, 18 * 32 + 4, yCorner, !bRight, bRight}, v, kPlenty));
+                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, xCorner, yCorner, !bRight, bRight}, v, kPlenty));
+                EXPECT_FALSE(rig.tools.OnMouse({bRight ? eWorldMouse::RUp : eWorldMouse::LUp, xCorner, yCorner}, v,
+                                               kPlenty));
+                EXPECT_FALSE(rig.tools.EndedRightClick()) << "the window opens no popup for it";
+            }
+            EXPECT_EQ(rig.nDialogs, 0);
+            EXPECT_EQ(Names(rig.map), std::vector<std::string>{"corner"});
+            EXPECT_EQ(rig.state.UndoCount(), 0u);
+            EXPECT_EQ(rig.bModified, 0u);
+            // A click on a cell of the view acts as ever, and a right click
+            // there opens the popup.
+            rig.Click(19, 14);
+            EXPECT_EQ(rig.bModified, 1u);
+            EXPECT_NE(Names(rig.map), std::vector<std::string>{"corner"});
+            rig.tools.OnMouse({eWorldMouse::RDown, xCorner, yCorner, false, true}, v, kPlenty);
+            rig.tools.OnMouse({eWorldMouse::RUp, xCorner, yCorner}, v, kPlenty);
+            EXPECT_TRUE(rig.tools.EndedRightClick());
         }
-        EXPECT_EQ(rig.nDialogs, 0);
-        EXPECT_EQ(Names(rig.map), std::vector<std::string>{"corner"});
-        EXPECT_EQ(rig.state.UndoCount(), 0u);
-        EXPECT_EQ(rig.bModified, 0u);
-        // A click on a cell of the view acts as ever.
-        rig.Click(19, 14);
-        EXPECT_FALSE(rig.tools.WasBesideView());
-        EXPECT_EQ(rig.bModified, 1u);
-        EXPECT_NE(Names(rig.map), std::vector<std::string>{"corner"});
-    }
 }
 
 TEST(WorldEventPopup, ItemsAndCommands)

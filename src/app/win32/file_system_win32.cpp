@@ -118,9 +118,16 @@ public:
     }
     static constexpr int kMoveTries = 40;
     static constexpr DWORD kMoveWaitMs = 50;
+    // A passing hold on the file is waited through as the replace waits for
+    // one; a name already taken fails at once.
     bool Rename(const std::string& strFrom, const std::string& strTo) override
     {
-        return WithLongPaths().Rename(strFrom, strTo);
+        cFileSystem& fs = WithLongPaths();
+        for (int nTry = 0;; ++nTry) {
+            if (fs.Rename(strFrom, strTo)) return true;
+            if (nTry >= kMoveTries || fs.Exists(strTo) || !fs.IsHeldAgainstChange(strFrom)) return false;
+            Sleep(kMoveWaitMs);
+        }
     }
     bool CopyOneFile(const std::string& strFrom, const std::string& strTo) override
     {

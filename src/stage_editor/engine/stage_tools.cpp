@@ -28,6 +28,17 @@ bool IsPlayer(const cEdChara& chara) { return !chara.IsEmpty() && chara.m_cContr
 
 s32 Wrap(s32 n, s32 nSize) { return ((n % nSize) + nSize) % nSize; }
 
+bool IsPressMsg(eMouseMsg eMsg)
+{
+    return eMsg == eMouseMsg::LDown || eMsg == eMouseMsg::LDblClk || eMsg == eMouseMsg::RDown ||
+           eMsg == eMouseMsg::RDblClk;
+}
+
+bool IsRightMsg(eMouseMsg eMsg)
+{
+    return eMsg == eMouseMsg::RDown || eMsg == eMouseMsg::RDblClk || eMsg == eMouseMsg::RUp;
+}
+
 // An empty cell exactly as a cleared cell holds it.
 template <class D>
 bool SameTail(const D& a, const D& b)
@@ -111,43 +122,69 @@ void cStageTools::UpdateCursor(s32 nX, s32 nY, const cViewport& view)
               cy * kCellPixels};
 }
 
-// A press beside the view (the cursor there is a cell the mouse left
-// earlier, maybe scrolled out of sight), its release and its moves with the
-// button held act on nothing; the moves still move the cursor. A drag under
-// way goes on as ever: a new press outside the view ends it.
-bool cStageTools::IsBesidePress(const cMouseInput& in, const cViewport& view)
+bool cStageTools::IsCellAt(s32 nX, s32 nY, const cViewport& view) const
 {
-    switch (in.eMsg) {
-    case eMouseMsg::LDown:
-    case eMouseMsg::LDblClk:
-    case eMouseMsg::RDown:
-    case eMouseMsg::RDblClk: {
-        const bool bRight = in.eMsg == eMouseMsg::RDown || in.eMsg == eMouseMsg::RDblClk;
-        return m_Beside.Press(bRight, !m_State.m_bDrag && !view.Contains(in.nX, in.nY));
-    }
-    case eMouseMsg::LUp:
-        return m_Beside.Release(false);
-    case eMouseMsg::RUp:
-        return m_Beside.Release(true);
-    case eMouseMsg::Move:
-        return false;
-    }
+    return view.Contains(nX, nY) && IsOnStage(view.nScrollX + nX / kCellPixels, view.nScrollY + nY / kCellPixels);
+}
+
+// Elsewhere than on a cell (beside the view, past the stage's edge, where
+// the cursor is a cell the mouse left earlier, maybe scrolled out of sight)
+// a press begins nothing; like a new press outside the view, it ends a drag
+// of its button.
+bool cStageTools::TakePress(const cMouseInput& in, const cViewport& view)
+{
+    const bool bRight = IsRightMsg(in.eMsg);
+    if (m_Press.Press(bRight, IsCellAt(in.nX, in.nY, view))) return true;
+    EndDrag(bRight, false, in.bShift);
     return false;
 }
 
 void cStageTools::OnMouse(const cMouseInput& in, const cViewport& view)
 {
-    if (IsBesidePress(in, view)) {
+    const bool bPress = IsPressMsg(in.eMsg);
+    if (bPress && !TakePress(in, view)) {
         if (in.eMsg == eMouseMsg::LDown || in.eMsg == eMouseMsg::RDown) m_State.Ui().FocusView();
         return;
     }
     if (view.Contains(in.nX, in.nY) || m_State.m_bDrag) UpdateCursor(in.nX, in.nY, view);
+    if (in.eMsg == eMouseMsg::Move) {
+        // A button found up was let go where the view did not see it.
+        if (!in.bLeftHeld && m_Press.IsHeld(false)) OnButtonElsewhere(false, false, in.bShift);
+        if (!in.bRightHeld && m_Press.IsHeld(true)) OnButtonElsewhere(true, false, in.bShift);
+    } else if (!bPress && !m_Press.Release(IsRightMsg(in.eMsg))) {
+        return;
+    }
     if (in.eMsg == eMouseMsg::LDown) m_State.m_bStageModified = 1;
-    const bool bBesideMove = in.eMsg == eMouseMsg::Move && m_Beside.LeftHeld(in.bLeftHeld);
-    if (m_State.m_nCursorMode != kCursorPick && !bBesideMove) OnTool(in);
+    const bool bToTool = in.eMsg != eMouseMsg::Move || m_Press.IsHeld(false);
+    if (m_State.m_nCursorMode != kCursorPick && bToTool) OnTool(in);
     if (in.eMsg == eMouseMsg::RDblClk) m_State.Ui().OpenEntryAtCursor();
     else OnPick(in);
     if (in.eMsg == eMouseMsg::LDown || in.eMsg == eMouseMsg::RDown) m_State.Ui().FocusView();
+}
+
+bool cStageTools::OnButtonElsewhere(bool bRight, bool bPressed, bool bShift)
+{
+    const bool bHeld = m_Press.Drop(bRight);
+    const bool bDrag = EndDrag(bRight, !bPressed, bShift);
+    if (bHeld && !bRight) m_State.m_Undo.Seal();
+    return bHeld || bDrag;
+}
+
+bool cStageTools::EndDrag(bool bRight, bool bFinish, bool bShift)
+{
+    cEditState& s = m_State;
+    const bool bPick = s.m_nCursorMode == kCursorPick;
+    if (!s.m_bDrag || bPick != bRight) return false;
+    if (bFinish) {
+        cMouseInput in;
+        in.eMsg = bRight ? eMouseMsg::RUp : eMouseMsg::LUp;
+        in.bShift = bShift;
+        if (bPick) OnPick(in);
+        else OnTool(in);
+    }
+    if (bPick && s.m_nCursorMode == kCursorPick) EndPick();
+    s.m_bDrag = 0;
+    return true;
 }
 
 void cStageTools::OnTool(const cMouseInput& in)
@@ -319,6 +356,7 @@ void cStageTools::FloodLayer()
             if (nPattern < pen.size()) {
                 m_State.m_Undo.Keep(grid, dwCell);
                 grid[dwCell] = pen[nPattern];
+                m_State.m_bStageModified = 1;
             }
             const cCellPoint next[4] = {{p.nX - 1, p.nY}, {p.nX + 1, p.nY}, {p.nX, p.nY - 1}, {p.nX, p.nY + 1}};
             for (const cCellPoint& n : next)
@@ -429,6 +467,7 @@ void cStageTools::ClearCells(cCellPoint origin, s32 nWidth, s32 nHeight)
             if (IsBlank(grid[dwCell])) continue;
             m_State.m_Undo.Keep(grid, dwCell);
             grid[dwCell] = EmptyCell<D>();
+            m_State.m_bStageModified = 1;
         }
 }
 
@@ -445,6 +484,7 @@ void cStageTools::FlipPick(bool bShift)
             if (chara.IsEmpty() || bInherited) continue;
             m_State.m_Undo.Keep(grid, dwCell);
             grid[dwCell].m_cFaceRight = grid[dwCell].m_cFaceRight ? 0 : 1;
+            m_State.m_bStageModified = 1;
         }
 }
 
@@ -505,18 +545,18 @@ bool cStageTools::OnDragFrame(const cFrameMouse& m, const cViewport& view)
     const bool bPressed = bPick ? m.bRightPressed : m.bLeftPressed;
     const bool bReleased = bPick ? m.bRightReleased : m.bLeftReleased;
     const bool bHeld = bPick ? m.bRightHeld : m.bLeftHeld;
-    if (bPressed) {
-        if (bPick) EndPick();
-        else s.m_bDrag = 0;
+    if (bPressed || bReleased) {
+        m_Press.Drop(bPick);
+        EndDrag(bPick, !bPressed, m.bShift);
         return true;
     }
-    if (!bReleased && !bHeld) return true;
+    if (!bHeld) return true;
     cMouseInput in;
     in.nX = m.nX;
     in.nY = m.nY;
     in.bShift = m.bShift;
     in.bLeftHeld = m.bLeftHeld;
-    in.eMsg = bReleased ? (bPick ? eMouseMsg::RUp : eMouseMsg::LUp) : eMouseMsg::Move;
+    in.bRightHeld = m.bRightHeld;
     if (bPick) OnPick(in);
     else OnTool(in);
     return true;
@@ -530,6 +570,7 @@ void cStageTools::WriteLayer(u32 dwCell, u32 dwPattern)
     if (dwPattern >= pen.size() || dwCell >= grid.size()) return;
     m_State.m_Undo.Keep(grid, dwCell);
     grid[dwCell] = pen[dwPattern];
+    m_State.m_bStageModified = 1;
 }
 
 template <>
@@ -539,6 +580,7 @@ void cStageTools::WriteLayer<cEdChara>(u32 dwCell, u32 dwPattern)
     if (dwPattern >= pen.size() || dwCell >= m_Stage.m_vCharaGrid.size()) return;
     cUndoWatch watch(m_State.m_Undo, m_Stage.m_vCharaGrid);
     m_Stage.PlaceChara(dwCell, pen[dwPattern], &watch);
+    m_State.m_bStageModified = 1;
 }
 
 void cStageTools::WriteCell(u32 dwCell, u32 dwPattern, bool bShift)

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/beside_press.h"
+#include "app/cell_press.h"
 #include "app/types.h"
 #include "data/stage.h"
 #include "stage_editor/engine/edit_state.h"
@@ -29,6 +29,7 @@ struct cMouseInput {
     s32 nX = 0;
     s32 nY = 0;
     bool bLeftHeld = false;
+    bool bRightHeld = false;
     bool bShift = false;
 };
 
@@ -78,9 +79,16 @@ public:
     cStageTools(cEditState& state, cStage& stage) : m_State(state), m_Stage(stage) {}
 
     // A mouse message of the view (routed while a stage is open): the
-    // cursor follows it, the tool and the pick handle it.
-    // A press beside the view, its moves and its release act on nothing.
+    // cursor follows it, the tool and the pick handle it. Only a press on a
+    // cell of the stage inside the view begins anything; the moves and the
+    // release of any other press act on nothing.
     void OnMouse(const cMouseInput& in, const cViewport& view);
+    // A press (bPressed) or a release of a button that the view never
+    // received: it went to another control or window, or the button was let
+    // go unseen. The press the view took is over: a drag it began ends
+    // there, a release finishing it where the cursor is, a press dropping
+    // it. True when it ended a press or a drag.
+    bool OnButtonElsewhere(bool bRight, bool bPressed, bool bShift);
     // A key while a pick is in progress: D or NumPad 4 cuts the rectangle
     // into the pen, Q or F2 clears it, R or F3 flips its charas. True when
     // the key did something.
@@ -116,8 +124,14 @@ public:
     s32 EntryLayerAtCursor() const;
 
 private:
-    // The message belongs to a press beside the view, and is to be left.
-    bool IsBesidePress(const cMouseInput& in, const cViewport& view);
+    // The cell under a point of the view lies on the stage.
+    bool IsCellAt(s32 nX, s32 nY, const cViewport& view) const;
+    // A press of the message: taken when it lies on a cell; one elsewhere
+    // ends a drag of its button.
+    bool TakePress(const cMouseInput& in, const cViewport& view);
+    // The drag of the button under way, if any, ends: finished (as its
+    // release finishes it) or dropped.
+    bool EndDrag(bool bRight, bool bFinish, bool bShift);
     // The current tool's handler.
     void OnTool(const cMouseInput& in);
     void OnPen(const cMouseInput& in);
@@ -142,5 +156,5 @@ private:
 
     cEditState& m_State;
     cStage& m_Stage;
-    cBesidePress m_Beside;
+    cCellPress m_Press;
 };

@@ -68,32 +68,57 @@ bool cWorldTools::IsInMap(s32 x, s32 y) const
            m_Map.HasConsistentGrid();
 }
 
-// A press beside the view (the cell there would be the view's nearest one,
-// which the user did not point at), its release and its moves with the
-// button held act on nothing; the moves still move the cursor.
-bool cWorldTools::TakeBesidePress(const cWorldMouse& mouse, const cWorldView& view)
+// A press elsewhere than on a cell of the map (beside the view, where the
+// cell would be the view's nearest one, or past the map's edge) begins
+// nothing; its moves and its release move the cursor only.
+bool cWorldTools::TakeMessage(const cWorldMouse& mouse, const cWorldView& view)
 {
     const bool bInView = mouse.nX >= 0 && mouse.nY >= 0 && mouse.nX < view.nWidth && mouse.nY < view.nHeight;
     switch (mouse.eMsg) {
     case eWorldMouse::LDown:
-        return m_Beside.Press(false, !bInView);
-    case eWorldMouse::RDown:
-        return m_Beside.Press(true, !bInView);
+    case eWorldMouse::RDown: {
+        const bool bRight = mouse.eMsg == eWorldMouse::RDown;
+        if (m_Press.Press(bRight, bInView && CursorInMap())) return true;
+        // Like a release lost, the press ends a pick under way.
+        if (bRight && m_State.m_bPicking) OnButtonElsewhere(true, true);
+        return false;
+    }
     case eWorldMouse::LUp:
-        return m_Beside.Release(false);
+        return m_Press.Release(false);
     case eWorldMouse::RUp:
-        return m_Beside.Release(true);
+        return m_Press.Release(true);
     case eWorldMouse::Move:
-        return m_Beside.LeftHeld(mouse.bLeftHeld);
+        // A button found up was let go where the view did not see it.
+        if (!mouse.bLeftHeld && m_Press.IsHeld(false)) OnButtonElsewhere(false, false);
+        if (!mouse.bRightHeld && m_Press.IsHeld(true)) OnButtonElsewhere(true, false);
+        return m_Press.IsHeld(false);
     }
     return false;
+}
+
+bool cWorldTools::OnButtonElsewhere(bool bRight, bool bPressed)
+{
+    const bool bHeld = m_Press.Drop(bRight);
+    if (!bRight) {
+        m_bDragStep = false;
+        return bHeld;
+    }
+    if (!m_State.m_bPicking) return bHeld;
+    if (bPressed) {
+        m_State.m_dwPickMode = 0;
+        m_State.m_bPicking = 0;
+    } else {
+        EndPick();
+    }
+    return true;
 }
 
 bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 nFreeBytes)
 {
     CellAt(view, mouse.nX, mouse.nY);
-    m_bBesideMessage = TakeBesidePress(mouse, view);
-    if (m_bBesideMessage) return false;
+    m_bRightClick = false;
+    if (!TakeMessage(mouse, view)) return false;
+    m_bRightClick = mouse.eMsg == eWorldMouse::RUp;
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::LUp) m_bDragStep = false;
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::RDown) m_bModified = 1;
     bool bChanged = false;
@@ -108,8 +133,7 @@ bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 
 }
 
 // A press and the moves that follow it with the left button held are one
-// undo step, recorded at the first cell of the map they reach: a drag that
-// begins beside the map has its own step too.
+// undo step, recorded at the first cell of the map they change.
 void cWorldTools::RecordDragStep(s64 nFreeBytes)
 {
     if (m_bDragStep) return;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/beside_press.h"
+#include "app/cell_press.h"
 #include "data/world_edit_state.h"
 #include "data/world_map.h"
 
@@ -32,6 +32,7 @@ struct cWorldMouse {
     s32 nX = 0;  // client pixels
     s32 nY = 0;
     bool bLeftHeld = false;
+    bool bRightHeld = false;
 };
 
 struct cWorldCell {
@@ -92,12 +93,18 @@ public:
     const cWorldCell& Cursor() const { return m_Cursor; }
 
     // A mouse message: the cursor cell, then the current tool; the right
-    // button picks a pattern on layer 0. True when the map changed. A press
-    // beside the view, the moves with its button held and its release move
-    // the cursor only.
+    // button picks a pattern on layer 0. True when the map changed. Only a
+    // press on a cell of the map inside the view begins anything; the moves
+    // and the release of any other press move the cursor only.
     bool OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 nFreeBytes);
-    // The last message handed to OnMouse belonged to a press beside the view.
-    bool WasBesideView() const { return m_bBesideMessage; }
+    // The last message handed to OnMouse ended a right click: the release of
+    // a right press taken on a cell.
+    bool EndedRightClick() const { return m_bRightClick; }
+    // A press (bPressed) or a release of a button that the view never
+    // received: the press the view took is over. A pick under way is
+    // finished by a release, dropped by a press. True when it ended a press
+    // or a pick.
+    bool OnButtonElsewhere(bool bRight, bool bPressed);
 
     // The chip palette's click at a client point, scrolled by rows: the pen
     // becomes that one chip (an index past the table paints nothing).
@@ -145,7 +152,8 @@ private:
     // not counting.
     void NumberWorkEvent();
 
-    bool TakeBesidePress(const cWorldMouse& mouse, const cWorldView& view);
+    // The message belongs to a press the view took.
+    bool TakeMessage(const cWorldMouse& mouse, const cWorldView& view);
     void RecordDragStep(s64 nFreeBytes);
     bool Pen(const cWorldMouse& mouse, s64 nFreeBytes);
     bool Stamp(s32 x, s32 y);
@@ -158,8 +166,8 @@ private:
     u32& m_bModified;
     cWorldCell m_Cursor;
     bool m_bDragStep = false;  // the left-button drag under way has its undo step
-    cBesidePress m_Beside;
-    bool m_bBesideMessage = false;  // the last message was one of a press beside the view
+    cCellPress m_Press;
+    bool m_bRightClick = false;  // the last message ended a right click
     const u32* m_lpOptions = nullptr;
     tEventDialog m_EventDialog;
     cWorldEvent m_WorkEvent;

@@ -221,22 +221,31 @@ TEST_F(Win32Foundation, AFileNameTooLongForAPathIsRefused)
     }
 }
 
-// The replace of a save over a file that another program is reading: a short
-// hold is waited out, one that outlasts the wait fails and leaves the file.
-TEST_F(Win32Foundation, ReplaceWaitsForAReaderThatLetsGo)
+// The replace of a save over a file that another program is reading, and
+// the move of an older save into a free name: a short hold is waited out,
+// one that outlasts the wait fails and leaves the file where it stood.
+TEST_F(Win32Foundation, ReplaceAndMoveWaitForAReaderThatLetsGo)
 {
     struct cCase {
+        bool bRename;
         DWORD dwHoldMs;
-        bool bReplaced;
+        bool bMoved;
     };
-    const cCase cases[] = {{300, true}, {5000, false}};
+    const cCase cases[] = {{false, 300, true}, {false, 5000, false}, {true, 300, true}, {true, 5000, false}};
+    ASSERT_TRUE(FileSystem().MakeFolder("old_ver"));
     for (const cCase& c : cases) {
+        SCOPED_TRACE(std::string(c.bRename ? "the move to a free name" : "the replace") + ", held " +
+                     std::to_string(c.dwHoldMs) + " ms");
+        const char* lpTo = c.bRename ? "old_ver\\target.dat" : "target.dat";
+        const char* lpFrom = c.bRename ? "target.dat" : "target.tmp";
         ASSERT_TRUE(WriteFileBytes("target.dat", {'o', 'l', 'd'}));
-        ASSERT_TRUE(WriteFileBytes("target.tmp", {'n', 'e', 'w'}));
+        if (!c.bRename) {
+            ASSERT_TRUE(WriteFileBytes("target.tmp", {'n', 'e', 'w'}));
+        }
         HANDLE hReader = CreateFileA("target.dat", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(hReader, INVALID_HANDLE_VALUE);
-        ASSERT_FALSE(MoveFileExA("target.tmp", "target.dat", MOVEFILE_REPLACE_EXISTING))
+        ASSERT_FALSE(MoveFileExA(lpFrom, lpTo, c.bRename ? 0 : MOVEFILE_REPLACE_EXISTING))
             << "the reader's handle holds the file";
         HANDLE hRelease = CreateThread(
             nullptr, 0,
@@ -249,13 +258,23 @@ TEST_F(Win32Foundation, ReplaceWaitsForAReaderThatLetsGo)
             },
             new std::pair<HANDLE, DWORD>(hReader, c.dwHoldMs), 0, nullptr);
         ASSERT_TRUE(hRelease);
-        EXPECT_EQ(FileSystem().MoveOver("target.tmp", "target.dat"), c.bReplaced) << c.dwHoldMs;
+        const bool bMoved = c.bRename ? FileSystem().Rename(lpFrom, lpTo) : FileSystem().MoveOver(lpFrom, lpTo);
+        EXPECT_EQ(bMoved, c.bMoved);
         WaitForSingleObject(hRelease, INFINITE);
         CloseHandle(hRelease);
-        const std::vector<u8> expected = c.bReplaced ? std::vector<u8>{'n', 'e', 'w'} : std::vector<u8>{'o', 'l', 'd'};
-        EXPECT_EQ(ReadFileBytes("target.dat"), expected) << c.dwHoldMs;
+        const std::vector<u8> expected = c.bMoved && !c.bRename ? std::vector<u8>{'n', 'e', 'w'} : std::vector<u8>{'o', 'l', 'd'};
+        EXPECT_EQ(ReadFileBytes(c.bMoved ? lpTo : "target.dat"), expected);
+        if (c.bRename) {
+            EXPECT_EQ(FileSystem().Exists("target.dat"), !c.bMoved);
+        }
         FileSystem().RemoveFile("target.tmp");
+        FileSystem().RemoveFile("old_ver\\target.dat");
     }
+    // A name already taken keeps its file.
+    ASSERT_TRUE(WriteFileBytes("target.dat", {'o', 'l', 'd'}));
+    ASSERT_TRUE(WriteFileBytes("old_ver\\target.dat", {'e', 'a', 'r', 'l', 'y'}));
+    EXPECT_FALSE(FileSystem().Rename("target.dat", "old_ver\\target.dat"));
+    EXPECT_EQ(ReadFileBytes("old_ver\\target.dat"), (std::vector<u8>{'e', 'a', 'r', 'l', 'y'}));
 }
 
 // Why a file can't be written over, moved or deleted, as another program's

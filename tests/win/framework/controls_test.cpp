@@ -5,6 +5,7 @@
 #include "app/fatal.h"
 #include "app/log.h"
 #include "framework/dlg_item.h"
+#include "support/win32/front_input.h"
 #include "win_test_util.h"
 
 namespace {
@@ -118,41 +119,82 @@ protected:
         SetKeyDownReader(nullptr);
         cWinTest::TearDown();
     }
-    // Puts the cursor at a point of the view and lets the dialog see it.
-    void MoveTo(s32 x, s32 y)
+    // A point of the view on the screen.
+    POINT ScreenPoint(s32 x, s32 y)
     {
         POINT pt = {x + m_Dlg.GetView().left, y + m_Dlg.GetView().top};
         ClientToScreen(m_Dlg.GetHwnd(), &pt);
+        return pt;
+    }
+    // A point of a test dialog's view on the screen where no control lies.
+    static POINT BelowTheButton(cTestDlg& dlg)
+    {
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(dlg.GetHwnd(), IDC_T_BUTTON), &rc);
+        return {(rc.left + rc.right) / 2, rc.bottom + 30};
+    }
+    // Puts the cursor at a point of the view and lets the dialog see it.
+    void MoveTo(s32 x, s32 y)
+    {
+        const POINT pt = ScreenPoint(x, y);
         SetCursorPos(pt.x, pt.y);
         SendMessageA(m_Dlg.GetHwnd(), WM_NULL, 0, 0);
     }
     cTestDlg m_Dlg;
 };
 
+// A right click completed in the view of the active window is reported
+// once, at the first look after the release: a press and a release of the
+// real button in the view. A right press on another window released in the
+// view is no right click.
 TEST_F(Mouse, CompletedRightClickInTheActiveWindowIsReportedOnce)
 {
-    MoveTo(20, 15);
-    EXPECT_EQ(m_Dlg.GetMouse().nX, 20);
-    EXPECT_EQ(m_Dlg.GetMouse().nY, 15);
-    g_bRightDown = true;
-    MoveTo(21, 15);
-    EXPECT_EQ(m_Dlg.GetMouse().bRightPressed, 1u);
+    SetKeyDownReader(nullptr);
+    HWND hDlg = m_Dlg.GetHwnd();
+    const POINT ptFree = BelowTheButton(m_Dlg);
+    POINT ptView = ptFree;
+    ScreenToClient(hDlg, &ptView);
+    const s32 xView = ptView.x - m_Dlg.GetView().left;
+    const auto held = [](cTestDlg& dlg, bool bHeld) {
+        Pump(kWaitLimitMs, [&] { return (dlg.GetMouse().bRightHeld != 0) == bHeld; });
+    };
+    ASSERT_TRUE(ThreadInput().MoveTo(hDlg, ptFree));
+    Pump(kWaitLimitMs, [&] { return m_Dlg.GetMouse().nX == xView; });
+    ASSERT_TRUE(ThreadInput().Button(hDlg, MOUSEEVENTF_RIGHTDOWN));
+    held(m_Dlg, true);
+    EXPECT_EQ(m_Dlg.GetMouse().bRightHeld, 1u);
     EXPECT_FALSE(m_Dlg.UpdateActive()) << "still held";
-    g_bRightDown = false;
-    MoveTo(22, 15);
-    MoveTo(23, 15);  // later messages don't lose the click
+    ThreadInput().Button(hDlg, MOUSEEVENTF_RIGHTUP);
+    held(m_Dlg, false);
+    SendMessageA(hDlg, WM_NULL, 0, 0);  // later messages don't lose the click
     EXPECT_TRUE(m_Dlg.UpdateActive());
     EXPECT_FALSE(m_Dlg.UpdateActive());
-    POINT pt;
-    GetCursorPos(&pt);
-    EXPECT_EQ(m_Dlg.GetPopupPos().x, pt.x);
+    EXPECT_EQ(m_Dlg.GetPopupPos().x, ptFree.x);
+
+    cTestDlg other;
+    other.SetStoredPos(600, 200);
+    other.Create(0, true);
+    ASSERT_TRUE(ThreadInput().MoveTo(other.GetHwnd(), BelowTheButton(other)));
+    ASSERT_TRUE(ThreadInput().Button(other.GetHwnd(), MOUSEEVENTF_RIGHTDOWN));
+    held(other, true);
+    Activate(hDlg);
+    ThreadInput().MoveHeld({ptFree.x + 3, ptFree.y});
+    Pump(kWaitLimitMs, [&] { return m_Dlg.GetMouse().nX == xView + 3 && m_Dlg.GetMouse().bRightHeld; });
+    ThreadInput().Button(hDlg, MOUSEEVENTF_RIGHTUP);
+    held(m_Dlg, false);
+    SendMessageA(hDlg, WM_NULL, 0, 0);
+    EXPECT_EQ(m_Dlg.GetMouse().nX, xView + 3);
+    EXPECT_FALSE(m_Dlg.UpdateActive()) << "pressed on another window";
+    other.Close(0);
 
     // Outside the view nothing is stored or reported.
+    SetKeyDownReader(FakeKeys);
+    MoveTo(20, 15);
     g_bRightDown = true;
     MoveTo(-30, 15);
     g_bRightDown = false;
     MoveTo(-31, 15);
-    EXPECT_EQ(m_Dlg.GetMouse().nX, 23);
+    EXPECT_EQ(m_Dlg.GetMouse().nX, 20);
     EXPECT_FALSE(m_Dlg.UpdateActive());
 }
 

@@ -63,20 +63,44 @@ protected:
         cEditorWindowsTest::SetUp();
         if (!HasFatalFailure()) OpenStage("data\\stg4\\a.stg4_950");
     }
-    // A right button released over an entry's icon, with the popup menu read
-    // while it is open; false when no menu opened.
-    static bool RightClick(HWND hPalette, s32 nIndex)
+    // The client point of an entry's icon.
+    static POINT IconPoint(HWND hPalette, s32 nIndex)
     {
         RECT rc = {};
         GetWindowRect(GetDlgItem(hPalette, 1006), &rc);
         POINT pt = {rc.left + (nIndex % 8) * 32 + 16, rc.top + (nIndex / 8) * 32 + 16};
         ScreenToClient(hPalette, &pt);
+        return pt;
+    }
+    // The right button pressed at a client point (none when lpPress is null)
+    // and released over an entry's icon, with the popup menu read while it
+    // is open; false when no menu opened.
+    static bool RightRelease(HWND hPalette, const POINT* lpPress, s32 nIndex)
+    {
+        const POINT pt = IconPoint(hPalette, nIndex);
         g_Read = cPopupRead();
         const UINT_PTR idTimer = SetTimer(nullptr, 0, 50, ReadOpenPopup);
-        SendMessageA(hPalette, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x, pt.y));
+        if (lpPress) SendMessageA(hPalette, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(lpPress->x, lpPress->y));
+        SendMessageA(hPalette, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(pt.x, pt.y));
         SendMessageA(hPalette, WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
         KillTimer(nullptr, idTimer);
         return g_Read.bOpened;
+    }
+    static bool RightClick(HWND hPalette, s32 nIndex)
+    {
+        const POINT pt = IconPoint(hPalette, nIndex);
+        return RightRelease(hPalette, &pt, nIndex);
+    }
+    // The stage block palette shown in the menu mode, with twelve entries.
+    static HWND MenuModePalette()
+    {
+        g_Stage.m_Palette.m_vBlock.resize(12);
+        cPaletteWnd* lpPalette = StageWnd()->Palette(cStageEditWnd::kStageBlock);
+        HWND hPalette = lpPalette->GetHwnd();
+        ShowWindow(hPalette, SW_SHOWNA);
+        lpPalette->Relayout();
+        SendMessageA(hPalette, WM_COMMAND, kMenuMode, 0);
+        return hPalette;
     }
 };
 
@@ -98,12 +122,7 @@ TEST_F(PaletteWindow, ThePopupMenuGreysWhatTheEntryAndTheCopiedEntryDoNotAllow)
         {kCut, 6, {kEdit, kCut, kCopy, kDelete, kInsertNew, kInsertCopied, kAppendCopied, kAppendNew}},
         {0, 0, {kAppendCopied, kAppendNew}},
     };
-    g_Stage.m_Palette.m_vBlock.resize(12);
-    cPaletteWnd* lpPalette = StageWnd()->Palette(cStageEditWnd::kStageBlock);
-    HWND hPalette = lpPalette->GetHwnd();
-    ShowWindow(hPalette, SW_SHOWNA);
-    lpPalette->Relayout();
-    SendMessageA(hPalette, WM_COMMAND, kMenuMode, 0);
+    HWND hPalette = MenuModePalette();
     ASSERT_EQ(g_EditState.m_nRightClick, 1);
     HoldForScreenshot(hPalette);
 
@@ -118,6 +137,32 @@ TEST_F(PaletteWindow, ThePopupMenuGreysWhatTheEntryAndTheCopiedEntryDoNotAllow)
         }
     }
     EXPECT_EQ(g_Stage.m_Palette.m_vBlock.size(), 12u) << "closing the menu ran no command";
+}
+
+// A right click is a press and a release of the right button on the icons:
+// a release alone (its press went to another window, or to none of the
+// editor's), or the release of a press beside the icons, opens no menu and
+// selects no entry, so the pen stays; a right click on the entry opens it.
+TEST_F(PaletteWindow, ARightReleaseWhosePressWasElsewhereOpensNoMenu)
+{
+    HWND hPalette = MenuModePalette();
+    ASSERT_TRUE(RightClick(hPalette, 3));
+    ASSERT_EQ(g_EditState.m_nSelIndex, 3);
+    RECT rcView = {};
+    GetWindowRect(GetDlgItem(hPalette, 1006), &rcView);
+    POINT ptBeside = {rcView.left + 8 * 32 + 4, rcView.top + 8};
+    ScreenToClient(hPalette, &ptBeside);
+    const struct {
+        const char* lpWhat;
+        const POINT* lpPress;
+    } rows[] = {{"a release alone", nullptr}, {"pressed beside the icons", &ptBeside}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lpWhat);
+        EXPECT_FALSE(RightRelease(hPalette, r.lpPress, 5));
+        EXPECT_EQ(g_EditState.m_nSelIndex, 3) << "the pen stays";
+    }
+    EXPECT_TRUE(RightClick(hPalette, 5));
+    EXPECT_EQ(g_EditState.m_nSelIndex, 5);
 }
 
 }  // namespace
