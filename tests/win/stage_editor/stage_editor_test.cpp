@@ -87,7 +87,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     s.Keys(s.Stage(), {VK_CONTROL, 'S'});
     ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
     s.Settle();
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
 
     // The stage options: a depth and the wheel's direction; Cancel keeps
     // both. A forward turn scrolls up in the vertical mode.
