@@ -1,7 +1,5 @@
 #include "framework/button_watch.h"
 
-#include "framework/wnd_base.h"
-
 namespace {
 
 thread_local HHOOK t_hHook = nullptr;
@@ -82,16 +80,7 @@ const cLastPress& LastPress(bool bRight)
     return t_aLast[bRight ? 1 : 0];
 }
 
-bool ButtonLetGo(bool bRight)
-{
-    if (IsKeyDownNow(bRight ? VK_RBUTTON : VK_LBUTTON)) return false;
-    return (HIWORD(GetQueueStatus(QS_MOUSEBUTTON)) & QS_MOUSEBUTTON) == 0;
-}
-
 void cViewButtons::Look(UINT uMsg, cElsewhere (&out)[2])
 {
     m_Look.Look(ThreadButtonCounts(), ButtonEventOf(uMsg), out);
-    if (uMsg) return;
-    for (int b = 0; b < 2; ++b)
-        if (ButtonLetGo(b == 1)) out[b].bReleased = true;
 }

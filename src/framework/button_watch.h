@@ -29,18 +29,12 @@ struct cLastPress {
 };
 const cLastPress& LastPress(bool bRight);
 
-// A button is up and no press or release of a button waits in the queue:
-// whatever press of it there was has been let go, whether or not the thread
-// saw the release.
-bool ButtonLetGo(bool bRight);
-
 // One view's look at the watch, from its window's messages.
 class cViewButtons {
 public:
     // At a mouse message the view's window received (0 at a frame tick):
     // what each button ([0] left, [1] right) did since the last look that
-    // the view did not receive. At a frame tick a button let go counts as
-    // released elsewhere.
+    // the view did not receive.
     void Look(UINT uMsg, cElsewhere (&out)[2]);
 
 private:

@@ -446,7 +446,7 @@ void cPaletteWnd::SavePlacement(HWND hWnd)
 // A right click is a press and a release of the right button on the view:
 // the release of a press elsewhere (another window, none of the editor's)
 // opens no menu.
-bool cPaletteWnd::EndsRightClick(UINT uMsg, WPARAM wParam, LPARAM lParam)
+bool cPaletteWnd::EndsRightClick(UINT uMsg, LPARAM lParam)
 {
     cElsewhere aElsewhere[2];
     m_Buttons.Look(uMsg, aElsewhere);
@@ -456,9 +456,6 @@ bool cPaletteWnd::EndsRightClick(UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDBLCLK:
         m_Press.Press(true, IndexAt(lParam) >= 0);
         return false;
-    case WM_MOUSEMOVE:
-        if (!(wParam & MK_RBUTTON)) m_Press.Drop(true);
-        return false;
     case WM_RBUTTONUP:
         return m_Press.Release(true);
     default:
@@ -466,11 +463,11 @@ bool cPaletteWnd::EndsRightClick(UINT uMsg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void cPaletteWnd::OnFrame() { EndsRightClick(0, 0, 0); }
+void cPaletteWnd::OnFrame() { EndsRightClick(0, 0); }
 
 LRESULT cPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    const bool bRightClick = uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST && EndsRightClick(uMsg, wParam, lParam);
+    const bool bRightClick = uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST && EndsRightClick(uMsg, lParam);
     const LRESULT lResult = DefaultProc(hWnd, uMsg, wParam, lParam);
     bool bHandled = true;
     switch (uMsg) {

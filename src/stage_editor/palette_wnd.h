@@ -65,7 +65,7 @@ private:
     void ShowPopup(LPARAM lParam);
     // A mouse message (0 at a frame tick) kept against the right press the
     // view took: true for the release that ends it, a right click.
-    bool EndsRightClick(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    bool EndsRightClick(UINT uMsg, LPARAM lParam);
     void OpenEntryEditor(s32 nIndex);
     void RunEntryCommand(u16 wId);
     // The companion window: the same kind on the other side.

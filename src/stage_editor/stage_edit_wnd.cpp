@@ -233,7 +233,6 @@ void cStageEditWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
     // The left button as it was when the message arose: the press itself
     // counts as held even when the button is up again by now.
     in.bLeftHeld = (wParam & MK_LBUTTON) != 0 || uMsg == WM_LBUTTONDOWN;
-    in.bRightHeld = (wParam & MK_RBUTTON) != 0 || uMsg == WM_RBUTTONDOWN;
     in.bShift = IsKeyDownNow(VK_SHIFT);
     m_lpTools->OnMouse(in, Viewport());
 }
@@ -274,7 +273,8 @@ bool cStageEditWnd::OnKeyDown(WPARAM wParam)
 
 // While a drag goes on with the mouse outside the view, the frame tick
 // moves the cursor, extends, ends or finishes the drag, and scrolls towards
-// the mouse.
+// the mouse. A press or a release the view never received ends the press
+// it took.
 void cStageEditWnd::OnFrame()
 {
     if (!m_bReady || !m_hWnd || !g_EditState.m_bHasPath) return;

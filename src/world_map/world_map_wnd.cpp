@@ -194,9 +194,8 @@ void cWorldMapWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam)
         if (m.uMsg == uMsg) in.eMsg = m.eMsg;
     in.nX = GET_X_LPARAM(lParam) - m_rcView.left;
     in.nY = GET_Y_LPARAM(lParam) - m_rcView.top;
-    // The buttons as they were when the message arose.
+    // The button as it was when the message arose.
     in.bLeftHeld = (wParam & MK_LBUTTON) != 0 || in.eMsg == eWorldMouse::LDown;
-    in.bRightHeld = (wParam & MK_RBUTTON) != 0 || in.eMsg == eWorldMouse::RDown;
     if (in.eMsg == eWorldMouse::LDown || in.eMsg == eWorldMouse::RDown) SetFocus(m_hWnd);
     m_Tools.OnMouse(in, View(), FreeBytes());
     if (uMsg != WM_MOUSEMOVE || in.bLeftHeld) RedrawPalette();

@@ -80,7 +80,6 @@ protected:
     }
 
     // A mouse message at the centre of a cell of the view (origin 0, 0).
-    // The right button is held from its press to its release.
     void Mouse(eMouseMsg eMsg, s32 x, s32 y, bool bShift = false, bool bLeftHeld = false)
     {
         MouseAt(eMsg, x * kCellPixels + 16 - m_View.nScrollX * kCellPixels,
@@ -89,14 +88,11 @@ protected:
     // The same at a point of the view in pixels (outside it too).
     void MouseAt(eMouseMsg eMsg, s32 nX, s32 nY, bool bShift = false, bool bLeftHeld = false)
     {
-        if (eMsg == eMouseMsg::RDown || eMsg == eMouseMsg::RDblClk) m_bRightDown = true;
-        if (eMsg == eMouseMsg::RUp) m_bRightDown = false;
         cMouseInput in;
         in.eMsg = eMsg;
         in.nX = nX;
         in.nY = nY;
         in.bLeftHeld = bLeftHeld || eMsg == eMouseMsg::LDown;
-        in.bRightHeld = m_bRightDown;
         in.bShift = bShift;
         m_Tools.OnMouse(in, m_View);
     }
@@ -141,7 +137,6 @@ protected:
         return rows;
     }
 
-    bool m_bRightDown = false;
     cStage m_Stage;
     cEditState m_State;
     cCountingUi m_Ui;

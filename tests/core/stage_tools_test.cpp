@@ -469,7 +469,6 @@ TEST_F(StageTools, OnlyAPressOnACellBeginsAnEdit)
             if (eAt == eWhere::kBesideTheView) MouseAt(r.ePress, m_View.nWidth + 6, m_View.nHeight + 6);
             else if (eAt == eWhere::kPastTheStage) MouseAt(r.ePress, 645, 5 * 32 + 16);
             else m_Tools.OnButtonElsewhere(bRight, true, false);
-            m_bRightDown = bRight;
             Mouse(eMouseMsg::Move, 45, 5, false, !bRight);
             Mouse(eMouseMsg::Move, 46, 6, false, !bRight);
             Mouse(r.eRelease, 46, 6);
@@ -492,52 +491,41 @@ TEST_F(StageTools, OnlyAPressOnACellBeginsAnEdit)
 }
 
 // The press the view took ends with a press or a release it never
-// received, or a move with the button up (its release was lost): the moves
-// of a later press from elsewhere, the button held again, stamp nothing. A
-// line, a rectangle or a pick under way is finished where the cursor is by
-// a release elsewhere, and dropped by a press elsewhere.
+// received: the moves of a later press from elsewhere, the button held
+// again, stamp nothing. A line, a rectangle or a pick under way is finished
+// where the cursor is by a release elsewhere, and dropped by a press
+// elsewhere.
 TEST_F(StageTools, APressOrReleaseElsewhereEndsWhatTheViewTook)
 {
-    enum class eEnd { kReleaseElsewhere, kPressElsewhere, kMoveWithTheButtonUp };
     const struct {
         const char* lpWhat;
         s32 nTool;
         bool bRight;
-        eEnd eHow;
+        bool bPressed;  // a press elsewhere, else a release
         const char* lpRow2;  // the blocks of row 2 from x 0 afterwards
         s32 nPenWidth;
     } rows[] = {
-        {"pen, let go elsewhere", kToolPen, false, eEnd::kReleaseElsewhere, "..1111....", 1},
-        {"pen, let go unseen", kToolPen, false, eEnd::kMoveWithTheButtonUp, "..1111....", 1},
-        {"line, let go elsewhere", kToolLine, false, eEnd::kReleaseElsewhere, "..1111....", 1},
-        {"line, let go unseen", kToolLine, false, eEnd::kMoveWithTheButtonUp, "..111111..", 1},
-        {"line, pressed elsewhere", kToolLine, false, eEnd::kPressElsewhere, "..........", 1},
-        {"rectangle, let go elsewhere", kToolRect, false, eEnd::kReleaseElsewhere, "..1111....", 1},
-        {"rectangle, pressed elsewhere", kToolRect, false, eEnd::kPressElsewhere, "..........", 1},
-        {"pick, let go elsewhere", kToolPen, true, eEnd::kReleaseElsewhere, "..........", 4},
-        {"pick, let go unseen", kToolPen, true, eEnd::kMoveWithTheButtonUp, "..........", 6},
+        {"pen, let go elsewhere", kToolPen, false, false, "..1111....", 1},
+        {"line, let go elsewhere", kToolLine, false, false, "..1111....", 1},
+        {"line, pressed elsewhere", kToolLine, false, true, "..........", 1},
+        {"rectangle, let go elsewhere", kToolRect, false, false, "..1111....", 1},
+        {"rectangle, pressed elsewhere", kToolRect, false, true, "..........", 1},
+        {"pick, let go elsewhere", kToolPen, true, false, "..........", 4},
         // The pick's moves sized the pen; its copy never came.
-        {"pick, pressed elsewhere", kToolPen, true, eEnd::kPressElsewhere, "..........", 4},
+        {"pick, pressed elsewhere", kToolPen, true, true, "..........", 4},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         for (cEdBlock& b : m_Stage.m_vBlockGrid) b = EmptyCell<cEdBlock>();
         m_State.SetTool(r.nTool);
         SetPen<cEdBlock>(1, 1, {Block(1)});
-        const eMouseMsg eDown = r.bRight ? eMouseMsg::RDown : eMouseMsg::LDown;
-        Mouse(eDown, 2, 2);
+        Mouse(r.bRight ? eMouseMsg::RDown : eMouseMsg::LDown, 2, 2);
         for (s32 x : {3, 4, 5}) Mouse(eMouseMsg::Move, x, 2, false, !r.bRight);
-        if (r.eHow == eEnd::kMoveWithTheButtonUp) {
-            m_bRightDown = false;
-            Mouse(eMouseMsg::Move, 7, 2);
-        } else {
-            m_Tools.OnButtonElsewhere(r.bRight, r.eHow == eEnd::kPressElsewhere, false);
-        }
+        EXPECT_TRUE(m_Tools.OnButtonElsewhere(r.bRight, r.bPressed, false));
         EXPECT_EQ(m_State.m_bDrag, 0u);
         EXPECT_NE(m_State.m_nCursorMode, kCursorPick);
         // The button goes down elsewhere and comes back held.
         m_Tools.OnButtonElsewhere(r.bRight, true, false);
-        m_bRightDown = r.bRight;
         Mouse(eMouseMsg::Move, 8, 4, false, !r.bRight);
         Mouse(eMouseMsg::Move, 9, 4, false, !r.bRight);
         Mouse(r.bRight ? eMouseMsg::RUp : eMouseMsg::LUp, 9, 4);

@@ -177,10 +177,7 @@ struct cPaintCase {
     size_t nUndo;
 };
 
-cWorldMouse Mouse(eWorldMouse e, s32 x, s32 y, bool bLeft = false, bool bRight = false)
-{
-    return {e, x, y, bLeft, bRight};
-}
+cWorldMouse Mouse(eWorldMouse e, s32 x, s32 y, bool bLeft = false) { return {e, x, y, bLeft}; }
 
 void Click(cWorldTools& t, s32 x, s32 y, const cWorldView& v = {})
 {
@@ -190,8 +187,8 @@ void Click(cWorldTools& t, s32 x, s32 y, const cWorldView& v = {})
 
 void Pick(cWorldTools& t, s32 x0, s32 y0, s32 x1, s32 y1, const cWorldView& v = {})
 {
-    t.OnMouse(Mouse(eWorldMouse::RDown, x0, y0, false, true), v, kPlenty);
-    t.OnMouse(Mouse(eWorldMouse::Move, x1, y1, false, true), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::RDown, x0, y0), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::Move, x1, y1), v, kPlenty);
     t.OnMouse(Mouse(eWorldMouse::RUp, x1, y1), v, kPlenty);
 }
 
@@ -338,14 +335,14 @@ TEST(WorldTools, OnlyAPressOnACellPaints)
             v.nScrollX = eAt == eWhere::kPastTheMap ? 0 : 12;
             const eWorldMouse ePress = bRight ? eWorldMouse::RDown : eWorldMouse::LDown;
             if (eAt == eWhere::kBesideTheView)
-                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, v.nWidth + 6, v.nHeight + 6, !bRight, bRight), v, kPlenty));
+                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, v.nWidth + 6, v.nHeight + 6, !bRight), v, kPlenty));
             else if (eAt == eWhere::kPastTheMap)
-                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, 10 * 32 + 5, 40, !bRight, bRight), v, kPlenty));
+                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, 10 * 32 + 5, 40, !bRight), v, kPlenty));
             else
                 EXPECT_FALSE(tools.OnButtonElsewhere(bRight, true));
-            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, !bRight, bRight), v, kPlenty));
+            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, !bRight), v, kPlenty));
             EXPECT_EQ(tools.Cursor().nX, v.nScrollX + 1) << "the cursor follows the mouse";
-            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 72, 40, !bRight, bRight), v, kPlenty));
+            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 72, 40, !bRight), v, kPlenty));
             EXPECT_FALSE(tools.OnMouse(Mouse(bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 72, 40), v, kPlenty));
             EXPECT_FALSE(tools.EndedRightClick()) << "the release belongs to the press";
             EXPECT_EQ(map.m_vCell, empty);
@@ -359,30 +356,27 @@ TEST(WorldTools, OnlyAPressOnACellPaints)
             EXPECT_EQ(CellOf(map, static_cast<u32>(v.nScrollX) + 1, 1), 8u);
             EXPECT_EQ(bModified, 1u);
             EXPECT_EQ(s.UndoCount(), 1u);
-            tools.OnMouse(Mouse(eWorldMouse::RDown, 40, 40, false, true), v, kPlenty);
+            tools.OnMouse(Mouse(eWorldMouse::RDown, 40, 40), v, kPlenty);
             tools.OnMouse(Mouse(eWorldMouse::RUp, 40, 40), v, kPlenty);
             EXPECT_TRUE(tools.EndedRightClick());
         }
 }
 
 // The press the view took ends with a press or a release it never
-// received, or a move with the button up (its release was lost): a pick
-// under way is finished where the cursor is by a release, dropped by a
-// press; the moves of a later press from elsewhere paint nothing.
+// received: a pick under way is finished where the cursor is by a release,
+// dropped by a press; the moves of a later press from elsewhere paint
+// nothing.
 TEST(WorldTools, APressOrReleaseElsewhereEndsWhatTheViewTook)
 {
-    enum class eEnd { kReleaseElsewhere, kPressElsewhere, kMoveWithTheButtonUp };
     const struct {
         const char* lpWhat;
         bool bRight;
-        eEnd eHow;
+        bool bPressed;  // a press elsewhere, else a release
         u32 dwPenWidth;
     } rows[] = {
-        {"pen, let go elsewhere", false, eEnd::kReleaseElsewhere, 1},
-        {"pen, let go unseen", false, eEnd::kMoveWithTheButtonUp, 1},
-        {"pick, let go elsewhere", true, eEnd::kReleaseElsewhere, 3},
-        {"pick, let go unseen", true, eEnd::kMoveWithTheButtonUp, 4},
-        {"pick, pressed elsewhere", true, eEnd::kPressElsewhere, 1},
+        {"pen, let go elsewhere", false, false, 1},
+        {"pick, let go elsewhere", true, false, 3},
+        {"pick, pressed elsewhere", true, true, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
@@ -393,19 +387,15 @@ TEST(WorldTools, APressOrReleaseElsewhereEndsWhatTheViewTook)
         cWorldTools tools(s, map, cursor, bModified);
         tools.SelectChip(0, 100, 40);  // chip 8
         const cWorldView v;
-        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RDown : eWorldMouse::LDown, 40, 40, !r.bRight, r.bRight), v,
-                      kPlenty);
-        tools.OnMouse(Mouse(eWorldMouse::Move, 104, 40, !r.bRight, r.bRight), v, kPlenty);
-        if (r.eHow == eEnd::kMoveWithTheButtonUp)
-            tools.OnMouse(Mouse(eWorldMouse::Move, 136, 40), v, kPlenty);
-        else
-            EXPECT_TRUE(tools.OnButtonElsewhere(r.bRight, r.eHow == eEnd::kPressElsewhere));
+        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RDown : eWorldMouse::LDown, 40, 40, !r.bRight), v, kPlenty);
+        tools.OnMouse(Mouse(eWorldMouse::Move, 104, 40, !r.bRight), v, kPlenty);
+        EXPECT_TRUE(tools.OnButtonElsewhere(r.bRight, r.bPressed));
         EXPECT_EQ(s.m_bPicking, 0u);
         EXPECT_EQ(s.m_dwPenWidth, r.dwPenWidth);
         const std::vector<u32> cells = map.m_vCell;
         // The button goes down elsewhere and comes back held.
         tools.OnButtonElsewhere(r.bRight, true);
-        tools.OnMouse(Mouse(eWorldMouse::Move, 40, 200, !r.bRight, r.bRight), v, kPlenty);
+        tools.OnMouse(Mouse(eWorldMouse::Move, 40, 200, !r.bRight), v, kPlenty);
         tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 40, 200), v, kPlenty);
         EXPECT_EQ(map.m_vCell, cells);
         EXPECT_FALSE(tools.EndedRightClick());

@@ -285,10 +285,10 @@ TEST(WorldEventPen, APressElsewhereThanOnACellPlacesAndOpensNothing)
             const s32 xBeside = v.nWidth + 6, yBeside = v.nHeight + 6, xCorner = 19 * 32 + 4, yCorner = 14 * 32 + 4;
             for (bool bRight : {false, true}) {
                 const eWorldMouse ePress = bRight ? eWorldMouse::RDown : eWorldMouse::LDown;
-                if (bBeside) EXPECT_FALSE(rig.tools.OnMouse({ePress, xBeside, yBeside, !bRight, bRight}, v, kPlenty));
+                if (bBeside) EXPECT_FALSE(rig.tools.OnMouse({ePress, xBeside, yBeside, !bRight}, v, kPlenty));
                 else rig.tools.OnButtonElsewhere(bRight, true);
-                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, 18 * 32 + 4, yCorner, !bRight, bRight}, v, kPlenty));
-                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, xCorner, yCorner, !bRight, bRight}, v, kPlenty));
+                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, 18 * 32 + 4, yCorner, !bRight}, v, kPlenty));
+                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, xCorner, yCorner, !bRight}, v, kPlenty));
                 EXPECT_FALSE(rig.tools.OnMouse({bRight ? eWorldMouse::RUp : eWorldMouse::LUp, xCorner, yCorner}, v,
                                                kPlenty));
                 EXPECT_FALSE(rig.tools.EndedRightClick()) << "the window opens no popup for it";
@@ -302,7 +302,7 @@ TEST(WorldEventPen, APressElsewhereThanOnACellPlacesAndOpensNothing)
             rig.Click(19, 14);
             EXPECT_EQ(rig.bModified, 1u);
             EXPECT_NE(Names(rig.map), std::vector<std::string>{"corner"});
-            rig.tools.OnMouse({eWorldMouse::RDown, xCorner, yCorner, false, true}, v, kPlenty);
+            rig.tools.OnMouse({eWorldMouse::RDown, xCorner, yCorner, false}, v, kPlenty);
             rig.tools.OnMouse({eWorldMouse::RUp, xCorner, yCorner}, v, kPlenty);
             EXPECT_TRUE(rig.tools.EndedRightClick());
         }

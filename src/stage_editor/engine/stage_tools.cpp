@@ -147,13 +147,7 @@ void cStageTools::OnMouse(const cMouseInput& in, const cViewport& view)
         return;
     }
     if (view.Contains(in.nX, in.nY) || m_State.m_bDrag) UpdateCursor(in.nX, in.nY, view);
-    if (in.eMsg == eMouseMsg::Move) {
-        // A button found up was let go where the view did not see it.
-        if (!in.bLeftHeld && m_Press.IsHeld(false)) OnButtonElsewhere(false, false, in.bShift);
-        if (!in.bRightHeld && m_Press.IsHeld(true)) OnButtonElsewhere(true, false, in.bShift);
-    } else if (!bPress && !m_Press.Release(IsRightMsg(in.eMsg))) {
-        return;
-    }
+    if (in.eMsg != eMouseMsg::Move && !bPress && !m_Press.Release(IsRightMsg(in.eMsg))) return;
     if (in.eMsg == eMouseMsg::LDown) m_State.m_bStageModified = 1;
     const bool bToTool = in.eMsg != eMouseMsg::Move || m_Press.IsHeld(false);
     if (m_State.m_nCursorMode != kCursorPick && bToTool) OnTool(in);
@@ -556,7 +550,6 @@ bool cStageTools::OnDragFrame(const cFrameMouse& m, const cViewport& view)
     in.nY = m.nY;
     in.bShift = m.bShift;
     in.bLeftHeld = m.bLeftHeld;
-    in.bRightHeld = m.bRightHeld;
     if (bPick) OnPick(in);
     else OnTool(in);
     return true;

@@ -29,7 +29,6 @@ struct cMouseInput {
     s32 nX = 0;
     s32 nY = 0;
     bool bLeftHeld = false;
-    bool bRightHeld = false;
     bool bShift = false;
 };
 

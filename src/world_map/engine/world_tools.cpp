@@ -88,9 +88,6 @@ bool cWorldTools::TakeMessage(const cWorldMouse& mouse, const cWorldView& view)
     case eWorldMouse::RUp:
         return m_Press.Release(true);
     case eWorldMouse::Move:
-        // A button found up was let go where the view did not see it.
-        if (!mouse.bLeftHeld && m_Press.IsHeld(false)) OnButtonElsewhere(false, false);
-        if (!mouse.bRightHeld && m_Press.IsHeld(true)) OnButtonElsewhere(true, false);
         return m_Press.IsHeld(false);
     }
     return false;

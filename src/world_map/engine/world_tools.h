@@ -32,7 +32,6 @@ struct cWorldMouse {
     s32 nX = 0;  // client pixels
     s32 nY = 0;
     bool bLeftHeld = false;
-    bool bRightHeld = false;
 };
 
 struct cWorldCell {

@@ -491,14 +491,13 @@ void cMirror::Begin()
     m_View = {origin.nX, origin.nY, 640, 480};
 }
 
-void cMirror::Send(eMouseMsg eMsg, s32 x, s32 y, bool bLeft, bool bShift, bool bRight)
+void cMirror::Send(eMouseMsg eMsg, s32 x, s32 y, bool bLeft, bool bShift)
 {
     cMouseInput in;
     in.eMsg = eMsg;
     in.nX = (x - m_View.nScrollX) * kCell + kCell / 2;
     in.nY = (y - m_View.nScrollY) * kCell + kCell / 2;
     in.bLeftHeld = bLeft;
-    in.bRightHeld = bRight;
     in.bShift = bShift;
     m_Tools.OnMouse(in, m_View);
 }
@@ -513,8 +512,8 @@ void cMirror::Click(s32 x, s32 y, bool bShift)
 void cMirror::Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift)
 {
     Send(eMouseMsg::Move, x0, y0, false, bShift);
-    Send(bRight ? eMouseMsg::RDown : eMouseMsg::LDown, x0, y0, !bRight, bShift, bRight);
-    Send(eMouseMsg::Move, x1, y1, !bRight, bShift, bRight);
+    Send(bRight ? eMouseMsg::RDown : eMouseMsg::LDown, x0, y0, !bRight, bShift);
+    Send(eMouseMsg::Move, x1, y1, !bRight, bShift);
     Send(bRight ? eMouseMsg::RUp : eMouseMsg::LUp, x1, y1, false, bShift);
 }
 
@@ -531,8 +530,8 @@ void cMirror::Release(s32 x, s32 y) { Send(eMouseMsg::LUp, x, y, false, false); 
 void cMirror::PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk)
 {
     Send(eMouseMsg::Move, x0, y0, false, false);
-    Send(eMouseMsg::RDown, x0, y0, false, false, true);
-    Send(eMouseMsg::Move, x1, y1, false, false, true);
+    Send(eMouseMsg::RDown, x0, y0, false, false);
+    Send(eMouseMsg::Move, x1, y1, false, false);
     m_Tools.OnPickKey(vk, false);
     Send(eMouseMsg::RUp, x1, y1, false, false);
 }

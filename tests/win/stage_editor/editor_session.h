@@ -159,7 +159,7 @@ public:
     cViewport& View() { return m_View; }
 
 private:
-    void Send(eMouseMsg eMsg, s32 x, s32 y, bool bLeft, bool bShift, bool bRight = false);
+    void Send(eMouseMsg eMsg, s32 x, s32 y, bool bLeft, bool bShift);
     cEditState m_State;
     cStageTools m_Tools{m_State, g_Stage};
     cViewport m_View;
