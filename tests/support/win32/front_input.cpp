@@ -169,7 +169,7 @@ std::vector<WORD> KeysToHoldAgain(const std::vector<WORD>& held, const std::func
     return again;
 }
 
-std::string KeyNames(std::initializer_list<WORD> keys)
+std::string KeyNames(const tKeys& keys)
 {
     std::string str;
     for (WORD vk : keys) {
@@ -227,7 +227,7 @@ bool cFrontInput::HoldAgain()
     return false;
 }
 
-bool cFrontInput::Keys(HWND hTarget, std::initializer_list<WORD> keys)
+bool cFrontInput::Keys(HWND hTarget, const tKeys& keys)
 {
     for (int nTry = 0;; ++nTry) {
         std::vector<WORD> down;

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// The keys of a step, pressed in order and let go in reverse.
+using tKeys = std::vector<WORD>;
+
 // How long a test waits for what it expects to happen (a window shown, a
 // page turned, a menu open): a machine loaded by other work may take its
 // time, and a wait ends as soon as its condition holds.
@@ -38,7 +41,7 @@ std::string NotInFrontMessage(HWND hTarget);
 // closes two windows).
 std::vector<WORD> KeysToHoldAgain(const std::vector<WORD>& held, const std::function<bool(WORD)>& isDown);
 // The names of the keys, for messages ("Ctrl+PageDown").
-std::string KeyNames(std::initializer_list<WORD> keys);
+std::string KeyNames(const tKeys& keys);
 
 class cFrontInput {
 public:
@@ -53,7 +56,7 @@ public:
     // Keys pressed in order and let go in reverse, settled after each. The
     // target must be in front for every press; a key already down is let go
     // whatever happens.
-    bool Keys(HWND hTarget, std::initializer_list<WORD> keys);
+    bool Keys(HWND hTarget, const tKeys& keys);
     // One key pressed or let go (a modifier held across other steps).
     bool Key(HWND hTarget, WORD vk, bool bUp);
     // Text as a keyboard layout or an input method hands it over: one

@@ -142,6 +142,8 @@ bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std:
     for (const cJournalEntry& e : taken)
         strLog += (e.bSent ? "  then it handled: " : "  the editor took: ") + DescribeEntry(e) + "\n";
     strLog += strNotLost;
+    if (!m_strNote.empty()) strLog += "  " + m_strNote + "\n";
+    m_strNote.clear();
     // Input still in the editor's queue reached it: its loop did not take it.
     const bool bWaiting = cInputJournal::Get().InputWaiting(m_dwPid);
     if (bWaiting) strLog += "  key or button input waited in the editor's queue at the last round through its loop\n";
@@ -164,7 +166,7 @@ bool cInputTry::MayGoAgain(bool bReached, const std::string& strSent, const std:
     return true;
 }
 
-bool cInputTry::KeysMayGoAgain(std::initializer_list<WORD> keys)
+bool cInputTry::KeysMayGoAgain(const tKeys& keys)
 {
     const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
     const HWND hTop = GetAncestor(m_hTarget, GA_ROOT);
@@ -202,11 +204,31 @@ bool cInputTry::KeysMayGoAgain(std::initializer_list<WORD> keys)
     return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go", lpCancelled ? lpCancelled : "", strNotLost);
 }
 
+bool cInputTry::KeysTaken(const tKeys& keys) const
+{
+    const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    return std::all_of(keys.begin(), keys.end(), [&](WORD vk) {
+        bool bDown = false;
+        for (const cJournalEntry& e : taken) {
+            if (e.bSent || e.wParam != vk) continue;
+            if (bDown && IsKeyUp(e.uMsg)) return true;
+            bDown = bDown || IsKeyDown(e.uMsg);
+        }
+        return false;
+    });
+}
+
+bool cInputTry::PressTaken(DWORD dwButtonDown) const
+{
+    const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const cJournalEntry& e) { return !e.bSent && IsPress(e.uMsg, dwButtonDown); });
+}
+
 bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)
 {
-    bool bPressed = false;
-    for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark)) bPressed = bPressed || IsPress(e.uMsg, dwButtonDown);
-    return MayGoAgain(bPressed, dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button pressed" : "the left button pressed");
+    return MayGoAgain(PressTaken(dwButtonDown),
+                      dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button pressed" : "the left button pressed");
 }
 
 bool cInputTry::Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed, std::string& strNotLost) const
@@ -258,6 +280,64 @@ bool cInputTry::MoveLoopOpen() const
     for (const cJournalEntry& e : cInputJournal::Get().Since(m_dwPid, m_nMark))
         if (e.bSent && (e.uMsg == WM_ENTERSIZEMOVE || e.uMsg == WM_EXITSIZEMOVE)) bOpen = e.uMsg == WM_ENTERSIZEMOVE;
     return bOpen;
+}
+
+namespace {
+
+// A try whose input the editor's thread has not taken once it settled was
+// lost on the way: no need to wait for its effect any longer than this.
+constexpr DWORD kLostLookMs = 2000;
+
+// Until the effect comes (true), the wait runs out, or, once, after
+// kLostLookMs, the editor settled without taking the input.
+bool WaitForEffect(cFrontInput& input, const cEffect& effect, const std::function<bool()>& taken)
+{
+    const DWORD dwStart = GetTickCount();
+    bool bLooked = false;
+    while (!effect.done()) {
+        const DWORD dwSpent = GetTickCount() - dwStart;
+        if (dwSpent >= effect.dwWaitMs) return false;
+        if (!bLooked && dwSpent >= kLostLookMs) {
+            bLooked = true;
+            input.Settle();
+            if (!taken()) return effect.done();
+        }
+        Sleep(20);
+    }
+    return true;
+}
+
+void NoteShown(cInputTry& step, const cEffect& effect)
+{
+    if (effect.shown) step.Note("the window shows: " + effect.shown());
+}
+
+}  // namespace
+
+bool KeysUntil(cFrontInput& input, HWND hTarget, const tKeys& keys, const cEffect& effect)
+{
+    cInputTry step("keys that open or change a window", hTarget,
+                   KeyNames(keys) + " to " + DescribeWindow(hTarget) + ": " + effect.strWhat);
+    for (;;) {
+        if (!input.Keys(hTarget, keys)) return false;
+        if (WaitForEffect(input, effect, [&] { return step.KeysTaken(keys); })) return true;
+        NoteShown(step, effect);
+        if (!step.KeysMayGoAgain(keys)) return false;
+    }
+}
+
+bool ClickUntil(cFrontInput& input, HWND hTarget, POINT pt, bool bRight, const cEffect& effect)
+{
+    const DWORD dwDown = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    cInputTry step(
+        "a click that opens or changes a window", hTarget,
+        std::string(bRight ? "a right click on " : "a click on ") + DescribeWindow(hTarget) + ": " + effect.strWhat);
+    for (;;) {
+        if (!input.Click(hTarget, pt, bRight)) return false;
+        if (WaitForEffect(input, effect, [&] { return step.PressTaken(dwDown); })) return true;
+        NoteShown(step, effect);
+        if (!step.PressMayGoAgain(dwDown)) return false;
+    }
 }
 
 void NoteModifierPressedAgain(const std::string& strWhat, HWND hTarget)

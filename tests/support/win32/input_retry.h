@@ -9,10 +9,12 @@
 // took), and counted; a test program ends by printing the counts.
 #include <windows.h>
 
-#include <initializer_list>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/win32/front_input.h"
 
 class cInputTry {
 public:
@@ -27,7 +29,7 @@ public:
     // bar Alt selected), so that the step may be made again;
     // false, failing the test, when the editor took them all, or after the
     // third try. Both write what was seen.
-    bool KeysMayGoAgain(std::initializer_list<WORD> keys);
+    bool KeysMayGoAgain(const tKeys& keys);
     // The same for a mouse button's press (MOUSEEVENTF_LEFTDOWN or
     // MOUSEEVENTF_RIGHTDOWN).
     bool PressMayGoAgain(DWORD dwButtonDown);
@@ -45,6 +47,12 @@ public:
     // was no disabling's own.
     bool MovePressMayGoAgain();
     bool MenuClickMayGoAgain(DWORD dwButtonDown);
+    // Since the last try began, the editor's thread took every key pressed
+    // and let go; took the button's press.
+    bool KeysTaken(const tKeys& keys) const;
+    bool PressTaken(DWORD dwButtonDown) const;
+    // A line the next log ends with (what the window shows now).
+    void Note(const std::string& strLine) { m_strNote = strLine; }
     // A move the system cancelled is still the window's modal loop, which
     // waits for a button's release in a client area or for a key: true
     // while the journal shows it begun and not ended.
@@ -68,7 +76,27 @@ private:
     std::string m_strNoJournal;
     int m_nTries = 1;
     bool m_bLoopOpen = false;  // at the last mark
+    std::string m_strNote;
 };
+
+// What a step of input should do to the editor's windows: in words ("opens
+// ステージの新規作成"), the check that it came, and for a failure what the
+// window shows instead (may be null).
+struct cEffect {
+    std::string strWhat;
+    std::function<bool()> done;
+    std::function<std::string()> shown = nullptr;
+    DWORD dwWaitMs = kWaitLimitMs;
+};
+
+// Keys (pressed in order, let go in reverse) or a click at a point that
+// should open or change a window of the editor, waited for until the effect
+// comes. Without it, the step is made again only when the journal shows the
+// machine lost it (cInputTry); when the editor took it, a test failure says
+// what it took. A try whose input the editor's thread has not taken once it
+// went idle is not waited out. True once the effect came.
+bool KeysUntil(cFrontInput& input, HWND hTarget, const tKeys& keys, const cEffect& effect);
+bool ClickUntil(cFrontInput& input, HWND hTarget, POINT pt, bool bRight, const cEffect& effect);
 
 // A modifier key that the system let go while the test held it (a window
 // taking the front takes the X server's keyboard state) and that is pressed

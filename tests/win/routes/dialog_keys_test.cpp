@@ -125,16 +125,19 @@ TEST_F(DialogKeys, EscapeCancelsAndReturnPressesTheFocusedButton)
         }
         ASSERT_EQ(windows.size() + 1, rows.size());
         HWND hDlg = windows.back();
-        if (c.vkFocus == VK_SHIFT) s.Keys(hDlg, {VK_SHIFT, VK_TAB});
-        else if (c.vkFocus) s.Keys(hDlg, {c.vkFocus});
-        s.Keys(hDlg, {c.vk});
+        const HWND hFocus = cEditorSession::Focus(hDlg);
+        if (c.vkFocus) {
+            EXPECT_TRUE(s.KeysUntil(hDlg, c.vkFocus == VK_SHIFT ? tKeys{VK_SHIFT, VK_TAB} : tKeys{c.vkFocus},
+                                    {"moves the focus", [&] { return cEditorSession::Focus(hDlg) != hFocus; }}));
+        }
         if (c.lpOpens) {
-            HWND hOpened = s.Window(c.lpOpens, 5000);
-            EXPECT_TRUE(hOpened) << c.lpOpens << " did not open";
+            HWND hOpened = s.KeysOpen(hDlg, {c.vk}, c.lpOpens);
             if (hOpened) {
                 ClickButton(hOpened, 1001);
                 EXPECT_TRUE(WaitFor([&] { return Gone(hOpened); })) << c.lpOpens << " ignores キャンセル";
             }
+        } else {
+            EXPECT_TRUE(s.KeysUntil(hDlg, {c.vk}, {"closes the dialog", [&] { return Gone(hDlg); }}));
         }
         // The key's window and those it was opened from close with it.
         for (HWND hWnd : windows) EXPECT_TRUE(WaitFor([&] { return Gone(hWnd); }, 5000)) << WindowText(hWnd) << " stays";
@@ -171,14 +174,6 @@ const cListKeyCase kListCases[] = {
 bool ListOpen(HWND hCombo) { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
 int Chosen(HWND hCombo) { return static_cast<int>(SendMessageA(hCombo, CB_GETCURSEL, 0, 0)); }
 
-// The keyboard focus of the editor's thread.
-HWND EditorFocus(HWND hAny)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(hAny, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
 // The keys in the combo box of the row's open dialog: F4 opens its list,
 // Escape closes the list alone; F4, an arrow and Return pick the next row
 // and leave the dialog; Escape then is its キャンセル. A failure ends the
@@ -194,33 +189,33 @@ void PressInList(cEditorSession& s, const std::vector<HWND>& windows, u16 wCombo
     if (nCount < 2) return Fail("the combo box has no row to pick");
     const int nFirst = Chosen(hCombo);
     // Tab to the combo box, as a keyboard user reaches it.
-    for (int i = 0; i < 40 && EditorFocus(hDlg) != hCombo; ++i) s.Keys(hDlg, {VK_TAB});
-    if (EditorFocus(hDlg) != hCombo) return Fail("Tab does not reach the combo box");
+    const auto focus = [&] { return cEditorSession::Focus(hDlg); };
+    for (int i = 0; i < 40 && focus() != hCombo; ++i) {
+        const HWND hFrom = focus();
+        if (!s.KeysUntil(hDlg, {VK_TAB}, {"moves the focus on", [&] { return focus() != hFrom; }})) return;
+    }
+    if (focus() != hCombo) return Fail("Tab does not reach the combo box");
     const auto stands = [&] {
         for (HWND hWnd : windows)
             if (Gone(hWnd)) return false;
         return true;
     };
-    s.Keys(hDlg, {VK_F4});
-    if (!WaitFor([&] { return ListOpen(hCombo); })) return Fail("F4 opened no list");
-    s.Keys(hDlg, {VK_ESCAPE});
-    EXPECT_TRUE(WaitFor([&] { return !ListOpen(hCombo); })) << "Escape left the list open";
+    const cEffect opens{"opens the list", [&] { return ListOpen(hCombo); }};
+    if (!s.KeysUntil(hDlg, {VK_F4}, opens)) return Fail("F4 opened no list");
+    EXPECT_TRUE(s.KeysUntil(hDlg, {VK_ESCAPE}, {"closes the list", [&] { return !ListOpen(hCombo); }}));
     s.Settle();
     if (!stands()) return Fail("Escape in the open list closed the dialog");
     EXPECT_EQ(Chosen(hCombo), nFirst) << "Escape in the open list changed the choice";
 
     const int nPick = nFirst + 1 < nCount ? nFirst + 1 : nFirst - 1;
-    s.Keys(hDlg, {VK_F4});
-    if (!WaitFor([&] { return ListOpen(hCombo); })) return Fail("F4 opened no list");
+    if (!s.KeysUntil(hDlg, {VK_F4}, opens)) return Fail("F4 opened no list");
     s.Keys(hDlg, {WORD(nPick > nFirst ? VK_DOWN : VK_UP)});
-    s.Keys(hDlg, {VK_RETURN});
-    EXPECT_TRUE(WaitFor([&] { return !ListOpen(hCombo); })) << "Return left the list open";
+    EXPECT_TRUE(s.KeysUntil(hDlg, {VK_RETURN}, {"closes the list", [&] { return !ListOpen(hCombo); }}));
     s.Settle();
     if (!stands()) return Fail("Return in the open list closed the dialog");
     EXPECT_EQ(Chosen(hCombo), nPick) << "Return did not pick the row";
     HoldForScreenshot(hDlg);
-    s.Keys(hDlg, {VK_ESCAPE});
-    EXPECT_TRUE(WaitFor([&] { return Gone(hDlg); }, 5000)) << "Escape did not close the dialog";
+    EXPECT_TRUE(s.KeysUntil(hDlg, {VK_ESCAPE}, {"closes the dialog", [&] { return Gone(hDlg); }}));
 }
 
 TEST_F(DialogKeys, EscapeAndReturnInAnOpenListAreTheLists)

@@ -73,7 +73,7 @@ TEST_F(LongFileName, ANameTooLongForThePathIsRefusedAndTheEditorRunsOn)
         HWND hField = FileNameField(hDlg);
         ASSERT_TRUE(hField);
         ASSERT_TRUE(s.Input().Text(hField, NameOver(nFolderBytes, row.nOver, row.bJapanese)));
-        ASSERT_TRUE(s.Input().Keys(hField, {VK_RETURN}));
+        ASSERT_TRUE(s.KeysOpen(hField, {VK_RETURN}, "エラー"));
         std::string strText;
         HWND hBox = s.Process().WaitForMessageBox("エラー", strText, 30000);
         ASSERT_TRUE(hBox) << (s.Process().HasEnded() ? "the editor ended" : "no message");

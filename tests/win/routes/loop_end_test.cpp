@@ -37,23 +37,39 @@ struct cLoop {
     DWORD dwFlags;  // what the editor's window thread then runs
 };
 
-// F10 selects the menu bar, Down opens its first menu, Right goes from menu
-// to menu and past the last one to the system menu, whose second item is
-// 移動: the window moves by the arrow keys until Return.
-void KeyboardMove(cEditorSession& s)
-{
-    s.Keys(s.Stage(), {VK_F10});
-    s.Keys(s.Stage(), {VK_DOWN});
-    for (int i = 0; i < 7; ++i) s.Keys(s.Stage(), {VK_RIGHT});
-    s.Keys(s.Stage(), {VK_DOWN});
-    s.Keys(s.Stage(), {VK_RETURN});
-}
+bool InLoop(cEditorSession& s, DWORD dwFlags) { return (LoopFlags(s.Stage()) & dwFlags) == dwFlags; }
+
+// The menu the editor shows (null: none).
+HWND ShownMenu(cEditorSession& s) { return s.Process().WaitForWindow("#32768", nullptr, 0); }
+
+// F10 selects the menu bar, Down opens its first menu.
 void FirstMenu(cEditorSession& s)
 {
-    s.Keys(s.Stage(), {VK_F10});
-    s.Keys(s.Stage(), {VK_DOWN});
+    ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_F10}, {"selects the menu bar", [&] { return InLoop(s, GUI_INMENUMODE); }}));
+    ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_DOWN}, {"opens the first menu", [&] { return ShownMenu(s) != nullptr; }}));
 }
-void SystemMenu(cEditorSession& s) { s.Keys(s.Stage(), {VK_MENU, VK_SPACE}); }
+// Then Right goes from menu to menu and past the last one to the system
+// menu, whose second item is 移動: the window moves by the arrow keys until
+// Return.
+void KeyboardMove(cEditorSession& s)
+{
+    FirstMenu(s);
+    for (int i = 0; i < 7 && !::testing::Test::HasFatalFailure(); ++i) {
+        const HWND hFrom = ShownMenu(s);
+        const auto next = [&] {
+            const HWND hMenu = ShownMenu(s);
+            return hMenu && hMenu != hFrom;
+        };
+        ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_RIGHT}, {"opens the next menu", next}));
+    }
+    s.Keys(s.Stage(), {VK_DOWN});
+    ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_RETURN}, {"begins the move", [&] { return InLoop(s, GUI_INMOVESIZE); }}));
+}
+void SystemMenu(cEditorSession& s)
+{
+    ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_MENU, VK_SPACE},
+                            {"opens the system menu", [&] { return InLoop(s, GUI_INMENUMODE); }}));
+}
 // The stage palette's right-click menu on its first block, the palette in
 // its right-click menu mode.
 void PaletteMenu(cEditorSession& s)
@@ -63,7 +79,7 @@ void PaletteMenu(cEditorSession& s)
     ASSERT_TRUE(hPalette);
     PostMessageA(hPalette, WM_COMMAND, kPaletteMenuMode, 0);
     s.Settle();
-    s.Input().Click(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1), true);
+    ASSERT_TRUE(s.ClickForMenu(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1), true));
 }
 
 enum class eClose : u8 { kSystemMenuClose, kCloseBox, kAltF4 };
@@ -79,7 +95,9 @@ void Close(cEditorSession& s, eClose eHow)
         s.ClickCloseBox(s.Stage());
         return;
     case eClose::kAltF4:
-        s.Keys(s.Stage(), {VK_MENU, VK_F4});
+        EXPECT_TRUE(s.KeysUntil(
+            s.Stage(), {VK_MENU, VK_F4},
+            {"closes the stage window", [&] { return s.Process().HasEnded() || !IsWindowVisible(s.Stage()); }}));
         return;
     }
 }
@@ -183,8 +201,9 @@ TEST_F(LoopEnd, TheSessionEndsWithAWindowOpenAsItsCancelClosesIt)
         const std::vector<HWND> windows = run.OpenChain(*lpRoute);
         ASSERT_EQ(windows.size(), run.Chain(*lpRoute).size()) << "the windows did not open";
         if (row.bSystemMenu) {
-            ASSERT_TRUE(s.Keys(windows.back(), {VK_MENU, VK_SPACE})) << lpRoute->lpTitle;
-            EXPECT_TRUE(WaitFor([&] { return (LoopFlags(s.Stage()) & GUI_INMENUMODE) != 0; }));
+            ASSERT_TRUE(s.KeysUntil(windows.back(), {VK_MENU, VK_SPACE},
+                                    {"opens the system menu", [&] { return InLoop(s, GUI_INMENUMODE); }}))
+                << lpRoute->lpTitle;
         }
         HWND hTop = s.Process().WaitForWindow("Tarvenol_Editor", nullptr);
         ASSERT_TRUE(hTop);

@@ -119,13 +119,17 @@ public:
         return info;
     }
     bool MenuShown() { return m_S.Process().WaitForWindow("#32768", nullptr, 0) != nullptr; }
+    bool InMenu(HWND hWnd) const { return (Thread(hWnd).flags & GUI_INMENUMODE) != 0; }
     // Tab until the control has the focus.
     bool FocusByTab(HWND hWnd, int nId)
     {
         HWND hCtrl = GetDlgItem(hWnd, nId);
         for (int i = 0; i < 16 && hCtrl; ++i) {
-            if (Thread(hWnd).hwndFocus == hCtrl) return true;
-            m_S.Keys(hWnd, {VK_TAB});
+            const HWND hFocus = Thread(hWnd).hwndFocus;
+            if (hFocus == hCtrl) return true;
+            if (!m_S.KeysUntil(hWnd, {VK_TAB},
+                               {"moves the focus on", [&] { return Thread(hWnd).hwndFocus != hFocus; }}))
+                return false;
         }
         return hCtrl && Thread(hWnd).hwndFocus == hCtrl;
     }
@@ -143,7 +147,7 @@ public:
     {
         HWND hPalette = m_S.Window(kStageBlocks);
         ASSERT_TRUE(hPalette);
-        m_S.Input().Click(hPalette, cEditorSession::PaletteIcon(hPalette, 1));
+        m_S.ClickTaken(hPalette, cEditorSession::PaletteIcon(hPalette, 1));
         m_S.Settle();
         m_S.Click(m_S.ScrollPos(false) + 3, m_S.ScrollPos(true) + 3, false);
         m_S.Settle();
@@ -181,9 +185,18 @@ void RunKeyRow(cEditorSession& s, const cKeyRow& row)
         ASSERT_NE(saved, original) << "no block was placed";
     }
     const std::vector<HWND> before = run.Shown();
+    // Alt or F10 alone selects the menu bar; a chord with a letter, or the
+    // letter after them, opens the menu; Space on the button opens its
+    // window.
     for (const std::vector<WORD>& chord : row.keys) {
-        if (chord.size() == 1) s.Keys(hWnd, {chord[0]});
-        else s.Keys(hWnd, {chord[0], chord[1]});
+        const bool bLast = &chord == &row.keys.back();
+        if (!bLast) {
+            EXPECT_TRUE(s.KeysUntil(hWnd, chord, {"selects the menu bar", [&] { return run.InMenu(hWnd); }}));
+        } else if (row.bMenu) {
+            EXPECT_TRUE(s.KeysUntil(hWnd, chord, {"opens a menu", [&] { return run.MenuShown(); }}));
+        } else {
+            EXPECT_TRUE(s.KeysOpen(hWnd, chord, row.lpOpens));
+        }
     }
     s.Settle();
     if (row.bMenu) {
@@ -196,10 +209,12 @@ void RunKeyRow(cEditorSession& s, const cKeyRow& row)
         HWND hMenu = s.Process().WaitForWindow("#32768", nullptr, 0);
         if (hMenu) {
             if (row.wItem) {
-                s.Keys(hWnd, {row.wItem});
+                EXPECT_TRUE(s.KeysOpen(hWnd, {row.wItem}, row.lpOpens));
             } else {
-                s.Keys(hWnd, {VK_ESCAPE});
-                s.Keys(hWnd, {VK_ESCAPE});
+                // The first Escape closes the menu, the second leaves the
+                // menu bar.
+                EXPECT_TRUE(s.KeysUntil(hWnd, {VK_ESCAPE}, {"closes the menu", [&] { return !run.MenuShown(); }}));
+                EXPECT_TRUE(s.KeysUntil(hWnd, {VK_ESCAPE}, {"leaves the menu bar", [&] { return !run.InMenu(hWnd); }}));
             }
             EXPECT_TRUE(WaitFor([&] { return !run.MenuShown(); }, 3000)) << "the menu stays open";
         }
@@ -209,10 +224,12 @@ void RunKeyRow(cEditorSession& s, const cKeyRow& row)
         EXPECT_TRUE(hOpened) << row.lpOpens << " did not open";
         if (hOpened) {
             HoldForScreenshot(hOpened);
-            if (row.nClose < 0) s.Keys(hOpened, {WORD(-row.nClose)});
-            else s.ClickControl(hOpened, row.nClose);
-            EXPECT_TRUE(WaitFor([&] { return !IsWindow(hOpened) || !IsWindowVisible(hOpened); }, 5000))
-                << row.lpOpens << " did not close";
+            const cEffect closes{std::string("closes ") + row.lpOpens, [&] {
+                                     PostMessageA(s.Stage(), WM_NULL, 0, 0);
+                                     return !IsWindow(hOpened) || !IsWindowVisible(hOpened);
+                                 }};
+            EXPECT_TRUE(row.nClose < 0 ? s.KeysUntil(hOpened, {WORD(-row.nClose)}, closes)
+                                       : s.ClickUntil(GetDlgItem(hOpened, row.nClose), closes));
             // Its closing (a sheet ends as the next message passes) is done.
             EXPECT_TRUE(WaitFor([&] {
                 PostMessageA(s.Stage(), WM_NULL, 0, 0);

@@ -53,9 +53,10 @@ public:
 
     // A window of the editor by its title, or null once the editor ended.
     HWND Wait(const char* lpTitle, DWORD dwMs = kWaitLimitMs) { return m_S.Window(lpTitle, dwMs); }
+    bool Gone(HWND hWnd) { return !IsWindow(hWnd) || !IsWindowVisible(hWnd) || m_S.Process().HasEnded(); }
     bool WaitGone(HWND hWnd)
     {
-        return WaitFor([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd) || m_S.Process().HasEnded(); });
+        return WaitFor([&] { return Gone(hWnd); });
     }
     // "ワールドマップ" from the stage window's menu, on its event layer (the
     // toolbar's flag button): the map and its event palette.
@@ -65,25 +66,31 @@ public:
         hMap = Wait(kMapTitle);
         if (!hMap) return false;
         m_S.Settle();
-        m_S.ClickToolbar(IDM_WORLD_TOOL_EVENT, GetDlgItem(hMap, IDC_WORLD_TOOLBAR));
+        m_S.ClickToolbarUntil(IDM_WORLD_TOOL_EVENT,
+                              {"shows the event palette", [&] { return Wait(kEventPalette, 0) != nullptr; }},
+                              GetDlgItem(hMap, IDC_WORLD_TOOLBAR));
         hPalette = Wait(kEventPalette);
         return hPalette != nullptr;
     }
     // A click on the shown control with the ID inside the window (a
-    // sheet's current page holds it): false when none is shown.
-    bool ClickVisible(HWND hWnd, int nId)
+    // sheet's current page holds it), which opens a window with the title:
+    // false when none is shown or the window did not open.
+    bool ClickVisible(HWND hWnd, int nId, const char* lpOpens)
     {
         cFindVisible find{nId, nullptr};
         EnumChildWindows(hWnd, FindVisibleChild, reinterpret_cast<LPARAM>(&find));
-        if (!find.hFound) return false;
-        m_S.Click(find.hFound);
-        return true;
+        return find.hFound && m_S.ClickOpen(find.hFound, lpOpens);
     }
     // "編集 > データ数の変更" of a palette window, from its menu bar.
     void PaletteDataCount(HWND hPalette)
     {
-        m_S.ClickFirstMenu(hPalette);
-        m_S.Keys(hPalette, {'C'});
+        ASSERT_TRUE(m_S.OpenFirstMenu(hPalette));
+        ASSERT_TRUE(m_S.KeysOpen(hPalette, {'C'}, kDataCount));
+    }
+    // A button clicked that closes its window.
+    bool ClickClosing(HWND hWnd, int nButton)
+    {
+        return m_S.ClickUntil(GetDlgItem(hWnd, nButton), {"closes " + WindowText(hWnd), [&] { return Gone(hWnd); }});
     }
     // Clicks a button of every open window with the title until none is
     // left; false when one stays (it ignores the button).
@@ -93,8 +100,7 @@ public:
             m_S.Settle();
             HWND hWnd = Wait(lpTitle, 300);
             if (!hWnd) return true;
-            m_S.ClickControl(hWnd, nButton);
-            if (!WaitGone(hWnd)) return false;
+            if (!ClickClosing(hWnd, nButton)) return false;
         }
         m_S.Settle();
         return !Wait(lpTitle, 300);
@@ -131,10 +137,7 @@ public:
             m_S.Settle();
             hBox = Wait(kSaveQuestion, 2000);
         }
-        if (hBox) {
-            m_S.ClickControl(hBox, nButton);
-            WaitGone(hBox);
-        }
+        if (hBox) ClickClosing(hBox, nButton);
     }
     // The world map closed by its close box, its question answered "はい".
     void CloseWorldMap()
@@ -142,7 +145,8 @@ public:
         m_S.Settle();
         HWND hMap = Wait(kMapTitle, 500);
         if (!hMap) return;
-        m_S.ClickCloseBox(hMap);
+        m_S.ClickCloseBoxUntil(
+            hMap, {"asks to save the world map", [&] { return Wait(kSaveQuestion, 0) != nullptr || Gone(hMap); }});
         AnswerSave(IDYES, hMap);
         EXPECT_TRUE(WaitGone(hMap)) << "the world map stays";
     }
@@ -166,15 +170,14 @@ const std::vector<cRecipe>& Recipes()
          [](cRecipeRun& r) {
              HWND hMap = nullptr, hPalette = nullptr;
              ASSERT_TRUE(r.OpenEventLayer(hMap, hPalette));
-             r.S().ClickControl(hPalette, IDC_EVPAL_EDIT);
-             HWND hEvent = r.Wait(kEvent);
+             HWND hEvent = r.S().ClickOpen(GetDlgItem(hPalette, IDC_EVPAL_EDIT), kEvent);
              ASSERT_TRUE(hEvent);
              r.S().ClickCaption(hMap);
              r.S().Settle();
              EXPECT_FALSE(IsWindowEnabled(hMap)) << "the map takes clicks under イベント";
              EXPECT_TRUE(IsInFront(hEvent)) << "a click on the map under イベント: " << NotInFrontMessage(hEvent);
-             r.S().Keys(hEvent, {VK_MENU, VK_F4});
-             EXPECT_TRUE(r.WaitGone(hEvent)) << "Alt+F4 did not close イベント";
+             EXPECT_TRUE(
+                 r.S().KeysUntil(hEvent, {VK_MENU, VK_F4}, {"closes イベント", [&] { return r.Gone(hEvent); }}));
              EXPECT_TRUE(IsWindowVisible(hMap)) << "the map went with イベント";
              r.CloseWorldMap();
          }},
@@ -186,8 +189,7 @@ const std::vector<cRecipe>& Recipes()
          [](cRecipeRun& r) {
              HWND hMap = nullptr, hPalette = nullptr;
              ASSERT_TRUE(r.OpenEventLayer(hMap, hPalette));
-             r.S().ClickControl(hPalette, IDC_EVPAL_COUNT);
-             HWND hCount = r.Wait(kDataCount);
+             HWND hCount = r.S().ClickOpen(GetDlgItem(hPalette, IDC_EVPAL_COUNT), kDataCount);
              ASSERT_TRUE(hCount);
              EXPECT_FALSE(IsWindowEnabled(hMap)) << "the map takes clicks under データ数";
              RECT rc = {};
@@ -201,7 +203,8 @@ const std::vector<cRecipe>& Recipes()
              EXPECT_TRUE(IsWindowEnabled(hMap)) << "the map stays disabled after データ数";
              if (IsWindow(hPalette)) {
                  r.S().ClickControl(hPalette, IDC_EVPAL_LIST);
-                 r.S().Keys(hPalette, {VK_SPACE});
+                 EXPECT_TRUE(r.S().KeysUntil(hPalette, {VK_SPACE},
+                                             {"switches the layer", [&] { return !IsWindowVisible(hPalette); }}));
              }
              EXPECT_TRUE(r.CloseAll(kEvent, IDC_CANCEL)) << "イベント ignores キャンセル";
              r.CloseWorldMap();
@@ -220,8 +223,7 @@ const std::vector<cRecipe>& Recipes()
              r.MenuUnder(hCommon, hCount);
              EXPECT_EQ(r.Count(kDataCount), 1) << "a second データ数 opened";
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
-             r.S().Input().Click(hCommon, cEditorSession::PaletteIcon(hCommon, 1), true);
-             ASSERT_TRUE(r.Wait("ブロックデータ"));
+             ASSERT_TRUE(r.S().ClickOpen(hCommon, cEditorSession::PaletteIcon(hCommon, 1), true, "ブロックデータ"));
              EXPECT_TRUE(r.CloseAll("ブロックデータ", IDOK)) << "ブロックデータ ignores OK";
          }},
         // "データ数の変更" in the stage's block palette, then the stage
@@ -251,16 +253,14 @@ const std::vector<cRecipe>& Recipes()
              ASSERT_TRUE(hDatabase);
              r.S().Settle();
              EXPECT_TRUE(taken());
-             ASSERT_TRUE(r.ClickVisible(hDatabase, IDC_DB_COUNT));
-             ASSERT_TRUE(r.Wait(kDataCount));
+             ASSERT_TRUE(r.ClickVisible(hDatabase, IDC_DB_COUNT, kDataCount));
              EXPECT_TRUE(taken()) << "with データ数 open";
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
              // What closing it gives back comes after its window is gone.
              r.S().Settle();
              EXPECT_TRUE(taken()) << "after データ数";
              EXPECT_TRUE(IsWindowEnabled(hDatabase)) << "the database takes the user again";
-             r.S().ClickControl(hDatabase, IDCANCEL);
-             EXPECT_TRUE(r.WaitGone(hDatabase));
+             EXPECT_TRUE(r.ClickClosing(hDatabase, IDCANCEL));
              r.S().Settle();
              for (HWND hWnd : stage) EXPECT_TRUE(IsWindowVisible(hWnd) && IsWindowEnabled(hWnd)) << WindowText(hWnd);
          }},
@@ -274,17 +274,15 @@ const std::vector<cRecipe>& Recipes()
              HWND hOptions = r.Wait("プロジェクトオプション");
              ASSERT_TRUE(hOptions);
              r.S().Settle();
-             ASSERT_TRUE(r.ClickVisible(hOptions, kIdcPrjDefChara));
+             ASSERT_TRUE(r.ClickVisible(hOptions, kIdcPrjDefChara, "キャラデータ"));
              HWND hChara = r.Wait("キャラデータ");
              ASSERT_TRUE(hChara);
              EXPECT_TRUE(HiddenAndDisabled(stage)) << "with キャラデータ open";
-             r.S().ClickControl(hChara, IDCANCEL);
-             EXPECT_TRUE(r.WaitGone(hChara));
+             EXPECT_TRUE(r.ClickClosing(hChara, IDCANCEL));
              r.S().Settle();
              EXPECT_TRUE(HiddenAndDisabled(stage)) << "after キャラデータ";
              EXPECT_TRUE(IsWindowEnabled(hOptions)) << "the options take the user again";
-             r.S().ClickControl(hOptions, IDCANCEL);
-             EXPECT_TRUE(r.WaitGone(hOptions));
+             EXPECT_TRUE(r.ClickClosing(hOptions, IDCANCEL));
              r.S().Settle();
              for (HWND hWnd : stage) EXPECT_TRUE(IsWindowVisible(hWnd) && IsWindowEnabled(hWnd)) << WindowText(hWnd);
          }},
@@ -300,15 +298,15 @@ const std::vector<cRecipe>& Recipes()
              const std::string strCount = RemoteText(hCount, IDC_INPUT_EDIT);
              HWND hEdit = GetDlgItem(hCount, IDC_INPUT_EDIT);
              ASSERT_TRUE(hEdit);
-             r.S().Click(hEdit);
+             EXPECT_TRUE(r.S().FocusByClick(hEdit));
              r.S().Keys(hEdit, {VK_END});
              r.S().Type(hEdit, L"abc");
              EXPECT_EQ(RemoteText(hCount, IDC_INPUT_EDIT), strCount);
              r.S().Type(hEdit, L"1");
              EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount + "1"; }))
                  << "a digit typed after the letters: " << RemoteText(hCount, IDC_INPUT_EDIT);
-             r.S().Keys(hEdit, {VK_BACK});
-             EXPECT_TRUE(WaitFor([&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount; }));
+             const auto back = [&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount; };
+             EXPECT_TRUE(r.S().KeysUntil(hEdit, {VK_BACK}, {"takes the digit back", back}));
              EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
          }},
         // The bitmap tool: a path typed into "出力先のパス", the close box.
@@ -317,10 +315,9 @@ const std::vector<cRecipe>& Recipes()
              r.S().Menu(r.S().Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'B'});
              HWND hTool = r.Wait("ビットマップ変換ツール");
              ASSERT_TRUE(hTool);
-             r.S().ClickControl(hTool, kBmpFolderEdit);
+             EXPECT_TRUE(r.S().FocusByClick(GetDlgItem(hTool, kBmpFolderEdit)));
              r.S().Type(hTool, L"out");
-             r.S().ClickCloseBox(hTool);
-             EXPECT_TRUE(r.WaitGone(hTool));
+             EXPECT_TRUE(r.S().ClickCloseBoxUntil(hTool, {"closes the tool", [&] { return r.Gone(hTool); }}));
          }},
     };
     return table;

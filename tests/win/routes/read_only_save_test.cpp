@@ -43,17 +43,22 @@ bool ChangeStage(cEditorSession& s)
     HWND hPalette = s.Window("[ステージ]ブロックパレット");
     if (!hPalette) return false;
     s.Settle();
-    s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
+    s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
     s.Click(3, 3, false);
     s.Settle();
     return true;
 }
 
-bool CtrlS(cEditorSession& s, HWND hWnd)
+// Ctrl+S, until the file is written or a box tells what stops it.
+bool CtrlS(cEditorSession& s, HWND hWnd, const std::string& strFile)
 {
-    s.Keys(hWnd, {VK_CONTROL, 'S'});
+    const u64 qwWritten = LastWritten(strFile.c_str());
+    const auto done = [&] {
+        return s.Window("エラー", 0) || s.Window("警告", 0) || LastWritten(strFile.c_str()) > qwWritten;
+    };
+    const bool bDone = s.KeysUntil(hWnd, {VK_CONTROL, 'S'}, {"saves or tells why not", done});
     s.Settle();
-    return true;
+    return bDone;
 }
 
 // The stage palette saved under p.plt4 from its save dialog; the file is
@@ -66,7 +71,7 @@ bool SavePaletteAsP(cRouteRun& run)
     HWND hField = FileNameField(hDlg);
     if (!hField) return false;
     run.Session().Input().Text(hField, L"p");
-    run.Session().Input().Keys(hField, {VK_RETURN});
+    run.Session().KeysOpen(hField, {VK_RETURN}, "保存先のファイルの選択");
     std::string strText;
     HWND hAsk = run.Session().Process().WaitForMessageBox("保存先のファイルの選択", strText);
     EXPECT_TRUE(hAsk) << "no question whether to replace the file";
@@ -147,6 +152,7 @@ TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
     ASSERT_TRUE(s.Start(m_strProject, kStageTitle));
     cRouteRun run(s, m_strProject, StageWindowRoutes());
     HWND hMap = nullptr;
+    const auto stageCtrlS = [&](const std::string& strFile) { return CtrlS(s, s.Stage(), strFile); };
     // The world map, once shown, keeps the stage window disabled: it comes
     // last.
     const struct {
@@ -154,18 +160,17 @@ TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
         std::string strFile;
         eCause eHow;
         std::function<bool()> change;  // before each save
-        std::function<bool()> save;
+        std::function<bool(const std::string&)> save;
     } rows[] = {
-        {"Ctrl+S over a changed stage", kStageFile, eCause::kReadOnly, [&] { return ChangeStage(s); },
-         [&] { return CtrlS(s, s.Stage()); }},
+        {"Ctrl+S over a changed stage", kStageFile, eCause::kReadOnly, [&] { return ChangeStage(s); }, stageCtrlS},
         {"Ctrl+S with a folder in place of the stage's .tmp", kStageFile, eCause::kTempFolder,
-         [&] { return ChangeStage(s); }, [&] { return CtrlS(s, s.Stage()); }},
+         [&] { return ChangeStage(s); }, stageCtrlS},
         {"Ctrl+S over the common palette", g_strPath[kPathCommonPalette], eCause::kReadOnly, [] { return true; },
-         [&] { return CtrlS(s, s.Stage()); }},
+         stageCtrlS},
         {"the stage palette over a .plt4", kPaletteFile, eCause::kReadOnly, [] { return true; },
-         [&] { return SavePaletteAsP(run); }},
+         [&](const std::string&) { return SavePaletteAsP(run); }},
         {"Ctrl+S of a stage opened under a path too long for its .tmp", strLongStage, eCause::kLongPath,
-         [&] { return OpenOnce(run, strLongStage) && ChangeStage(s); }, [&] { return CtrlS(s, s.Stage()); }},
+         [&] { return OpenOnce(run, strLongStage) && ChangeStage(s); }, stageCtrlS},
         {"Ctrl+S in the world map", g_strPath[kPathWorldMap], eCause::kReadOnly,
          [&] {
              if (!hMap) {
@@ -175,9 +180,9 @@ TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
              if (!hMap) return false;
              RECT rc = {};
              GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-             return s.ClickAt(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
+             return s.ClickTaken(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
          },
-         [&] { return CtrlS(s, hMap); }},
+         [&](const std::string& strFile) { return CtrlS(s, hMap, strFile); }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
@@ -187,7 +192,7 @@ TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
         ASSERT_TRUE(SetCause(r.eHow, r.strFile, true));
         ASSERT_TRUE(r.change());
         run.TakeReportLines();
-        ASSERT_TRUE(r.save());
+        ASSERT_TRUE(r.save(r.strFile));
         std::string strText;
         HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
         ASSERT_TRUE(hBox) << "the failure is not told";
@@ -209,7 +214,7 @@ TEST_F(ReadOnlySave, ASaveTheDiskStopsIsToldWithTheCauseUntilItIsGone)
         // The cause gone, the same save writes the file and tells nothing.
         ASSERT_TRUE(SetCause(r.eHow, r.strFile, false));
         ASSERT_TRUE(r.change());
-        ASSERT_TRUE(r.save());
+        ASSERT_TRUE(r.save(r.strFile));
         EXPECT_TRUE(WaitFor([&] { return LastWritten(r.strFile.c_str()) > qwWritten; })) << "not saved";
         s.Settle();
         EXPECT_FALSE(s.Process().WaitForMessageBox("エラー", strText, 500)) << strText;
@@ -239,7 +244,7 @@ TEST_F(ReadOnlySave, AReadOnlyCopyLeftInTheWorkFolderDoesNotBlockTheSave)
         SCOPED_TRACE(bFirst ? "the first save" : "the next save");
         const u64 qwWritten = LastWritten(kStageFile);
         ASSERT_TRUE(ChangeStage(s));
-        ASSERT_TRUE(CtrlS(s, s.Stage()));
+        ASSERT_TRUE(CtrlS(s, s.Stage(), kStageFile));
         std::string strText;
         if (bFirst) {
             HWND hBox = s.Process().WaitForMessageBox("警告", strText);

@@ -152,10 +152,19 @@ void cRouteRun::Click(HWND hDlg, int nId) { m_Session.ClickControl(hDlg, nId); }
 
 void cRouteRun::Type(HWND hDlg, int nId, const std::string& strText)
 {
-    Click(hDlg, nId);
-    m_Session.Keys(hDlg, {VK_END});
-    m_Session.Keys(hDlg, {VK_SHIFT, VK_HOME});
-    m_Session.Keys(hDlg, {VK_DELETE});
+    m_Session.FocusByClick(GetDlgItem(hDlg, nId));
+    // The old text selected from its end and deleted, each key checked by
+    // what the edit shows.
+    const HWND hEdit = GetDlgItem(hDlg, nId);
+    const auto selected = [&](bool bAll) {
+        DWORD_PTR dwLength = 0, dwSel = 0;
+        SendMessageTimeoutA(hEdit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 2000, &dwLength);
+        SendMessageTimeoutA(hEdit, EM_GETSEL, 0, 0, SMTO_NORMAL, 2000, &dwSel);
+        return dwSel == static_cast<DWORD>(MAKELONG(bAll ? 0 : dwLength, dwLength));
+    };
+    m_Session.KeysUntil(hDlg, {VK_END}, {"puts the caret at the end", [&] { return selected(false); }});
+    m_Session.KeysUntil(hDlg, {VK_SHIFT, VK_HOME}, {"selects the text", [&] { return selected(true); }});
+    m_Session.KeysUntil(hDlg, {VK_DELETE}, {"deletes the text", [&] { return Text(hDlg, nId).empty(); }});
     const int nChars = MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), nullptr, 0);
     std::wstring strWide(static_cast<size_t>(nChars), L'\0');
     MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), &strWide[0], nChars);
@@ -171,13 +180,18 @@ bool cRouteRun::Shows(HWND hDlg, int nId, const std::string& strText)
     return WaitUntil([&] { return Text(hDlg, nId) == strText; });
 }
 
+// Each step checked by what the box shows: its list open, the row its
+// list shows chosen, the list closed.
 void cRouteRun::Choose(HWND hDlg, int nId, int nRow)
 {
-    Click(hDlg, nId);
-    m_Session.Keys(hDlg, {VK_HOME});
-    for (int i = 0; i < nRow; ++i) m_Session.Keys(hDlg, {VK_DOWN});
-    m_Session.Keys(hDlg, {VK_RETURN});
-    EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0) == nRow; }));
+    const HWND hBox = GetDlgItem(hDlg, nId);
+    const auto open = [=] { return SendMessageA(hBox, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    const auto at = [=](int n) { return [=] { return SendMessageA(hBox, CB_GETCURSEL, 0, 0) == n; }; };
+    m_Session.ClickUntil(hBox, {"opens the list", open});
+    m_Session.KeysUntil(hDlg, {VK_HOME}, {"goes to the first row", at(0)});
+    for (int i = 0; i < nRow; ++i) m_Session.KeysUntil(hDlg, {VK_DOWN}, {"goes a row down", at(i + 1)});
+    m_Session.KeysUntil(hDlg, {VK_RETURN}, {"closes the list", [=] { return !open(); }});
+    EXPECT_TRUE(WaitUntil(at(nRow)));
 }
 
 std::string cRouteRun::Text(HWND hDlg, int nId)
@@ -223,12 +237,7 @@ HWND cRouteRun::ChoosePopupItem(const cOpen& open)
     }
     HWND hMenu = m_Session.ClickForMenu(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, open.nEntry), true);
     EXPECT_TRUE(hMenu) << "the right-click menu of " << open.lpWindow;
-    if (!hMenu) return nullptr;
-    m_Session.Keys(hMenu, {VK_ESCAPE});
-    if (!WaitUntil([&] { return !IsWindowVisible(hMenu); })) {
-        ADD_FAILURE() << "the right-click menu of " << open.lpWindow << " stayed";
-        return nullptr;
-    }
+    if (!hMenu || !CloseMenu(hMenu)) return nullptr;
     PostMessageA(hPalette, WM_COMMAND, open.wId, 0);
     return hPalette;
 }
@@ -259,25 +268,37 @@ bool cRouteRun::OpenListMenu(const cOpen& open, HWND hSheet)
     RECT rc = {};
     GetWindowRect(hList, &rc);
     const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
-    if (!m_Session.Input().Click(hList, {(rc.left + rc.right) / 2, rc.top + 2 + nRowHeight / 2}, true)) return false;
-    HWND hMenu = m_Session.Process().WaitForWindow("#32768", nullptr);
+    HWND hMenu = m_Session.ClickForMenu(hList, {(rc.left + rc.right) / 2, rc.top + 2 + nRowHeight / 2}, true);
     EXPECT_TRUE(hMenu) << "the right-click menu of list " << open.wList;
-    if (!hMenu) return false;
-    m_Session.Keys(hMenu, {VK_ESCAPE});
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
+    if (!hMenu || !CloseMenu(hMenu)) return false;
     PostMessageA(GetParent(hList), WM_COMMAND, open.wId, 0);
     return true;
 }
 
 // The palette in its edit mode, raised over the windows beside it, and a
-// right click on the entry as the mouse gives it.
-void cRouteRun::RightClickEntry(const cOpen& open)
+// right click on the entry as the mouse gives it, which opens the window.
+void cRouteRun::RightClickEntry(const cOpen& open, const char* lpTitle)
 {
     HWND hPalette = m_Session.Window(open.lpWindow);
     ASSERT_TRUE(hPalette) << open.lpWindow;
     PostMessageA(hPalette, WM_COMMAND, kPaletteEditMode, 0);
     m_Session.Settle();
-    m_Session.Input().Click(hPalette, cEditorSession::PaletteIcon(hPalette, open.nEntry), true);
+    m_Session.ClickOpen(hPalette, cEditorSession::PaletteIcon(hPalette, open.nEntry), true, lpTitle);
+}
+
+bool cRouteRun::CloseMenu(HWND hMenu)
+{
+    // The system may cancel it before or as the key goes (Wine, at a late
+    // focus event of the activation the click gave the palette): then
+    // there is nothing to close, and no window to send the key to.
+    const auto gone = [=] { return !IsWindow(hMenu) || !IsWindowVisible(hMenu); };
+    cFrontInput& input = m_Session.Input();
+    input.SetQuiet(true);
+    const bool bClosed = gone() || m_Session.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", gone});
+    input.SetQuiet(false);
+    if (bClosed || gone()) return true;
+    ADD_FAILURE() << "the menu stayed: " << input.Missed();
+    return false;
 }
 
 HWND cRouteRun::Open(const cRoute& row, HWND hParent)
@@ -294,7 +315,7 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         if (!OpenListMenu(open, hParent)) return nullptr;
         break;
     case cOpen::kKey:
-        m_Session.Keys(hParent, {open.wId});
+        if (!m_Session.KeysOpen(hParent, {open.wId}, row.lpTitle)) return nullptr;
         break;
     case cOpen::kControl: {
         if (open.nPage >= 0) {
@@ -316,7 +337,8 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
         m_Session.Settle();
         if (open.eWhere != cOpen::kPaletteMenu) {
             if (open.eWhere == cOpen::kPopup) OpenPopup(open);
-            else RightClickEntry(open);
+            else
+                RightClickEntry(open, row.lpTitle);
             if (::testing::Test::HasFatalFailure()) return nullptr;
         } else {
             HWND hPalette = m_Session.Window(open.lpWindow);
@@ -345,32 +367,28 @@ HWND cRouteRun::Open(const cRoute& row, HWND hParent)
     return hWnd;
 }
 
+// Each turn goes from the page shown before it: a turn that failed is its
+// own failure, and the next turns go on from where the sheet stands.
 bool cRouteRun::TurnPagesByKeys(HWND hSheet)
 {
     const int nPages = static_cast<int>(SendMessageA(SheetTab(hSheet), TCM_GETITEMCOUNT, 0, 0));
     if (nPages < 2) return true;
-    const int nFirst = CurPage(hSheet);
-    const int nNext = (nFirst + 1) % nPages;
     bool bTurned = true;
-    int nShown = nFirst;
-    auto turn = [&](std::initializer_list<WORD> keys, int nPage) {
+    auto turn = [&](const tKeys& keys, int nStep) {
         if (!m_Session.Input().BringToFront(hSheet)) {
             bTurned = false;
             return;
         }
+        const int nShown = CurPage(hSheet);
         const bool bReady = WaitUntil([&] { return SheetTakesKeys(hSheet, nShown); });
         EXPECT_TRUE(bReady) << KeyNames(keys) << ": page " << nShown << " of " << WindowText(hSheet)
                             << " was not up with the focus in it";
-        const bool bSent = bReady && m_Session.Keys(hSheet, keys);
-        const bool bPage = bSent && WaitUntil([&] { return CurPage(hSheet) == nPage; });
-        EXPECT_EQ(CurPage(hSheet), nPage) << KeyNames(keys);
-        bTurned = bTurned && bPage;
-        nShown = CurPage(hSheet);
+        bTurned = bReady && m_Session.TurnPage(hSheet, keys, nStep) && bTurned;
     };
-    turn({VK_CONTROL, VK_NEXT}, nNext);
-    turn({VK_CONTROL, VK_PRIOR}, nFirst);
-    turn({VK_CONTROL, VK_TAB}, nNext);
-    turn({VK_CONTROL, VK_SHIFT, VK_TAB}, nFirst);
+    turn({VK_CONTROL, VK_NEXT}, 1);
+    turn({VK_CONTROL, VK_PRIOR}, -1);
+    turn({VK_CONTROL, VK_TAB}, 1);
+    turn({VK_CONTROL, VK_SHIFT, VK_TAB}, -1);
     return bTurned;
 }
 
@@ -383,8 +401,20 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, eClose eHow)
     // closed, so that the rows after it start as they should.
     if (bOk && SheetTab(hWnd)) TurnPagesByKeys(hWnd);
     const int nButton = bOk ? row.nOk : row.nCancel;
+    // The editor ends a finished property sheet as the next message passes
+    // its loop (a user's mouse gives it one at once).
+    const auto closed = [&] {
+        PostMessageA(m_Session.Stage(), WM_NULL, 0, 0);
+        return !IsWindow(hWnd) || !IsWindowVisible(hWnd);
+    };
     if (eHow == kCloseEscape || nButton < 0) {
-        if (!m_Session.Keys(hWnd, {eHow == kCloseEscape ? WORD(VK_ESCAPE) : WORD(-nButton)})) return false;
+        const WORD vk = eHow == kCloseEscape ? WORD(VK_ESCAPE) : WORD(-nButton);
+        // A key whose closing goes on with a step of the row is waited for
+        // after that step.
+        const bool bStepAfter = bOk ? row.after != nullptr : row.answer != nullptr;
+        const bool bSent = bStepAfter ? m_Session.Keys(hWnd, {vk})
+                                      : m_Session.KeysUntil(hWnd, {vk}, {std::string("closes ") + row.lpTitle, closed});
+        if (!bSent) return false;
     } else if (nButton) {
         ClickButton(hWnd, nButton);
     } else {
@@ -392,12 +422,7 @@ bool cRouteRun::Close(const cRoute& row, HWND hWnd, eClose eHow)
     }
     if (bOk && row.after && !row.after(*this, hWnd)) return false;
     if (!bOk && row.answer && !row.answer(*this, hWnd)) return false;
-    // The editor ends a finished property sheet as the next message passes
-    // its loop (a user's mouse gives it one at once).
-    const bool bClosed = WaitUntil([&] {
-        PostMessageA(m_Session.Stage(), WM_NULL, 0, 0);
-        return !IsWindow(hWnd) || !IsWindowVisible(hWnd);
-    });
+    const bool bClosed = WaitUntil(closed);
     m_Session.Settle();
     return bClosed;
 }

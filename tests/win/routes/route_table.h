@@ -154,7 +154,9 @@ private:
     HWND ChoosePopupItem(const cOpen& open);
     void OpenPopup(const cOpen& open);
     bool OpenListMenu(const cOpen& open, HWND hSheet);
-    void RightClickEntry(const cOpen& open);
+    void RightClickEntry(const cOpen& open, const char* lpTitle);
+    // A popup menu left with Escape.
+    bool CloseMenu(HWND hMenu);
     HWND ParentControl(HWND hParent, u16 wId) const;
 
     cEditorSession& m_Session;

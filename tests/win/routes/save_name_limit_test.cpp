@@ -150,7 +150,8 @@ TEST_F(SaveNameLimit, ANameTheSaveDialogTakesIsSavedAndNoneLeavesATemporaryFile)
                     HWND hField = FileNameField(hDlg);
                     ASSERT_TRUE(hField);
                     ASSERT_TRUE(s.Input().Text(hField, name.strTyped));
-                    ASSERT_TRUE(s.Input().Keys(hField, {VK_RETURN}));
+                    const auto answered = [&] { return s.Window("エラー", 0) || !IsWindowVisible(hDlg); };
+                    ASSERT_TRUE(s.KeysUntil(hField, {VK_RETURN}, {"takes the name or refuses it", answered}));
                     const std::string strFile = std::string(d.lpFolder) + "\\" + name.strBytes + d.lpExt;
                     const std::string strTitle = std::string("Tarvenol  ") + strFile;
                     // Refused (the dialog stays), saved (the file is there,

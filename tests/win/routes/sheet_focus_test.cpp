@@ -99,14 +99,6 @@ int CurPage(HWND hSheet)
     return static_cast<int>(dwPage);
 }
 
-// The keyboard focus of the editor's thread.
-HWND EditorFocus(HWND hAny)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(hAny, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
 std::string Describe(HWND hWnd)
 {
     if (!hWnd) return "nothing";
@@ -118,7 +110,7 @@ std::string Describe(HWND hWnd)
 // or the sheet's tab control.
 bool FocusOnShownPage(HWND hSheet)
 {
-    const HWND hFocus = EditorFocus(hSheet);
+    const HWND hFocus = cEditorSession::Focus(hSheet);
     const HWND hPage = ShownPage(hSheet);
     return hFocus && IsWindowVisible(hFocus) &&
            (hFocus == GetDlgItem(hSheet, kSheetTab) || (hPage && IsChild(hPage, hFocus)));
@@ -223,22 +215,20 @@ protected:
         if (!hCtrl) return false;
         m_S.Click(hCtrl);
         if (IsCheckBox(hCtrl)) m_S.Click(hCtrl);
-        const bool bFocused = WaitFor([&] { return EditorFocus(hSheet) == hCtrl; }, 5000);
+        const bool bFocused = WaitFor([&] { return cEditorSession::Focus(hSheet) == hCtrl; }, 5000);
         EXPECT_TRUE(bFocused) << "the click gives " << Describe(hCtrl) << " the focus; it is on "
-                              << Describe(EditorFocus(hSheet));
+                              << Describe(cEditorSession::Focus(hSheet));
         return bFocused;
     }
 
     // The page turned by the row's key; the focus on the page shown.
     bool Turn(HWND hSheet, const cPageKey& key)
     {
-        const int nPages = PageCount(hSheet);
-        const int nTo = (CurPage(hSheet) + key.nStep + nPages) % nPages;
-        if (!Press(hSheet, key.keys)) return false;
-        const bool bTurned = Shows(hSheet, nTo);
-        EXPECT_TRUE(bTurned) << "the page turns to " << nTo;
+        const bool bTurned = m_S.TurnPage(hSheet, key.keys, key.nStep) && Shows(hSheet, CurPage(hSheet));
+        EXPECT_TRUE(bTurned) << "the page turns and shows";
         const bool bFocus = WaitFor([&] { return FocusOnShownPage(hSheet); }, 3000);
-        EXPECT_TRUE(bFocus) << "the focus is on " << Describe(EditorFocus(hSheet)) << ", not on the page shown";
+        EXPECT_TRUE(bFocus) << "the focus is on " << Describe(cEditorSession::Focus(hSheet))
+                            << ", not on the page shown";
         return bTurned;
     }
 
@@ -261,7 +251,7 @@ protected:
         if (!FocusControl(hSheet, IsOneLineEdit)) return;
         const tFields before = Fields(hSheet);
         if (!Turn(hSheet, key)) return;
-        const HWND hFocus = EditorFocus(hSheet);
+        const HWND hFocus = cEditorSession::Focus(hSheet);
         // Digits, which number fields take too.
         ASSERT_TRUE(m_S.Input().Text(hSheet, L"75"));
         m_S.Settle();
@@ -271,9 +261,10 @@ protected:
         }
         ExpectOtherPagesAsBefore(hSheet, before);
         // Tab goes on from there, on the page shown.
-        Press(hSheet, {VK_TAB});
+        EXPECT_TRUE(m_S.KeysUntil(hSheet, {VK_TAB},
+                                  {"moves the focus on", [&] { return cEditorSession::Focus(hSheet) != hFocus; }}));
         EXPECT_TRUE(WaitFor([&] { return FocusOnShownPage(hSheet); }, 3000))
-            << "Tab put the focus on " << Describe(EditorFocus(hSheet));
+            << "Tab put the focus on " << Describe(cEditorSession::Focus(hSheet));
     }
 
     void SpaceAfterTurn(HWND hSheet, const cPageKey& key)
@@ -287,16 +278,18 @@ protected:
         ExpectOtherPagesAsBefore(hSheet, before);
     }
 
+    // The sheet is gone, or hidden: the editor ends a finished sheet as the
+    // next message passes its loop.
+    bool Closed(HWND hSheet)
+    {
+        PostMessageA(m_S.Stage(), WM_NULL, 0, 0);
+        return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
+    }
+
     void ReturnAfterTurn(HWND hSheet, const cPageKey& key)
     {
         if (!FocusControl(hSheet, IsOneLineEdit) || !Turn(hSheet, key)) return;
-        Press(hSheet, {VK_RETURN});
-        EXPECT_TRUE(WaitFor([&] {
-            // The editor ends a finished sheet as the next message passes
-            // its loop.
-            PostMessageA(m_S.Stage(), WM_NULL, 0, 0);
-            return !IsWindow(hSheet);
-        }, 5000)) << "Return closes the sheet as its OK";
+        EXPECT_TRUE(m_S.KeysUntil(hSheet, {VK_RETURN}, {"closes the sheet as its OK", [&] { return Closed(hSheet); }}));
     }
 
     cEditorSession m_S;
@@ -327,11 +320,7 @@ TEST_P(SheetFocus, TheFocusGoesWithTheKeysThatTurnThePage)
         if (HasFatalFailure()) return;
         if (IsWindow(hSheet) && IsWindowVisible(hSheet)) {
             // Left as its Cancel leaves it: the project's files as they were.
-            ASSERT_TRUE(m_S.Keys(hSheet, {VK_ESCAPE}));
-            ASSERT_TRUE(WaitFor([&] {
-                PostMessageA(m_S.Stage(), WM_NULL, 0, 0);
-                return !IsWindow(hSheet) || !IsWindowVisible(hSheet);
-            })) << "Escape closes the sheet";
+            ASSERT_TRUE(m_S.KeysUntil(hSheet, {VK_ESCAPE}, {"closes the sheet", [&] { return Closed(hSheet); }}));
             m_S.Settle();
             EXPECT_TRUE(run.Snapshot() == files) << "the project's files changed";
         }

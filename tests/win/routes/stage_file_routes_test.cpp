@@ -164,7 +164,7 @@ void PlaceFrom(cEditorSession& s, const char* lpPalette, s32 nEntry, s32 x, s32 
 {
     HWND hPalette = s.Window(lpPalette);
     ASSERT_TRUE(hPalette) << lpPalette;
-    ASSERT_TRUE(s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nEntry)));
+    ASSERT_TRUE(s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nEntry)));
     s.Click(x, y, false);
     s.Settle();
 }
@@ -172,11 +172,7 @@ void PlaceFrom(cEditorSession& s, const char* lpPalette, s32 nEntry, s32 x, s32 
 // Ctrl+S on the stage window; true once the stage file changed.
 bool SaveChangesTheFile(cEditorSession& s, const char* lpFile)
 {
-    const std::vector<u8> before = ReadFileBytes(lpFile);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    const bool bChanged = WaitFor([&] { return ReadFileBytes(lpFile) != before; });
-    s.Settle();
-    return bChanged;
+    return s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, lpFile);
 }
 
 // The editor closed from its stage window: the save questions it asked
@@ -228,14 +224,14 @@ TEST_F(StageShowsItsFile, ANewStageWithTheCommonPaletteShowsWhatItsFirstSaveWrit
     const cSampleLook created = LookAtTheSample(s);
     EXPECT_TRUE(created.ground != sample.ground) << "the ground follows common block 1";
 
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    HWND hSave = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        std::string strText;
-        if (HWND hBox = s.Process().WaitForMessageBox("警告", strText, 0)) cEditorProcess::Answer(hBox, IDOK);
-        hSave = s.Window("保存先のファイルの選択", 0);
-        return hSave != nullptr;
-    }));
+    // A warning may come before the save dialog.
+    ASSERT_TRUE(s.KeysUntil(
+        s.Stage(), {VK_CONTROL, 'S'},
+        {"warns or asks where to save", [&] { return s.Window("警告", 0) || s.Window("保存先のファイルの選択", 0); }}));
+    std::string strText;
+    if (HWND hBox = s.Process().WaitForMessageBox("警告", strText, 0)) cEditorProcess::Answer(hBox, IDOK);
+    HWND hSave = s.Window("保存先のファイルの選択");
+    ASSERT_TRUE(hSave);
     ChooseFileName(hSave, m_strProject + "\\" + kNewStage);
     ASSERT_TRUE(WaitFor([] { return FileSystem().Exists(kNewStage); }));
     EXPECT_TRUE(s.Window(kNewStageTitle));

@@ -135,7 +135,7 @@ bool ChangeMapAndHoldItsFile(cRouteRun& run, HWND hMap)
 {
     RECT rc = {};
     GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-    run.Session().ClickAt(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
+    run.Session().ClickTaken(GetDlgItem(hMap, 1006), {rc.left + 48, rc.top + 48});
     g_hHeldWorldMap = CreateFileA(kWorldMapFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     return g_hHeldWorldMap != INVALID_HANDLE_VALUE;
 }
@@ -205,22 +205,15 @@ bool KeysWorkAfterApply(cRouteRun& run, HWND hSheet, int nPage, int nEdit)
     run.Session().Keys(hSheet, {VK_END});
     run.Session().Input().Text(hSheet, L"x");
     EXPECT_TRUE(run.Shows(hPage, nEdit, strText + "x"));
-    run.Session().Keys(hSheet, {VK_BACK});
-    EXPECT_TRUE(run.Shows(hPage, nEdit, strText));
+    EXPECT_TRUE(run.Session().KeysUntil(hSheet, {VK_BACK},
+                                        {"takes the x back", [&] { return run.Text(hPage, nEdit) == strText; }}));
     run.Session().Settle();
     EXPECT_TRUE(IsWindowEnabled(hApply)) << "the change enables 適用";
-    run.Click(hSheet, kApplyNow);
-    const bool bGreyed = WaitFor([&] { return !IsWindowEnabled(hApply); });
-    EXPECT_TRUE(bGreyed) << "適用 greys";
-    HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
-    const auto shown = [&](int nShown) {
-        return WaitFor([&] { return SendMessageA(hTab, TCM_GETCURSEL, 0, 0) == nShown; });
-    };
-    run.Session().Keys(hSheet, {VK_CONTROL, VK_NEXT});
-    const bool bTurned = shown(nPage + 1);
-    EXPECT_TRUE(bTurned) << "Ctrl+PageDown turns the page after 適用";
-    run.Session().Keys(hSheet, {VK_CONTROL, VK_PRIOR});
-    const bool bBack = shown(nPage);
+    const bool bGreyed =
+        run.Session().ClickUntil(hApply, {"applies: 適用 greys", [&] { return !IsWindowEnabled(hApply); }});
+    // Ctrl+PageDown turns the page after 適用, and Ctrl+PageUp back.
+    const bool bTurned = run.Session().TurnPage(hSheet, {VK_CONTROL, VK_NEXT}, 1);
+    const bool bBack = run.Session().TurnPage(hSheet, {VK_CONTROL, VK_PRIOR}, -1);
     EXPECT_FALSE(IsWindowEnabled(hApply)) << "the focus given back is no change";
     return bGreyed && bTurned && bBack;
 }

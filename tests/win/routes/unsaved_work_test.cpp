@@ -69,11 +69,11 @@ HWND ChangeWorldMap(cEditorSession& s)
     if (!hMap || !hPalette) return nullptr;
     RECT rc = {};
     GetWindowRect(GetDlgItem(hPalette, 1006), &rc);
-    s.ClickAt(GetDlgItem(hPalette, 1006),
-              {rc.left + (kChip % kChipColumns) * kWorldCell + 10, rc.top + (kChip / kChipColumns) * kWorldCell + 10});
+    s.ClickTaken(GetDlgItem(hPalette, 1006), {rc.left + (kChip % kChipColumns) * kWorldCell + 10,
+                                              rc.top + (kChip / kChipColumns) * kWorldCell + 10});
     GetWindowRect(GetDlgItem(hMap, 1006), &rc);
-    s.ClickAt(GetDlgItem(hMap, 1006), {rc.left + static_cast<LONG>(kCellX) * kWorldCell + kWorldCell / 2,
-                                       rc.top + static_cast<LONG>(kCellY) * kWorldCell + kWorldCell / 2});
+    s.ClickTaken(GetDlgItem(hMap, 1006), {rc.left + static_cast<LONG>(kCellX) * kWorldCell + kWorldCell / 2,
+                                          rc.top + static_cast<LONG>(kCellY) * kWorldCell + kWorldCell / 2});
     return hMap;
 }
 

@@ -34,15 +34,38 @@ protected:
         SendMessageA(hList, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
         POINT pt = {rc.left + 5, (rc.top + rc.bottom) / 2};
         ClientToScreen(hList, &pt);
-        s.ClickAt(hList, pt);
+        const auto selected = [&] { return SendMessageA(hList, LB_GETCURSEL, 0, 0) == nRow; };
+        EXPECT_TRUE(s.ClickUntil(hList, pt, false, {"selects row " + std::to_string(nRow), selected}));
     }
-    // A button or check box clicked with the mouse.
-    static void Click(cEditorSession& s, HWND hDlg, int nId) { s.ClickControl(hDlg, nId); }
+    // A control clicked with the mouse, until what it changes shows.
+    static void Click(cEditorSession& s, HWND hDlg, int nId, const cEffect& effect)
+    {
+        EXPECT_TRUE(s.ClickUntil(GetDlgItem(hDlg, nId), effect));
+    }
+    static void NewRecord(cEditorSession& s, HWND hPage)
+    {
+        const LRESULT nRows = SendDlgItemMessageA(hPage, IDC_DB_LIST_CHARA_BMP, LB_GETCOUNT, 0, 0);
+        Click(s, hPage, IDC_DB_NEW,
+              {"adds a record",
+               [=] { return SendDlgItemMessageA(hPage, IDC_DB_LIST_CHARA_BMP, LB_GETCOUNT, 0, 0) > nRows; }});
+    }
+    static void ToggleGiant(cEditorSession& s, HWND hPage)
+    {
+        const UINT nCheck = IsDlgButtonChecked(hPage, IDC_DB_GIANT);
+        Click(s, hPage, IDC_DB_GIANT,
+              {"turns the check", [=] { return IsDlgButtonChecked(hPage, IDC_DB_GIANT) != nCheck; }});
+    }
+    // 適用, until the table is written or a box tells what failed.
+    static void Apply(cEditorSession& s, HWND hSheet)
+    {
+        const std::vector<u8> before = ReadFileBytes(kTable);
+        Click(s, hSheet, kApply, {"applies", [&] { return s.Window("エラー", 0) || ReadFileBytes(kTable) != before; }});
+    }
     // The path typed into "パス" as an input method hands it over, over
     // what the edit held.
     static void TypePath(cEditorSession& s, HWND hPage, const std::string& strPath)
     {
-        Click(s, hPage, IDC_DB_FILE);
+        EXPECT_TRUE(s.FocusByClick(GetDlgItem(hPage, IDC_DB_FILE)));
         SendDlgItemMessageA(hPage, IDC_DB_FILE, EM_SETSEL, 0, -1);
         wchar_t wide[MAX_PATH] = L"";
         const int n = MultiByteToWideChar(932, 0, strPath.c_str(), -1, wide, MAX_PATH);
@@ -104,12 +127,12 @@ TEST_F(CharaBitmapExe, AnUnreadableRecordIsToldAtStartAndMendedInTheDatabase)
         // chara from the small file.
         ClickRow(s, hPage, 0);
         TypePath(s, hPage, kTypo);
-        Click(s, hPage, IDC_DB_NEW);
+        NewRecord(s, hPage);
         ClickRow(s, hPage, 1);
         TypePath(s, hPage, kSmall);
-        Click(s, hPage, IDC_DB_GIANT);
+        ToggleGiant(s, hPage);
         const std::vector<u8> before = ReadFileBytes(kTable);
-        Click(s, hSheet, kApply);
+        Apply(s, hSheet);
         ExpectTold(s, {std::string(kTypo) + " の読み込みに失敗！", "キャラの専用bmpの生成に失敗しました！"});
         if (HasFatalFailure()) return;
         ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kTable) != before; })) << "the table is written all the same";
@@ -142,9 +165,9 @@ TEST_F(CharaBitmapExe, AnUnreadableRecordIsToldAtStartAndMendedInTheDatabase)
         ClickRow(s, hPage, 0);
         TypePath(s, hPage, "bmp\\Character1.bmp");
         ClickRow(s, hPage, 1);
-        Click(s, hPage, IDC_DB_GIANT);
+        ToggleGiant(s, hPage);
         const std::vector<u8> before = ReadFileBytes(kTable);
-        Click(s, hSheet, kApply);
+        Apply(s, hSheet);
         ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kTable) != before; }));
         s.Settle();
         std::string strText;

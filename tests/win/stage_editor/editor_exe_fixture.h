@@ -203,6 +203,16 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
         s.Settle();
     }
+    // Undo or redo by Ctrl+Z and Ctrl+Y or by the toolbar, next to the
+    // history's end: the toolbar's redo button turns on or off once the
+    // stage window took it.
+    static void UndoStep(cEditorSession& s, bool bRedo, bool bByKeys)
+    {
+        const LRESULT nRedo = s.ButtonState(kCmdRedo);
+        const cEffect effect{bRedo ? "redoes" : "undoes", [&] { return s.ButtonState(kCmdRedo) != nRedo; }};
+        EXPECT_TRUE(bByKeys ? s.KeysUntil(s.Stage(), {VK_CONTROL, WORD(bRedo ? 'Y' : 'Z')}, effect)
+                            : s.ClickToolbarUntil(bRedo ? kCmdRedo : kCmdUndo, effect));
+    }
     // Closes the stage window as its close box does and answers the save
     // question.
     static void CloseAnswering(cEditorSession& s, int nAnswer)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "stage_editor/engine/view_rules.h"
+#include "support/test_env.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/input_journal.h"
 #include "support/win32/input_retry.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kCell = 32;
+constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 constexpr int kStatusBar = 1;
 
 // The rectangle of a toolbar's button by its index, in the toolbar's client
@@ -72,57 +74,118 @@ POINT cEditorSession::CellPoint(s32 x, s32 y) const
     return {rc.left + (x - ScrollPos(false)) * kCell + kCell / 2, rc.top + (y - ScrollPos(true)) * kCell + kCell / 2};
 }
 
+bool cEditorSession::Gesture(HWND hTarget, DWORD dwDown, const std::function<bool()>& gesture)
+{
+    cInputTry step(dwDown == MOUSEEVENTF_RIGHTDOWN ? "a right press that edits" : "a press that edits", hTarget,
+                   DescribeWindow(hTarget));
+    do {
+        if (!gesture()) return false;
+        Settle();
+        if (step.PressTaken(dwDown)) return true;
+    } while (step.PressMayGoAgain(dwDown));
+    return false;
+}
+
+bool cEditorSession::ClickTaken(HWND hTarget, POINT pt)
+{
+    return Gesture(hTarget, MOUSEEVENTF_LEFTDOWN, [&] { return m_Input.Click(hTarget, pt); });
+}
+
 // Shift goes down after the last move: under Wine, moving the X pointer
 // brings the modifier keys back to the X server's own state.
 void cEditorSession::Click(s32 x, s32 y, bool bShift)
 {
-    if (!m_Input.MoveTo(m_hView, CellPoint(x, y))) return;
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
-    m_Input.Button(m_hView, MOUSEEVENTF_LEFTDOWN);
-    m_Input.Button(m_hView, MOUSEEVENTF_LEFTUP);
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+    Gesture(m_hView, MOUSEEVENTF_LEFTDOWN, [&] {
+        if (!m_Input.MoveTo(m_hView, CellPoint(x, y))) return false;
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
+        m_Input.Button(m_hView, MOUSEEVENTF_LEFTDOWN);
+        m_Input.Button(m_hView, MOUSEEVENTF_LEFTUP);
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+        return true;
+    });
 }
 
 void cEditorSession::Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift)
 {
-    if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return;
-    if (!m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return;
-    m_Input.MoveTo(m_hView, CellPoint(x1, y1));
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
-    m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+    Gesture(m_hView, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, [&] {
+        if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return false;
+        if (!m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return false;
+        m_Input.MoveTo(m_hView, CellPoint(x1, y1));
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, false);
+        m_Input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        if (bShift) m_Input.Key(m_hView, VK_SHIFT, true);
+        return true;
+    });
 }
 
 void cEditorSession::PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk)
 {
-    if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return;
-    if (!m_Input.Button(m_hView, MOUSEEVENTF_RIGHTDOWN)) return;
-    m_Input.MoveTo(m_hView, CellPoint(x1, y1));
-    m_Input.Keys(m_hView, {vk});
-    m_Input.Button(m_hView, MOUSEEVENTF_RIGHTUP);
+    Gesture(m_hView, MOUSEEVENTF_RIGHTDOWN, [&] {
+        if (!m_Input.MoveTo(m_hView, CellPoint(x0, y0))) return false;
+        if (!m_Input.Button(m_hView, MOUSEEVENTF_RIGHTDOWN)) return false;
+        m_Input.MoveTo(m_hView, CellPoint(x1, y1));
+        m_Input.Keys(m_hView, {vk});
+        m_Input.Button(m_hView, MOUSEEVENTF_RIGHTUP);
+        return true;
+    });
 }
 
 void cEditorSession::ClickToolbar(u16 wCommand, HWND hToolbar)
 {
     if (!hToolbar) hToolbar = m_hToolbar;
+    ClickAt(hToolbar, ToolbarButton(wCommand, hToolbar));
+}
+
+bool cEditorSession::ClickToolbarUntil(u16 wCommand, const cEffect& effect, HWND hToolbar)
+{
+    if (!hToolbar) hToolbar = m_hToolbar;
+    return ::ClickUntil(m_Input, hToolbar, ToolbarButton(wCommand, hToolbar), false, effect);
+}
+
+HWND cEditorSession::Focus(HWND hAny)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hAny, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+int cEditorSession::SheetPage(HWND hSheet)
+{
+    DWORD_PTR dwPage = static_cast<DWORD_PTR>(-1);
+    SendMessageTimeoutA(GetDlgItem(hSheet, kSheetTab), TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 2000, &dwPage);
+    return static_cast<int>(dwPage);
+}
+
+bool cEditorSession::TurnPage(HWND hSheet, const tKeys& keys, int nStep)
+{
+    DWORD_PTR dwPages = 0;
+    SendMessageTimeoutA(GetDlgItem(hSheet, kSheetTab), TCM_GETITEMCOUNT, 0, 0, SMTO_NORMAL, 2000, &dwPages);
+    const int nPages = static_cast<int>(dwPages);
+    const int nShown = SheetPage(hSheet);
+    if (nPages < 1 || nShown < 0) {
+        ADD_FAILURE() << WindowText(hSheet) << " shows no page of a property sheet";
+        return false;
+    }
+    const int nTo = ((nShown + nStep) % nPages + nPages) % nPages;
+    return KeysUntil(
+        hSheet, keys,
+        {"turns page " + std::to_string(nShown) + " to page " + std::to_string(nTo),
+         [=] { return SheetPage(hSheet) == nTo; }, [=] { return "page " + std::to_string(SheetPage(hSheet)); }});
+}
+
+bool cEditorSession::ShowLayer(u16 wLayer)
+{
+    const auto checked = [=] { return (ButtonState(wLayer) & TBSTATE_CHECKED) != 0; };
+    return checked() || ClickToolbarUntil(wLayer, {"checks layer button " + std::to_string(wLayer), checked});
+}
+
+POINT cEditorSession::ToolbarButton(u16 wCommand, HWND hToolbar)
+{
     const int nIndex = static_cast<int>(SendMessageA(hToolbar, TB_COMMANDTOINDEX, wCommand, 0));
     const RECT rc = ToolbarItemRect(m_Editor.ProcessHandle(), hToolbar, nIndex);
     POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     ClientToScreen(hToolbar, &pt);
-    ClickAt(hToolbar, pt);
-}
-
-bool cEditorSession::CheckToolbarButton(u16 wCommand, HWND hToolbar)
-{
-    if (!hToolbar) hToolbar = m_hToolbar;
-    const auto checked = [&] { return (SendMessageA(hToolbar, TB_GETSTATE, wCommand, 0) & TBSTATE_CHECKED) != 0; };
-    if (checked()) return true;
-    cInputTry click("a toolbar button's click checks it", hToolbar, "button " + std::to_string(wCommand));
-    do {
-        ClickToolbar(wCommand, hToolbar);
-        if (WaitFor(checked, 10000)) return true;
-    } while (click.PressMayGoAgain(MOUSEEVENTF_LEFTDOWN));
-    return false;
+    return pt;
 }
 
 bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight, int nClicks)
@@ -284,11 +347,10 @@ bool cEditorSession::ScrollToEnd(bool bVertical)
                                : POINT{rc.right - nArrow - 3, (rc.top + rc.bottom) / 2};
     while (ScrollPos(bVertical) < nEnd) {
         const s32 nBefore = ScrollPos(bVertical);
-        cInputTry click("a click on a scroll bar's page area scrolls", hBar, WindowText(m_hStage));
-        do {
-            if (!m_Input.Click(hBar, pt)) return false;
-        } while (ScrollPos(bVertical) == nBefore && click.PressMayGoAgain(MOUSEEVENTF_LEFTDOWN));
-        if (ScrollPos(bVertical) == nBefore) return false;
+        const cEffect scrolls = {"scrolls the view on from " + std::to_string(nBefore),
+                                 [this, bVertical, nBefore] { return ScrollPos(bVertical) > nBefore; },
+                                 [this, bVertical] { return "position " + std::to_string(ScrollPos(bVertical)); }};
+        if (!ClickUntil(hBar, pt, false, scrolls)) return false;
     }
     return true;
 }
@@ -344,25 +406,34 @@ bool FindOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight, POINT& pt)
 }  // namespace
 
 // A window whose caption is covered all along is raised first.
-void cEditorSession::ClickOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight)
+POINT cEditorSession::OnCaption(HWND hWnd, LRESULT nCode, bool bFromRight)
 {
     POINT pt = {};
     if (!FindOnCaption(hWnd, nCode, bFromRight, pt) && m_Input.BringToFront(hWnd)) {
         EXPECT_TRUE(FindOnCaption(hWnd, nCode, bFromRight, pt)) << WindowText(hWnd);
     }
-    ClickAt(hWnd, pt);
+    return pt;
 }
 
-void cEditorSession::ClickCaption(HWND hWnd) { ClickOnCaption(hWnd, HTCAPTION, false); }
+void cEditorSession::ClickCaption(HWND hWnd) { ClickAt(hWnd, OnCaption(hWnd, HTCAPTION, false)); }
 
-void cEditorSession::ClickCloseBox(HWND hWnd) { ClickOnCaption(hWnd, HTCLOSE, true); }
+void cEditorSession::ClickCloseBox(HWND hWnd) { ClickAt(hWnd, OnCaption(hWnd, HTCLOSE, true)); }
 
-void cEditorSession::ClickFirstMenu(HWND hWnd)
+bool cEditorSession::ClickCloseBoxUntil(HWND hWnd, const cEffect& effect)
+{
+    return ClickUntil(hWnd, OnCaption(hWnd, HTCLOSE, true), false, effect);
+}
+
+POINT cEditorSession::FirstMenu(HWND hWnd)
 {
     POINT pt = {16, -GetSystemMetrics(SM_CYMENU) / 2};
     ClientToScreen(hWnd, &pt);
-    ClickAt(hWnd, pt);
+    return pt;
 }
+
+void cEditorSession::ClickFirstMenu(HWND hWnd) { ClickAt(hWnd, FirstMenu(hWnd)); }
+
+HWND cEditorSession::OpenFirstMenu(HWND hWnd) { return ClickForMenu(hWnd, FirstMenu(hWnd), false); }
 
 bool cEditorSession::Type(HWND hTarget, const wchar_t* lpText)
 {
@@ -378,7 +449,12 @@ HWND cEditorSession::ClickForMenu(HWND hTarget, POINT pt, bool bRight)
     cInputTry click(bRight ? "a right click opens a menu" : "a click opens a menu", hTarget, DescribeWindow(hTarget));
     for (;;) {
         if (!m_Input.Click(hTarget, pt, bRight)) return nullptr;
-        if (HWND hMenu = m_Editor.WaitForWindow("#32768", nullptr, 10000)) return hMenu;
+        // The system's cancel comes soon after the menu shows: the menu is
+        // taken once the editor has gone round its loop with it open.
+        if (HWND hMenu = m_Editor.WaitForWindow("#32768", nullptr, 10000)) {
+            Settle();
+            if (IsWindowVisible(hMenu)) return hMenu;
+        }
         if (!click.MenuClickMayGoAgain(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)) return nullptr;
     }
 }
@@ -391,18 +467,94 @@ POINT cEditorSession::PaletteIcon(HWND hPalette, s32 nIndex)
     return {rc.left + (nIndex % 8) * kCell + kCell / 2, rc.top + nRow * kCell + kCell / 2};
 }
 
-bool cEditorSession::Keys(HWND hTarget, std::initializer_list<WORD> keys) { return m_Input.Keys(hTarget, keys); }
+bool cEditorSession::Keys(HWND hTarget, const tKeys& keys) { return m_Input.Keys(hTarget, keys); }
 
-void cEditorSession::Click(HWND hCtrl)
+bool cEditorSession::KeysUntil(HWND hTarget, const tKeys& keys, const cEffect& effect)
+{
+    return ::KeysUntil(m_Input, hTarget, keys, effect);
+}
+
+namespace {
+
+POINT Middle(HWND hWnd)
 {
     RECT rc = {};
-    GetWindowRect(hCtrl, &rc);
-    ClickAt(hCtrl, {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    GetWindowRect(hWnd, &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+}  // namespace
+
+bool cEditorSession::ClickUntil(HWND hTarget, POINT pt, bool bRight, const cEffect& effect)
+{
+    return ::ClickUntil(m_Input, hTarget, pt, bRight, effect);
+}
+
+bool cEditorSession::ClickUntil(HWND hCtrl, const cEffect& effect)
+{
+    return ClickUntil(hCtrl, Middle(hCtrl), false, effect);
+}
+
+HWND cEditorSession::NewWindow(const char* lpTitle, const std::vector<HWND>& before) const
+{
+    for (HWND hWnd : m_Editor.Windows())
+        if (IsWindowVisible(hWnd) && WindowText(hWnd) == lpTitle &&
+            std::find(before.begin(), before.end(), hWnd) == before.end())
+            return hWnd;
+    return nullptr;
+}
+
+cEffect cEditorSession::Opens(const char* lpTitle, HWND& hOpened) const
+{
+    std::vector<HWND> before;
+    for (HWND hWnd : m_Editor.Windows())
+        if (IsWindowVisible(hWnd)) before.push_back(hWnd);
+    return {std::string("opens ") + lpTitle, [this, lpTitle, before, &hOpened] {
+                hOpened = NewWindow(lpTitle, before);
+                return hOpened != nullptr;
+            }};
+}
+
+HWND cEditorSession::KeysOpen(HWND hTarget, const tKeys& keys, const char* lpTitle)
+{
+    HWND hOpened = nullptr;
+    return KeysUntil(hTarget, keys, Opens(lpTitle, hOpened)) ? hOpened : nullptr;
+}
+
+bool cEditorSession::KeysWrite(HWND hTarget, const tKeys& keys, const std::string& strFile)
+{
+    const std::vector<u8> before = ReadFileBytes(strFile);
+    if (!KeysUntil(hTarget, keys, {"writes " + strFile, [&] { return ReadFileBytes(strFile) != before; }}))
+        return false;
+    Settle();
+    return true;
+}
+
+HWND cEditorSession::ClickOpen(HWND hTarget, POINT pt, bool bRight, const char* lpTitle)
+{
+    HWND hOpened = nullptr;
+    return ClickUntil(hTarget, pt, bRight, Opens(lpTitle, hOpened)) ? hOpened : nullptr;
+}
+
+HWND cEditorSession::ClickOpen(HWND hCtrl, const char* lpTitle)
+{
+    return ClickOpen(hCtrl, Middle(hCtrl), false, lpTitle);
+}
+
+void cEditorSession::Click(HWND hCtrl) { ClickAt(hCtrl, Middle(hCtrl)); }
+
+bool cEditorSession::FocusByClick(HWND hCtrl)
+{
+    const auto focused = [=] {
+        const HWND hFocus = Focus(hCtrl);
+        return hFocus && (hFocus == hCtrl || IsChild(hCtrl, hFocus));
+    };
+    return ClickUntil(hCtrl, {"gives it the focus", focused});
 }
 
 void cEditorSession::EnterText(HWND hEdit, const std::wstring& strKeys, const std::wstring& strIme)
 {
-    Click(hEdit);
+    FocusByClick(hEdit);
     SendMessageA(hEdit, EM_SETSEL, 0, -1);
     Settle();
     auto text = [&] {
@@ -460,12 +612,14 @@ bool cEditorSession::Menu(HWND hWnd, std::initializer_list<WORD> keys)
         for (const DWORD dwStart = GetTickCount(); !(bInMenu = inMenu()) && GetTickCount() - dwStart < 10000;)
             Sleep(20);
         if (bInMenu) {
-            bool bLeft = false;
+            // The last key chooses the item, which ends the menu loop.
+            size_t nLeft = keys.size();
             for (WORD vk : keys) {
-                if ((bLeft = !inMenu())) break;
+                if (!inMenu()) break;
+                if (--nLeft == 0)
+                    return ::KeysUntil(m_Input, hWnd, {vk}, {"chooses the menu's item", [&] { return !inMenu(); }});
                 if (!m_Input.Keys(hWnd, {vk})) return false;
             }
-            if (!bLeft) return true;
         }
         if (!alt.KeysMayGoAgain({VK_MENU})) return false;
     }

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
 #include "data/project_data.h"
@@ -13,6 +14,7 @@
 #include "stage_editor/engine/stage_tools.h"
 #include "support/win32/editor_process.h"
 #include "support/win32/front_input.h"
+#include "support/win32/input_retry.h"
 
 // The editor: its stage window, view, toolbar and palette windows.
 class cEditorSession {
@@ -43,7 +45,8 @@ public:
     // own scroll bars), on the screen.
     POINT CellPoint(s32 x, s32 y) const;
     // Buttons pressed and released at cells; with bShift, Shift is held from
-    // the last move to the release.
+    // the last move to the release. Each is made again only while the
+    // journal shows its press never reached the editor (see Gesture).
     void Click(s32 x, s32 y, bool bShift);
     void Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift);
     // A right-button pick from one cell to another with a key pressed
@@ -52,10 +55,6 @@ public:
     // A toolbar button clicked by its command (of the stage window's
     // toolbar, or of the one given).
     void ClickToolbar(u16 wCommand, HWND hToolbar = nullptr);
-    // A toolbar button clicked, unless it is checked already, until the
-    // editor shows it checked (made again only when the click never reached
-    // the editor).
-    bool CheckToolbarButton(u16 wCommand, HWND hToolbar = nullptr);
     // A control of a window clicked at its centre.
     void ClickControl(HWND hDlg, int nId);
     // A window's caption, its close box and the first item of its menu bar,
@@ -63,18 +62,34 @@ public:
     void ClickCaption(HWND hWnd);
     void ClickCloseBox(HWND hWnd);
     void ClickFirstMenu(HWND hWnd);
+    // The same, checked as ClickUntil checks: the close box's click that
+    // should close the window or ask first; the first menu opened (the
+    // menu, or null).
+    bool ClickCloseBoxUntil(HWND hWnd, const cEffect& effect);
+    HWND OpenFirstMenu(HWND hWnd);
     // Text typed as an input method hands it over (KEYEVENTF_UNICODE),
     // into the window in front, which must be the target's.
     bool Type(HWND hTarget, const wchar_t* lpText);
     // The left button pressed and released at a point of the screen, where
     // the target shows.
     bool ClickAt(HWND hTarget, POINT pt);
+    // A gesture of the mouse (a click or a drag of the button) whose effect
+    // shows only in the files (an edit, a palette's pick): made again only
+    // while the journal shows its press never reached the editor, and
+    // otherwise taken as done (see cInputTry). ClickTaken is such a click
+    // at a point.
+    bool Gesture(HWND hTarget, DWORD dwDown, const std::function<bool()>& gesture);
+    bool ClickTaken(HWND hTarget, POINT pt);
     // A click that opens a menu (a menu bar's, or a right-click one), made
-    // again when no menu shows and the click never reached the editor (see
+    // again when no menu stands once the editor went round its loop, and the
+    // click never reached the editor or the system cancelled the menu (see
     // cInputTry). The menu, or null.
     HWND ClickForMenu(HWND hTarget, POINT pt, bool bRight);
     // A click at the middle of a control.
     void Click(HWND hCtrl);
+    // The same, until the control (or a child of it, a combo box's edit)
+    // has the keyboard focus.
+    bool FocusByClick(HWND hCtrl);
     // A click on the square between a window's own scroll bars (1008 across,
     // 1009 down), which belongs to neither: the window's own client area.
     // True once the editor took the press there; a press the machine lost on
@@ -113,7 +128,33 @@ public:
     static POINT PaletteIcon(HWND hPalette, s32 nIndex);
     // Keys pressed in order and let go in reverse, with the target's window
     // in front.
-    bool Keys(HWND hTarget, std::initializer_list<WORD> keys);
+    bool Keys(HWND hTarget, const tKeys& keys);
+    // Keys, or a click at the middle of a control (or of a toolbar's
+    // button), that should open or change a window: waited for until the
+    // effect comes, made again only when the machine lost the input (see
+    // KeysUntil in input_retry.h). True once the effect came.
+    bool KeysUntil(HWND hTarget, const tKeys& keys, const cEffect& effect);
+    bool ClickUntil(HWND hTarget, POINT pt, bool bRight, const cEffect& effect);
+    bool ClickUntil(HWND hCtrl, const cEffect& effect);
+    bool ClickToolbarUntil(u16 wCommand, const cEffect& effect, HWND hToolbar = nullptr);
+    // The same for a window with the title that should open (one that was
+    // not shown before): the window, or null.
+    HWND KeysOpen(HWND hTarget, const tKeys& keys, const char* lpTitle);
+    HWND ClickOpen(HWND hTarget, POINT pt, bool bRight, const char* lpTitle);
+    HWND ClickOpen(HWND hCtrl, const char* lpTitle);
+    // A property sheet's page turned by keys (Ctrl+PageDown and the like)
+    // nStep pages on from the page shown before them, round the ends.
+    bool TurnPage(HWND hSheet, const tKeys& keys, int nStep);
+    // The keyboard focus of the thread of a window.
+    static HWND Focus(HWND hAny);
+    // The page a property sheet's tab shows (-1: none).
+    static int SheetPage(HWND hSheet);
+    // A layer shown: its toolbar button clicked, unless it is the current
+    // layer already, until the editor shows it checked.
+    bool ShowLayer(u16 wLayer);
+    // The same for keys that should write a file (Ctrl+S): true once its
+    // bytes are others than before, and the editor has settled.
+    bool KeysWrite(HWND hTarget, const tKeys& keys, const std::string& strFile);
     // Text entered into an edit of the editor as a user enters it: a click
     // puts the caret there with the old text selected, the keyboard types
     // strKeys (KEYEVENTF_UNICODE), then an input method hands over strIme as
@@ -130,7 +171,12 @@ public:
     LRESULT ButtonState(u16 wId) const;
 
 private:
-    void ClickOnCaption(HWND hWnd, LRESULT nCode, bool bFromRight);
+    POINT OnCaption(HWND hWnd, LRESULT nCode, bool bFromRight);
+    static POINT FirstMenu(HWND hWnd);
+    POINT ToolbarButton(u16 wCommand, HWND hToolbar);
+    // A visible window with the title that is none of those given.
+    HWND NewWindow(const char* lpTitle, const std::vector<HWND>& before) const;
+    cEffect Opens(const char* lpTitle, HWND& hOpened) const;
     // The popup menu the editor shows once it has taken in what was sent,
     // or null.
     HWND ShownMenu();

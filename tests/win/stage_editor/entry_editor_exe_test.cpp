@@ -33,11 +33,11 @@ protected:
     static void Save(cEditorSession& s)
     {
         const FILETIME before = WriteTime(kFixture);
-        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-        ASSERT_TRUE(WaitFor([&] {
+        const auto written = [&] {
             const FILETIME now = WriteTime(kFixture);
             return CompareFileTime(&now, &before) != 0;
-        }));
+        };
+        ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_CONTROL, 'S'}, {"writes the stage", written}));
         s.Settle();
     }
     static void SaveAndExit(cEditorSession& s)
@@ -87,8 +87,8 @@ protected:
     {
         HWND hPalette = RaisePalette(s, lpPalette);
         if (!hPalette) return nullptr;
-        RightAt(s, GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nEntry), false);
-        HWND hSheet = s.Window(lpSheet);
+        HWND hSheet =
+            s.ClickOpen(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nEntry), true, lpSheet);
         if (!hSheet) return nullptr;
         s.Settle();
         ExpectOthersDisabled(s, hSheet, {lpPalette, lpCommon});
@@ -161,11 +161,11 @@ TEST_F(EntryEditorExe, PlacedCharaChangedAndCancelledLeavesTheStage)
     // A block placed first, so that the save has something to write.
     HWND hPalette = RaisePalette(s, kStageBlocks);
     ASSERT_TRUE(hPalette);
-    s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
+    s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, 1));
     ASSERT_TRUE(cPaletteEdit(mirror.State(), g_CommonPalette, g_Stage, g_PrjOption).Select(1, 0, 1));
     const s32 nBlockX = nX == view.nScrollX ? nX + 1 : view.nScrollX;
     ClickBoth(s, mirror, nBlockX, nY);
-    s.ClickToolbar(kToolLayerChara);
+    ASSERT_TRUE(s.ShowLayer(kToolLayerChara));
     mirror.State().SetLayer(kLayerChara);
     RightAt(s, GetDlgItem(s.Stage(), 1006), s.CellPoint(nX, nY), true);
     HWND hSheet = s.Window("キャラデータ");
@@ -237,7 +237,7 @@ TEST_P(CharaFromThePalette, EditedSteppedGivenACommandAndFinished)
     ASSERT_EQ(charas.size(), 3u) << "the empty entry, the hero and the slime";
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    s.ClickToolbar(kToolLayerChara);
+    ASSERT_TRUE(s.ShowLayer(kToolLayerChara));
     HWND hSheet = OpenFromPalette(s, kStageCharas, kCommonCharas, kHero, "キャラデータ");
     ASSERT_TRUE(hSheet) << "a right click on the entry opens its data window";
     HWND hPage = PageOf(hSheet);

@@ -47,6 +47,14 @@ TEST_F(StageEditorExe, InputIsMadeAgainOnlyWhenItNeverReachedTheEditor)
                                 "the editor received the input");
     }
     EXPECT_EQ(Counted(kJournalCheck), nBefore + 2) << "what reached the editor is never made again";
+    // Keys that should change a window, which the stage window takes and
+    // does nothing with: the step fails with what the editor took, once.
+    const int nKeys = Counted("keys that open or change a window");
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_FALSE(s.KeysUntil(s.Stage(), {VK_SHIFT}, {"changes nothing", [] { return false; }, nullptr, 3000})),
+        "the editor received the input and did not do what was asked: keys that open or change a "
+        "window of Shift");
+    EXPECT_EQ(Counted("keys that open or change a window"), nKeys) << "nothing made again";
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 

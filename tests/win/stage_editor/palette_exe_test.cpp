@@ -28,7 +28,7 @@ protected:
     {
         HWND hPalette = s.Window(lpTitle);
         ASSERT_TRUE(hPalette) << lpTitle;
-        ASSERT_TRUE(s.ClickAt(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
+        ASSERT_TRUE(s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
         ASSERT_TRUE(Edit(m).Select(dwSide, dwKind, nIndex));
     }
     static s32 BrickIndex()
@@ -60,8 +60,7 @@ protected:
         moveHeld(kStroke[4]);
         s.Release(false);
         m.Release(kStroke[4].nX, kStroke[4].nY);
-        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-        s.Settle();
+        Save(s);
         EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved after the stroke" << BlocksApart(kFixture);
     }
     // The stage block palette in its menu mode: a right press outside every
@@ -72,7 +71,9 @@ protected:
     {
         HWND hPalette = s.Window(kStageBlocks);
         ASSERT_TRUE(hPalette);
-        ASSERT_TRUE(s.CheckToolbarButton(kCmdMenuMode, GetDlgItem(hPalette, IDC_PALETTE_TOOLBAR)));
+        const HWND hToolbar = GetDlgItem(hPalette, IDC_PALETTE_TOOLBAR);
+        const auto menuMode = [=] { return (SendMessageA(hToolbar, TB_GETSTATE, kCmdMenuMode, 0) & TBSTATE_CHECKED) != 0; };
+        ASSERT_TRUE(menuMode() || s.ClickToolbarUntil(kCmdMenuMode, {"checks 右クリックでメニュー", menuMode}, hToolbar));
         const POINT ptEntry = cEditorSession::PaletteIcon(hPalette, nEntry);
         const POINT ptOutside = {GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8};
         ASSERT_EQ(WindowFromPoint(ptOutside), GetDesktopWindow()) << "a window covers " << ptOutside.x << ", "
@@ -85,9 +86,7 @@ protected:
         const HWND hMenu = s.ClickForMenu(GetDlgItem(hPalette, 1006), ptEntry, true);
         ASSERT_TRUE(hMenu) << "the menu of entry " << nEntry;
         ASSERT_TRUE(Edit(m).Select(1, 0, nEntry));
-        s.Keys(hMenu, {VK_ESCAPE});
-        EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(hMenu); }));
-        s.Settle();
+        EXPECT_TRUE(s.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", [=] { return !IsWindowVisible(hMenu); }}));
     }
     // The stage window a few pixels narrower by its size grip, the mouse
     // over an empty cell (x, y), the view scrolled to its end by its scroll
@@ -125,13 +124,7 @@ protected:
         Save(s);
         EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
     }
-    static void Save(cEditorSession& s)
-    {
-        const std::vector<u8> before = ReadFileBytes(kFixture);
-        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-        ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
-        s.Settle();
-    }
+    static void Save(cEditorSession& s) { ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture)); }
     // "データの移動" from the palette's menu bar: its numbers
     // typed, the mode chosen, then OK or Cancel.
     static void MoveData(cEditorSession& s, HWND hPalette, const cDataMove& move, int nButton)
@@ -139,9 +132,8 @@ protected:
         // A click on "編集(&E)", just above the client area, opens it.
         POINT pt = {24, -GetSystemMetrics(SM_CYMENU) / 2};
         ClientToScreen(hPalette, &pt);
-        s.ClickAt(hPalette, pt);
-        s.Keys(hPalette, {'M'});
-        HWND hDlg = s.Window("データの移動");
+        ASSERT_TRUE(s.ClickForMenu(hPalette, pt, false));
+        HWND hDlg = s.KeysOpen(hPalette, {'M'}, "データの移動");
         ASSERT_TRUE(hDlg);
         SetDlgItemTextA(hDlg, IDC_MOVE_FROM, std::to_string(move.nFrom).c_str());
         SetDlgItemTextA(hDlg, IDC_MOVE_TO, std::to_string(move.nTo).c_str());
@@ -180,7 +172,7 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
     ASSERT_NO_FATAL_FAILURE(StrokeSavedInItsMiddle(s, mirror));
     ASSERT_NO_FATAL_FAILURE(RightReleaseAloneOverAnEntry(s, mirror, nBlock - 1));
 
-    s.ClickToolbar(kToolLayerChara);
+    ASSERT_TRUE(s.ShowLayer(kToolLayerChara));
     mirror.State().SetLayer(kLayerChara);
     PickFromPalette(s, mirror, kCommonCharas, 0, 1, nChara);
     ClickBoth(s, mirror, 8, 20);

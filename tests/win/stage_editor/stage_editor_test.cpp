@@ -35,16 +35,16 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     DragBoth(s, mirror, 17, 18, 14, 16, false);
     Tool(s, mirror, kToolFill);
     ClickBoth(s, mirror, 0, 15);
-    s.Keys(s.Stage(), {VK_CONTROL, 'Z'});
+    UndoStep(s, false, true);
     mirror.State().Undo(g_Stage);
     EXPECT_EQ(s.ButtonState(kCmdRedo), TBSTATE_ENABLED);
-    s.Keys(s.Stage(), {VK_CONTROL, 'Y'});
+    UndoStep(s, true, true);
     mirror.State().Redo(g_Stage);
-    s.ClickToolbar(kCmdUndo);
+    UndoStep(s, false, false);
     mirror.State().Undo(g_Stage);
-    s.ClickToolbar(kCmdRedo);
+    UndoStep(s, true, false);
     mirror.State().Redo(g_Stage);
-    s.ClickToolbar(kCmdUndo);
+    UndoStep(s, false, false);
     mirror.State().Undo(g_Stage);
 
     // Shift picks and stamps all three layers: the player goes along.
@@ -62,12 +62,12 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
     s.Settle();
     mirror.Tools().ClearLayers(kMaskAll);
-    s.Keys(s.Stage(), {VK_CONTROL, 'Z'});
+    UndoStep(s, false, true);
     mirror.State().Undo(g_Stage);
 
     // The chara layer from the toolbar shows the group window: group 12 is
     // in use.
-    s.ClickToolbar(kToolLayerChara);
+    ASSERT_TRUE(s.ShowLayer(kToolLayerChara));
     mirror.State().SetLayer(kLayerChara);
     EXPECT_EQ(s.ButtonState(kToolLayerChara), TBSTATE_ENABLED | TBSTATE_CHECKED);
     HWND hGroups = s.Window("キャラのグループ情報");
@@ -83,10 +83,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     EXPECT_EQ(g_Stage.m_vCharaGrid[g_Stage.CellOf(13, 27)].m_cFaceRight, 1);
 
     // Ctrl+S writes what the core writer writes for the mirror's stage.
-    const std::vector<u8> before = ReadFileBytes(kFixture);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
-    s.Settle();
+    ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture));
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
 
     // The stage options: a depth and the wheel's direction; Cancel keeps
@@ -106,10 +103,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
     mirror.View().nScrollX = s.ScrollPos(false);
     mirror.View().nScrollY = s.ScrollPos(true);
     // The options marked the stage modified; the depth is stored with it.
-    const std::vector<u8> before5 = ReadFileBytes(kFixture);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before5; }));
-    s.Settle();
+    ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture));
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
 
     // Closing a modified stage: Cancel keeps the editor, No leaves the file.
@@ -164,8 +158,7 @@ TEST_F(StageEditorExe, TestPlaySavesAndStartsTheGameOnTheStoredPath)
     for (int nRound = 0; nRound < 2; ++nRound) {
         SCOPED_TRACE(nRound);
         FileSystem().RemoveFile("game_command_line.txt");
-        s.Keys(s.Stage(), {VK_F5});
-        ASSERT_TRUE(WaitFor(GamePlayed));
+        ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_F5}, {"plays the game", GamePlayed}));
         const std::string strLine = ReadFileText("game_command_line.txt");
         const std::string strParam = " data\\stg4\\fixture.stg4_950";
         ASSERT_GE(strLine.size(), strParam.size());
@@ -198,8 +191,7 @@ TEST_F(StageEditorExe, TheNewStageDialogCopiesTheNewestVersionOfTheTemplate)
     }
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    s.Keys(s.Stage(), {VK_CONTROL, 'N'});
-    HWND hDlg = s.Window("ステージの新規作成");
+    HWND hDlg = s.KeysOpen(s.Stage(), {VK_CONTROL, 'N'}, "ステージの新規作成");
     ASSERT_TRUE(hDlg);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1311)));
     SetDlgItemTextA(hDlg, 1247, "data\\stg4\\t.stg4_900");
@@ -212,7 +204,7 @@ TEST_F(StageEditorExe, TheNewStageDialogCopiesTheNewestVersionOfTheTemplate)
     cEditorProcess::Answer(hBox, IDYES);
     ASSERT_TRUE(s.Attach("Tarvenol"));
 
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+    ASSERT_TRUE(s.KeysOpen(s.Stage(), {VK_CONTROL, 'S'}, "警告"));
     hBox = s.Process().WaitForMessageBox("警告", strText);
     ASSERT_TRUE(hBox);
     EXPECT_EQ(strText, "まだプレイヤーが配置されていないので遊ぶことはできません！");
@@ -258,10 +250,7 @@ TEST_F(StageEditorExe, StageSettingsWriteWhatTheCoreWrites)
         s.Settle();
     };
     const auto save = [&s]() {
-        const std::vector<u8> before = ReadFileBytes(kFixture);
-        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-        ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kFixture) != before; }));
-        s.Settle();
+        ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture));
         EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
     };
 

@@ -34,10 +34,7 @@ void Choose(cEditorSession& s, const char* lpTitle, const std::string& strProjec
 // Ctrl+S; returns once the stage file changed.
 void SaveByKeys(cEditorSession& s, const std::string& strFile)
 {
-    const std::vector<u8> before = ReadFileBytes(strFile);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(strFile) != before; })) << strFile;
-    s.Settle();
+    ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, strFile));
 }
 
 // Nothing left to save: the editor closes without a question.
@@ -75,13 +72,13 @@ void WriteOtherPalette(const std::string& strFile)
 void EditAndSaveUnderTheProposedName(cEditorSession& s, const std::string& strProposed)
 {
     s.Click(4, 18, false);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    const HWND hSave = s.Window(kChooseToSave);
+    const HWND hSave = s.KeysOpen(s.Stage(), {VK_CONTROL, 'S'}, kChooseToSave);
     ASSERT_TRUE(hSave);
     char szName[kMaxPath] = "";
     SendMessageA(FileNameField(hSave), WM_GETTEXT, sizeof szName, reinterpret_cast<LPARAM>(szName));
     EXPECT_NE(std::string(szName).find(strProposed), std::string::npos) << "proposed: " << szName;
-    s.ClickControl(hSave, IDOK);
+    EXPECT_TRUE(
+        s.ClickUntil(GetDlgItem(hSave, IDOK), {"closes the save dialog", [&] { return !IsWindowVisible(hSave); }}));
 }
 
 // The files that differ between two snapshots of a folder.
@@ -126,7 +123,7 @@ TEST_F(StageEditorExe, OpenAsksToSaveFirstThenOpensTheChosenStage)
     s.Drag(7, 24, 7, 24, true, false);
     s.Click(4, 18, false);
 
-    s.Keys(s.Stage(), {VK_CONTROL, 'O'});
+    ASSERT_TRUE(s.KeysOpen(s.Stage(), {VK_CONTROL, 'O'}, "保存確認"));
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("保存確認", strText);
     ASSERT_TRUE(hBox);
@@ -189,7 +186,7 @@ TEST_F(StageEditorExe, TheStageLastOpenedOrSavedIsOpenedAfterACrash)
             if (r.bSave) {
                 ASSERT_NO_FATAL_FAILURE(EditAndSaveUnderTheProposedName(s, "Second.stg4_950"));
             } else {
-                s.Keys(s.Stage(), {VK_CONTROL, 'O'});
+                ASSERT_TRUE(s.KeysOpen(s.Stage(), {VK_CONTROL, 'O'}, kChooseToRead));
                 Choose(s, kChooseToRead, m_strProject, r.lpOpened);
             }
             ASSERT_TRUE(s.Window(strOpened.c_str())) << "the stage window names the file";
@@ -312,7 +309,7 @@ TEST_F(StageEditorExe, AnUnchangeableStageFileIsNamedWithItsReason)
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     s.Click(4, 18, false);
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+    ASSERT_TRUE(s.KeysOpen(s.Stage(), {VK_CONTROL, 'S'}, "エラー"));
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("エラー", strText);
     ASSERT_TRUE(hBox);
@@ -411,11 +408,13 @@ TEST_F(StageEditorExe, EveryCancelLeavesEveryFileUntouched)
     ASSERT_FALSE(before.empty());
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.lpWhat);
-        if (c.vkWithCtrl)
-            s.Keys(s.Stage(), {VK_CONTROL, c.vkWithCtrl});
-        else
+        HWND hDlg = nullptr;
+        if (c.vkWithCtrl) {
+            hDlg = s.KeysOpen(s.Stage(), {VK_CONTROL, c.vkWithCtrl}, c.lpDialog);
+        } else {
             Command(s, c.wCommand);
-        HWND hDlg = s.Window(c.lpDialog);
+            hDlg = s.Window(c.lpDialog);
+        }
         ASSERT_TRUE(hDlg);
         ClickButton(hDlg, c.nButton);
         if (c.lpQuestion) {
@@ -450,8 +449,7 @@ TEST_F(StageEditorExe, TheNewStagePaletteChoicesGiveTheCoresStage)
         choice.dwPalette = dwChoice;
         choice.strPaletteFile = dwChoice == kNewPaletteFile ? strOther : "";
 
-        s.Keys(s.Stage(), {VK_CONTROL, 'N'});
-        HWND hDlg = s.Window("ステージの新規作成");
+        HWND hDlg = s.KeysOpen(s.Stage(), {VK_CONTROL, 'N'}, "ステージの新規作成");
         ASSERT_TRUE(hDlg);
         SetDlgItemTextA(hDlg, 1247, choice.strTemplate.c_str());
         HWND hCombo = GetDlgItem(hDlg, 1310);
@@ -475,7 +473,7 @@ TEST_F(StageEditorExe, TheNewStagePaletteChoicesGiveTheCoresStage)
         expected.KeepSinglePlayer();
         ASSERT_EQ(expected.SaveFile(kExpected), 1u);
 
-        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+        ASSERT_TRUE(s.KeysOpen(s.Stage(), {VK_CONTROL, 'S'}, bPlayer ? kChooseToSave : "警告"));
         if (!bPlayer) {
             hBox = s.Process().WaitForMessageBox("警告", strText);
             ASSERT_TRUE(hBox);
@@ -505,8 +503,7 @@ TEST_F(StageEditorExe, TheWholeGameStartsWithoutAStageAndSavesNothing)
     ASSERT_TRUE(WriteFileBytes(g_strPath[kPathCommonPalette], common));
     const tFolderSnapshot before = SnapshotFolder(m_strProject);
 
-    s.Keys(s.Stage(), {VK_CONTROL, 'G'});
-    ASSERT_TRUE(WaitFor(GamePlayed));
+    ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_CONTROL, 'G'}, {"plays the game", GamePlayed}));
     const std::string strLine = ReadFileText("game_command_line.txt");
     EXPECT_NE(strLine.find("Game.exe"), std::string::npos) << strLine;
     EXPECT_EQ(Parameters(strLine), "") << strLine;

@@ -62,11 +62,11 @@ TEST_F(StageEditorExe, JapaneseTypedIntoTheSettingsSheetsAndADataWindowIsStoredW
     s.EnterText(GetDlgItem(hGeneral, kIdcSysTitle), L"テスト", L"ゲーム");
     EXPECT_EQ(RemoteText(hGeneral, kIdcSysTitle), "テストゲーム");
     // Enter is the sheet's OK.
-    s.Keys(hSheet, {VK_RETURN});
-    EXPECT_TRUE(WaitFor([&] {
+    const auto closed = [&] {
         PostMessageA(s.Stage(), WM_NULL, 0, 0);
         return !IsWindow(hSheet);
-    })) << "Enter closes the sheet";
+    };
+    EXPECT_TRUE(s.KeysUntil(hSheet, {VK_RETURN}, {"closes the sheet", closed}));
     s.Settle();
     cSystem system = g_System;
     system.m_strTitle = "テストゲーム";
@@ -82,7 +82,9 @@ TEST_F(StageEditorExe, JapaneseTypedIntoTheSettingsSheetsAndADataWindowIsStoredW
     ASSERT_TRUE(hGeneral);
     // The name is typed once the program is no longer looked for.
     ASSERT_TRUE(g_PrjOption.m_dwFindGame);
-    s.Click(GetDlgItem(hGeneral, kIdcPrjFindGame));
+    const HWND hFind = GetDlgItem(hGeneral, kIdcPrjFindGame);
+    EXPECT_TRUE(s.ClickUntil(
+        hFind, {"clears the check", [=] { return SendMessageA(hFind, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }}));
     s.EnterText(GetDlgItem(hGeneral, kIdcPrjGameFile), L"遊ぶ", L"ゲーム.exe");
     EXPECT_EQ(RemoteText(hGeneral, kIdcPrjGameFile), "遊ぶゲーム.exe");
     PostMessageA(hGeneral, WM_COMMAND, MAKEWPARAM(kIdcPrjDefChara, BN_CLICKED),
@@ -144,9 +146,8 @@ TEST_F(StageEditorExe, JapaneseTypedIntoADatabasePageAndTheEventDialogIsStoredWh
     s.Settle();
     RECT rcList = {};
     GetWindowRect(GetDlgItem(hPalette, IDC_EVPAL_LIST), &rcList);
-    s.ClickAt(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
-    s.Keys(hPalette, {VK_CONTROL, 'I'});
-    HWND hEvent = s.Window("イベント");
+    s.ClickTaken(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
+    HWND hEvent = s.KeysOpen(hPalette, {VK_CONTROL, 'I'}, "イベント");
     ASSERT_TRUE(hEvent);
     s.Settle();
     s.EnterText(GetDlgItem(hEvent, IDC_EVENT_NAME), L"始まりの", L"森");
@@ -223,14 +224,15 @@ protected:
             ASSERT_TRUE(hEdit);
             if (r.bPaste) {
                 ASSERT_TRUE(PutOnClipboard(std::string(r.strKeys.begin(), r.strKeys.end())));
-                s.Click(hEdit);
+                EXPECT_TRUE(s.FocusByClick(hEdit));
                 SendMessageA(hEdit, EM_SETSEL, 0, -1);
                 s.Keys(hEdit, {VK_CONTROL, 'V'});
             } else {
                 s.EnterText(hEdit, r.strKeys, L"");
             }
             EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.strTyped) << "while typing";
-            s.Keys(hEdit, {VK_TAB});
+            EXPECT_TRUE(s.KeysUntil(hEdit, {VK_TAB},
+                                    {"leaves the edit", [&] { return cEditorSession::Focus(hEdit) != hEdit; }}));
             EXPECT_EQ(RemoteText(hWnd, r.wEdit), r.strLeft) << "once left";
         }
     }
@@ -324,10 +326,10 @@ TEST_F(NumberTyping, NumbersAreShownAsTypedAndStoredWithinTheLimits)
     cEditorProcess::Answer(hBox, IDOK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
     HWND hImage = GetDlgItem(hSettings, IDC_WORLD_IMAGE);
-    s.Click(hImage);
+    EXPECT_TRUE(s.FocusByClick(hImage));
     SendMessageA(hImage, EM_SETSEL, 0, -1);
-    s.Keys(hImage, {VK_DELETE});
-    EXPECT_EQ(RemoteText(hSettings, IDC_WORLD_IMAGE), "");
+    EXPECT_TRUE(s.KeysUntil(hImage, {VK_DELETE},
+                            {"empties the edit", [&] { return RemoteText(hSettings, IDC_WORLD_IMAGE).empty(); }}));
     ClickButton(hSettings, IDC_OK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hSettings); }));
     s.Settle();

@@ -55,19 +55,16 @@ protected:
             << WindowText(hWnd) << " is at " << TopLeft(hWnd).first << ", " << TopLeft(hWnd).second;
         s.Settle();
     }
-    // The layer shown: its button clicked, unless it is the current layer
-    // already, until the editor shows it checked.
-    static void ShowLayer(cEditorSession& s, u16 wLayer) { s.CheckToolbarButton(wLayer); }
     // Every window where kPlaces puts it, each shown by its layer's button.
     static void ExpectEveryWindowInPlace(cEditorSession& s)
     {
         for (const cPlace& place : kPlaces) {
-            ShowLayer(s, place.wLayer);
+            s.ShowLayer(place.wLayer);
             HWND hWnd = WindowOf(s, place);
             ASSERT_TRUE(hWnd) << (place.lpTitle ? place.lpTitle : "stage window");
             EXPECT_EQ(TopLeft(hWnd), Pos(place.pt)) << WindowText(hWnd);
         }
-        ShowLayer(s, kBlocks);
+        s.ShowLayer(kBlocks);
     }
     // A palette command; the palette stays where it is.
     static void RunStaying(cEditorSession& s, HWND hPalette, const std::function<void()>& run, const char* lpWhat)
@@ -86,8 +83,7 @@ protected:
         ClientToScreen(hPalette, &pt);
         // The key goes only to an open menu.
         ASSERT_TRUE(s.ClickForMenu(hPalette, pt, false)) << "the palette's menu";
-        s.Keys(hPalette, {vkItem});
-        HWND hDlg = s.Window(lpDialog);
+        HWND hDlg = s.KeysOpen(hPalette, {vkItem}, lpDialog);
         ASSERT_TRUE(hDlg) << lpDialog;
         fill(hDlg);
         s.Settle();
@@ -136,13 +132,13 @@ TEST_F(WindowPlacementExe, WindowsStayWhereTheyWereLeftThroughCommandsANewStageA
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
 
     for (const cPlace& place : kPlaces) {
-        ShowLayer(s, place.wLayer);
+        s.ShowLayer(place.wLayer);
         HWND hWnd = WindowOf(s, place);
         ASSERT_TRUE(hWnd) << (place.lpTitle ? place.lpTitle : "stage window");
         SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         DragTo(s, hWnd, place.pt);
     }
-    ShowLayer(s, kBlocks);
+    s.ShowLayer(kBlocks);
 
     // The stage block palette's commands: "データ数", "データの移動", and the
     // popup menu's append, insert and delete.
@@ -167,7 +163,7 @@ TEST_F(WindowPlacementExe, WindowsStayWhereTheyWereLeftThroughCommandsANewStageA
         RunStaying(s, hPalette, [&] { PostMessageA(hPalette, WM_COMMAND, wCommand, 0); }, "popup command");
 
     // Another stage: the stage window and its palettes are made anew.
-    s.Keys(s.Stage(), {VK_CONTROL, 'O'});
+    ASSERT_TRUE(s.KeysOpen(s.Stage(), {VK_CONTROL, 'O'}, "保存確認"));
     std::string strText;
     HWND hBox = s.Process().WaitForMessageBox("保存確認", strText);
     ASSERT_TRUE(hBox);

@@ -35,7 +35,7 @@ void AnswerEventDialog(cEditorSession& s, const std::function<void(HWND)>& fill 
 // A click on a cell with "配置直前に編集" on: the dialog, answered with OK.
 void PlaceAt(cEditorSession& s, HWND hMap, s32 x, s32 y)
 {
-    s.ClickAt(GetDlgItem(hMap, 1006), CellPoint(hMap, x, y));
+    EXPECT_TRUE(s.ClickOpen(GetDlgItem(hMap, 1006), CellPoint(hMap, x, y), false, kEvent));
     AnswerEventDialog(s);
 }
 
@@ -65,8 +65,8 @@ TEST_F(StageEditorExe, WorldEventsPlacedEditedSavedAndDropped)
     // dialog.
     RECT rcList = {};
     GetWindowRect(GetDlgItem(hPalette, IDC_EVPAL_LIST), &rcList);
-    s.ClickAt(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
-    s.Keys(hPalette, {VK_CONTROL, 'I'});
+    s.ClickTaken(GetDlgItem(hPalette, IDC_EVPAL_LIST), {rcList.left + 20, rcList.top + 6});
+    EXPECT_TRUE(s.KeysOpen(hPalette, {VK_CONTROL, 'I'}, kEvent));
     AnswerEventDialog(s, [](HWND hDlg) { SetDlgItemTextA(hDlg, IDC_EVENT_NAME, "森"); });
     cWorldEvent tmpl("森");
     expected.m_vTemplate.insert(expected.m_vTemplate.begin(), tmpl);
@@ -79,8 +79,7 @@ TEST_F(StageEditorExe, WorldEventsPlacedEditedSavedAndDropped)
     MirrorPlace(expected, tmpl, 6, 4);
 
     // "編集" from the popup menu of (3, 3): a page inserted, a world name.
-    s.Input().Click(GetDlgItem(hMap, 1006), CellPoint(hMap, 3, 3), true);
-    HWND hMenu = s.Process().WaitForWindow("#32768", nullptr);
+    HWND hMenu = s.ClickForMenu(GetDlgItem(hMap, 1006), CellPoint(hMap, 3, 3), true);
     ASSERT_TRUE(hMenu) << "the popup menu";
     PostMessageA(hMap, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(hMenu); }));

@@ -33,38 +33,22 @@ public:
         m_s.Input().MoveTo(m_hView, CellPoint(x, y));
         Mirror(eWorldMouse::Move, x, y, bLeft);
     }
-    void Button(DWORD dwFlag, eWorldMouse e, s32 x, s32 y, bool bLeft)
-    {
-        m_s.Input().Button(m_hView, dwFlag);
-        Mirror(e, x, y, bLeft);
-    }
-    void Click(s32 x, s32 y)
-    {
-        Move(x, y, false);
-        Button(MOUSEEVENTF_LEFTDOWN, eWorldMouse::LDown, x, y, true);
-        Button(MOUSEEVENTF_LEFTUP, eWorldMouse::LUp, x, y, false);
-    }
-    void Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight)
-    {
-        Move(x0, y0, false);
-        Button(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, bRight ? eWorldMouse::RDown : eWorldMouse::LDown,
-               x0, y0, !bRight);
-        Move(x1, y1, !bRight);
-        Button(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, bRight ? eWorldMouse::RUp : eWorldMouse::LUp, x1, y1,
-               false);
-    }
+    void Click(s32 x, s32 y) { Press(x, y, x, y, false, false); }
+    void Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight) { Press(x0, y0, x1, y1, bRight, true); }
     // A chip of the palette, five to a row.
     void PickChip(s32 nIndex)
     {
         RECT rc = {};
         GetWindowRect(GetDlgItem(m_hPalette, 1006), &rc);
         const s32 x = (nIndex % kChipColumns) * kWorldCell + 10, y = (nIndex / kChipColumns) * kWorldCell + 10;
-        m_s.ClickAt(GetDlgItem(m_hPalette, 1006), {rc.left + x, rc.top + y});
+        m_s.ClickTaken(GetDlgItem(m_hPalette, 1006), {rc.left + x, rc.top + y});
         m_Tools.SelectChip(0, x, y);
     }
+    // At the history's end: the redo button turns on once the map took it.
     void Undo()
     {
-        m_s.Keys(m_hMap, {VK_CONTROL, 'Z'});
+        const LRESULT nRedo = ButtonState(kRedo);
+        EXPECT_TRUE(m_s.KeysUntil(m_hMap, {VK_CONTROL, 'Z'}, {"undoes", [&] { return ButtonState(kRedo) != nRedo; }}));
         m_Tools.Undo(kPlenty);
     }
     LRESULT ButtonState(u16 wId) const { return SendDlgItemMessageA(m_hMap, 132, TB_GETSTATE, wId, 0); }
@@ -72,6 +56,24 @@ public:
 
 private:
     static constexpr s64 kPlenty = s64(1) << 40;
+    static constexpr u16 kRedo = 40053;
+    // A button pressed at a cell and let go at another (after a move there
+    // when bMove), made again only while its press never reached the
+    // editor; the mirror takes it once.
+    void Press(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bMove)
+    {
+        cFrontInput& input = m_s.Input();
+        const DWORD dwDown = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+        m_s.Gesture(m_hView, dwDown, [&] {
+            if (!input.MoveTo(m_hView, CellPoint(x0, y0)) || !input.Button(m_hView, dwDown)) return false;
+            if (bMove) input.MoveTo(m_hView, CellPoint(x1, y1));
+            return input.Button(m_hView, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        });
+        Mirror(eWorldMouse::Move, x0, y0, false);
+        Mirror(bRight ? eWorldMouse::RDown : eWorldMouse::LDown, x0, y0, !bRight);
+        if (bMove) Mirror(eWorldMouse::Move, x1, y1, !bRight);
+        Mirror(bRight ? eWorldMouse::RUp : eWorldMouse::LUp, x1, y1, false);
+    }
     void Mirror(eWorldMouse e, s32 x, s32 y, bool bLeft)
     {
         m_Tools.OnMouse({e, x * kWorldCell + kWorldCell / 2, y * kWorldCell + kWorldCell / 2, bLeft}, cWorldView(),
@@ -142,7 +144,6 @@ void ExpectNoEventDialog(cEditorSession& s, const char* lpAfter)
 TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
 {
     ASSERT_EQ(g_WorldMap.m_vChip.size(), 10u) << "the sample map has the ten chips";
-    const std::vector<u8> original = ReadFileBytes(kWorldMapFile);
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
     s.Menu(s.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'W'});
@@ -174,9 +175,7 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     EXPECT_NE(w.ButtonState(40053) & TBSTATE_ENABLED, 0) << "a step to redo";
     w.Click(0, 14);
 
-    s.Keys(hMap, {VK_CONTROL, 'S'});
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kWorldMapFile) != original; }));
-    s.Settle();
+    ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
     const std::vector<u8> saved = ReadFileBytes(kWorldMapFile);
     EXPECT_EQ(saved, ExpectedMap());
 
@@ -259,28 +258,21 @@ TEST_F(StageEditorExe, WorldMapPressBesideItsCellsPaintsAndPlacesNothing)
     EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << "the map as it was" << MapApart();
 
     // The chip chosen before, not a pattern picked between the scroll bars.
-    const std::vector<u8> unchanged = ReadFileBytes(kWorldMapFile);
     w.Click(2, 2);
-    s.Keys(hMap, {VK_CONTROL, 'S'});
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(kWorldMapFile) != unchanged; }));
-    s.Settle();
+    ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
     EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << MapApart();
 
     // The event layer, its pen the sample's template, "配置直前に編集" on.
     ASSERT_FALSE(g_WorldMap.m_vTemplate.empty());
-    s.Keys(hMap, {VK_SPACE});
-    ASSERT_TRUE(s.Window("イベントパレット"));
-    s.Settle();
+    ASSERT_TRUE(s.KeysOpen(hMap, {VK_SPACE}, "イベントパレット"));
     ASSERT_TRUE(s.DragFrom(hStatus, cEditorSession::StatusBarPoint(hMap), {w.CellPoint(5, 6), w.CellPoint(7, 6)}, false));
     ExpectNoEventDialog(s, "a drag from the status bar");
     ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, true, 2));
     s.ExpectNoMenu("a right double click between the scroll bars");
     const HWND hMenu = s.ClickForMenu(GetDlgItem(hMap, 1006), w.CellPoint(2, 3), true);
     ASSERT_TRUE(hMenu) << "the event menu of a cell";
-    s.Keys(hMenu, {VK_ESCAPE});
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(hMenu); }));
-    s.Keys(hMap, {VK_SPACE});
-    ASSERT_TRUE(s.Window("マップチップパレット"));
+    EXPECT_TRUE(s.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", [=] { return !IsWindowVisible(hMenu); }}));
+    ASSERT_TRUE(s.KeysOpen(hMap, {VK_SPACE}, "マップチップパレット"));
     s.Keys(hMap, {VK_CONTROL, 'S'});
     s.Settle();
     EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << "no event placed" << MapApart();
@@ -323,8 +315,7 @@ TEST_F(StageEditorExe, WorldMapSpaceSwitchesTheLayerOncePerPress)
         RECT rc = {};
         GetWindowRect(hFront, &rc);
         s.ClickAt(hFront, {rc.left + 40, rc.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
-        s.Keys(hFront, {VK_SPACE});
-        EXPECT_TRUE(s.Window(press.lpShown)) << press.lpShown << " shows";
+        EXPECT_TRUE(s.KeysOpen(hFront, {VK_SPACE}, press.lpShown));
         s.Settle();
         EXPECT_TRUE(s.Window(press.lpShown, 0)) << press.lpShown << " stays";
         EXPECT_FALSE(s.Window(press.lpGone, 0)) << press.lpGone << " is gone";

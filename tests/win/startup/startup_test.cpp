@@ -642,8 +642,7 @@ TEST_F(EditorStartup, TheStageWindowTakesTheKeysAfterTheBoxesOfAStart)
             HWND hBox = editor.WaitForMessageBox(r.lpBoxTitle, strText);
             ASSERT_TRUE(hBox);
             EXPECT_EQ(strText.rfind(r.lpBoxText, 0), 0u) << strText;
-            EXPECT_TRUE(input.Keys(hBox, {VK_RETURN}));
-            ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+            ASSERT_TRUE(KeysUntil(input, hBox, {VK_RETURN}, {"closes the box", [&] { return !IsWindow(hBox); }}));
         }
         HWND hStage = WaitForStageWindow(editor, kDefaultStage);
         ASSERT_TRUE(hStage);
@@ -660,15 +659,11 @@ TEST_F(EditorStartup, TheStageWindowTakesTheKeysAfterTheBoxesOfAStart)
         if (!HasFailure()) {
             // In front already: the input goes straight to it.
             const auto inMenu = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMENUMODE); };
-            cInputTry alt("Alt selects the menu bar", hStage, "the stage window after the start's boxes");
-            bool bInMenu = false;
-            while (!bInMenu && input.Keys(hStage, {VK_MENU})) {
-                bInMenu = WaitFor(inMenu, 10000);
-                if (!bInMenu && !alt.KeysMayGoAgain({VK_MENU})) break;
-            }
+            const bool bInMenu = KeysUntil(input, hStage, {VK_MENU}, {"selects the menu bar", inMenu});
             EXPECT_TRUE(bInMenu);
-            if (bInMenu) input.Keys(hStage, {VK_ESCAPE});
-            EXPECT_TRUE(WaitFor([&] { return !inMenu(); }));
+            if (bInMenu) {
+                EXPECT_TRUE(KeysUntil(input, hStage, {VK_ESCAPE}, {"leaves the menu bar", [&] { return !inMenu(); }}));
+            }
         }
         EXPECT_EQ(Quit(editor), 0);
         ASSERT_TRUE(r.make(false));
