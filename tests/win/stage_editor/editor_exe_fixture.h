@@ -146,6 +146,23 @@ protected:
         EXPECT_TRUE(g_Stage.SaveFile(kExpected));
         return ReadFileBytes(kExpected);
     }
+    // The cells whose block differs between a stage file and the core's
+    // stage, for a failure to name.
+    static std::string BlocksApart(const std::string& strFile)
+    {
+        cStage saved;
+        if (!saved.LoadFile(strFile)) return "\n  " + strFile + " does not load";
+        std::string str;
+        for (u32 y = 0; y < std::min(saved.m_dwHeight, g_Stage.m_dwHeight); ++y)
+            for (u32 x = 0; x < std::min(saved.m_dwWidth, g_Stage.m_dwWidth); ++x) {
+                const cEdBlock& inFile = saved.m_vBlockGrid[saved.CellOf(x, y)];
+                const cEdBlock& inCore = g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)];
+                if (inFile.m_strName != inCore.m_strName || inFile.m_wGraphic != inCore.m_wGraphic)
+                    str += "\n  (" + std::to_string(x) + ", " + std::to_string(y) + "): \"" + inFile.m_strName +
+                           "\" in the file, \"" + inCore.m_strName + "\" in the core's stage";
+            }
+        return str;
+    }
     static void Load(cMirror& mirror)
     {
         ASSERT_TRUE(OpenLastStage(g_Stage, kFixture));

@@ -15,6 +15,21 @@ namespace {
 
 constexpr int kCell = 32;
 constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
+constexpr int kStatusBar = 1;
+
+// The rectangle of a toolbar's button by its index, in the toolbar's client
+// area: written into the editor's own memory.
+RECT ToolbarItemRect(HANDLE hProcess, HWND hToolbar, int nIndex)
+{
+    void* lpRemote = VirtualAllocEx(hProcess, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    RECT rc = {};
+    if (lpRemote) {
+        SendMessageA(hToolbar, TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRemote));
+        ReadProcessMemory(hProcess, lpRemote, &rc, sizeof rc, nullptr);
+        VirtualFreeEx(hProcess, lpRemote, 0, MEM_RELEASE);
+    }
+    return rc;
+}
 
 }  // namespace
 
@@ -166,22 +181,14 @@ bool cEditorSession::ShowLayer(u16 wLayer)
 
 POINT cEditorSession::ToolbarButton(u16 wCommand, HWND hToolbar)
 {
-    // The button's rectangle is written into the editor's own memory.
     const int nIndex = static_cast<int>(SendMessageA(hToolbar, TB_COMMANDTOINDEX, wCommand, 0));
-    HANDLE hProcess = m_Editor.ProcessHandle();
-    void* lpRemote = VirtualAllocEx(hProcess, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
-    RECT rc = {};
-    if (lpRemote) {
-        SendMessageA(hToolbar, TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRemote));
-        ReadProcessMemory(hProcess, lpRemote, &rc, sizeof rc, nullptr);
-        VirtualFreeEx(hProcess, lpRemote, 0, MEM_RELEASE);
-    }
+    const RECT rc = ToolbarItemRect(m_Editor.ProcessHandle(), hToolbar, nIndex);
     POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     ClientToScreen(hToolbar, &pt);
     return pt;
 }
 
-bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight)
+bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight, int nClicks)
 {
     RECT rcAcross = {}, rcDown = {};
     if (!GetWindowRect(GetDlgItem(hWnd, 1008), &rcAcross) || !GetWindowRect(GetDlgItem(hWnd, 1009), &rcDown)) {
@@ -203,7 +210,7 @@ bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight)
             return false;
         }
         const LONG nMark = journal.Mark(m_Editor.ProcessId());
-        if (!m_Input.Click(hWnd, pt, bRight)) return false;
+        if (!m_Input.Click(hWnd, pt, bRight, nClicks)) return false;
         Settle();
         std::string strTaken;
         bool bPressedElsewhere = false;
@@ -223,6 +230,146 @@ bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight)
     }
     ADD_FAILURE() << "the press between the scroll bars of " << WindowText(hWnd) << " was lost at every try";
     return false;
+}
+
+bool cEditorSession::PressAt(HWND hTarget, POINT pt, bool bRight)
+{
+    const DWORD dwDown = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    DWORD dwPid = 0;
+    GetWindowThreadProcessId(hTarget, &dwPid);
+    if (dwPid != m_Editor.ProcessId()) return m_Input.MoveTo(hTarget, pt) && m_Input.Button(hTarget, dwDown);
+    const UINT uDown = bRight ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, uNcDown = bRight ? WM_NCRBUTTONDOWN : WM_NCLBUTTONDOWN;
+    const HWND hRoot = GetAncestor(hTarget, GA_ROOT);
+    cInputJournal& journal = cInputJournal::Get();
+    cInputTry press(bRight ? "a right press reaches its window" : "a press reaches its window", hTarget,
+                    DescribeWindow(hTarget));
+    for (;;) {
+        const LONG nMark = journal.Mark(m_Editor.ProcessId());
+        if (!m_Input.MoveTo(hTarget, pt) || !m_Input.Button(hTarget, dwDown)) return false;
+        for (const cJournalEntry& e : journal.Since(m_Editor.ProcessId(), nMark))
+            if (!e.bSent && (e.uMsg == uDown || e.uMsg == uNcDown) &&
+                GetAncestor(reinterpret_cast<HWND>(e.hWnd), GA_ROOT) == hRoot)
+                return true;
+        Release(bRight);
+        if (!press.PressMayGoAgain(dwDown)) return false;
+    }
+}
+
+void cEditorSession::Release(bool bRight) { m_Input.Button(m_hStage, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP); }
+
+bool cEditorSession::DragFrom(HWND hFrom, POINT ptFrom, std::initializer_list<POINT> path, bool bRight)
+{
+    if (!PressAt(hFrom, ptFrom, bRight)) return false;
+    for (POINT pt : path) m_Input.MoveHeld(pt);
+    Release(bRight);
+    return true;
+}
+
+POINT cEditorSession::StatusBarPoint(HWND hWnd)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hWnd, kStatusBar), &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+POINT cEditorSession::ToolbarBlankPoint(HWND hToolbar)
+{
+    const int nCount = static_cast<int>(SendMessageA(hToolbar, TB_BUTTONCOUNT, 0, 0));
+    const RECT rcLast = ToolbarItemRect(m_Editor.ProcessHandle(), hToolbar, nCount - 1);
+    RECT rcClient = {};
+    GetClientRect(hToolbar, &rcClient);
+    EXPECT_GE(rcClient.right - rcLast.right, 16) << "the toolbar has no blank part";
+    POINT pt = {(rcLast.right + rcClient.right) / 2, (rcLast.top + rcLast.bottom) / 2};
+    ClientToScreen(hToolbar, &pt);
+    return pt;
+}
+
+bool cEditorSession::DragSizeGrip(HWND hWnd, SIZE by)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hWnd, kStatusBar), &rc);
+    const POINT grip = {rc.right - 4, rc.bottom - 4};
+    return DragFrame(hWnd, grip, {grip.x + by.cx, grip.y + by.cy}, "a press on the size grip starts a resize");
+}
+
+bool cEditorSession::DragFrame(HWND hWnd, POINT ptGrab, POINT ptTo, const char* lpWhat)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
+    const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
+    // A drag whose loop did not run to the release is made again only when
+    // the machine lost it: the press never reached the editor, or the loop
+    // it began was cancelled by the system, before the pointer moved or on
+    // the way. A cancelled loop still runs, waiting for a release it will
+    // not get from where it was begun: Escape ends it (the window goes back),
+    // as it would end a user's drag.
+    cInputTry press(lpWhat, hWnd, WindowText(hWnd));
+    const auto madeAgain = [&] {
+        if (!press.MovePressMayGoAgain()) return false;
+        if (!press.MoveLoopOpen()) return true;
+        return m_Input.Keys(hWnd, {VK_ESCAPE}) && WaitFor([&] { return !press.MoveLoopOpen(); });
+    };
+    for (;;) {
+        if (!m_Input.MoveTo(hWnd, ptGrab) || !m_Input.Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return false;
+        if (!WaitFor(moving, 10000)) {
+            m_Input.Button(hWnd, MOUSEEVENTF_LEFTUP);
+            if (!madeAgain()) return false;
+            continue;
+        }
+        for (int k = 1; k <= 4; ++k)
+            m_Input.MoveHeld({ptGrab.x + (ptTo.x - ptGrab.x) * k / 4, ptGrab.y + (ptTo.y - ptGrab.y) * k / 4});
+        m_Input.Button(hWnd, MOUSEEVENTF_LEFTUP);
+        // The loop ends with the button's release; a click before that
+        // would go to the loop.
+        if (WaitFor([&] { return !press.MoveLoopOpen() && !moving(); }, 10000)) return true;
+        if (!madeAgain()) return false;
+    }
+}
+
+bool cEditorSession::ScrollToEnd(bool bVertical)
+{
+    const HWND hBar = GetDlgItem(m_hStage, bVertical ? 1009 : 1008);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE;
+    if (!GetScrollInfo(hBar, SB_CTL, &si)) {
+        ADD_FAILURE() << "the stage view's scroll bar can't be read";
+        return false;
+    }
+    const s32 nEnd = si.nMax - static_cast<s32>(std::max(si.nPage, 1u)) + 1;
+    RECT rc = {};
+    GetWindowRect(hBar, &rc);
+    // Just inside the far arrow: the page area, until the thumb gets there
+    // at the end.
+    const int nArrow = GetSystemMetrics(bVertical ? SM_CYVSCROLL : SM_CXHSCROLL);
+    const POINT pt = bVertical ? POINT{(rc.left + rc.right) / 2, rc.bottom - nArrow - 3}
+                               : POINT{rc.right - nArrow - 3, (rc.top + rc.bottom) / 2};
+    while (ScrollPos(bVertical) < nEnd) {
+        const s32 nBefore = ScrollPos(bVertical);
+        const cEffect scrolls = {"scrolls the view on from " + std::to_string(nBefore),
+                                 [this, bVertical, nBefore] { return ScrollPos(bVertical) > nBefore; },
+                                 [this, bVertical] { return "position " + std::to_string(ScrollPos(bVertical)); }};
+        if (!ClickUntil(hBar, pt, false, scrolls)) return false;
+    }
+    return true;
+}
+
+HWND cEditorSession::ShownMenu()
+{
+    Settle();
+    return m_Editor.WaitForWindow("#32768", nullptr, 0);
+}
+
+void cEditorSession::ExpectNoMenu(const std::string& strAfter)
+{
+    const HWND hMenu = ShownMenu();
+    if (!hMenu) return;
+    ADD_FAILURE() << "a menu opened after " << strAfter;
+    // Its loop takes the key from the queue, whichever window is in front.
+    PostMessageA(hMenu, WM_KEYDOWN, VK_ESCAPE, 0);
+    WaitFor([&] { return !IsWindowVisible(hMenu); });
+    Settle();
 }
 
 void cEditorSession::ClickControl(HWND hDlg, int nId)
@@ -523,6 +670,16 @@ void cMirror::Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift)
     Send(eMouseMsg::Move, x1, y1, !bRight, bShift);
     Send(bRight ? eMouseMsg::RUp : eMouseMsg::LUp, x1, y1, false, bShift);
 }
+
+void cMirror::Press(s32 x, s32 y)
+{
+    Send(eMouseMsg::Move, x, y, false, false);
+    Send(eMouseMsg::LDown, x, y, true, false);
+}
+
+void cMirror::MoveHeld(s32 x, s32 y) { Send(eMouseMsg::Move, x, y, true, false); }
+
+void cMirror::Release(s32 x, s32 y) { Send(eMouseMsg::LUp, x, y, false, false); }
 
 void cMirror::PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk)
 {

@@ -95,7 +95,34 @@ public:
     // True once the editor took the press there; a press the machine lost on
     // the way is made again (written and counted), and a failure names what
     // was wrong.
-    bool ClickBetweenScrollBars(HWND hWnd, bool bRight);
+    bool ClickBetweenScrollBars(HWND hWnd, bool bRight, int nClicks = 1);
+    // A button pressed at a point over the target and held: true once the
+    // editor took the press there (a press the machine lost is let go and
+    // made again, see cInputTry). A target of no editor (the desktop) is
+    // only pressed.
+    bool PressAt(HWND hTarget, POINT pt, bool bRight);
+    // The button held let go where the pointer is.
+    void Release(bool bRight);
+    // A drag that begins over hFrom: pressed at ptFrom, carried with the
+    // button held through the points and let go at the last.
+    bool DragFrom(HWND hFrom, POINT ptFrom, std::initializer_list<POINT> path, bool bRight);
+    // The middle of a window's status bar; the blank part of a toolbar, right
+    // of its last button (on the screen).
+    static POINT StatusBarPoint(HWND hWnd);
+    POINT ToolbarBlankPoint(HWND hToolbar);
+    // A window resized by the size grip of its status bar, as the user drags
+    // it (a drag the system cancelled is made again, see cInputTry).
+    bool DragSizeGrip(HWND hWnd, SIZE by);
+    // A frame drag: the left button pressed at ptGrab (a caption, a size
+    // grip), the window's move or size loop carried to ptTo and let go. True
+    // once the loop ran to the release.
+    bool DragFrame(HWND hWnd, POINT ptGrab, POINT ptTo, const char* lpWhat);
+    // The stage view scrolled to its last position by clicks on its scroll
+    // bar's page area.
+    bool ScrollToEnd(bool bVertical);
+    // No popup menu shows: else a test failure naming what was done, and
+    // the menu is closed.
+    void ExpectNoMenu(const std::string& strAfter);
     // The centre of an entry's icon in a palette window (eight 32 x 32 icons
     // to a row, scrolled by the window's own scroll bar), on the screen.
     static POINT PaletteIcon(HWND hPalette, s32 nIndex);
@@ -150,6 +177,9 @@ private:
     // A visible window with the title that is none of those given.
     HWND NewWindow(const char* lpTitle, const std::vector<HWND>& before) const;
     cEffect Opens(const char* lpTitle, HWND& hOpened) const;
+    // The popup menu the editor shows once it has taken in what was sent,
+    // or null.
+    HWND ShownMenu();
     cEditorProcess m_Editor;
     cFrontInput m_Input{[this] { Settle(); }};
     HWND m_hStage = nullptr;
@@ -165,6 +195,11 @@ public:
     void Click(s32 x, s32 y, bool bShift);
     void Drag(s32 x0, s32 y0, s32 x1, s32 y1, bool bRight, bool bShift);
     void PickWithKey(s32 x0, s32 y0, s32 x1, s32 y1, WORD vk);
+    // A stroke in steps: the left button pressed at a cell, moved held over
+    // others, let go.
+    void Press(s32 x, s32 y);
+    void MoveHeld(s32 x, s32 y);
+    void Release(s32 x, s32 y);
     cEditState& State() { return m_State; }
     cStageTools& Tools() { return m_Tools; }
     cViewport& View() { return m_View; }

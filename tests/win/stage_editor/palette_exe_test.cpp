@@ -1,8 +1,9 @@
 // The palette windows of the real Tarvenol.exe as the user meets them: a
-// click on an icon picks the pen that the next click on the stage places,
-// and "データの移動" from a palette's menu moves its entries. What Ctrl+S
-// writes must equal the core writer's stage after the same picks, places
-// and moves on the same stage here.
+// click on an icon picks the pen that the next click or stroke on the stage
+// places, the right button's menu mode, and "データの移動" from a palette's
+// menu moves its entries; presses that begin off the stage's cells place
+// nothing. What Ctrl+S writes must equal the core writer's stage after the
+// same picks, places and moves on the same stage here.
 #include <algorithm>
 
 #include "data/data_move.h"
@@ -13,6 +14,8 @@ namespace {
 
 const char* const kStageBlocks = "[ステージ]ブロックパレット";
 const char* const kCommonCharas = "[コモン]キャラパレット";
+constexpr u16 kCmdMenuMode = 40140;  // "右クリックでメニュー"
+constexpr int kStatusBar = 1;
 
 class PaletteExe : public StageEditorExe {
 protected:
@@ -27,6 +30,99 @@ protected:
         ASSERT_TRUE(hPalette) << lpTitle;
         ASSERT_TRUE(s.ClickTaken(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, nIndex)));
         ASSERT_TRUE(Edit(m).Select(dwSide, dwKind, nIndex));
+    }
+    static s32 BrickIndex()
+    {
+        const std::vector<cEdBlock>& blocks = g_Stage.m_Palette.m_vBlock;
+        return static_cast<s32>(
+            std::find_if(blocks.begin(), blocks.end(), [](const cEdBlock& b) { return b.m_strName == "レンガ"; }) -
+            blocks.begin());
+    }
+    static bool IsEmptyCell(s32 x, s32 y) { return g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].IsEmpty(); }
+    // A stroke of the pen over empty cells with Ctrl+S while the button is
+    // held: the save holds what was stamped so far, and the rest of the
+    // stroke is there for the next save.
+    void StrokeSavedInItsMiddle(cEditorSession& s, cMirror& m)
+    {
+        const cCellPoint kStroke[] = {{7, 19}, {8, 19}, {9, 19}, {10, 19}, {11, 18}};
+        for (const cCellPoint& c : kStroke) ASSERT_TRUE(IsEmptyCell(c.nX, c.nY)) << c.nX << ", " << c.nY;
+        const auto moveHeld = [&](const cCellPoint& c) {
+            s.Input().MoveHeld(s.CellPoint(c.nX, c.nY));
+            m.MoveHeld(c.nX, c.nY);
+        };
+        ASSERT_TRUE(s.PressAt(GetDlgItem(s.Stage(), 1006), s.CellPoint(kStroke[0].nX, kStroke[0].nY), false));
+        m.Press(kStroke[0].nX, kStroke[0].nY);
+        moveHeld(kStroke[1]);
+        moveHeld(kStroke[2]);
+        Save(s);
+        EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved in mid-stroke" << BlocksApart(kFixture);
+        moveHeld(kStroke[3]);
+        moveHeld(kStroke[4]);
+        s.Release(false);
+        m.Release(kStroke[4].nX, kStroke[4].nY);
+        Save(s);
+        EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "saved after the stroke" << BlocksApart(kFixture);
+    }
+    // The stage block palette in its menu mode: a right press outside every
+    // window let go over an entry is no right click there, and the pen
+    // stays for the next click on the stage. A right click on the entry
+    // opens its menu (and picks it).
+    void RightReleaseAloneOverAnEntry(cEditorSession& s, cMirror& m, s32 nEntry)
+    {
+        HWND hPalette = s.Window(kStageBlocks);
+        ASSERT_TRUE(hPalette);
+        const HWND hToolbar = GetDlgItem(hPalette, IDC_PALETTE_TOOLBAR);
+        const auto menuMode = [=] { return (SendMessageA(hToolbar, TB_GETSTATE, kCmdMenuMode, 0) & TBSTATE_CHECKED) != 0; };
+        ASSERT_TRUE(menuMode() || s.ClickToolbarUntil(kCmdMenuMode, {"checks 右クリックでメニュー", menuMode}, hToolbar));
+        const POINT ptEntry = cEditorSession::PaletteIcon(hPalette, nEntry);
+        const POINT ptOutside = {GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8};
+        ASSERT_EQ(WindowFromPoint(ptOutside), GetDesktopWindow()) << "a window covers " << ptOutside.x << ", "
+                                                                  << ptOutside.y;
+        ASSERT_TRUE(s.DragFrom(GetDesktopWindow(), ptOutside, {ptEntry}, true));
+        s.ExpectNoMenu("a right press outside every window let go over entry " + std::to_string(nEntry));
+        ASSERT_TRUE(IsEmptyCell(12, 20));
+        ClickBoth(s, m, 12, 20);
+
+        const HWND hMenu = s.ClickForMenu(GetDlgItem(hPalette, 1006), ptEntry, true);
+        ASSERT_TRUE(hMenu) << "the menu of entry " << nEntry;
+        ASSERT_TRUE(Edit(m).Select(1, 0, nEntry));
+        EXPECT_TRUE(s.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", [=] { return !IsWindowVisible(hMenu); }}));
+    }
+    // The stage window a few pixels narrower by its size grip, the mouse
+    // over an empty cell (x, y), the view scrolled to its end by its scroll
+    // bar: its last, partial column lies past the stage's edge, and a click
+    // there places nothing at the cell the mouse left, now out of sight. A
+    // click on a cell still places the pen.
+    void ClickPastTheStagesEdge(cEditorSession& s, cMirror& m, s32 x, s32 y)
+    {
+        const HWND hView = GetDlgItem(s.Stage(), 1006);
+        ASSERT_TRUE(s.DragSizeGrip(s.Stage(), {-10, 0}));
+        RECT rcView = {};
+        GetWindowRect(hView, &rcView);
+        const LONG nViewWidth = rcView.right - rcView.left;
+        ASSERT_GE(nViewWidth % 32, 8) << "the view is " << nViewWidth << " pixels wide";
+        ASSERT_TRUE(IsEmptyCell(x, y));
+        ASSERT_TRUE(s.Input().MoveTo(hView, s.CellPoint(x, y)));
+        s.Settle();
+        ASSERT_TRUE(s.ScrollToEnd(false));
+        ASSERT_GT(s.ScrollPos(false), x) << "the cell the mouse left is out of sight";
+        ASSERT_EQ(s.ScrollPos(false) + nViewWidth / 32, static_cast<s32>(g_Stage.m_dwWidth))
+            << "the partial column lies past the stage's edge";
+        const POINT ptPast = {rcView.left + nViewWidth / 32 * 32 + nViewWidth % 32 / 2, s.CellPoint(0, y).y};
+        const std::vector<u8> saved = ReadFileBytes(kFixture);
+        ASSERT_TRUE(s.PressAt(hView, ptPast, false));
+        s.Release(false);
+        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
+        s.Settle();
+        EXPECT_FILE_BYTES(saved, ReadFileBytes(kFixture)) << "the click past the stage's edge placed a block"
+                                                           << BlocksApart(kFixture);
+
+        m.View() = {s.ScrollPos(false), s.ScrollPos(true), nViewWidth, rcView.bottom - rcView.top};
+        const s32 xOnStage = s.ScrollPos(false) + 2;
+        ASSERT_TRUE(IsEmptyCell(xOnStage, y));
+        ClickBoth(s, m, xOnStage, y);
+        Save(s);
+        EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
     }
     static void Save(cEditorSession& s) { ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture)); }
     // "データの移動" from the palette's menu bar: its numbers
@@ -52,8 +148,10 @@ protected:
     }
 };
 
-// The stage block palette's pen and, on the chara layer, the common chara
-// palette's pen, each placed on the stage.
+// The stage block palette's pen, placed by a click and by a stroke saved in
+// its middle; the palette's right-click menu mode, where only a right click
+// on an entry opens its menu; on the chara layer, the common chara palette's
+// pen placed on the stage.
 TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
 {
     cMirror mirror;
@@ -71,6 +169,9 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
     EXPECT_EQ(g_Stage.m_vBlockGrid[g_Stage.CellOf(5, 20)].m_strName,
               g_Stage.m_Palette.m_vBlock[static_cast<size_t>(nBlock)].m_strName);
 
+    ASSERT_NO_FATAL_FAILURE(StrokeSavedInItsMiddle(s, mirror));
+    ASSERT_NO_FATAL_FAILURE(RightReleaseAloneOverAnEntry(s, mirror, nBlock - 1));
+
     ASSERT_TRUE(s.ShowLayer(kToolLayerChara));
     mirror.State().SetLayer(kLayerChara);
     PickFromPalette(s, mirror, kCommonCharas, 0, 1, nChara);
@@ -79,25 +180,28 @@ TEST_F(PaletteExe, AnIconClickedPicksThePenThatTheStageClickPlaces)
               g_CommonPalette.m_Lists.m_vChara[static_cast<size_t>(nChara)].m_strName);
 
     Save(s);
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode));
 }
 
 // The stage palette's brick picked and the mouse left over an empty cell;
-// then a click on the square between the stage view's scroll bars, with
-// each placement tool: Ctrl+S finds nothing modified and the stage file
-// keeps its bytes. A click on the cell itself still places the brick.
-TEST_F(PaletteExe, AClickBetweenTheScrollBarsPlacesNothing)
+// then presses that begin off the stage's cells: a click on the square
+// between the stage view's scroll bars with each placement tool, and with
+// the pen, drags begun on the status bar and on the toolbar's blank part,
+// carried into the view over empty cells and let go there. Ctrl+S finds
+// nothing modified; after one click on a cell the file holds that brick
+// alone. Then the window a few pixels narrower by its size grip and the
+// view scrolled to its end, where its last, partial column lies past the
+// stage's edge: a click there places nothing (the cursor's cell, now out of
+// sight, is left alone), and a click on a cell still places the brick.
+TEST_F(PaletteExe, APressOffTheStagesCellsPlacesNothing)
 {
     cMirror mirror;
     Load(mirror);
-    const std::vector<cEdBlock>& blocks = g_Stage.m_Palette.m_vBlock;
-    const s32 kBrick = static_cast<s32>(
-        std::find_if(blocks.begin(), blocks.end(), [](const cEdBlock& b) { return b.m_strName == "レンガ"; }) -
-        blocks.begin());
-    ASSERT_LT(kBrick, static_cast<s32>(blocks.size())) << "the sample's brick";
+    const s32 kBrick = BrickIndex();
+    ASSERT_LT(kBrick, static_cast<s32>(g_Stage.m_Palette.m_vBlock.size())) << "the sample's brick";
     const std::vector<u8> original = ReadFileBytes(kFixture);
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
@@ -105,11 +209,12 @@ TEST_F(PaletteExe, AClickBetweenTheScrollBarsPlacesNothing)
     mirror.View().nScrollY = s.ScrollPos(true);
     PickFromPalette(s, mirror, kStageBlocks, 1, 0, kBrick);
     const s32 x = mirror.View().nScrollX + 3, y = mirror.View().nScrollY + 5;
-    ASSERT_TRUE(g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].IsEmpty());
+    ASSERT_TRUE(IsEmptyCell(x, y));
+    const HWND hView = GetDlgItem(s.Stage(), 1006);
     for (s32 nTool : {kToolPen, kToolLine, kToolRect, kToolFill}) {
         SCOPED_TRACE(nTool);
         Tool(s, mirror, nTool);
-        ASSERT_TRUE(s.Input().MoveTo(GetDlgItem(s.Stage(), 1006), s.CellPoint(x, y)));
+        ASSERT_TRUE(s.Input().MoveTo(hView, s.CellPoint(x, y)));
         s.Settle();
         ASSERT_TRUE(s.ClickBetweenScrollBars(s.Stage(), false));
     }
@@ -118,10 +223,17 @@ TEST_F(PaletteExe, AClickBetweenTheScrollBarsPlacesNothing)
     EXPECT_EQ(ReadFileBytes(kFixture), original) << "no cell placed, nothing to save";
 
     Tool(s, mirror, kToolPen);
+    ASSERT_TRUE(IsEmptyCell(x + 2, y) && IsEmptyCell(x + 4, y - 1));
+    ASSERT_TRUE(s.DragFrom(GetDlgItem(s.Stage(), kStatusBar), cEditorSession::StatusBarPoint(s.Stage()),
+                           {s.CellPoint(x + 2, y)}, false));
+    ASSERT_TRUE(s.DragFrom(s.Toolbar(), s.ToolbarBlankPoint(s.Toolbar()), {s.CellPoint(x + 4, y - 1)}, false));
+    EXPECT_EQ(s.ButtonState(kCmdUndo) & TBSTATE_ENABLED, 0) << "no step to undo";
     ClickBoth(s, mirror, x, y);
     EXPECT_EQ(g_Stage.m_vBlockGrid[g_Stage.CellOf(x, y)].m_strName, "レンガ");
     Save(s);
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
+
+    ASSERT_NO_FATAL_FAILURE(ClickPastTheStagesEdge(s, mirror, x + 1, y));
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode)) << "closing asked about a stage with nothing new";

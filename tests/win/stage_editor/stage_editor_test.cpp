@@ -84,7 +84,7 @@ TEST_F(StageEditorExe, EditingByMouseAndKeysSavesWhatTheEngineWrites)
 
     // Ctrl+S writes what the core writer writes for the mirror's stage.
     ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture));
-    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture));
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
 
     // The stage options: a depth and the wheel's direction; Cancel keeps
     // both. A forward turn scrolls up in the vertical mode.

@@ -3,7 +3,6 @@
 // window is made anew for another stage and when the editor starts again,
 // and e_data\EditConfig.dat holds those places.
 #include "editor_exe_fixture.h"
-#include "support/win32/input_retry.h"
 
 namespace {
 
@@ -50,37 +49,8 @@ protected:
     {
         const tPos from = TopLeft(hWnd);
         const POINT grab = {from.first + 40, from.second + GetSystemMetrics(SM_CYSIZEFRAME) + 6};
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        const DWORD dwThread = GetWindowThreadProcessId(hWnd, nullptr);
-        const auto moving = [&] { return GetGUIThreadInfo(dwThread, &info) && (info.flags & GUI_INMOVESIZE); };
-        // A drag whose move did not run to the release is made again only
-        // when the machine lost it: the press never reached the editor, or
-        // the move it began was cancelled by the system, before the pointer
-        // moved or on the way. A cancelled move's loop still runs, waiting
-        // for a release it will not get from the caption: Escape ends it (the
-        // window goes back), as it would end a user's move.
-        cInputTry press("a press on a caption starts a move", hWnd, WindowText(hWnd));
-        const auto madeAgain = [&] {
-            if (!press.MovePressMayGoAgain()) return false;
-            if (!press.MoveLoopOpen()) return true;
-            return s.Input().Keys(hWnd, {VK_ESCAPE}) && WaitFor([&] { return !press.MoveLoopOpen(); });
-        };
-        for (;;) {
-            if (!s.Input().MoveTo(hWnd, grab) || !s.Input().Button(hWnd, MOUSEEVENTF_LEFTDOWN)) return;
-            if (!WaitFor(moving, 10000)) {
-                s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
-                ASSERT_TRUE(madeAgain());
-                continue;
-            }
-            for (int k = 1; k <= 4; ++k)
-                s.Input().MoveHeld({grab.x + (to.x - from.first) * k / 4, grab.y + (to.y - from.second) * k / 4});
-            s.Input().Button(hWnd, MOUSEEVENTF_LEFTUP);
-            // The move ends with the button's release; a click before that
-            // would go to the move.
-            if (WaitFor([&] { return !press.MoveLoopOpen() && !moving(); }, 10000)) break;
-            ASSERT_TRUE(madeAgain());
-        }
+        ASSERT_TRUE(s.DragFrame(hWnd, grab, {grab.x + to.x - from.first, grab.y + to.y - from.second},
+                                "a press on a caption starts a move"));
         EXPECT_TRUE(WaitFor([&] { return TopLeft(hWnd) == Pos(to); }))
             << WindowText(hWnd) << " is at " << TopLeft(hWnd).first << ", " << TopLeft(hWnd).second;
         s.Settle();

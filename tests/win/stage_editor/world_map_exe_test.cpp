@@ -2,7 +2,8 @@
 // window's menu: chips painted with the mouse, a pattern picked and stamped,
 // an undo and Ctrl+S write data\WorldMap.dat as the core writes the map
 // after the same input; closing with "No" keeps the saved file and hands
-// the user back to the stage window.
+// the user back to the stage window. Presses beside the map's cells paint,
+// place and open nothing.
 #include "editor_exe_fixture.h"
 #include "resources/world_map_ids.h"
 #include "world_map/engine/world_tools.h"
@@ -106,6 +107,40 @@ std::vector<u8> ExpectedMap()
     return ReadFileBytes("expected_world.dat");
 }
 
+// Where data\WorldMap.dat differs from the core's map, for a failure to
+// name: the cells whose chip differs, and the count of events.
+std::string MapApart()
+{
+    cWorldMap saved;
+    if (!saved.LoadFile(kWorldMapFile)) return "\n  data\\WorldMap.dat does not load";
+    std::string str;
+    for (u32 y = 0; y < std::min(saved.m_dwHeight, g_WorldMap.m_dwHeight); ++y)
+        for (u32 x = 0; x < std::min(saved.m_dwWidth, g_WorldMap.m_dwWidth); ++x) {
+            const u32 dwInFile = saved.m_vCell[y * saved.m_dwPitch + x];
+            const u32 dwInCore = g_WorldMap.m_vCell[y * g_WorldMap.m_dwPitch + x];
+            if (dwInFile != dwInCore)
+                str += "\n  (" + std::to_string(x) + ", " + std::to_string(y) + "): chip " + std::to_string(dwInFile) +
+                       " in the file, " + std::to_string(dwInCore) + " in the core's map";
+        }
+    if (saved.m_vEvent.size() != g_WorldMap.m_vEvent.size())
+        str += "\n  " + std::to_string(saved.m_vEvent.size()) + " events in the file, " +
+               std::to_string(g_WorldMap.m_vEvent.size()) + " in the core's map";
+    return str;
+}
+
+// The event dialog must not have opened: else a failure, and it is
+// cancelled.
+void ExpectNoEventDialog(cEditorSession& s, const char* lpAfter)
+{
+    s.Settle();
+    while (HWND hDlg = s.Window("イベント", 0)) {
+        ADD_FAILURE() << "the event dialog opened after " << lpAfter;
+        ClickButton(hDlg, IDC_CANCEL);
+        if (!WaitFor([&] { return !IsWindow(hDlg); })) return;
+        s.Settle();
+    }
+}
+
 TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
 {
     ASSERT_EQ(g_WorldMap.m_vChip.size(), 10u) << "the sample map has the ten chips";
@@ -196,30 +231,51 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
     EXPECT_EQ(dwCode, 0u);
 }
 
-// A chip picked and the mouse left over a cell, then a click on the square
-// between the world map's scroll bars, with either button: nothing is
-// painted or picked (the view's corner cell, where the cursor would be
-// clamped, is left alone), and closing asks nothing. After the clicks Ctrl+S
-// writes the map as it was; a click on a cell still paints.
-TEST_F(StageEditorExe, WorldMapClickBetweenTheScrollBarsPaintsNothing)
+// A chip picked and the mouse left over a cell, then presses beside the
+// map's cells: a click on the square between the world map's scroll bars
+// with either button, and a drag begun on the status bar, carried over
+// cells and let go there. Nothing is painted or picked (the view's corner
+// cell, where the cursor would be clamped, is left alone): Ctrl+S writes
+// the map as it was, and a click on a cell still paints. On the event layer
+// the same drag places nothing and opens no dialog, and a right double
+// click between the scroll bars opens no menu, where a right click on a
+// cell does. Once saved, closing asks nothing.
+TEST_F(StageEditorExe, WorldMapPressBesideItsCellsPaintsAndPlacesNothing)
 {
     cEditorSession s;
     HWND hMap = nullptr, hPalette = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenWorldMap(s, m_strProject, hMap, hPalette));
     cWorldDriver w(s, hMap, hPalette);
+    const HWND hStatus = GetDlgItem(hMap, IDC_STATUS_BAR);
     w.PickChip(3);
     w.Move(2, 2, false);
     ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, false));
     ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, true));
+    ASSERT_TRUE(s.DragFrom(hStatus, cEditorSession::StatusBarPoint(hMap), {w.CellPoint(4, 5), w.CellPoint(6, 5)}, false));
     EXPECT_EQ(w.ButtonState(40052) & TBSTATE_ENABLED, 0) << "no step to undo";
     s.Keys(hMap, {VK_CONTROL, 'S'});
     s.Settle();
-    EXPECT_EQ(ReadFileBytes(kWorldMapFile), ExpectedMap()) << "the map as it was";
+    EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << "the map as it was" << MapApart();
 
     // The chip chosen before, not a pattern picked between the scroll bars.
     w.Click(2, 2);
     ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
-    EXPECT_EQ(ReadFileBytes(kWorldMapFile), ExpectedMap());
+    EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << MapApart();
+
+    // The event layer, its pen the sample's template, "配置直前に編集" on.
+    ASSERT_FALSE(g_WorldMap.m_vTemplate.empty());
+    ASSERT_TRUE(s.KeysOpen(hMap, {VK_SPACE}, "イベントパレット"));
+    ASSERT_TRUE(s.DragFrom(hStatus, cEditorSession::StatusBarPoint(hMap), {w.CellPoint(5, 6), w.CellPoint(7, 6)}, false));
+    ExpectNoEventDialog(s, "a drag from the status bar");
+    ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, true, 2));
+    s.ExpectNoMenu("a right double click between the scroll bars");
+    const HWND hMenu = s.ClickForMenu(GetDlgItem(hMap, 1006), w.CellPoint(2, 3), true);
+    ASSERT_TRUE(hMenu) << "the event menu of a cell";
+    EXPECT_TRUE(s.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", [=] { return !IsWindowVisible(hMenu); }}));
+    ASSERT_TRUE(s.KeysOpen(hMap, {VK_SPACE}, "マップチップパレット"));
+    s.Keys(hMap, {VK_CONTROL, 'S'});
+    s.Settle();
+    EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << "no event placed" << MapApart();
 
     // The clicks between the scroll bars changed nothing to ask about.
     ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, false));
