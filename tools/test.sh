@@ -1,49 +1,65 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the three builds and runs their test
-# suites: the Windows build and its tests, and beside them the native and
-# fuzz builds with the native tests and a short run of every fuzz target
-# (about a minute). Exits non-zero when a build or any test fails.
+# suites: the Windows build and its tests, and beside them, from the start,
+# the native and fuzz builds with the native tests and a short run of every
+# fuzz target (about a minute). Exits non-zero when a build or any test
+# fails.
 # TARVENOL_JOBS, when set, caps the compile and test jobs (default: the cores).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" || exit 1
 mkdir -p "$root/build"
-start=$SECONDS
-"$root/tools/build.sh" windows || exit 1
-echo "== windows build: $((SECONDS - start)) s =="
-
 jobs=${TARVENOL_JOBS:-$(nproc)}
 status=0
 
-# The Windows programs spend much of their time waiting on the editor's
-# windows: the native and fuzz builds and their tests go beside them, at a
-# lower priority, their output kept in build/side.log and shown when the
-# Windows suite has ended. A build that fails fails the run.
+# The Windows build and its suite are the longest path: the native and fuzz
+# builds and their tests go beside them at a lower priority, taking the
+# cores the Windows build leaves at its links and the Windows programs
+# leave while they wait on the editor's windows. Their output is kept in
+# build/side.log and shown when the Windows suite has ended. A build that
+# fails fails the run.
 side() {
-  local rc=0 start=$SECONDS
+  local rc=0 start=$SECONDS native_ok=1 fuzz_ok=1
   if nice -n 10 "$root/tools/build.sh" native; then
     echo "== native build: $((SECONDS - start)) s =="
-    echo "== native tests =="
-    (cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs") | tee "$root/build/native-ctest.log" || rc=1
   else
     echo "== native build failed =="
-    rc=1
+    native_ok=0 rc=1
   fi
   start=$SECONDS
   if nice -n 10 "$root/tools/build.sh" fuzz; then
     echo "== fuzz build: $((SECONDS - start)) s =="
-    echo "== fuzz targets, short runs =="
-    local fuzz_jobs=$(( jobs >= 3 ? 3 : 2 ))
-    (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$fuzz_jobs") | tee "$root/build/fuzz-ctest.log" || rc=1
   else
     echo "== fuzz build failed =="
-    rc=1
+    fuzz_ok=0 rc=1
   fi
+  local fuzz_jobs=$(( jobs >= 3 ? 3 : 2 )) native_pid=
+  if [ $native_ok = 1 ]; then
+    (cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs" > "$root/build/native-ctest.log" 2>&1) &
+    native_pid=$!
+  fi
+  if [ $fuzz_ok = 1 ]; then
+    (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$fuzz_jobs" > "$root/build/fuzz-ctest.log" 2>&1) || rc=1
+  fi
+  if [ -n "$native_pid" ]; then wait $native_pid || rc=1; fi
+  echo "== native tests =="
+  cat "$root/build/native-ctest.log" 2>/dev/null
+  echo "== fuzz targets, short runs =="
+  cat "$root/build/fuzz-ctest.log" 2>/dev/null
   return $rc
 }
 rm -f "$root/build/native-ctest.log" "$root/build/fuzz-ctest.log"
 side > "$root/build/side.log" 2>&1 &
 side_pid=$!
+
+start=$SECONDS
+if ! "$root/tools/build.sh" windows; then
+  echo "== windows build failed =="
+  wait $side_pid
+  cat "$root/build/side.log"
+  exit 1
+fi
+echo "== windows build: $((SECONDS - start)) s =="
 
 echo "== windows tests (Wine) =="
 start=$SECONDS

@@ -248,17 +248,18 @@ void SetTreeTime(const std::string& strFolder, const cLocalTime& time)
     }
 }
 
-// The timed backup never gives up a good copy: a last stage cut to half,
-// zero-filled or replaced by another kind of file (the restore declined),
-// a stage palette or another stage damaged or deleted, the system data, the
-// world map or the variable names zeroed in their second half, the user's
-// sword types, effects or common palette zeroed in their first half, one
-// byte of a sword position or of the world map's grid out of its range, the
-// system data or the sword types with bytes appended (restored): two starts
-// after the damage, and data_backup\ still holds the good bytes.
+// The timed backup never gives up a good copy: each file damaged in turn,
+// two starts after the damage, and data_backup\ still holds the good bytes.
 // The first start offers the backup's copy of a damaged or missing last
-// stage or project file, and every backup that kept a copy says so.
-TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
+// stage or project file, and every backup that kept a copy says so. The
+// stage files and the project's other data files are two tests, which run
+// side by side.
+class TimedBackup : public EditorStartup {
+protected:
+    void DamageEachFileAndStartTwice(bool bStageFiles);
+};
+
+void TimedBackup::DamageEachFileAndStartTwice(bool bStageFiles)
 {
     const std::string strProject = MakeProject(true);
     // The user's own stages and palette, no longer the default folder's.
@@ -438,6 +439,9 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
          {{"ファイルの復旧", AskProject(lpSword, lpExtra), IDYES}}, ""},
     };
     for (const auto& c : cases) {
+        const bool bStageFile = std::string(c.lpFile).rfind("data\\stg4\\", 0) == 0 ||
+                                std::string(c.lpFile).rfind("data\\plt4\\", 0) == 0;
+        if (bStageFile != bStageFiles) continue;
         SCOPED_TRACE(c.lpWhat);
         const std::string strFile = std::string("project\\") + c.lpFile;
         const std::string strBackup = std::string("project\\data_backup\\") + (c.lpFile + 5);
@@ -499,6 +503,18 @@ TEST_F(EditorStartup, TheTimedBackupNeverGivesUpAGoodCopy)
         ASSERT_TRUE(SetLastWriteTime(strFile, saved));
     }
 }
+
+// The last stage cut to half, zero-filled, replaced by another kind of file
+// or given bytes past its end (the restore declined) or deleted; a stage
+// palette or another stage damaged or deleted.
+TEST_F(TimedBackup, NeverGivesUpAGoodCopyOfAStageFile) { DamageEachFileAndStartTwice(true); }
+
+// The system data, the world map or the variable names zeroed in their
+// second half, the user's sword types, effects or common palette zeroed in
+// their first half, one byte of a sword position or of the world map's grid
+// out of its range, the system data or the sword types with bytes appended
+// (restored).
+TEST_F(TimedBackup, NeverGivesUpAGoodCopyOfAProjectDataFile) { DamageEachFileAndStartTwice(false); }
 
 // A damaged picture table with a good copy in the backup: the start offers
 // to restore it. "いいえ" ends the start and changes no data; "はい" keeps
