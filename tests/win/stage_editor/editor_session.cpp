@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "resource.h"
 #include "stage_editor/engine/view_rules.h"
 #include "support/test_env.h"
 #include "support/win32/dialog_driver.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kCell = 32;
 constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
-constexpr int kStatusBar = 1;
 
 // The rectangle of a toolbar's button by its index, in the toolbar's client
 // area: written into the editor's own memory.
@@ -268,7 +268,7 @@ bool cEditorSession::DragFrom(HWND hFrom, POINT ptFrom, std::initializer_list<PO
 POINT cEditorSession::StatusBarPoint(HWND hWnd)
 {
     RECT rc = {};
-    GetWindowRect(GetDlgItem(hWnd, kStatusBar), &rc);
+    GetWindowRect(GetDlgItem(hWnd, IDC_STATUS_BAR), &rc);
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
@@ -287,7 +287,7 @@ POINT cEditorSession::ToolbarBlankPoint(HWND hToolbar)
 bool cEditorSession::DragSizeGrip(HWND hWnd, SIZE by)
 {
     RECT rc = {};
-    GetWindowRect(GetDlgItem(hWnd, kStatusBar), &rc);
+    GetWindowRect(GetDlgItem(hWnd, IDC_STATUS_BAR), &rc);
     const POINT grip = {rc.right - 4, rc.bottom - 4};
     return DragFrame(hWnd, grip, {grip.x + by.cx, grip.y + by.cy}, "a press on the size grip starts a resize");
 }

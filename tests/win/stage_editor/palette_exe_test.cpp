@@ -15,7 +15,6 @@ namespace {
 const char* const kStageBlocks = "[ステージ]ブロックパレット";
 const char* const kCommonCharas = "[コモン]キャラパレット";
 constexpr u16 kCmdMenuMode = 40140;  // "右クリックでメニュー"
-constexpr int kStatusBar = 1;
 
 class PaletteExe : public StageEditorExe {
 protected:
@@ -224,7 +223,7 @@ TEST_F(PaletteExe, APressOffTheStagesCellsPlacesNothing)
 
     Tool(s, mirror, kToolPen);
     ASSERT_TRUE(IsEmptyCell(x + 2, y) && IsEmptyCell(x + 4, y - 1));
-    ASSERT_TRUE(s.DragFrom(GetDlgItem(s.Stage(), kStatusBar), cEditorSession::StatusBarPoint(s.Stage()),
+    ASSERT_TRUE(s.DragFrom(GetDlgItem(s.Stage(), IDC_STATUS_BAR), cEditorSession::StatusBarPoint(s.Stage()),
                            {s.CellPoint(x + 2, y)}, false));
     ASSERT_TRUE(s.DragFrom(s.Toolbar(), s.ToolbarBlankPoint(s.Toolbar()), {s.CellPoint(x + 4, y - 1)}, false));
     EXPECT_EQ(s.ButtonState(kCmdUndo) & TBSTATE_ENABLED, 0) << "no step to undo";
