@@ -29,6 +29,8 @@ public:
     void Validate();
     // Repairs the palette references of the flows' commands.
     void ValidateRefs();
+    // An entry in use that the player controls.
+    bool IsPlayer() const { return !IsEmpty() && m_cControl == 0; }
 
     // Two empty entries are equal whatever else they hold.
     static bool IsEqual(const cEdChara& a, const cEdChara& b)

@@ -189,6 +189,85 @@ TEST_F(StageUndo, UndoKeepsTheSinglePlayer)
     EXPECT_EQ(CharaAt(3, 3), 0);
 }
 
+// Undo and redo asked for while a stroke's button is held (Ctrl+Z, Ctrl+Y,
+// the toolbar or the menu: the window's commands). With the pen, an undo
+// first ends the stroke as its release would: the cells drawn so far are
+// the stroke's step, taken back at once, and the rest of the press draws
+// nothing. The click before keeps its own step: one undo takes back only
+// it, redo brings back exactly what was undone, and a new edit clears it.
+// A redo with nothing to redo leaves the stroke going.
+TEST_F(StageUndo, AnUndoInTheMiddleOfAPenStrokeEndsTheStrokeFirst)
+{
+    const auto row = [this] { return BlockRows()[0].substr(0, 8); };
+    SetPen<cEdBlock>(1, 1, {Block(1)});
+    Click(0, 0);
+    SetPen<cEdBlock>(1, 1, {Block(2)});
+    Mouse(eMouseMsg::LDown, 2, 0);
+    Mouse(eMouseMsg::Move, 3, 0, false, true);
+    EXPECT_FALSE(m_Tools.Redo()) << "nothing to redo";
+    Mouse(eMouseMsg::Move, 4, 0, false, true);
+    ASSERT_EQ(row(), "1.222...");
+    m_State.m_bStageModified = 0;
+    EXPECT_TRUE(m_Tools.Undo());
+    EXPECT_EQ(row(), "1.......") << "the stroke so far taken back";
+    EXPECT_EQ(m_State.m_bStageModified, 1u);
+    Mouse(eMouseMsg::Move, 5, 0, false, true);
+    Mouse(eMouseMsg::Move, 6, 0, false, true);
+    Mouse(eMouseMsg::LUp, 6, 0);
+    EXPECT_EQ(row(), "1.......") << "the rest of the press draws nothing";
+    EXPECT_EQ(m_State.m_Undo.GetUndoCount(), 1);
+    EXPECT_EQ(m_State.m_Undo.GetRedoCount(), 1);
+
+    EXPECT_TRUE(m_Tools.Undo());
+    EXPECT_EQ(row(), "........") << "the click alone";
+    EXPECT_TRUE(m_Tools.Redo());
+    EXPECT_EQ(row(), "1.......");
+    EXPECT_TRUE(m_Tools.Redo());
+    EXPECT_EQ(row(), "1.222...");
+    EXPECT_FALSE(m_Tools.Redo());
+    EXPECT_TRUE(m_Tools.Undo());
+    Click(7, 0);
+    EXPECT_EQ(row(), "1......2");
+    EXPECT_EQ(m_State.m_Undo.GetRedoCount(), 0) << "a new edit clears the redo history";
+    EXPECT_EQ(m_State.m_Undo.GetUndoCount(), 2);
+}
+
+// A line or a rectangle is drawn at its release: an undo in its drag takes
+// back the step before it, and the release draws it as a step of its own.
+TEST_F(StageUndo, ALineOrRectangleGoesOnThroughAnUndoInItsDrag)
+{
+    const struct {
+        s32 nTool;
+        s32 nEndY;  // the drag from (2, 1) to (5, nEndY)
+        const char* lpRows[2];
+    } rows[] = {
+        {kToolLine, 1, {"..2222..", "........"}},
+        {kToolRect, 2, {"..2222..", "..2222.."}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.nTool);
+        m_Stage.m_vBlockGrid.assign(m_Stage.m_vBlockGrid.size(), EmptyCell<cEdBlock>());
+        m_State.ClearUndo();
+        m_State.SetTool(kToolPen);
+        SetPen<cEdBlock>(1, 1, {Block(1)});
+        Click(0, 0);
+        m_State.SetTool(r.nTool);
+        SetPen<cEdBlock>(1, 1, {Block(2)});
+        Mouse(eMouseMsg::LDown, 2, 1);
+        Mouse(eMouseMsg::Move, 4, r.nEndY, false, true);
+        EXPECT_TRUE(m_Tools.Undo());
+        EXPECT_EQ(BlockAt(0, 0), 0);
+        Mouse(eMouseMsg::Move, 5, r.nEndY, false, true);
+        Mouse(eMouseMsg::LUp, 5, r.nEndY);
+        EXPECT_EQ(BlockRows()[1].substr(0, 8), r.lpRows[0]);
+        EXPECT_EQ(BlockRows()[2].substr(0, 8), r.lpRows[1]);
+        EXPECT_EQ(m_State.m_Undo.GetUndoCount(), 1);
+        EXPECT_EQ(m_State.m_Undo.GetRedoCount(), 0);
+        EXPECT_TRUE(m_Tools.Undo());
+        EXPECT_EQ(BlockRows()[1].substr(0, 8), "........");
+    }
+}
+
 TEST_F(StageUndo, HistoryHoldsTheChangedCellsOnly)
 {
     // One cell costs the same on the smallest and on the largest stage.

@@ -18,7 +18,6 @@ cFakeHost& FakeHost();
 
 namespace {
 
-constexpr s64 kPlenty = s64(1) << 40;
 constexpr u32 kPW = cWorldEditState::kPatternWidth;
 
 // Records what the state tells the windows.
@@ -114,25 +113,25 @@ TEST(WorldEditState, HistoryKeepsThreeStepsASide)
         cWorldMap map;
         map.m_vCell = grid;
         map.m_vEvent = events;
-        EXPECT_EQ(s.RecordUndo(map, kPlenty), 1u);
+        EXPECT_EQ(s.RecordUndo(map, kPlentyOfMemory), 1u);
         grid = {n};
         events.assign(n, cWorldEvent());
     }
     EXPECT_EQ(s.UndoCount(), 3u);
     for (u32 n : {3u, 2u, 1u}) {
-        EXPECT_TRUE(s.Undo(grid, events, kPlenty));
+        EXPECT_TRUE(s.Undo(grid, events, kPlentyOfMemory));
         EXPECT_EQ(grid, std::vector<u32>{n});
         EXPECT_EQ(events.size(), n);
     }
-    EXPECT_FALSE(s.Undo(grid, events, kPlenty)) << "the oldest step is gone";
+    EXPECT_FALSE(s.Undo(grid, events, kPlentyOfMemory)) << "the oldest step is gone";
     EXPECT_EQ(grid, std::vector<u32>{1});
     EXPECT_EQ(s.RedoCount(), 3u);
-    EXPECT_TRUE(s.Redo(grid, events, kPlenty));
+    EXPECT_TRUE(s.Redo(grid, events, kPlentyOfMemory));
     EXPECT_EQ(grid, std::vector<u32>{2});
     // A new edit empties the redo side.
     cWorldMap map;
     map.m_vCell = grid;
-    s.RecordUndo(map, kPlenty);
+    s.RecordUndo(map, kPlentyOfMemory);
     EXPECT_EQ(s.RedoCount(), 0u);
     EXPECT_GT(ui.nHistory, 0);
     s.SetUi(nullptr);
@@ -151,15 +150,15 @@ TEST(WorldEditState, ShortMemoryDropsTheHistory)
     } cases[] = {{s64(nSize), 0}, {s64(nSize) + 1, 1}, {0, 0}, {-5, 0}};
     for (const auto& c : cases) {
         cWorldEditState s;
-        s.Record(cWorldEditState::kUndoSide, grid, events, kPlenty);
-        s.Record(cWorldEditState::kRedoSide, grid, events, kPlenty);
+        s.Record(cWorldEditState::kUndoSide, grid, events, kPlentyOfMemory);
+        s.Record(cWorldEditState::kRedoSide, grid, events, kPlentyOfMemory);
         EXPECT_EQ(s.Record(cWorldEditState::kUndoSide, grid, events, c.nFree), c.dwRecorded) << c.nFree;
         EXPECT_EQ(s.UndoCount(), c.dwRecorded ? 2u : 0u);
         EXPECT_EQ(s.RedoCount(), c.dwRecorded ? 1u : 0u);
     }
     // An undo that can't keep the current map changes nothing.
     cWorldEditState s;
-    s.Record(cWorldEditState::kUndoSide, {5}, {}, kPlenty);
+    s.Record(cWorldEditState::kUndoSide, {5}, {}, kPlentyOfMemory);
     std::vector<u32> now = {6};
     std::vector<cWorldEvent> nowEvents;
     EXPECT_FALSE(s.Undo(now, nowEvents, 1));
@@ -181,15 +180,15 @@ cWorldMouse Mouse(eWorldMouse e, s32 x, s32 y, bool bLeft = false) { return {e, 
 
 void Click(cWorldTools& t, s32 x, s32 y, const cWorldView& v = {})
 {
-    t.OnMouse(Mouse(eWorldMouse::LDown, x, y, true), v, kPlenty);
-    t.OnMouse(Mouse(eWorldMouse::LUp, x, y), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::LDown, x, y, true), v, kPlentyOfMemory);
+    t.OnMouse(Mouse(eWorldMouse::LUp, x, y), v, kPlentyOfMemory);
 }
 
 void Pick(cWorldTools& t, s32 x0, s32 y0, s32 x1, s32 y1, const cWorldView& v = {})
 {
-    t.OnMouse(Mouse(eWorldMouse::RDown, x0, y0), v, kPlenty);
-    t.OnMouse(Mouse(eWorldMouse::Move, x1, y1), v, kPlenty);
-    t.OnMouse(Mouse(eWorldMouse::RUp, x1, y1), v, kPlenty);
+    t.OnMouse(Mouse(eWorldMouse::RDown, x0, y0), v, kPlentyOfMemory);
+    t.OnMouse(Mouse(eWorldMouse::Move, x1, y1), v, kPlentyOfMemory);
+    t.OnMouse(Mouse(eWorldMouse::RUp, x1, y1), v, kPlentyOfMemory);
 }
 
 TEST(WorldTools, PaintingCases)
@@ -206,11 +205,11 @@ TEST(WorldTools, PaintingCases)
          [](cWorldTools& t, cWorldEditState&) {
              t.SelectChip(0, 100, 40);  // chip 8
              const cWorldView v;
-             t.OnMouse(Mouse(eWorldMouse::LDown, 10, 10, true), v, kPlenty);
-             t.OnMouse(Mouse(eWorldMouse::Move, 45, 10, true), v, kPlenty);
-             t.OnMouse(Mouse(eWorldMouse::Move, 80, 45, true), v, kPlenty);
-             t.OnMouse(Mouse(eWorldMouse::Move, 200, 200, false), v, kPlenty);  // button up: nothing
-             t.OnMouse(Mouse(eWorldMouse::LUp, 200, 200), v, kPlenty);
+             t.OnMouse(Mouse(eWorldMouse::LDown, 10, 10, true), v, kPlentyOfMemory);
+             t.OnMouse(Mouse(eWorldMouse::Move, 45, 10, true), v, kPlentyOfMemory);
+             t.OnMouse(Mouse(eWorldMouse::Move, 80, 45, true), v, kPlentyOfMemory);
+             t.OnMouse(Mouse(eWorldMouse::Move, 200, 200, false), v, kPlentyOfMemory);  // button up: nothing
+             t.OnMouse(Mouse(eWorldMouse::LUp, 200, 200), v, kPlentyOfMemory);
          },
          {{0, 0, 8}, {1, 0, 8}, {2, 1, 8}, {6, 6, 0}},
          1},
@@ -263,10 +262,10 @@ TEST(WorldTools, PaintingCases)
              Click(t, 0, 0);
              t.SelectChip(0, 64, 0);  // chip 2
              const cWorldView v;
-             t.OnMouse(Mouse(eWorldMouse::LDown, 6 * 32, 1 * 32, true), v, kPlenty);  // column 6 of 4
-             t.OnMouse(Mouse(eWorldMouse::Move, 3 * 32, 1 * 32, true), v, kPlenty);
-             t.OnMouse(Mouse(eWorldMouse::Move, 2 * 32, 1 * 32, true), v, kPlenty);
-             t.OnMouse(Mouse(eWorldMouse::LUp, 2 * 32, 1 * 32), v, kPlenty);
+             t.OnMouse(Mouse(eWorldMouse::LDown, 6 * 32, 1 * 32, true), v, kPlentyOfMemory);  // column 6 of 4
+             t.OnMouse(Mouse(eWorldMouse::Move, 3 * 32, 1 * 32, true), v, kPlentyOfMemory);
+             t.OnMouse(Mouse(eWorldMouse::Move, 2 * 32, 1 * 32, true), v, kPlentyOfMemory);
+             t.OnMouse(Mouse(eWorldMouse::LUp, 2 * 32, 1 * 32), v, kPlentyOfMemory);
          },
          {{0, 0, 1}, {3, 1, 0}, {2, 1, 0}},
          1},
@@ -300,7 +299,7 @@ TEST(WorldTools, CursorCellFollowsTheScrollAndIsRecorded)
     EXPECT_EQ(c.nY, 5);
     EXPECT_EQ(*cursor.m_lpCurrent, (cWorldCursor::tRecord{11, 5, 32, 0}));
     EXPECT_EQ(tools.CellAt(v, 9999, 9999).nX, 10 + 19);
-    tools.OnMouse(Mouse(eWorldMouse::Move, 0, 0), v, kPlenty);
+    tools.OnMouse(Mouse(eWorldMouse::Move, 0, 0), v, kPlentyOfMemory);
     EXPECT_EQ(bModified, 0u) << "a move alone changes nothing";
     // On the events layer the pen places nothing yet.
     s.SetLayer(1);
@@ -335,15 +334,15 @@ TEST(WorldTools, OnlyAPressOnACellPaints)
             v.nScrollX = eAt == eWhere::kPastTheMap ? 0 : 12;
             const eWorldMouse ePress = bRight ? eWorldMouse::RDown : eWorldMouse::LDown;
             if (eAt == eWhere::kBesideTheView)
-                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, v.nWidth + 6, v.nHeight + 6, !bRight), v, kPlenty));
+                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, v.nWidth + 6, v.nHeight + 6, !bRight), v, kPlentyOfMemory));
             else if (eAt == eWhere::kPastTheMap)
-                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, 10 * 32 + 5, 40, !bRight), v, kPlenty));
+                EXPECT_FALSE(tools.OnMouse(Mouse(ePress, 10 * 32 + 5, 40, !bRight), v, kPlentyOfMemory));
             else
                 EXPECT_FALSE(tools.OnButtonElsewhere(bRight, true));
-            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, !bRight), v, kPlenty));
+            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, !bRight), v, kPlentyOfMemory));
             EXPECT_EQ(tools.Cursor().nX, v.nScrollX + 1) << "the cursor follows the mouse";
-            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 72, 40, !bRight), v, kPlenty));
-            EXPECT_FALSE(tools.OnMouse(Mouse(bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 72, 40), v, kPlenty));
+            EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 72, 40, !bRight), v, kPlentyOfMemory));
+            EXPECT_FALSE(tools.OnMouse(Mouse(bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 72, 40), v, kPlentyOfMemory));
             EXPECT_FALSE(tools.EndedRightClick()) << "the release belongs to the press";
             EXPECT_EQ(map.m_vCell, empty);
             EXPECT_EQ(s.UndoCount(), 0u);
@@ -356,8 +355,8 @@ TEST(WorldTools, OnlyAPressOnACellPaints)
             EXPECT_EQ(CellOf(map, static_cast<u32>(v.nScrollX) + 1, 1), 8u);
             EXPECT_EQ(bModified, 1u);
             EXPECT_EQ(s.UndoCount(), 1u);
-            tools.OnMouse(Mouse(eWorldMouse::RDown, 40, 40), v, kPlenty);
-            tools.OnMouse(Mouse(eWorldMouse::RUp, 40, 40), v, kPlenty);
+            tools.OnMouse(Mouse(eWorldMouse::RDown, 40, 40), v, kPlentyOfMemory);
+            tools.OnMouse(Mouse(eWorldMouse::RUp, 40, 40), v, kPlentyOfMemory);
             EXPECT_TRUE(tools.EndedRightClick());
         }
 }
@@ -387,19 +386,118 @@ TEST(WorldTools, APressOrReleaseElsewhereEndsWhatTheViewTook)
         cWorldTools tools(s, map, cursor, bModified);
         tools.SelectChip(0, 100, 40);  // chip 8
         const cWorldView v;
-        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RDown : eWorldMouse::LDown, 40, 40, !r.bRight), v, kPlenty);
-        tools.OnMouse(Mouse(eWorldMouse::Move, 104, 40, !r.bRight), v, kPlenty);
+        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RDown : eWorldMouse::LDown, 40, 40, !r.bRight), v, kPlentyOfMemory);
+        tools.OnMouse(Mouse(eWorldMouse::Move, 104, 40, !r.bRight), v, kPlentyOfMemory);
         EXPECT_TRUE(tools.OnButtonElsewhere(r.bRight, r.bPressed));
         EXPECT_EQ(s.m_bPicking, 0u);
         EXPECT_EQ(s.m_dwPenWidth, r.dwPenWidth);
         const std::vector<u32> cells = map.m_vCell;
         // The button goes down elsewhere and comes back held.
         tools.OnButtonElsewhere(r.bRight, true);
-        tools.OnMouse(Mouse(eWorldMouse::Move, 40, 200, !r.bRight), v, kPlenty);
-        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 40, 200), v, kPlenty);
+        tools.OnMouse(Mouse(eWorldMouse::Move, 40, 200, !r.bRight), v, kPlentyOfMemory);
+        tools.OnMouse(Mouse(r.bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 40, 200), v, kPlentyOfMemory);
         EXPECT_EQ(map.m_vCell, cells);
         EXPECT_FALSE(tools.EndedRightClick());
     }
+}
+
+// A right click is a press and a release of the right button on a cell of
+// the map inside the view. A right press on a cell let go beside the view
+// (the square between the scroll bars, where the cursor is kept to the
+// view's corner cell), past the map's edge or left of the window ends no
+// right click, so the window opens no menu, on either layer; on the chip
+// layer the pick the press began ends there all the same.
+TEST(WorldTools, ARightClickEndsWithItsReleaseOnACell)
+{
+    const struct {
+        const char* lpWhere;
+        s32 x, y;
+        u32 dwMapWidth;
+        bool bClick;
+        u32 dwPenWidth;  // of the pick from (1, 1)
+    } rows[] = {
+        {"on the cell pressed", 40, 40, 60, true, 1},
+        {"on another cell", 104, 40, 60, true, 3},
+        {"beside the view", 646, 486, 60, false, 19},
+        {"past the map's edge", 10 * 32 + 5, 40, 8, false, 7},
+        {"left of the window", -50, 40, 60, false, 2},
+    };
+    for (const auto& r : rows)
+        for (u32 dwLayer : {cWorldEditState::kLayerChip, cWorldEditState::kLayerEvent}) {
+            SCOPED_TRACE(std::string(r.lpWhere) + ", layer " + std::to_string(dwLayer));
+            cWorldEditState s;
+            cWorldCursor cursor;
+            cWorldMap map = MapWithChips(10, r.dwMapWidth, 40);
+            u32 bModified = 0;
+            cWorldTools tools(s, map, cursor, bModified);
+            s.SetLayer(dwLayer);
+            const cWorldView v;
+            tools.OnMouse(Mouse(eWorldMouse::RDown, 40, 40), v, kPlentyOfMemory);
+            EXPECT_FALSE(tools.EndedRightClick());
+            tools.OnMouse(Mouse(eWorldMouse::Move, r.x, r.y), v, kPlentyOfMemory);
+            tools.OnMouse(Mouse(eWorldMouse::RUp, r.x, r.y), v, kPlentyOfMemory);
+            EXPECT_EQ(tools.EndedRightClick(), r.bClick);
+            EXPECT_EQ(s.m_bPicking, 0u);
+            if (dwLayer == cWorldEditState::kLayerChip) {
+                EXPECT_EQ(s.m_dwPenWidth, r.dwPenWidth);
+            }
+            tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40), v, kPlentyOfMemory);
+            EXPECT_FALSE(tools.EndedRightClick()) << "only the release ends it";
+        }
+}
+
+// Undo and redo asked for while the pen's button is held (Ctrl+Z, Ctrl+Y,
+// the toolbar, the menu). One that has a step to take first ends the
+// stroke as its release would: the cells painted so far are one step,
+// taken back at once, and the rest of the press paints nothing. The click
+// before keeps its own step: one undo takes back only it, redo brings back
+// exactly what was undone, and a new edit clears it. A redo with nothing to
+// redo leaves the stroke going.
+TEST(WorldTools, AnUndoInTheMiddleOfAStrokeEndsTheStrokeFirst)
+{
+    cWorldEditState s;
+    cWorldCursor cursor;
+    cWorldMap map = MapWithChips(10);
+    u32 bModified = 0;
+    cWorldTools tools(s, map, cursor, bModified);
+    const cWorldView v;
+    const auto row = [&] {
+        std::string str;
+        for (u32 x = 0; x < 8; ++x) str += static_cast<char>('0' + CellOf(map, x, 0));
+        return str;
+    };
+    const auto at = [&](eWorldMouse e, s32 x) { tools.OnMouse(Mouse(e, x * 32 + 4, 4, e != eWorldMouse::LUp), v, kPlentyOfMemory); };
+    tools.SelectChip(0, 32, 0);  // chip 1
+    Click(tools, 4, 4);
+    tools.SelectChip(0, 64, 0);  // chip 2
+    at(eWorldMouse::LDown, 2);
+    at(eWorldMouse::Move, 3);
+    EXPECT_FALSE(tools.Redo(kPlentyOfMemory)) << "nothing to redo";
+    at(eWorldMouse::Move, 4);
+    ASSERT_EQ(row(), "10222000");
+    bModified = 0;
+    EXPECT_TRUE(tools.Undo(kPlentyOfMemory));
+    EXPECT_EQ(row(), "10000000") << "the stroke so far taken back";
+    EXPECT_EQ(bModified, 1u);
+    at(eWorldMouse::Move, 5);
+    at(eWorldMouse::Move, 6);
+    at(eWorldMouse::LUp, 6);
+    EXPECT_EQ(row(), "10000000") << "the rest of the press paints nothing";
+    EXPECT_EQ(s.UndoCount(), 1u);
+    EXPECT_EQ(s.RedoCount(), 1u);
+
+    EXPECT_TRUE(tools.Undo(kPlentyOfMemory));
+    EXPECT_EQ(row(), "00000000") << "the click alone";
+    EXPECT_TRUE(tools.Redo(kPlentyOfMemory));
+    EXPECT_EQ(row(), "10000000");
+    EXPECT_TRUE(tools.Redo(kPlentyOfMemory));
+    EXPECT_EQ(row(), "10222000");
+    EXPECT_FALSE(tools.Redo(kPlentyOfMemory));
+    EXPECT_TRUE(tools.Undo(kPlentyOfMemory));
+    Click(tools, 7 * 32 + 4, 4);
+    EXPECT_EQ(row(), "10000002");
+    EXPECT_EQ(s.RedoCount(), 0u) << "a new edit clears the redo side";
+    EXPECT_EQ(s.UndoCount(), 2u);
 }
 
 TEST(WorldTools, PaletteRows)
@@ -424,14 +522,14 @@ TEST(WorldTools, UndoRedoAndClearOnTheMap)
     }
     EXPECT_EQ(CellOf(map, 0, 0), 4u);
     EXPECT_EQ(s.UndoCount(), 3u);
-    EXPECT_TRUE(tools.Undo(kPlenty));
+    EXPECT_TRUE(tools.Undo(kPlentyOfMemory));
     EXPECT_EQ(CellOf(map, 0, 0), 3u);
-    tools.ClearChips(kPlenty);
+    tools.ClearChips(kPlentyOfMemory);
     EXPECT_EQ(CellOf(map, 0, 0), 0u);
     EXPECT_EQ(s.RedoCount(), 0u);
-    EXPECT_TRUE(tools.Undo(kPlenty));
+    EXPECT_TRUE(tools.Undo(kPlentyOfMemory));
     EXPECT_EQ(CellOf(map, 0, 0), 3u);
-    EXPECT_TRUE(tools.Redo(kPlenty));
+    EXPECT_TRUE(tools.Redo(kPlentyOfMemory));
     EXPECT_EQ(CellOf(map, 0, 0), 0u);
 }
 

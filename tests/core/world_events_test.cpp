@@ -10,10 +10,10 @@
 #include "data/world_map.h"
 #include "world_map/engine/event_page_rules.h"
 #include "world_map/engine/world_tools.h"
+#include "support/test_env.h"
 
 namespace {
 
-constexpr s64 kPlenty = s64(1) << 40;
 
 cWorldPage WorldPage(u32 dwNumber, u32 dwType = cWorldPage::kTypeWorld)
 {
@@ -153,7 +153,7 @@ struct cEventRig {
             ++nDialogs;
             vNew.push_back(bNew);
             if (nAnswer != 1) return nAnswer;
-            state.RecordUndo(map, kPlenty);
+            state.RecordUndo(map, kPlentyOfMemory);
             ev.m_strName += "*";
             return 1;
         });
@@ -161,18 +161,18 @@ struct cEventRig {
     void Click(u32 x, u32 y)
     {
         const s32 px = static_cast<s32>(x) * 32 + 4, py = static_cast<s32>(y) * 32 + 4;
-        tools.OnMouse({eWorldMouse::LDown, px, py, true}, {}, kPlenty);
-        tools.OnMouse({eWorldMouse::LUp, px, py, false}, {}, kPlenty);
+        tools.OnMouse({eWorldMouse::LDown, px, py, true}, {}, kPlentyOfMemory);
+        tools.OnMouse({eWorldMouse::LUp, px, py, false}, {}, kPlentyOfMemory);
     }
     void Drag(std::vector<std::pair<u32, u32>> cells)
     {
         bool bFirst = true;
         for (auto [x, y] : cells) {
             const s32 px = static_cast<s32>(x) * 32 + 4, py = static_cast<s32>(y) * 32 + 4;
-            tools.OnMouse({bFirst ? eWorldMouse::LDown : eWorldMouse::Move, px, py, true}, {}, kPlenty);
+            tools.OnMouse({bFirst ? eWorldMouse::LDown : eWorldMouse::Move, px, py, true}, {}, kPlentyOfMemory);
             bFirst = false;
         }
-        tools.OnMouse({eWorldMouse::LUp, 0, 0, false}, {}, kPlenty);
+        tools.OnMouse({eWorldMouse::LUp, 0, 0, false}, {}, kPlentyOfMemory);
     }
 };
 
@@ -220,7 +220,7 @@ TEST(WorldEventPen, OptionsAndCells)
         const bool bChanged = c.names != (c.bOccupied ? std::vector<std::string>{"x", "old"} : std::vector<std::string>{"x"});
         EXPECT_EQ(rig.state.UndoCount(), bChanged ? 1u : 0u);
         if (bChanged) {
-            rig.state.Undo(rig.map.m_vCell, rig.map.m_vEvent, kPlenty);
+            rig.state.Undo(rig.map.m_vCell, rig.map.m_vEvent, kPlentyOfMemory);
             EXPECT_EQ(Names(rig.map), c.bOccupied ? (std::vector<std::string>{"x", "old"}) : std::vector<std::string>{"x"});
         }
     }
@@ -237,7 +237,7 @@ TEST(WorldEventPen, DragPlacesOnEveryCellAndNoTemplatePlacesNothing)
     EXPECT_EQ(numbers, (std::set<u32>{1, 2, 3})) << "each cell its own number";
     EXPECT_EQ(rig.state.UndoCount(), 1u) << "the press records one step";
     // A move without the button places nothing.
-    rig.tools.OnMouse({eWorldMouse::Move, 5 * 32, 5 * 32, false}, {}, kPlenty);
+    rig.tools.OnMouse({eWorldMouse::Move, 5 * 32, 5 * 32, false}, {}, kPlentyOfMemory);
     EXPECT_EQ(rig.map.m_vEvent.size(), 3u);
     // Outside the map: nothing.
     rig.map.SetSize(4, 4);
@@ -256,6 +256,37 @@ TEST(WorldEventPen, DragPlacesOnEveryCellAndNoTemplatePlacesNothing)
     none.Click(1, 1);
     EXPECT_TRUE(none.map.m_vEvent.empty());
     EXPECT_EQ(none.state.UndoCount(), 0u);
+}
+
+// An undo while the pen's button is held ends the drag first: the events
+// placed so far are one step, taken back at once, and the rest of the
+// press places nothing; the click before keeps its own step.
+TEST(WorldEventPen, AnUndoInTheMiddleOfADragEndsTheDragFirst)
+{
+    cEventRig rig;
+    const auto at = [&](eWorldMouse e, s32 x) { rig.tools.OnMouse({e, x * 32 + 4, 4, e != eWorldMouse::LUp}, {}, kPlentyOfMemory); };
+    const auto cells = [&] {
+        std::string str;
+        for (u32 x = 0; x < 6; ++x) str += rig.map.HasEventAt(x, 0) ? 'e' : '.';
+        return str;
+    };
+    rig.Click(0, 0);
+    at(eWorldMouse::LDown, 2);
+    at(eWorldMouse::Move, 3);
+    ASSERT_EQ(cells(), "e.ee..");
+    EXPECT_TRUE(rig.tools.Undo(kPlentyOfMemory));
+    EXPECT_EQ(cells(), "e.....");
+    at(eWorldMouse::Move, 4);
+    at(eWorldMouse::Move, 5);
+    at(eWorldMouse::LUp, 5);
+    EXPECT_EQ(cells(), "e.....") << "the rest of the press places nothing";
+    EXPECT_EQ(rig.state.UndoCount(), 1u);
+    EXPECT_EQ(rig.state.RedoCount(), 1u);
+    EXPECT_TRUE(rig.tools.Undo(kPlentyOfMemory));
+    EXPECT_EQ(cells(), "......");
+    EXPECT_TRUE(rig.tools.Redo(kPlentyOfMemory));
+    EXPECT_TRUE(rig.tools.Redo(kPlentyOfMemory));
+    EXPECT_EQ(cells(), "e.ee..");
 }
 
 // A press beside the view (the square between the scroll bars, below and
@@ -285,12 +316,12 @@ TEST(WorldEventPen, APressElsewhereThanOnACellPlacesAndOpensNothing)
             const s32 xBeside = v.nWidth + 6, yBeside = v.nHeight + 6, xCorner = 19 * 32 + 4, yCorner = 14 * 32 + 4;
             for (bool bRight : {false, true}) {
                 const eWorldMouse ePress = bRight ? eWorldMouse::RDown : eWorldMouse::LDown;
-                if (bBeside) EXPECT_FALSE(rig.tools.OnMouse({ePress, xBeside, yBeside, !bRight}, v, kPlenty));
+                if (bBeside) EXPECT_FALSE(rig.tools.OnMouse({ePress, xBeside, yBeside, !bRight}, v, kPlentyOfMemory));
                 else rig.tools.OnButtonElsewhere(bRight, true);
-                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, 18 * 32 + 4, yCorner, !bRight}, v, kPlenty));
-                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, xCorner, yCorner, !bRight}, v, kPlenty));
+                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, 18 * 32 + 4, yCorner, !bRight}, v, kPlentyOfMemory));
+                EXPECT_FALSE(rig.tools.OnMouse({eWorldMouse::Move, xCorner, yCorner, !bRight}, v, kPlentyOfMemory));
                 EXPECT_FALSE(rig.tools.OnMouse({bRight ? eWorldMouse::RUp : eWorldMouse::LUp, xCorner, yCorner}, v,
-                                               kPlenty));
+                                               kPlentyOfMemory));
                 EXPECT_FALSE(rig.tools.EndedRightClick()) << "the window opens no popup for it";
             }
             EXPECT_EQ(rig.nDialogs, 0);
@@ -302,8 +333,8 @@ TEST(WorldEventPen, APressElsewhereThanOnACellPlacesAndOpensNothing)
             rig.Click(19, 14);
             EXPECT_EQ(rig.bModified, 1u);
             EXPECT_NE(Names(rig.map), std::vector<std::string>{"corner"});
-            rig.tools.OnMouse({eWorldMouse::RDown, xCorner, yCorner, false}, v, kPlenty);
-            rig.tools.OnMouse({eWorldMouse::RUp, xCorner, yCorner}, v, kPlenty);
+            rig.tools.OnMouse({eWorldMouse::RDown, xCorner, yCorner, false}, v, kPlentyOfMemory);
+            rig.tools.OnMouse({eWorldMouse::RUp, xCorner, yCorner}, v, kPlentyOfMemory);
             EXPECT_TRUE(rig.tools.EndedRightClick());
         }
 }
@@ -322,9 +353,9 @@ TEST(WorldEventPopup, ItemsAndCommands)
     EXPECT_FALSE(popup.bCanPaste);
     EXPECT_EQ(rig.cursor.m_dwCommandStep, 1u);
     EXPECT_FALSE(rig.tools.CopyEvent());
-    EXPECT_FALSE(rig.tools.CutEvent(kPlenty));
-    EXPECT_FALSE(rig.tools.DeleteEvent(kPlenty));
-    EXPECT_FALSE(rig.tools.PasteEvent(kPlenty));
+    EXPECT_FALSE(rig.tools.CutEvent(kPlentyOfMemory));
+    EXPECT_FALSE(rig.tools.DeleteEvent(kPlentyOfMemory));
+    EXPECT_FALSE(rig.tools.PasteEvent(kPlentyOfMemory));
     EXPECT_EQ(rig.state.UndoCount(), 0u);
     EXPECT_EQ(rig.cursor.m_dwCommandStep, 2u);
 
@@ -340,7 +371,7 @@ TEST(WorldEventPopup, ItemsAndCommands)
 
     // Paste onto the occupied cell: replaced, and numbering reuses the
     // replaced event's number.
-    EXPECT_TRUE(rig.tools.PasteEvent(kPlenty));
+    EXPECT_TRUE(rig.tools.PasteEvent(kPlentyOfMemory));
     EXPECT_EQ(Names(rig.map), (std::vector<std::string>{"a", "a"}));
     EXPECT_EQ(rig.map.m_vEvent[1].m_vPage[0].m_dwWorldNo, 2u);
     EXPECT_EQ(rig.state.UndoCount(), 1u);
@@ -349,7 +380,7 @@ TEST(WorldEventPopup, ItemsAndCommands)
     at(1, 1);
     rig.tools.OpenEventPopup();
     rig.map.m_vEvent[0].m_strName = "a1";
-    EXPECT_TRUE(rig.tools.CutEvent(kPlenty));
+    EXPECT_TRUE(rig.tools.CutEvent(kPlentyOfMemory));
     EXPECT_EQ(rig.state.m_ClipEvent.m_strName, "a1");
     EXPECT_EQ(Names(rig.map), std::vector<std::string>{"a"});
     EXPECT_EQ(rig.state.UndoCount(), 2u);
@@ -364,7 +395,7 @@ TEST(WorldEventPopup, ItemsAndCommands)
     EXPECT_FALSE(rig.vNew.back());
 
     // Delete.
-    EXPECT_TRUE(rig.tools.DeleteEvent(kPlenty));
+    EXPECT_TRUE(rig.tools.DeleteEvent(kPlentyOfMemory));
     EXPECT_EQ(Names(rig.map), std::vector<std::string>{"moved in"});
 
     // New: numbered, edited as new, placed on OK only.

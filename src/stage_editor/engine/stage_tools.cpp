@@ -24,8 +24,6 @@ enum : u32 {
 // The inherit flag of a chara's facing group.
 constexpr size_t kFacingGroup = 5;
 
-bool IsPlayer(const cEdChara& chara) { return !chara.IsEmpty() && chara.m_cControl == 0; }
-
 s32 Wrap(s32 n, s32 nSize) { return ((n % nSize) + nSize) % nSize; }
 
 bool IsPressMsg(eMouseMsg eMsg)
@@ -164,6 +162,26 @@ bool cStageTools::OnButtonElsewhere(bool bRight, bool bPressed, bool bShift)
     return bHeld || bDrag;
 }
 
+bool cStageTools::Undo()
+{
+    if (m_State.m_Undo.GetUndoCount() > 0) EndStroke();
+    return m_State.Undo(m_Stage);
+}
+
+bool cStageTools::Redo()
+{
+    if (m_State.m_Undo.GetRedoCount() > 0) EndStroke();
+    return m_State.Redo(m_Stage);
+}
+
+// Cells stamped after an undo would be kept into an entry that is no longer
+// the stroke's: the press ends with the step it recorded.
+void cStageTools::EndStroke()
+{
+    if (m_State.m_nTool != kToolPen || !m_Press.Drop(false)) return;
+    m_State.m_Undo.Seal();
+}
+
 bool cStageTools::EndDrag(bool bRight, bool bFinish, bool bShift)
 {
     cEditState& s = m_State;
@@ -300,7 +318,7 @@ void cStageTools::Fill()
         return;
     }
     const std::vector<cEdChara>& pen = m_State.m_vPenChara;
-    if (bChara && std::any_of(pen.begin(), pen.end(), IsPlayer)) {
+    if (bChara && std::any_of(pen.begin(), pen.end(), [](const cEdChara& c) { return c.IsPlayer(); })) {
         m_State.Ui().SetWaitCursor(false);
         ErrorBox("プレイヤーキャラは塗りつぶしモードで配置できません！");
         return;

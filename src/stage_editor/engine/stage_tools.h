@@ -88,6 +88,13 @@ public:
     // there, a release finishing it where the cursor is, a press dropping
     // it. True when it ended a press or a drag.
     bool OnButtonElsewhere(bool bRight, bool bPressed, bool bShift);
+    // Undo and redo, from the window's keys, toolbar and menu. One that has
+    // a step to take while the pen's button is held first ends the stroke
+    // as its release would: the stroke so far is one step, and the rest of
+    // that press draws nothing. A line or a rectangle, drawn at its release,
+    // goes on. True when a step was taken back (brought back).
+    bool Undo();
+    bool Redo();
     // A key while a pick is in progress: D or NumPad 4 cuts the rectangle
     // into the pen, Q or F2 clears it, R or F3 flips its charas. True when
     // the key did something.
@@ -131,6 +138,8 @@ private:
     // The drag of the button under way, if any, ends: finished (as its
     // release finishes it) or dropped.
     bool EndDrag(bool bRight, bool bFinish, bool bShift);
+    // The pen's press the view took, if any, ends as its release ends it.
+    void EndStroke();
     // The current tool's handler.
     void OnTool(const cMouseInput& in);
     void OnPen(const cMouseInput& in);

@@ -11,8 +11,6 @@ constexpr u32 kNoKey = 0xFFFFFFFF;
 
 u32 HashKey(u32 dwKey) { return dwKey * 2654435761u; }
 
-bool IsPlayer(const cEdChara& chara) { return !chara.IsEmpty() && chara.m_cControl == 0; }
-
 template <class D>
 bool IsPlayerRecord(const D&)
 {
@@ -21,7 +19,7 @@ bool IsPlayerRecord(const D&)
 template <>
 bool IsPlayerRecord<cEdChara>(const cEdChara& chara)
 {
-    return IsPlayer(chara);
+    return chara.IsPlayer();
 }
 
 // Swaps the kept records with the grid's and gives the restored in-use

@@ -68,17 +68,22 @@ bool cWorldTools::IsInMap(s32 x, s32 y) const
            m_Map.HasConsistentGrid();
 }
 
+bool cWorldTools::OnCell(const cWorldMouse& mouse, const cWorldView& view) const
+{
+    const bool bInView = mouse.nX >= 0 && mouse.nY >= 0 && mouse.nX < view.nWidth && mouse.nY < view.nHeight;
+    return bInView && CursorInMap();
+}
+
 // A press elsewhere than on a cell of the map (beside the view, where the
 // cell would be the view's nearest one, or past the map's edge) begins
 // nothing; its moves and its release move the cursor only.
 bool cWorldTools::TakeMessage(const cWorldMouse& mouse, const cWorldView& view)
 {
-    const bool bInView = mouse.nX >= 0 && mouse.nY >= 0 && mouse.nX < view.nWidth && mouse.nY < view.nHeight;
     switch (mouse.eMsg) {
     case eWorldMouse::LDown:
     case eWorldMouse::RDown: {
         const bool bRight = mouse.eMsg == eWorldMouse::RDown;
-        if (m_Press.Press(bRight, bInView && CursorInMap())) return true;
+        if (m_Press.Press(bRight, OnCell(mouse, view))) return true;
         // Like a release lost, the press ends a pick under way.
         if (bRight && m_State.m_bPicking) OnButtonElsewhere(true, true);
         return false;
@@ -115,7 +120,9 @@ bool cWorldTools::OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 
     CellAt(view, mouse.nX, mouse.nY);
     m_bRightClick = false;
     if (!TakeMessage(mouse, view)) return false;
-    m_bRightClick = mouse.eMsg == eWorldMouse::RUp;
+    // A pick ends wherever its release lands; the cell's menu needs the
+    // release on a cell too, not the corner cell the cursor is kept to.
+    m_bRightClick = mouse.eMsg == eWorldMouse::RUp && OnCell(mouse, view);
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::LUp) m_bDragStep = false;
     if (mouse.eMsg == eWorldMouse::LDown || mouse.eMsg == eWorldMouse::RDown) m_bModified = 1;
     bool bChanged = false;
@@ -362,8 +369,17 @@ void cWorldTools::SelectChip(s32 nScrollRow, s32 x, s32 y)
     m_State.m_dwPenHeight = 1;
 }
 
+// Cells painted after an undo would belong to no step (the stroke's was
+// taken back): the press ends with the step it recorded.
+void cWorldTools::EndStroke()
+{
+    m_Press.Drop(false);
+    m_bDragStep = false;
+}
+
 bool cWorldTools::Undo(s64 nFreeBytes)
 {
+    if (m_State.UndoCount() > 0) EndStroke();
     const bool bDone = m_State.Undo(m_Map.m_vCell, m_Map.m_vEvent, nFreeBytes);
     m_bModified = 1;
     return bDone;
@@ -371,6 +387,7 @@ bool cWorldTools::Undo(s64 nFreeBytes)
 
 bool cWorldTools::Redo(s64 nFreeBytes)
 {
+    if (m_State.RedoCount() > 0) EndStroke();
     const bool bDone = m_State.Redo(m_Map.m_vCell, m_Map.m_vEvent, nFreeBytes);
     m_bModified = 1;
     return bDone;

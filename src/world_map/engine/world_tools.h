@@ -96,8 +96,9 @@ public:
     // press on a cell of the map inside the view begins anything; the moves
     // and the release of any other press move the cursor only.
     bool OnMouse(const cWorldMouse& mouse, const cWorldView& view, s64 nFreeBytes);
-    // The last message handed to OnMouse ended a right click: the release of
-    // a right press taken on a cell.
+    // The last message handed to OnMouse ended a right click: the release,
+    // on a cell of the map inside the view, of a right press taken on a
+    // cell.
     bool EndedRightClick() const { return m_bRightClick; }
     // A press (bPressed) or a release of a button that the view never
     // received: the press the view took is over. A pick under way is
@@ -111,6 +112,9 @@ public:
     // The palette's rows: 5 chips to a row, at least one row.
     static s32 ChipRows(size_t nChips);
 
+    // Undo and redo. One that has a step to take while the pen's button is
+    // held first ends the stroke as its release would: the stroke so far is
+    // one step, and the rest of that press paints and places nothing.
     bool Undo(s64 nFreeBytes);
     bool Redo(s64 nFreeBytes);
     void ClearChips(s64 nFreeBytes);
@@ -151,8 +155,13 @@ private:
     // not counting.
     void NumberWorkEvent();
 
+    // The point of the message lies on a cell of the map inside the view
+    // (the cursor taken there first).
+    bool OnCell(const cWorldMouse& mouse, const cWorldView& view) const;
     // The message belongs to a press the view took.
     bool TakeMessage(const cWorldMouse& mouse, const cWorldView& view);
+    // The left press the view took, if any, ends as its release ends it.
+    void EndStroke();
     void RecordDragStep(s64 nFreeBytes);
     bool Pen(const cWorldMouse& mouse, s64 nFreeBytes);
     bool Stamp(s32 x, s32 y);
