@@ -1,6 +1,7 @@
 #include "controls/ctrl_list.h"
 
 #include "app/fatal.h"
+#include "framework/button_watch.h"
 #include "framework/dlg_base.h"
 #include "framework/wnd_list.h"
 #include "framework/wnd_prop.h"
@@ -32,6 +33,8 @@ void cCtrlListBase::AttachBox(cDlgBase* lpOwner, u16 wId)
     cCtrl::RemoveStyle(LBS_SORT);
     Subclass(kListProp, SubclassProc);
     Sel().BindBox(this);
+    // Before the first press the list may hear of.
+    WatchButtons();
 }
 
 LRESULT CALLBACK cCtrlListBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -234,9 +237,18 @@ int cCtrlListBase::OnListCommand(WPARAM wParam)
     return bActed;
 }
 
+// A right click on the list is a press and a release of the right button on
+// it: the list box hears of a release whatever the press went to (another
+// control or window, none of the editor's), and such a release is none.
+bool cCtrlListBase::RightPressCameHere() const
+{
+    const cLastPress& press = LastPress(true);
+    return m_hWnd && press.hWnd == m_hWnd && press.bClient && press.dwReleasesSince <= 1;
+}
+
 int cCtrlListBase::OnListRightClick(POINT ptScreen)
 {
-    if (!SelectAtPoint(ptScreen) || !m_hPopupMenu || !m_hOwnerWnd) return 0;
+    if (!RightPressCameHere() || !SelectAtPoint(ptScreen) || !m_hPopupMenu || !m_hOwnerWnd) return 0;
     TrackPopupMenu(m_hPopupMenu, TPM_RIGHTBUTTON, ptScreen.x, ptScreen.y, 0, m_hOwnerWnd, nullptr);
     return 1;
 }

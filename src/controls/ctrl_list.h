@@ -21,8 +21,9 @@
 // - after its value controls changed the edit record: StoreCur;
 // - after every command: the dialog base's Refresh (RedrawList of every
 //   list);
-// - on a completed right click (UpdateActive): SelectAtPoint at the click
-//   and, when a row was hit, the popup menu.
+// - on a completed right click (UpdateActive, or WM_CONTEXTMENU from the
+//   list box): SelectAtPoint at the click and, when a row was hit, the
+//   popup menu; only when the right button was pressed on this list too.
 // A list's data-to-control pass copies its stored vector into its working
 // vector again: on a page where a refresh of the other controls reaches a
 // list that has stored data, the page runs its controls-to-data pass first
@@ -111,7 +112,9 @@ public:
     // The owner's share of a WM_COMMAND (see above); 1 when the list acted.
     int OnListCommand(WPARAM wParam);
     // The owner's share of a completed right click at a screen point: the
-    // row there selected and the popup menu shown; 1 when it was shown.
+    // row there selected and the popup menu shown; 1 when it was shown. A
+    // release whose press did not go to this list is no right click on it:
+    // nothing is selected or shown.
     int OnListRightClick(POINT ptScreen);
 
 protected:
@@ -147,6 +150,9 @@ private:
     // The row under a point of the list box's client area (the item height
     // as the list box reports it), or -1.
     int RowAtClientY(int y);
+    // The right button's last press went to the list box's client area (not
+    // its scroll bar), and the button has been let go at most once since.
+    bool RightPressCameHere() const;
     void LoadMenuResource(u16 wMenuId);
     void ReleaseMenu();
 

@@ -27,7 +27,7 @@ const cListSetRow kListSets[] = {
 
 // The key of each operation: X, C, V, I, I, Delete, Delete.
 const u32 kOpKeys[kListCommandOps] = {0x58, 0x43, 0x56, 0x49, 0x49, 0x2E, 0x2E};
-constexpr u32 kVkDelete = 0x2E;
+constexpr u32 kVkDeleteKey = 0x2E;
 
 // The list box of a list that isn't attached: no rows, no focus.
 class cNoListBox : public cListBoxPort {
@@ -73,7 +73,7 @@ std::vector<u16> ListKeyCommands(const cListCommandIds& accel, u32 dwKey, int bC
     std::vector<u16> ids;
     for (int i = 0; i < kListCommandOps; ++i) {
         if (!accel.aw[i] || kOpKeys[i] != dwKey) continue;
-        if (dwKey != kVkDelete && !bCtrlDown) continue;
+        if (dwKey != kVkDeleteKey && !bCtrlDown) continue;
         ids.push_back(accel.aw[i]);
     }
     return ids;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/log.h"
+#include "framework/button_watch.h"
 #include "framework/wnd_list.h"
 #include "list_page.h"
 #include "resources/resource.h"
@@ -29,7 +30,7 @@ RECT RowRect(HWND hList, int nRow)
 
 POINT Centre(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
 
-std::string RowText(HWND hList, int nRow)
+std::string ListRowText(HWND hList, int nRow)
 {
     char buf[256] = "";
     SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(buf));
@@ -125,19 +126,19 @@ TEST_F(Lists, RowsShowTheRecordsWithTheirNumbersAndTheSeparator)
     HoldForScreenshot(m_hPage);
     EXPECT_EQ(m_lpPage->m_nSetResult, 1) << "both lists found their accelerators and menus";
     ASSERT_EQ(RowCount(m_hMain), 10) << "nine records and the separator";
-    EXPECT_EQ(RowText(m_hMain, 0), "1 名前1") << "record 0 is never shown";
-    EXPECT_EQ(RowText(m_hMain, 5), "6 名前6");
-    EXPECT_EQ(RowText(m_hMain, 9), std::string(64, '-'));
+    EXPECT_EQ(ListRowText(m_hMain, 0), "1 名前1") << "record 0 is never shown";
+    EXPECT_EQ(ListRowText(m_hMain, 5), "6 名前6");
+    EXPECT_EQ(ListRowText(m_hMain, 9), std::string(64, '-'));
     ASSERT_EQ(RowCount(m_hSub), 4);
-    EXPECT_EQ(RowText(m_hSub, 0), "先頭");
+    EXPECT_EQ(ListRowText(m_hSub, 0), "先頭");
     EXPECT_EQ(GetWindowLongA(m_hMain, GWL_STYLE) & LBS_SORT, 0);
     EXPECT_EQ(GetPropA(m_hMain, "CTRL_LIST_CLASS"), static_cast<void*>(static_cast<cCtrl*>(&m_lpPage->Main())));
     EXPECT_EQ(SelectedRows(m_hMain), std::vector<int>{0});
     EXPECT_EQ(m_lpPage->m_MainEdit.m_strName, "名前1");
 
     Open(121, 0);
-    EXPECT_EQ(RowText(m_hMain, 5), "006 名前6");
-    EXPECT_EQ(RowText(m_hMain, 119), "120 名前120");
+    EXPECT_EQ(ListRowText(m_hMain, 5), "006 名前6");
+    EXPECT_EQ(ListRowText(m_hMain, 119), "120 名前120");
     EXPECT_EQ(RowCount(m_hSub), 1) << "an empty sub-list shows its separator";
     m_lpPage.reset();
     EXPECT_FALSE(IsWindow(m_hMain));
@@ -157,7 +158,7 @@ TEST_F(Lists, ClickingARowFillsTheEditAndTypingWritesTheRecordBack)
     SendMessageA(hEdit, EM_SETSEL, 0, -1);
     for (char c : std::string("abc")) SendMessageA(hEdit, WM_CHAR, static_cast<u8>(c), 1);
     EXPECT_EQ(m_lpPage->m_MainWork[3].m_strName, "abc");
-    EXPECT_EQ(RowText(m_hMain, 2), "3 abc");
+    EXPECT_EQ(ListRowText(m_hMain, 2), "3 abc");
     EXPECT_EQ(SelectedRows(m_hMain), std::vector<int>{2}) << "the row stays selected";
     EXPECT_EQ(m_lpPage->m_Stored[3].m_strName, "名前3") << "the stored data waits for the commit";
     m_lpPage->CtrlsToData();
@@ -309,6 +310,54 @@ TEST_F(Lists, RightClickSelectsTheRowUnderTheMouseAndOpensItsPopup)
     EXPECT_EQ(Names(page.m_MainWork), "先頭 名前1   名前4  名前6 名前7");
 }
 
+// A right click on a list is a press and a release of the right button on
+// that list. The button pressed outside every window of the program, on the
+// page's button or on the other list, carried over a row of the main list
+// and let go there, opens no menu and selects nothing; the release of a
+// press that never reached the page neither, after a right click on the
+// list has opened its menu.
+TEST_F(Lists, ARightReleaseWhosePressWentElsewhereOpensNoMenu)
+{
+    Open(8, 5);
+    cListPage& page = *m_lpPage;
+    SelectRows(m_hPage, IDC_L_MAIN, {1});
+    {
+        cStepDriver popup(FindPopupMenu, {ChooseItem(0)});
+        RightClick(m_hSub, Centre(RowRect(m_hSub, 2)), popup);
+        ASSERT_TRUE(popup.Ran()) << "a right click on the other list";
+    }
+    const POINT ptDesktop = {GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8};
+    ASSERT_EQ(WindowFromPoint(ptDesktop), GetDesktopWindow()) << "a window covers the screen's corner";
+    RECT rcCount = {};
+    GetWindowRect(GetDlgItem(m_hPage, IDC_L_COUNT), &rcCount);
+    const struct {
+        const char* lpWhere;
+        HWND hPressed;
+        POINT pt;
+    } presses[] = {
+        {"outside every window", GetDesktopWindow(), ptDesktop},
+        {"on the data count button", GetDlgItem(m_hPage, IDC_L_COUNT), Centre(rcCount)},
+        {"on the other list", m_hSub, Centre(RowRect(m_hSub, 3))},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.lpWhere);
+        const u32 dwReleases = ThreadButtonCounts().adwRelease[1];
+        cStepDriver popup(FindPopupMenu, {[](HWND) { return EndMenu() != FALSE; }});
+        ASSERT_TRUE(ThreadInput().MoveTo(p.hPressed, p.pt));
+        ASSERT_TRUE(ThreadInput().Button(p.hPressed, MOUSEEVENTF_RIGHTDOWN));
+        PumpFrames(60);
+        ThreadInput().MoveHeld(Centre(RowRect(m_hMain, 4)));
+        PumpFrames(60);
+        ThreadInput().Button(m_hMain, MOUSEEVENTF_RIGHTUP);
+        PumpFrames(kWaitLimitMs, [&] { return ThreadButtonCounts().adwRelease[1] != dwReleases; });
+        ASSERT_NE(ThreadButtonCounts().adwRelease[1], dwReleases) << "the release reached the page";
+        PumpFrames(300, [&] { return popup.Ran(); });
+        EXPECT_FALSE(popup.Ran()) << "a menu opened";
+        EXPECT_EQ(SelectedRows(m_hMain), std::vector<int>{1});
+        EXPECT_EQ(page.m_MainEdit.m_strName, "名前2");
+    }
+}
+
 TEST_F(Lists, SelectAtPointTakesTheRowFromTheListBoxsOwnRowHeight)
 {
     Open(3, 30);
@@ -343,7 +392,7 @@ TEST_F(Lists, DataCountGoesThroughTheValueDialog)
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(m_lpPage->m_MainWork.size(), 13u) << "record 0 and twelve data records";
     EXPECT_EQ(RowCount(m_hMain), 13);
-    EXPECT_EQ(RowText(m_hMain, 11), "12 ");
+    EXPECT_EQ(ListRowText(m_hMain, 11), "12 ");
 
     cModalDriver cancel("データ数", [](HWND hDlg) { SendMessageA(hDlg, WM_COMMAND, IDC_CANCEL, 0); });
     SendMessageA(m_hPage, WM_COMMAND, MAKEWPARAM(IDC_L_COUNT, BN_CLICKED),
@@ -497,7 +546,7 @@ TEST_F(Lists, EditEntryRunsTheChooserOnTheRecordWithTheOtherWindowsDisabled)
     EXPECT_TRUE(bSlotSet) << "the caller reaches the running chooser";
     EXPECT_EQ(lpRunning, nullptr);
     EXPECT_TRUE(IsWindowEnabled(m_hPage));
-    EXPECT_EQ(RowText(m_hSub, 2), "選んだ") << "the rows were refilled";
+    EXPECT_EQ(ListRowText(m_hSub, 2), "選んだ") << "the rows were refilled";
     EXPECT_EQ(page.Sub().GetLastOp(), kListEdit);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].lpOwner, &page);
