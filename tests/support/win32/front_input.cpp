@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/win32/dialog_driver.h"
+#include "support/win32/input_journal.h"
 #include "support/win32/input_retry.h"
 
 namespace {
@@ -77,25 +78,25 @@ constexpr DWORD kPresses = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN | MOUSEE
 // half of a double click (an edit takes no focus from it, a caption no
 // drag): a single press waits until that time has passed, as a user's
 // next click comes later.
-struct cLastPress {
+struct cSentPress {
     DWORD dwTime = 0;
     POINT pt = {-10000, -10000};
     bool bSet = false;
 };
-cLastPress g_LastPress;
+cSentPress g_SentPress;
 
 void WaitPastDoubleClick(POINT pt)
 {
-    if (!g_LastPress.bSet) return;
-    const bool bNear = std::abs(pt.x - g_LastPress.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-                       std::abs(pt.y - g_LastPress.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    if (!g_SentPress.bSet) return;
+    const bool bNear = std::abs(pt.x - g_SentPress.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                       std::abs(pt.y - g_SentPress.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
     const DWORD dwDouble = GetDoubleClickTime();
-    while (bNear && GetTickCount() - g_LastPress.dwTime <= dwDouble) Sleep(10);
+    while (bNear && GetTickCount() - g_SentPress.dwTime <= dwDouble) Sleep(10);
 }
 
 void NotePress(POINT pt)
 {
-    g_LastPress = {GetTickCount(), pt, true};
+    g_SentPress = {GetTickCount(), pt, true};
 }
 
 }  // namespace
@@ -227,7 +228,60 @@ bool cFrontInput::HoldAgain()
     return false;
 }
 
+namespace {
+
+// How long a chord's last key is looked for in the journal when nothing
+// lets the editor take its input (an editor held in its work).
+constexpr DWORD kLastKeyLookMs = 2000;
+
+// A modifier held before the chord's last key: one the system may let go.
+bool HoldsModifier(const tKeys& keys)
+{
+    return std::any_of(keys.begin(), keys.end() - (keys.empty() ? 0 : 1), IsModifier);
+}
+
+// What the editor took since the mark, once it took a press of the chord's
+// last key (unsettled, looked for a while).
+std::vector<cJournalEntry> TakenOfChord(DWORD dwPid, LONG nMark, WORD vkLast, bool bSettled)
+{
+    const DWORD dwStart = GetTickCount();
+    for (;;) {
+        std::vector<cJournalEntry> taken = cInputJournal::Get().Since(dwPid, nMark);
+        const bool bLast = std::any_of(taken.begin(), taken.end(), [&](const cJournalEntry& e) {
+            return !e.bSent && (e.uMsg == WM_KEYDOWN || e.uMsg == WM_SYSKEYDOWN) && e.wParam == vkLast;
+        });
+        if (bLast || bSettled || GetTickCount() - dwStart >= kLastKeyLookMs) return taken;
+        Sleep(10);
+    }
+}
+
+}  // namespace
+
 bool cFrontInput::Keys(HWND hTarget, const tKeys& keys)
+{
+    // Only the journal of another process (the editor's) tells what its
+    // thread took.
+    DWORD dwPid = 0;
+    GetWindowThreadProcessId(hTarget, &dwPid);
+    std::string strNoJournal;
+    const bool bJournal = HoldsModifier(keys) && dwPid && dwPid != GetCurrentProcessId() &&
+                          cInputJournal::Get().Watch(hTarget, strNoJournal);
+    for (int nTry = 0;; ++nTry) {
+        const LONG nMark = bJournal ? cInputJournal::Get().Mark(dwPid) : 0;
+        if (!KeysOnce(hTarget, keys)) return false;
+        if (!bJournal) return true;
+        const std::vector<cJournalEntry> taken = TakenOfChord(dwPid, nMark, keys.back(), m_Settle != nullptr);
+        const std::string strLetGo = ChordLetGo(taken, keys);
+        if (strLetGo.empty()) return true;
+        if (nTry == 2) {
+            Miss(KeyNames(keys) + " at every try: " + strLetGo);
+            return false;
+        }
+        NoteChordMadeAgain(KeyNames(keys) + ": " + strLetGo, hTarget, taken);
+    }
+}
+
+bool cFrontInput::KeysOnce(HWND hTarget, const tKeys& keys)
 {
     for (int nTry = 0;; ++nTry) {
         std::vector<WORD> down;
@@ -324,7 +378,7 @@ bool cFrontInput::Button(HWND hTarget, DWORD dwFlags)
     return true;
 }
 
-bool cFrontInput::Click(HWND hTarget, POINT pt, bool bRight, int nClicks)
+bool cFrontInput::Click(HWND hTarget, POINT pt, bool bRight, int nClicks, bool bHoldLast)
 {
     if (!MoveTo(hTarget, pt)) return false;
     WaitPastDoubleClick(pt);
@@ -338,6 +392,7 @@ bool cFrontInput::Click(HWND hTarget, POINT pt, bool bRight, int nClicks)
             in.mi.dwFlags = dwFlags;
             inputs.push_back(in);
         }
+    if (bHoldLast) inputs.pop_back();
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     NotePress(pt);
     Settle();

@@ -55,8 +55,14 @@ public:
     bool BringToFront(HWND hTarget);
     // Keys pressed in order and let go in reverse, settled after each. The
     // target must be in front for every press; a key already down is let go
-    // whatever happens.
+    // whatever happens. A chord whose modifier the system let go before the
+    // editor took its last key, as the editor's input journal shows (see
+    // ChordLetGo), is made again, written and counted: the key taken alone
+    // had its own effect, and the chord goes on from there.
     bool Keys(HWND hTarget, const tKeys& keys);
+    // One try of the keys, with no look at what the editor took: for a
+    // step that tells a lost chord by its effect (KeysUntil).
+    bool KeysOnce(HWND hTarget, const tKeys& keys);
     // One key pressed or let go (a modifier held across other steps).
     bool Key(HWND hTarget, WORD vk, bool bUp);
     // Text as a keyboard layout or an input method hands it over: one
@@ -72,8 +78,8 @@ public:
     // where the pointer is, which must be over the target for a press.
     bool Button(HWND hTarget, DWORD dwFlags);
     // Pressed and let go at a point, nClicks times within the double-click
-    // time.
-    bool Click(HWND hTarget, POINT pt, bool bRight = false, int nClicks = 1);
+    // time; with bHoldLast the last press stays held (for Button to let go).
+    bool Click(HWND hTarget, POINT pt, bool bRight = false, int nClicks = 1, bool bHoldLast = false);
     // The wheel turned by notches (+ forward) where the pointer is.
     bool Wheel(HWND hTarget, int nNotches);
     // Lets the input sent so far be taken in.

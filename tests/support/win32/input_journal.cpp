@@ -1,5 +1,7 @@
 #include "support/win32/input_journal.h"
 
+#include <utility>
+
 #include "app/str_util.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/front_input.h"
@@ -208,6 +210,15 @@ bool IsKey(UINT uMsg) { return uMsg >= WM_KEYDOWN && uMsg <= WM_SYSKEYUP && uMsg
 
 }  // namespace
 
+std::string ModifierNames(uint32_t dwModifiers)
+{
+    tKeys keys;
+    for (const auto& m : {std::make_pair(kJournalCtrl, VK_CONTROL), std::make_pair(kJournalShift, VK_SHIFT),
+                          std::make_pair(kJournalAlt, VK_MENU)})
+        if (dwModifiers & m.first) keys.push_back(static_cast<WORD>(m.second));
+    return KeyNames(keys);
+}
+
 std::string DescribeWindow(HWND hWnd)
 {
     if (!hWnd) return "none";
@@ -238,6 +249,7 @@ std::string DescribeEntry(const cJournalEntry& e)
     } else if (IsKey(e.uMsg)) str += " " + KeyNames({static_cast<WORD>(e.wParam)});
     else if (e.uMsg == WM_CHAR || e.uMsg == WM_SYSCHAR || e.uMsg == WM_IME_CHAR) str += Format(" 0x%llx", e.wParam);
     else if (e.uMsg >= WM_NCLBUTTONDOWN && e.uMsg <= WM_NCMBUTTONDBLCLK) str += Format(" hit %llu", e.wParam);
+    if (!e.bSent && e.dwModifiers) str += " (" + ModifierNames(e.dwModifiers) + " down)";
     str += " to " + DescribeWindow(hWnd);
     if ((e.uMsg >= WM_KEYFIRST && e.uMsg <= WM_KEYLAST) || e.uMsg == WM_IME_CHAR)
         str += e.bInReach ? " (in key reach)" : " (OUT OF KEY REACH: the editor's stray-key filter takes it)";

@@ -82,9 +82,11 @@ private:
     std::string m_strWhy;
 };
 
-// A message of the journal as a line: the message, the key or the point,
-// its window (and whether it was in the user's key reach), the focus and
-// the active window then.
+// A message of the journal as a line: the message, the key or the point
+// (and the modifiers down then), its window (and whether it was in the
+// user's key reach), the focus and the active window then.
 std::string DescribeEntry(const cJournalEntry& e);
+// The modifiers of eJournalModifier bits by their keys' names.
+std::string ModifierNames(uint32_t dwModifiers);
 // A window as the logs name it: its title or text, class and ID.
 std::string DescribeWindow(HWND hWnd);

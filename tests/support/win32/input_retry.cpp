@@ -1,11 +1,13 @@
 #include "support/win32/input_retry.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "app/str_util.h"
+#include "support/win32/dialog_driver.h"
 #include "support/win32/front_input.h"
 #include "support/win32/input_journal.h"
 
@@ -51,6 +53,12 @@ bool IsPress(UINT uMsg, DWORD dwButtonDown)
     if (dwButtonDown == MOUSEEVENTF_RIGHTDOWN)
         return uMsg == WM_RBUTTONDOWN || uMsg == WM_RBUTTONDBLCLK || uMsg == WM_NCRBUTTONDOWN || uMsg == WM_NCRBUTTONDBLCLK;
     return uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONDBLCLK || uMsg == WM_NCLBUTTONDOWN || uMsg == WM_NCLBUTTONDBLCLK;
+}
+
+bool IsRelease(UINT uMsg, DWORD dwButtonUp)
+{
+    if (dwButtonUp == MOUSEEVENTF_RIGHTUP) return uMsg == WM_RBUTTONUP || uMsg == WM_NCRBUTTONUP;
+    return uMsg == WM_LBUTTONUP || uMsg == WM_NCLBUTTONUP;
 }
 
 // What the editor did to its windows that can end the mode of the window in
@@ -101,7 +109,50 @@ std::string NotLostLine(const cJournalEntry& cancel, const std::string& strWhy)
     return "  not the system's cancel: " + DescribeEntry(cancel) + "; " + strWhy + "\n";
 }
 
+uint32_t ModifierBit(WORD vk)
+{
+    switch (vk) {
+    case VK_CONTROL: return kJournalCtrl;
+    case VK_SHIFT: return kJournalShift;
+    case VK_MENU: return kJournalAlt;
+    default: return 0;
+    }
+}
+
+// The character the key's press became, when the journal holds one right
+// after it (its translation).
+std::string CharacterOf(const std::vector<cJournalEntry>& taken, size_t nDown)
+{
+    for (size_t n = nDown + 1; n < taken.size(); ++n) {
+        const cJournalEntry& e = taken[n];
+        if (e.bSent) continue;
+        if (e.uMsg == WM_CHAR || e.uMsg == WM_SYSCHAR) return Format(", the character 0x%llx", e.wParam);
+        break;
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string ChordLetGo(const std::vector<cJournalEntry>& taken, const tKeys& keys)
+{
+    uint32_t dwHeld = 0;
+    for (size_t n = 0; n + 1 < keys.size(); ++n) dwHeld |= ModifierBit(keys[n]);
+    if (!dwHeld) return {};
+    std::string strLetGo;
+    for (size_t n = 0; n < taken.size(); ++n) {
+        const cJournalEntry& e = taken[n];
+        if (e.bSent || !IsKeyDown(e.uMsg) || e.wParam != keys.back()) continue;
+        const uint32_t dwUp = dwHeld & ~e.dwModifiers;
+        if (!dwUp) return {};
+        if (strLetGo.empty())
+            strLetGo = "the system let go of " + ModifierNames(dwUp) + " on the way: the editor took " +
+                       KeyNames({keys.back()}) + " with " + ModifierNames(dwUp) + " up (" +
+                       (e.dwModifiers ? ModifierNames(e.dwModifiers) + "+" : std::string()) + KeyNames({keys.back()}) +
+                       CharacterOf(taken, n) + ")";
+    }
+    return strLetGo;
+}
 
 std::string InputState(HWND hTarget)
 {
@@ -201,12 +252,14 @@ bool cInputTry::KeysMayGoAgain(const tKeys& keys)
         }
         bAll = bAll && bDown && bUp;
     }
-    return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go", lpCancelled ? lpCancelled : "", strNotLost);
+    const std::string strLost = lpCancelled ? lpCancelled : bAll ? ChordLetGo(taken, keys) : "";
+    return MayGoAgain(bAll, KeyNames(keys) + " pressed and let go", strLost, strNotLost);
 }
 
 bool cInputTry::KeysTaken(const tKeys& keys) const
 {
     const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    if (!ChordLetGo(taken, keys).empty()) return false;
     return std::all_of(keys.begin(), keys.end(), [&](WORD vk) {
         bool bDown = false;
         for (const cJournalEntry& e : taken) {
@@ -229,6 +282,14 @@ bool cInputTry::PressMayGoAgain(DWORD dwButtonDown)
 {
     return MayGoAgain(PressTaken(dwButtonDown),
                       dwButtonDown == MOUSEEVENTF_RIGHTDOWN ? "the right button pressed" : "the left button pressed");
+}
+
+bool cInputTry::ReleaseMayGoAgain(DWORD dwButtonUp)
+{
+    const std::vector<cJournalEntry> taken = cInputJournal::Get().Since(m_dwPid, m_nMark);
+    const bool bTaken = std::any_of(taken.begin(), taken.end(),
+                                    [&](const cJournalEntry& e) { return !e.bSent && IsRelease(e.uMsg, dwButtonUp); });
+    return MayGoAgain(bTaken, dwButtonUp == MOUSEEVENTF_RIGHTUP ? "the right button let go" : "the left button let go");
 }
 
 bool cInputTry::Cancelled(DWORD dwButtonDown, UINT uBegun, bool bToRelease, bool& bPressed, std::string& strNotLost) const
@@ -319,10 +380,13 @@ bool KeysUntil(cFrontInput& input, HWND hTarget, const tKeys& keys, const cEffec
     cInputTry step("keys that open or change a window", hTarget,
                    KeyNames(keys) + " to " + DescribeWindow(hTarget) + ": " + effect.strWhat);
     for (;;) {
-        if (!input.Keys(hTarget, keys)) return false;
+        // The step itself tells a chord that reached the editor without its
+        // modifier, by the effect that did not come.
+        if (!input.KeysOnce(hTarget, keys)) return false;
         if (WaitForEffect(input, effect, [&] { return step.KeysTaken(keys); })) return true;
         NoteShown(step, effect);
         if (!step.KeysMayGoAgain(keys)) return false;
+        if (effect.again) effect.again();
     }
 }
 
@@ -346,7 +410,55 @@ void NoteModifierPressedAgain(const std::string& strWhat, HWND hTarget)
           "  " + strWhat + "\n  now: " + InputState(hTarget) + "\n");
 }
 
+void NoteChordMadeAgain(const std::string& strWhat, HWND hTarget, const std::vector<cJournalEntry>& taken)
+{
+    std::string strLog = "  " + strWhat + "; it is made again\n  now: " + InputState(hTarget) + "\n";
+    for (const cJournalEntry& e : taken)
+        strLog += (e.bSent ? "  then it handled: " : "  the editor took: ") + DescribeEntry(e) + "\n";
+    CountRetry("a chord whose modifier the system let go made again", strLog);
+}
+
+namespace {
+
+constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
+
+}  // namespace
+
+int SheetPageShown(HWND hSheet)
+{
+    DWORD_PTR dwPage = static_cast<DWORD_PTR>(-1);
+    SendMessageTimeoutA(GetDlgItem(hSheet, kSheetTab), TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 2000, &dwPage);
+    return static_cast<int>(dwPage);
+}
+
+bool TurnPageByKeys(cFrontInput& input, HWND hSheet, const tKeys& keys, int nStep)
+{
+    DWORD_PTR dwPages = 0;
+    SendMessageTimeoutA(GetDlgItem(hSheet, kSheetTab), TCM_GETITEMCOUNT, 0, 0, SMTO_NORMAL, 2000, &dwPages);
+    const int nPages = static_cast<int>(dwPages);
+    const int nFirst = SheetPageShown(hSheet);
+    if (nPages < 1 || nFirst < 0) {
+        ADD_FAILURE() << WindowText(hSheet) << " shows no page of a property sheet";
+        return false;
+    }
+    int nFrom = nFirst;
+    const auto to = [&] { return ((nFrom + nStep) % nPages + nPages) % nPages; };
+    cEffect turned{"turns page " + std::to_string(nFirst) + " to page " + std::to_string(to()),
+                   [&] { return SheetPageShown(hSheet) == to(); }, [&] {
+                       return "page " + std::to_string(SheetPageShown(hSheet)) +
+                              (nFrom == nFirst ? "" : Format(" (the try made again turns page %d to page %d)", nFrom, to()));
+                   }};
+    turned.again = [&] { nFrom = SheetPageShown(hSheet); };
+    return KeysUntil(input, hSheet, keys, turned);
+}
+
 const std::map<std::string, int>& RetryCounts() { return Counts(); }
+
+int RetryCount(const std::string& strKind)
+{
+    const auto it = Counts().find(strKind);
+    return it == Counts().end() ? 0 : it->second;
+}
 
 std::string RetrySummary()
 {

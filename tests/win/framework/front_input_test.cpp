@@ -1,12 +1,14 @@
 // The tests' real input: a key goes to its target only once the target is
 // the window in front (a window behind another is brought up first, a
 // disabled one never, and the step fails saying so); a single click next to
-// the last one is never taken for the second half of a double click.
+// the last one is never taken for the second half of a double click; the
+// editor's journal tells a chord whose modifier was let go on the way.
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "support/win32/input_retry.h"
 #include "win_test_util.h"
 
 namespace {
@@ -110,6 +112,41 @@ TEST(FrontInputKeys, OnlyTheModifiersLetGoAreHeldAgain)
         const auto isDown = [&](WORD vk) { return std::find(r.down.begin(), r.down.end(), vk) != r.down.end(); };
         EXPECT_EQ(KeysToHoldAgain(r.held, isDown), r.again) << r.lpWhat;
     }
+}
+
+// What the editor's journal shows of a chord: its last key taken with a
+// modifier of the chord up is a chord the machine let go of on the way;
+// taken whole once, or its last key never taken, it is not.
+TEST(FrontInputKeys, AChordIsLetGoWhenItsLastKeyWasTakenWithAModifierUp)
+{
+    const auto key = [](UINT uMsg, WPARAM vk, uint32_t dwModifiers) {
+        cJournalEntry e = {};
+        e.uMsg = uMsg;
+        e.wParam = vk;
+        e.dwModifiers = dwModifiers;
+        return e;
+    };
+    const cJournalEntry ctrl = key(WM_KEYDOWN, VK_CONTROL, kJournalCtrl);
+    const struct {
+        const char* lpWhat;
+        tKeys keys;
+        std::vector<cJournalEntry> taken;
+        bool bLetGo;
+    } rows[] = {
+        {"Ctrl+N whole", {VK_CONTROL, 'N'}, {ctrl, key(WM_KEYDOWN, 'N', kJournalCtrl)}, false},
+        {"Ctrl let go before N", {VK_CONTROL, 'N'}, {ctrl, key(WM_KEYDOWN, 'N', 0), key(WM_CHAR, 'n', 0)}, true},
+        {"N never taken", {VK_CONTROL, 'N'}, {ctrl}, false},
+        {"let go, then whole", {VK_CONTROL, 'N'},
+         {ctrl, key(WM_KEYDOWN, 'N', 0), ctrl, key(WM_KEYDOWN, 'N', kJournalCtrl)}, false},
+        {"Shift let go of Ctrl+Shift+Tab", {VK_CONTROL, VK_SHIFT, VK_TAB},
+         {ctrl, key(WM_KEYDOWN, VK_SHIFT, kJournalCtrl | kJournalShift), key(WM_KEYDOWN, VK_TAB, kJournalCtrl)}, true},
+        {"Alt+F4 whole", {VK_MENU, VK_F4}, {key(WM_SYSKEYDOWN, VK_F4, kJournalAlt)}, false},
+        {"Alt let go before F4", {VK_MENU, VK_F4}, {key(WM_KEYDOWN, VK_F4, 0)}, true},
+        {"a key with no modifier", {VK_TAB}, {key(WM_KEYDOWN, VK_TAB, 0)}, false},
+    };
+    for (const auto& r : rows) EXPECT_EQ(!ChordLetGo(r.taken, r.keys).empty(), r.bLetGo) << r.lpWhat;
+    EXPECT_EQ(ChordLetGo(rows[1].taken, rows[1].keys),
+              "the system let go of Control on the way: the editor took N with Control up (N, the character 0x6e)");
 }
 
 }  // namespace

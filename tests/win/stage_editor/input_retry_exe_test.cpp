@@ -16,17 +16,11 @@ namespace {
 
 constexpr const char* kJournalCheck = "the journal's own check";
 
-int Counted(const std::string& strKind)
-{
-    const auto it = RetryCounts().find(strKind);
-    return it == RetryCounts().end() ? 0 : it->second;
-}
-
 TEST_F(StageEditorExe, InputIsMadeAgainOnlyWhenItNeverReachedTheEditor)
 {
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, kTitle));
-    const int nBefore = Counted(kJournalCheck);
+    const int nBefore = RetryCount(kJournalCheck);
     {
         // Nothing sent: nothing reached the editor.
         cInputTry keys(kJournalCheck, s.Stage(), "Shift never sent");
@@ -34,7 +28,7 @@ TEST_F(StageEditorExe, InputIsMadeAgainOnlyWhenItNeverReachedTheEditor)
         cInputTry press(kJournalCheck, s.Stage(), "the left button never pressed");
         EXPECT_TRUE(press.PressMayGoAgain(MOUSEEVENTF_LEFTDOWN));
     }
-    EXPECT_EQ(Counted(kJournalCheck), nBefore + 2);
+    EXPECT_EQ(RetryCount(kJournalCheck), nBefore + 2);
     {
         // Shift alone, which the stage window takes and does nothing with.
         cInputTry keys(kJournalCheck, s.Stage(), "Shift sent");
@@ -46,15 +40,15 @@ TEST_F(StageEditorExe, InputIsMadeAgainOnlyWhenItNeverReachedTheEditor)
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(press.PressMayGoAgain(MOUSEEVENTF_LEFTDOWN)),
                                 "the editor received the input");
     }
-    EXPECT_EQ(Counted(kJournalCheck), nBefore + 2) << "what reached the editor is never made again";
+    EXPECT_EQ(RetryCount(kJournalCheck), nBefore + 2) << "what reached the editor is never made again";
     // Keys that should change a window, which the stage window takes and
     // does nothing with: the step fails with what the editor took, once.
-    const int nKeys = Counted("keys that open or change a window");
+    const int nKeys = RetryCount("keys that open or change a window");
     EXPECT_NONFATAL_FAILURE(
         EXPECT_FALSE(s.KeysUntil(s.Stage(), {VK_SHIFT}, {"changes nothing", [] { return false; }, nullptr, 3000})),
         "the editor received the input and did not do what was asked: keys that open or change a "
         "window of Shift");
-    EXPECT_EQ(Counted("keys that open or change a window"), nKeys) << "nothing made again";
+    EXPECT_EQ(RetryCount("keys that open or change a window"), nKeys) << "nothing made again";
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
@@ -133,14 +127,14 @@ TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove
     const HWND hPalette = s.Window("[コモン]ブロックパレット");
     ASSERT_TRUE(hPalette);
     const auto moving = [&] { return InMode(hStage, GUI_INMOVESIZE); };
-    const int nBefore = Counted(kJournalCheck);
+    const int nBefore = RetryCount(kJournalCheck);
     {
         cInputTry press(kJournalCheck, hStage, "a click on the caption");
         s.ClickCaption(hStage);
         s.Settle();
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(press.MovePressMayGoAgain()), "the editor received the input");
     }
-    EXPECT_EQ(Counted(kJournalCheck), nBefore);
+    EXPECT_EQ(RetryCount(kJournalCheck), nBefore);
     int nSystems = 0, nRow = 0;
     for (const cCancelRow& r : CancelRows(hStage, hPalette, s.Toolbar(), false)) {
         SCOPED_TRACE(r.lpWhat);
@@ -186,7 +180,7 @@ TEST_F(StageEditorExe, ACaptionPressIsMadeAgainOnlyWhenTheSystemCancelledItsMove
         }
         EXPECT_TRUE(WaitFor([&] { return !moving(); }));
     }
-    EXPECT_EQ(Counted(kJournalCheck), nBefore + nSystems);
+    EXPECT_EQ(RetryCount(kJournalCheck), nBefore + nSystems);
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
@@ -203,7 +197,7 @@ TEST_F(StageEditorExe, AnAltTheSystemCancelledIsMadeAgain)
     const HWND hPalette = s.Window("[コモン]ブロックパレット");
     ASSERT_TRUE(hPalette);
     const auto inMenu = [&] { return InMode(hStage, GUI_INMENUMODE); };
-    const int nBefore = Counted(kJournalCheck);
+    const int nBefore = RetryCount(kJournalCheck);
     int nSystems = 0;
     for (const bool bMenuSelected : {false, true}) {
         // An activation ends a menu loop itself, before any cancel: its row
@@ -238,7 +232,7 @@ TEST_F(StageEditorExe, AnAltTheSystemCancelledIsMadeAgain)
             EXPECT_TRUE(WaitFor([&] { return !inMenu(); }));
         }
     }
-    EXPECT_EQ(Counted(kJournalCheck), nBefore + nSystems);
+    EXPECT_EQ(RetryCount(kJournalCheck), nBefore + nSystems);
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }
 
