@@ -6,7 +6,7 @@ packages=(
   cmake make ninja-build g++ googletest libgtest-dev libgmock-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xauth imagemagick fonts-ipafont-gothic fonts-vlgothic locales libstb-dev
-  clang libclang-rt-14-dev ccache
+  clang libclang-rt-14-dev ccache lld
 )
 missing=()
 for p in "${packages[@]}"; do

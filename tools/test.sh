@@ -4,12 +4,18 @@
 # the native and fuzz builds with the native tests and a short run of every
 # fuzz target (about a minute). Exits non-zero when a build or any test
 # fails.
-# TARVENOL_JOBS, when set, caps the compile and test jobs (default: the cores).
+# TARVENOL_JOBS, when set, caps the compile and test jobs (default: the
+# cores; the Windows programs run twice as many).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" || exit 1
+echo "== installs: $SECONDS s =="
 mkdir -p "$root/build"
 jobs=${TARVENOL_JOBS:-$(nproc)}
+# A Windows program spends most of its time waiting for the editor's
+# windows (the suite's CPU time is about a third of its programs' time):
+# twice as many run side by side as there are cores.
+win_jobs=$((jobs * 2))
 status=0
 
 # The Windows build and its suite are the longest path: the native and fuzz
@@ -35,11 +41,17 @@ side() {
   fi
   local fuzz_jobs=$(( jobs >= 3 ? 3 : 2 )) native_pid=
   if [ $native_ok = 1 ]; then
-    (cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs" > "$root/build/native-ctest.log" 2>&1) &
+    (start=$SECONDS
+     cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs" > "$root/build/native-ctest.log" 2>&1
+     rc=$?
+     echo "== native tests: $((SECONDS - start)) s ==" >> "$root/build/native-ctest.log"
+     exit $rc) &
     native_pid=$!
   fi
   if [ $fuzz_ok = 1 ]; then
+    start=$SECONDS
     (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$fuzz_jobs" > "$root/build/fuzz-ctest.log" 2>&1) || rc=1
+    echo "== fuzz targets, short runs: $((SECONDS - start)) s ==" >> "$root/build/fuzz-ctest.log"
   fi
   if [ -n "$native_pid" ]; then wait $native_pid || rc=1; fi
   echo "== native tests =="
@@ -69,7 +81,7 @@ export TARVENOL_WINEPREFIX="$root/build/windows/wineprefix"
 "$root/tools/wine-prefix.sh" || status=1
 # Under Wine's heap checking: the nearest thing to a sanitizer the Windows
 # build has.
-(cd "$root/build/windows" && WINEDEBUG=warn+heap ctest --output-on-failure -j"$jobs") |
+(cd "$root/build/windows" && WINEDEBUG=warn+heap ctest --output-on-failure -j"$win_jobs") |
   tee "$root/build/windows-ctest.log" || status=1
 echo "== windows tests: $((SECONDS - start)) s =="
 

@@ -30,8 +30,8 @@ constexpr cBindRow kFlowOpRows[] = {
 };
 
 // The list's accelerator table and popup menu.
-constexpr u16 kCondAccel = 108;
-constexpr u16 kCondMenu = 115;
+constexpr u16 kOpCondAccel = 108;
+constexpr u16 kOpCondMenu = 115;
 constexpr u32 kSubList = 1;
 constexpr u32 kCondListSet = 1;
 
@@ -59,7 +59,7 @@ public:
         cCmdDlgBase::OnInitDialog(wParam, lParam);
         if (const cCondList* lpConds = BoundCondList()) m_Work = lpConds->m_Items;
         CreateCtrls(m_List);
-        List().SetAccelMenu(kCondAccel, kCondMenu, kSubList, kCondListSet);
+        List().SetAccelMenu(kOpCondAccel, kOpCondMenu, kSubList, kCondListSet);
         List().FillRows();
     }
 

@@ -42,7 +42,7 @@ constexpr cBindRow kAnimeSoundRows[] = {
 };
 // Rows the shot and the sword share: the look, the faction, the size, the
 // hit and the drop.
-constexpr cBindRow kHitRows[] = {
+constexpr cBindRow kShotHitRows[] = {
     Edit(1256, ShotField<&cEdShot::m_nZ>(), 0, 7, 1257),
     Check(1147, ShotField<&cEdShot::m_bTransparent>()),
     Edit(1261, ShotField<&cEdShot::m_nForce>(), 0, 7, 1262),
@@ -65,7 +65,7 @@ void NewSwordCommand(cCommand& cmd)
     cmd.m_wSound = 1;
 }
 
-void NewTimedCommand(cCommand& cmd)
+void NewTimedSwordCommand(cCommand& cmd)
 {
     cmd.m_wTime = 1;
     NewSwordCommand(cmd);
@@ -110,7 +110,7 @@ constexpr cBindRow kShotOwnRows[] = {
     Check(1150, ShotField<&cEdShot::m_bPierceChara>()),
     Check(1159, ShotField<&cEdShot::m_bPierceBlockChara>()),
 };
-constexpr auto kShotRows = JoinRows(kTimeRows, kFormationRows, kAnimeSoundRows, kHitRows, kShotOwnRows);
+constexpr auto kShotRows = JoinRows(kTimeRows, kFormationRows, kAnimeSoundRows, kShotHitRows, kShotOwnRows);
 
 void NewShot(cSubRecords& records)
 {
@@ -154,7 +154,7 @@ const cCmdDlgDesc kShotDlg = CmdDlg(0, 11, 209, kShotRows)
                                  .Refresh(ShotRefresh)
                                  .With(kShotBehaviours)
                                  .Needs(kNeedShot, NewShot)
-                                 .NewCommand(NewTimedCommand);
+                                 .NewCommand(NewTimedSwordCommand);
 
 // 224 "ソード": the time is the sword type's.
 constexpr cBindRow kSwordOwnRows[] = {
@@ -162,7 +162,7 @@ constexpr cBindRow kSwordOwnRows[] = {
     kTimeRow,
     Combo(1221, ShotField<&cEdShot::m_nAim>(), DbRows(eDbTable::SwordType, 0, nullptr, 3, 1)),
 };
-constexpr auto kSwordRows = JoinRows(kSwordOwnRows, kAnimeSoundRows, kHitRows);
+constexpr auto kSwordRows = JoinRows(kSwordOwnRows, kAnimeSoundRows, kShotHitRows);
 
 void NewSword(cSubRecords& records)
 {
@@ -235,7 +235,7 @@ const cCmdDlgDesc kBlockSummonDlg = CmdDlg(0, 13, 258, kBlockSummonRows)
                                         .Refresh(BlockSummonRefresh)
                                         .With(kSummonBehaviours)
                                         .Needs(kNeedShot, NewBlockSummon)
-                                        .NewCommand(NewTimedCommand);
+                                        .NewCommand(NewTimedSwordCommand);
 
 // 256 "キャラ召喚".
 constexpr cBindRow kCharaSummonOwnRows[] = {
@@ -260,7 +260,7 @@ const cCmdDlgDesc kCharaSummonDlg = CmdDlg(0, 14, 256, kCharaSummonRows)
                                         .Refresh(CharaSummonRefresh)
                                         .With(kCharaSummonBehaviours)
                                         .Needs(kNeedShot, NewCharaSummon)
-                                        .NewCommand(NewTimedCommand);
+                                        .NewCommand(NewTimedSwordCommand);
 
 // 257 "アイテム召喚".
 constexpr auto kItemSummonRows = JoinRows(kTimeRows, kFormationRows, kAnimeSoundRows, kSummonRows, kLifetimeRows);
@@ -277,7 +277,7 @@ const cCmdDlgDesc kItemSummonDlg = CmdDlg(0, 15, 257, kItemSummonRows)
                                        .Refresh(ItemSummonRefresh)
                                        .With(kSummonBehaviours)
                                        .Needs(kNeedShot, NewItemSummon)
-                                       .NewCommand(NewTimedCommand);
+                                       .NewCommand(NewTimedSwordCommand);
 
 // 239 "メッセージ": the text of 29 lines of 39 characters; OK runs the
 // command in parallel unless the game pauses. The variable lists are for

@@ -40,6 +40,13 @@ eFileProblem VersionProblemOf(const std::string& strPath);
 
 // One line that tells the reason.
 const char* FileProblemText(eFileProblem eProblem);
+// A file that failed for that reason may be put back from the timed
+// backup: it is missing or can't be used, not only held by another
+// program, nor a newer program's.
+inline bool MayRestore(eFileProblem eWhy)
+{
+    return eWhy != eFileProblem::kNewer && eWhy != eFileProblem::kInUse && eWhy != eFileProblem::kUnopenable;
+}
 // Why a file could not be written over or moved to, as far as the disk
 // tells of the file itself (held, read-only, a folder in its place).
 const char* WriteProblemText(const std::string& strName);

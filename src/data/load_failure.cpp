@@ -19,11 +19,6 @@ const char* HintFor(eFileProblem eWhy)
            "このファイルのデータは初期状態に戻ります。";
 }
 
-bool MayRestore(eFileProblem eWhy)
-{
-    return eWhy != eFileProblem::kNewer && eWhy != eFileProblem::kInUse && eWhy != eFileProblem::kUnopenable;
-}
-
 }  // namespace
 
 void ReportLoadFailure(const std::string& strName, eFileProblem eWhy)

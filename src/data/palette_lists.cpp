@@ -16,18 +16,6 @@ void ClearFlags(std::vector<D>& list)
     for (D& entry : list) std::fill(entry.m_bbInherit.begin(), entry.m_bbInherit.end(), 0);
 }
 
-template <class D>
-void FirstChecks(std::vector<D>& list)
-{
-    for (D& entry : list) entry.Validate();
-}
-
-template <class D>
-void SecondChecks(std::vector<D>& list)
-{
-    for (D& entry : list) ValidateEntryRefs(entry);
-}
-
 }  // namespace
 
 bool cPaletteLists::Load(cDataReader& file)
@@ -52,16 +40,16 @@ void cPaletteLists::ResetEmptyEntries()
 
 void cPaletteLists::ValidateFirst()
 {
-    FirstChecks(m_vBlock);
-    FirstChecks(m_vChara);
-    FirstChecks(m_vItem);
+    ValidateEach(m_vBlock);
+    ValidateEach(m_vChara);
+    ValidateEach(m_vItem);
 }
 
 void cPaletteLists::ValidateSecond()
 {
-    SecondChecks(m_vBlock);
-    SecondChecks(m_vChara);
-    SecondChecks(m_vItem);
+    ValidateRefsOfEach(m_vBlock);
+    ValidateRefsOfEach(m_vChara);
+    ValidateRefsOfEach(m_vItem);
 }
 
 void cPaletteLists::ValidateAll()

@@ -20,6 +20,19 @@ inline void ValidateEntryRefs(cEdBlock& block) { block.ValidateItemRef(); }
 inline void ValidateEntryRefs(cEdChara& chara) { chara.ValidateRefs(); }
 inline void ValidateEntryRefs(cEdItem& item) { item.ValidateRefs(); }
 
+// The first check (Validate) and the second of every entry of a list or
+// grid.
+template <class D>
+void ValidateEach(std::vector<D>& list)
+{
+    for (D& entry : list) entry.Validate();
+}
+template <class D>
+void ValidateRefsOfEach(std::vector<D>& list)
+{
+    for (D& entry : list) ValidateEntryRefs(entry);
+}
+
 // The default of an entry type, as entry 0 of a palette list holds it.
 inline void ResetEntry(cEdBlock& block) { block.Init(); }
 inline void ResetEntry(cEdChara& chara) { chara.SetDefault(); }

@@ -7,17 +7,17 @@ public:
     u32 Count(ePaletteList) const override { return kUnknownCount; }
 };
 
-const cPaletteRefs* s_lpRefs = nullptr;
+const cPaletteRefs* s_lpPaletteRefs = nullptr;
 
 }  // namespace
 
 const cPaletteRefs& PaletteRefs()
 {
     static const cNoPalettes s_NoPalettes;
-    return s_lpRefs ? *s_lpRefs : s_NoPalettes;
+    return s_lpPaletteRefs ? *s_lpPaletteRefs : s_NoPalettes;
 }
 
-void SetPaletteRefs(const cPaletteRefs* lpRefs) { s_lpRefs = lpRefs; }
+void SetPaletteRefs(const cPaletteRefs* lpRefs) { s_lpPaletteRefs = lpRefs; }
 
 ePaletteList PaletteListOf(eEntryType eType, bool bStage)
 {

@@ -33,11 +33,6 @@ bool KeepDamagedFile(const std::string& strPath)
     return true;
 }
 
-bool MayRestore(eFileProblem eWhy)
-{
-    return eWhy != eFileProblem::kNewer && eWhy != eFileProblem::kInUse && eWhy != eFileProblem::kUnopenable;
-}
-
 }  // namespace
 
 eSettingsLoad LoadEditorSettings(cEdData& settings)

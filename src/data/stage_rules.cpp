@@ -11,20 +11,6 @@
 
 namespace {
 
-bool IsPlayer(const cEdChara& chara) { return !chara.IsEmpty() && chara.m_cControl == 0; }
-
-template <class D>
-void FirstChecks(std::vector<D>& grid)
-{
-    for (D& entry : grid) entry.Validate();
-}
-
-template <class D>
-void SecondChecks(std::vector<D>& grid)
-{
-    for (D& entry : grid) ValidateEntryRefs(entry);
-}
-
 // Both checks of every placed entry. An empty cell holds nothing that is
 // written or shown, so a grid of 262,144 cells per layer checks only the
 // cells in use.
@@ -101,7 +87,7 @@ cCellPos cStage::FindPlayer() const
 {
     for (u32 y = 0; y < m_dwHeight; ++y)
         for (u32 x = 0, c = CellOf(0, y); x < m_dwWidth; ++x, ++c)
-            if (IsPlayer(m_vCharaGrid[c])) return cCellPos{x, y};
+            if (m_vCharaGrid[c].IsPlayer()) return cCellPos{x, y};
     return cCellPos();
 }
 
@@ -110,7 +96,7 @@ void cStage::KeepSinglePlayer(cCellWatch* lpWatch)
     std::vector<u32> players;
     for (u32 y = 0; y < m_dwHeight; ++y)
         for (u32 x = 0, c = CellOf(0, y); x < m_dwWidth; ++x, ++c)
-            if (IsPlayer(m_vCharaGrid[c])) players.push_back(c);
+            if (m_vCharaGrid[c].IsPlayer()) players.push_back(c);
     if (players.size() < 2) return;
     players.pop_back();
     for (u32 c : players) {
@@ -164,14 +150,14 @@ void cStage::ValidateRefs(bool bItemRefs)
 {
     const cPaletteScope scope = OwnPalette();
     m_Palette.ValidateFirst();
-    FirstChecks(m_vBlockGrid);
-    FirstChecks(m_vCharaGrid);
-    FirstChecks(m_vItemGrid);
+    ValidateEach(m_vBlockGrid);
+    ValidateEach(m_vCharaGrid);
+    ValidateEach(m_vItemGrid);
     if (!bItemRefs) return;
     m_Palette.ValidateSecond();
-    SecondChecks(m_vBlockGrid);
-    SecondChecks(m_vCharaGrid);
-    SecondChecks(m_vItemGrid);
+    ValidateRefsOfEach(m_vBlockGrid);
+    ValidateRefsOfEach(m_vCharaGrid);
+    ValidateRefsOfEach(m_vItemGrid);
 }
 
 // Stage palette entries that inherit from the common palette pass the new

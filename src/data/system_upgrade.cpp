@@ -68,7 +68,7 @@ struct cMemberValue {
     u32 dwValue;
 };
 
-struct cStep {
+struct cUpgradeStep {
     u32 dwFrom;   // the step applies to files of versions dwFrom ..
     u32 dwBelow;  // .. dwBelow - 1
     cMemberValue aSet[4];
@@ -76,7 +76,7 @@ struct cStep {
 };
 
 // In the order they run; each works on what the earlier ones left.
-const cStep kSteps[] = {
+const cUpgradeStep kUpgradeSteps[] = {
     {0, 113, {{8, 0}}, nullptr},
     {0, 157, {{14, 0}}, nullptr},
     {0, 167, {{23, 1}, {24, 1}, {27, 1}, {28, 1}}, nullptr},
@@ -230,7 +230,7 @@ void FitTo(std::vector<T>& vec, const std::vector<T>& defaults)
 
 void cSystem::Upgrade(u32 dwVersion)
 {
-    for (const cStep& step : kSteps) {
+    for (const cUpgradeStep& step : kUpgradeSteps) {
         if (dwVersion < step.dwFrom || dwVersion >= step.dwBelow) continue;
         for (const cMemberValue& set : step.aSet) {
             if (!set.nMember) break;

@@ -19,16 +19,16 @@
 
 namespace {
 
-constexpr s16 kOffsetLimit = 640;
-constexpr s32 kMarkSheet = 4;
+constexpr s16 kItemOffsetLimit = 640;
+constexpr s32 kItemMarkSheet = 4;
 constexpr u32 kEffectSet = 1;
 constexpr size_t kGraphicRow = 4;
 
 // The effect list's keys and menu: cut, copy, paste, insert, delete.
-constexpr u16 kEffectAccel = 108, kAccelCut = 40009, kAccelCopy = 40001, kAccelPaste = 40007, kAccelInsert = 40033,
-              kAccelDelete = 40032;
-constexpr u16 kEffectMenu = 115, kMenuCut = 40038, kMenuCopy = 40039, kMenuPaste = 40040, kMenuInsert = 40042,
-              kMenuDelete = 40043;
+constexpr u16 kEffectAccel = 108, kEffectAccelCut = 40009, kEffectAccelCopy = 40001, kEffectAccelPaste = 40007, kEffectAccelInsert = 40033,
+              kEffectAccelDelete = 40032;
+constexpr u16 kEffectMenu = 115, kEffectMenuCut = 40038, kEffectMenuCopy = 40039, kEffectMenuPaste = 40040, kEffectMenuInsert = 40042,
+              kEffectMenuDelete = 40043;
 
 }  // namespace
 
@@ -110,8 +110,8 @@ void cItemPage1::BindCtrls()
     m_Numbers[1].Set(kIdFrame, &it.m_wFrame, 0, 999, 1039, 1);
     m_Numbers[2].Set(kIdMark, &it.m_wIcon, 0, 119, 1047, 1);
     m_Offsets.resize(2);
-    m_Offsets[0].Set(1040, &it.m_sOffsetX, -kOffsetLimit, kOffsetLimit, 1045, 1);
-    m_Offsets[1].Set(1048, &it.m_sOffsetY, -kOffsetLimit, kOffsetLimit, 1049, 1);
+    m_Offsets[0].Set(1040, &it.m_sOffsetX, -kItemOffsetLimit, kItemOffsetLimit, 1045, 1);
+    m_Offsets[1].Set(1048, &it.m_sOffsetY, -kItemOffsetLimit, kItemOffsetLimit, 1049, 1);
     m_Bytes.resize(1);
     m_Bytes[0].Set(1256, &it.m_cZ, 0, 7, 1257, 1);
     for (u16 wId : {kIdGraphicPick, kIdMarkPick}) {
@@ -197,7 +197,7 @@ void cItemPage1::OnPickMark()
 {
     auto& mark = m_Numbers[2];
     u16 wPicked = mark.ParseText();
-    if (RunGraphicPicker(&wPicked, kMarkSheet, this, &mark)) mark.SetValue(wPicked, true);
+    if (RunGraphicPicker(&wPicked, kItemMarkSheet, this, &mark)) mark.SetValue(wPicked, true);
     DrawPreviews();
 }
 
@@ -262,8 +262,8 @@ void cItemPage2::SetUpCtrls()
     CreateCtrls(m_Checks);
     CreateList(m_Effects[0]);
     cCtrlList<cCommand>& list = m_Effects[0];
-    list.SetAccelIds(kEffectAccel, kAccelCut, kAccelCopy, kAccelPaste, 0, 0, 0, kAccelDelete);
-    list.SetPopupMenu(kEffectMenu, kMenuCut, kMenuCopy, kMenuPaste, 0, 0, 0, kMenuDelete);
+    list.SetAccelIds(kEffectAccel, kEffectAccelCut, kEffectAccelCopy, kEffectAccelPaste, 0, 0, 0, kEffectAccelDelete);
+    list.SetPopupMenu(kEffectMenu, kEffectMenuCut, kEffectMenuCopy, kEffectMenuPaste, 0, 0, 0, kEffectMenuDelete);
     // The item-effect set's own clipboard: flow commands never reach it.
     list.SetClipboard(g_EditState.m_vecItemCmdClip);
     list.SetCurSel(0, 0);
@@ -302,7 +302,7 @@ bool cItemPage2::OnEffectCommand(u16 wId, u16 wCode)
 {
     cCtrlList<cCommand>& list = m_Effects[0];
     const bool bKeyOrMenu = wCode == 0 || wCode == 1;
-    if ((wId == kIdInsert && wCode == BN_CLICKED) || (bKeyOrMenu && (wId == kAccelInsert || wId == kMenuInsert))) {
+    if ((wId == kIdInsert && wCode == BN_CLICKED) || (bKeyOrMenu && (wId == kEffectAccelInsert || wId == kEffectMenuInsert))) {
         InsertEffect();
         return true;
     }
@@ -323,7 +323,7 @@ bool cItemPage2::OnEffectCommand(u16 wId, u16 wCode)
     const size_t nBefore = m_Work.m_vCommand.size();
     const int nAt = std::max(list.GetCurSel(), 0);
     if (!list.OnListCommand(wId)) return false;
-    if ((wId == kAccelPaste || wId == kMenuPaste) && m_Work.m_vCommand.size() > nBefore) {
+    if ((wId == kEffectAccelPaste || wId == kEffectMenuPaste) && m_Work.m_vCommand.size() > nBefore) {
         // Every pasted command, not only the one at the cursor.
         for (size_t i = static_cast<size_t>(nAt); i < static_cast<size_t>(nAt) + m_Work.m_vCommand.size() - nBefore; ++i)
             m_Work.m_vCommand[i].ValidateRefs();

@@ -19,7 +19,6 @@ constexpr s32 kMaxRecord = 998;           // a database table holds at most 999 
 constexpr s32 kMaxPaletteIndex = 0xFFFF;  // palette indices are 16-bit
 constexpr s32 kMaxVariable = 999;
 constexpr s32 kCharaVars = 8;
-constexpr s32 kSystemOwner = 5;
 
 using V = cParamValues;
 
@@ -84,8 +83,6 @@ constexpr cParamDesc Special(const char* lpMeaning, eParamValue eValue, s32 nMin
     d.m_eValue = eValue;
     return d;
 }
-
-bool IsCharaOwner(s32 nOwner) { return nOwner >= 0 && nOwner < kSystemOwner; }
 
 const cDescTable<cStatusDesc>& StatusesOf(s32 nOwner)
 {

@@ -18,7 +18,7 @@ struct cSummaryKind {
     void (*m_pfnDetails)(cSummaryLine& l) = nullptr;
 };
 
-constexpr cSummaryKind kFlowKinds[] = {
+constexpr cSummaryKind kFlowSummaries[] = {
     {},                                          // 0
     {PrefixTime, nullptr},                       // 1 ウエイト
     {PrefixMove, StraightMoveDetails},           // 2 直線移動
@@ -63,31 +63,31 @@ constexpr cSummaryKind kFlowKinds[] = {
 
 // Kind 1 "フローの変更" shows its name alone; kinds 2 to 24 are the flow
 // kinds 17 to 39.
-constexpr cSummaryKind kItemKinds[] = {
+constexpr cSummaryKind kItemSummaries[] = {
     {},
     {PrefixZero, nullptr},
-    kFlowKinds[17], kFlowKinds[18], kFlowKinds[19], kFlowKinds[20], kFlowKinds[21], kFlowKinds[22],
-    kFlowKinds[23], kFlowKinds[24], kFlowKinds[25], kFlowKinds[26], kFlowKinds[27], kFlowKinds[28],
-    kFlowKinds[29], kFlowKinds[30], kFlowKinds[31], kFlowKinds[32], kFlowKinds[33], kFlowKinds[34],
-    kFlowKinds[35], kFlowKinds[36], kFlowKinds[37], kFlowKinds[38], kFlowKinds[39],
+    kFlowSummaries[17], kFlowSummaries[18], kFlowSummaries[19], kFlowSummaries[20], kFlowSummaries[21], kFlowSummaries[22],
+    kFlowSummaries[23], kFlowSummaries[24], kFlowSummaries[25], kFlowSummaries[26], kFlowSummaries[27], kFlowSummaries[28],
+    kFlowSummaries[29], kFlowSummaries[30], kFlowSummaries[31], kFlowSummaries[32], kFlowSummaries[33], kFlowSummaries[34],
+    kFlowSummaries[35], kFlowSummaries[36], kFlowSummaries[37], kFlowSummaries[38], kFlowSummaries[39],
 };
 
-constexpr u32 kFlowKindCount = sizeof(kFlowKinds) / sizeof(kFlowKinds[0]);
-constexpr u32 kItemKindCount = sizeof(kItemKinds) / sizeof(kItemKinds[0]);
-static_assert(kFlowKindCount == 40, "a summary for every flow command kind");
-static_assert(kItemKindCount == 25, "a summary for every item-effect command kind");
+constexpr u32 kFlowSummaryCount = sizeof(kFlowSummaries) / sizeof(kFlowSummaries[0]);
+constexpr u32 kItemSummaryCount = sizeof(kItemSummaries) / sizeof(kItemSummaries[0]);
+static_assert(kFlowSummaryCount == 40, "a summary for every flow command kind");
+static_assert(kItemSummaryCount == 25, "a summary for every item-effect command kind");
 
-const cSummaryKind* FindKind(u32 nListSet, u32 nKind)
+const cSummaryKind* FindSummaryKind(u32 nListSet, u32 nKind)
 {
-    if (nListSet == 0) return nKind < kFlowKindCount ? &kFlowKinds[nKind] : nullptr;
-    return nKind < kItemKindCount ? &kItemKinds[nKind] : nullptr;
+    if (nListSet == 0) return nKind < kFlowSummaryCount ? &kFlowSummaries[nKind] : nullptr;
+    return nKind < kItemSummaryCount ? &kItemSummaries[nKind] : nullptr;
 }
 
 }  // namespace
 
 void AppendCommandSummary(std::string& strLine, const cCommand& cmd, u32 nListSet, const cSummaryRefs& refs)
 {
-    const cSummaryKind* lpKind = FindKind(nListSet, cmd.m_nKind);
+    const cSummaryKind* lpKind = FindSummaryKind(nListSet, cmd.m_nKind);
     if (!lpKind || !lpKind->m_pfnPrefix) return;
     cSummaryLine line(strLine, cmd, refs);
     lpKind->m_pfnPrefix(line);

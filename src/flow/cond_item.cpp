@@ -4,9 +4,6 @@
 
 namespace {
 
-// Condition kinds.
-enum : u8 { kStatusCond = 4, kStatusCond2 = 5, kStatusCond3 = 6, kDistanceCond = 7 };
-
 // Adds to a status index at or above a position where statuses were
 // inserted, unless the subject is the system.
 void ShiftStatus(u8& nStatus, u8 nSubject, u8 nSystemSubject, u8 nFrom, u8 nBy)

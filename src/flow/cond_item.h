@@ -19,6 +19,17 @@ public:
     friend bool operator==(const cCondItem& a, const cCondItem& b) { return cEdData::IsEqual(a, b) != 0; }
     friend bool operator!=(const cCondItem& a, const cCondItem& b) { return !(a == b); }
 
+    // Condition kinds.
+    enum : u8 {
+        kCommonVarCond = 1,
+        kStageVarCond,
+        kCharaVarCond,
+        kStatusCond,
+        kStatusCond2,
+        kStatusCond3,
+        kDistanceCond,
+    };
+
     // The meanings are those of the status condition; the other kinds reuse
     // the same fields.
     u8 m_nKind;            // condition kind

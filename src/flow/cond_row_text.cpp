@@ -8,18 +8,7 @@
 
 namespace {
 
-enum : u8 {
-    kCommonVarCond = 1,
-    kStageVarCond,
-    kCharaVarCond,
-    kStatusCond,
-    kStatusCond2,
-    kStatusCond3,
-    kDistanceCond,
-};
-
-constexpr u8 kSystemSubject = 5;
-constexpr u8 kStatusCharaVar = 0;
+constexpr u8 kCondCharaVarStatus = 0;
 
 // One side of a condition as the status condition stores it. The condition
 // kinds reuse the record's fields under other meanings; this is the one
@@ -61,12 +50,12 @@ s32 Value(u32 n) { return static_cast<s32>(n); }
 // A target's status: " %s の %s が" and its variants; the system's: " %s".
 void AppendStatus(std::string& out, const cSide& side, bool bLeft)
 {
-    if (side.nSubject == kSystemSubject) {
+    if (side.nSubject == kSystemOwner) {
         StrAppendFormat(out, bLeft ? " %s が" : " %s", g_SystemStatuses.At(side.nStatus).m_lpName);
         return;
     }
     const char* lpTarget = g_SubjectPlayerNames.At(side.nSubject);
-    if (side.nStatus == kStatusCharaVar)
+    if (side.nStatus == kCondCharaVarStatus)
         StrAppendFormat(out, " %s の 「%s」 が", lpTarget, CharaVarName(side.wVar));
     else if (side.nStatus == 6 || side.nStatus == 7)
         StrAppendFormat(out, " %s の %s (%s) が", lpTarget, g_CharaStatuses.At(side.nStatus).m_lpName,
@@ -102,7 +91,7 @@ void AppendStateCond(std::string& out, const cCondItem& c)
 {
     out += " ：";
     const u32 nVar = c.m_wLeftCharaVar;
-    if (c.m_nLeftSubject == kSystemSubject) {
+    if (c.m_nLeftSubject == kSystemOwner) {
         const cStateDesc& state = g_SystemStates.At(c.m_nLeftStatus);
         StrAppendFormat(out, " %s が %s", state.m_lpName, state.Options().At(nVar));
     } else {
@@ -121,22 +110,22 @@ void ConditionRowText(std::string& out, int, const cCondItem& c)
     out = g_CondKindNames.At(c.m_nKind);
     const u32 nVar = c.m_wLeftCharaVar;
     switch (c.m_nKind) {
-    case kCommonVarCond:
-    case kStageVarCond:
+    case cCondItem::kCommonVarCond:
+    case cCondItem::kStageVarCond:
         StrAppendFormat(out, " ： 「%s %s」 が %d %s", VarNumber(nVar).c_str(),
-                        ScopedVarName(c.m_nKind == kCommonVarCond ? 0 : 1, nVar), Value(c.m_nValue1),
+                        ScopedVarName(c.m_nKind == cCondItem::kCommonVarCond ? 0 : 1, nVar), Value(c.m_nValue1),
                         Compare(c));
         break;
-    case kCharaVarCond:
+    case cCondItem::kCharaVarCond:
         StrAppendFormat(out, " ： キャラ変数 「%s」が %d %s", CharaVarName(nVar), Value(c.m_nValue1), Compare(c));
         break;
-    case kStatusCond: AppendStatusCond(out, c); break;
-    case kStatusCond2: AppendStateCond(out, c); break;
-    case kStatusCond3:
+    case cCondItem::kStatusCond: AppendStatusCond(out, c); break;
+    case cCondItem::kStatusCond2: AppendStateCond(out, c); break;
+    case cCondItem::kStatusCond3:
         StrAppendFormat(out, " ： %s が %s %s", g_SubjectPlayerNames.At(c.m_nLeftSubject),
                         g_CharaCondStateNames.At(c.m_nLeftStatus), g_CondSenseNames.At(c.m_nCompare));
         break;
-    case kDistanceCond:
+    case cCondItem::kDistanceCond:
         StrAppendFormat(out, " ： %s が %s %d %s", g_SubjectPlayerNames.At(c.m_nLeftSubject),
                         g_DistanceShapeNames.At(c.m_bCond20), Value(c.m_nValue1),
                         g_DistanceSideNames.At(c.m_nCompare));

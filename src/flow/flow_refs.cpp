@@ -9,17 +9,17 @@ public:
     u32 Count(eFlowRefTable) const override { return kUnknownCount; }
 };
 
-const cFlowRefs* s_lpRefs = nullptr;
+const cFlowRefs* s_lpFlowRefs = nullptr;
 
 }  // namespace
 
 const cFlowRefs& FlowRefs()
 {
     static const cNoRefs s_NoRefs;
-    return s_lpRefs ? *s_lpRefs : s_NoRefs;
+    return s_lpFlowRefs ? *s_lpFlowRefs : s_NoRefs;
 }
 
-void SetFlowRefs(const cFlowRefs* lpRefs) { s_lpRefs = lpRefs; }
+void SetFlowRefs(const cFlowRefs* lpRefs) { s_lpFlowRefs = lpRefs; }
 
 bool SwordTypeTime(u32 nType, u32& nTime)
 {

@@ -27,28 +27,28 @@ constexpr cValueDesc kCourseChange{"軌道変更(hbl)", 0, 40, 0};
 constexpr cValueDesc kTargetForce{"対象勢力", 0, 7, 0};
 constexpr cValueDesc kHomingStart{"誘導開始(hbl)", 0, 40, 0};
 constexpr cValueDesc kHomingEnd{"誘導終了(hbl)", 0, 999, 999};
-constexpr cValueDesc kUnused{};
+constexpr cValueDesc kNoValue{};
 
 constexpr cValueSlots kPatterns[] = {
-    {{kInterval, kUnused, kUnused}},                                                      // 直進A
-    {{kInterval, kUnused, kUnused}},                                                      // 直進B
-    {{{"角度", 0, 180, 30}, kUnused, kUnused}},                                           // 拡散
+    {{kInterval, kNoValue, kNoValue}},                                                      // 直進A
+    {{kInterval, kNoValue, kNoValue}},                                                      // 直進B
+    {{{"角度", 0, 180, 30}, kNoValue, kNoValue}},                                           // 拡散
     {{kInterval, {"列の数", 1, 50, 1}, {"列の間隔(hbl)", 0, 40, 0}}},                     // 落雷
-    {{kUnused, kUnused, kUnused}},                                                        // 爆発
-    {{{"距離(hbl)", 0, 40, 6}, kUnused, kUnused}},                                        // 包囲
+    {{kNoValue, kNoValue, kNoValue}},                                                        // 爆発
+    {{{"距離(hbl)", 0, 40, 6}, kNoValue, kNoValue}},                                        // 包囲
 };
 
 constexpr cValueSlots kAims[] = {
-    {{kUnused, kUnused, kUnused}},                                                        // 直進
-    {{kCourseChange, kUnused, kUnused}},                                                  // 主人公を狙う
-    {{kCourseChange, kTargetForce, kUnused}},                                             // 近いキャラを狙う
-    {{kCourseChange, kUnused, kUnused}},                                                  // ターゲットを狙う
-    {{kHomingStart, kHomingEnd, kUnused}},                                                // 主人公へ誘導
+    {{kNoValue, kNoValue, kNoValue}},                                                        // 直進
+    {{kCourseChange, kNoValue, kNoValue}},                                                  // 主人公を狙う
+    {{kCourseChange, kTargetForce, kNoValue}},                                             // 近いキャラを狙う
+    {{kCourseChange, kNoValue, kNoValue}},                                                  // ターゲットを狙う
+    {{kHomingStart, kHomingEnd, kNoValue}},                                                // 主人公へ誘導
     {{kHomingStart, kHomingEnd, kTargetForce}},                                           // 近いキャラへ誘導（誘導を無効化）
-    {{kHomingStart, kHomingEnd, kUnused}},                                                // ターゲットへ誘導
+    {{kHomingStart, kHomingEnd, kNoValue}},                                                // ターゲットへ誘導
     {{kHomingStart, kHomingEnd, kTargetForce}},                                           // 近いキャラへ誘導（対象を変更）
     {{{"波の最大(hbl)", 0, 100, 4}, {"波の速度", 0, 100, 4}, {"開始角度", 0, 359, 0}}},   // ウェーブ
-    {{kCourseChange, kUnused, kUnused}},                                                  // 落下
+    {{kCourseChange, kNoValue, kNoValue}},                                                  // 落下
 };
 
 const cValueDesc& SlotOf(const cDescTable<cValueSlots>& table, u32 nIndex, u32 nSlot)

@@ -4,6 +4,11 @@
 #include "app/types.h"
 #include "flow/name_table.h"
 
+// Whose status a command or condition reads: 0 to 4 the chara itself and
+// its four targets, 5 the system.
+constexpr s32 kSystemOwner = 5;
+inline bool IsCharaOwner(s64 nOwner) { return nOwner >= 0 && nOwner < kSystemOwner; }
+
 // A status: the range of its value and of an operand applied to it, and three
 // flags read by the command and condition dialogs.
 struct cStatusDesc {

@@ -15,14 +15,14 @@ public:
     const char* VarName(eVarScope, long long) const override { return ""; }
 };
 
-const cSummaryRefs* s_lpRefs = nullptr;
+const cSummaryRefs* s_lpSummaryRefs = nullptr;
 
 }  // namespace
 
 const cSummaryRefs& SummaryRefs()
 {
     static const cNoSummaryRefs s_NoRefs;
-    return s_lpRefs ? *s_lpRefs : s_NoRefs;
+    return s_lpSummaryRefs ? *s_lpSummaryRefs : s_NoRefs;
 }
 
-void SetSummaryRefs(const cSummaryRefs* lpRefs) { s_lpRefs = lpRefs; }
+void SetSummaryRefs(const cSummaryRefs* lpRefs) { s_lpSummaryRefs = lpRefs; }

@@ -10,14 +10,11 @@ namespace summary_detail {
 namespace {
 
 // Owners 0 to 4 are the chara itself and its four targets; 5 the system.
-constexpr s32 kSystemOwner = 5;
 // The chara status that names one of the chara's variables, and the two
 // that are positions (shown with their coordinate kind).
 constexpr s32 kCharaVarStatus = 0;
 constexpr s32 kXStatus = 6;
 constexpr s32 kYStatus = 7;
-
-bool IsCharaOwner(s32 nOwner) { return nOwner >= 0 && nOwner < kSystemOwner; }
 
 // A status of an owner: " owner の 「chara variable」", " owner の status"
 // (with " (coordinate kind)" for a position) or " system status", each

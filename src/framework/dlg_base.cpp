@@ -26,9 +26,6 @@ const cKeyScroll kKeyScrolls[] = {
     {VK_RIGHT, WM_HSCROLL, SB_LINERIGHT}, {VK_DOWN, WM_VSCROLL, SB_LINEDOWN},
 };
 
-s32 Width(const RECT& rc) { return rc.right - rc.left; }
-s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
-
 // What a dialog's controls tell it (not what its sheet tells a page).
 bool IsControlNotice(HWND hDlg, UINT uMsg, LPARAM lParam)
 {

@@ -15,9 +15,6 @@ HINSTANCE g_hInstance = nullptr;
 bool AsyncKeyDown(int nVirtualKey) { return GetAsyncKeyState(nVirtualKey) < 0; }
 tKeyDownReader g_lpKeyDownReader = AsyncKeyDown;
 
-s32 Width(const RECT& rc) { return rc.right - rc.left; }
-s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
-
 // A window's position kept inside the desktop work area: a negative
 // coordinate becomes 0, a far edge that reaches the area's edge ends there.
 void KeepInWorkArea(s32& x, s32& y, s32 nWidth, s32 nHeight)

@@ -45,6 +45,10 @@ typedef bool (*tKeyDownReader)(int nVirtualKey);
 void SetKeyDownReader(tKeyDownReader lpReader);
 bool IsKeyDownNow(int nVirtualKey);
 
+// A rectangle's width and height.
+inline s32 Width(const RECT& rc) { return rc.right - rc.left; }
+inline s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
+
 // The program instance that resources are loaded from.
 HINSTANCE ProgramInstance();
 void SetProgramInstance(HINSTANCE hInstance);

@@ -26,11 +26,11 @@ const char* const kTitles[2][3] = {
     {"[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット"},
     {"[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット"},
 };
-constexpr s32 kCell = 32;
+constexpr s32 kIconCell = 32;
 constexpr s32 kColumns = 8;
-constexpr s32 kWidth = kColumns * kCell;
+constexpr s32 kPaletteWidth = kColumns * kIconCell;
 constexpr s32 kMaxRows = 30;  // painted at most
-constexpr s32 kMinHeight = kCell, kMaxHeight = kMaxRows * kCell;
+constexpr s32 kPaletteMinHeight = kIconCell, kPaletteMaxHeight = kMaxRows * kIconCell;
 constexpr u16 kCmdDataCount = 40088, kCmdDataMove = 40089;
 constexpr u16 kCmdEditMode = 40139, kCmdMenuMode = 40140;
 const u16 kToolCommands[kTools] = {40044, 40045, 40046, 40047, 40087};
@@ -46,9 +46,6 @@ const cToolbarButton kModeButtons[] = {
     {{0, kCmdEditMode, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "右クリックでパレットデータの編集"},
     {{1, kCmdMenuMode, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "右クリックでメニュー"},
 };
-
-s32 Width(const RECT& rc) { return rc.right - rc.left; }
-s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
 
 void SetScrollRangeAndPage(HWND hBar, s32 nMax, s32 nPage)
 {
@@ -73,7 +70,7 @@ void DrawIcons(cSurface& back, const std::vector<D>& list, s32 nScrollRow, s32 n
         for (s32 col = 0; col < kColumns; ++col) {
             const size_t i = static_cast<size_t>((nScrollRow + row) * kColumns + col);
             if (i >= list.size()) return;
-            lpDraw(back, col * kCell, row * kCell, list[i], false, src);
+            lpDraw(back, col * kIconCell, row * kIconCell, list[i], false, src);
         }
 }
 
@@ -93,13 +90,13 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* lpStage, cWndList* lpRegistry, u32 dwSid
       m_lpPlace(lpPlace)
 {
     const size_t nCount = Count();
-    m_nInitialHeight = std::clamp(static_cast<s32>(nCount ? (nCount - 1) / kColumns : 0) * kCell, kMinHeight,
-                                  kMaxHeight);
+    m_nInitialHeight = std::clamp(static_cast<s32>(nCount ? (nCount - 1) / kColumns : 0) * kIconCell, kPaletteMinHeight,
+                                  kPaletteMaxHeight);
     s32 x, y;
     if (m_lpPlace->m_dwValid) {
         x = m_lpPlace->m_nX;
         y = m_lpPlace->m_nY;
-        m_nInitialHeight = std::clamp(m_lpPlace->m_nHeight, kMinHeight, kMaxHeight);
+        m_nInitialHeight = std::clamp(m_lpPlace->m_nHeight, kPaletteMinHeight, kPaletteMaxHeight);
     } else {
         // Beside the stage window; the stage palette below its common companion.
         const POINT pt = BesideWindow(lpStage ? lpStage->GetHwnd() : nullptr, 8);
@@ -112,7 +109,7 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* lpStage, cWndList* lpRegistry, u32 dwSid
                 y += rcCommon.bottom - rcCommon.top;
         }
     }
-    SetGeometry(kWidth, m_nInitialHeight, kWidth, kMinHeight, kWidth, kMaxHeight, WS_CAPTION | WS_THICKFRAME, 1, 1, 1,
+    SetGeometry(kPaletteWidth, m_nInitialHeight, kPaletteWidth, kPaletteMinHeight, kPaletteWidth, kPaletteMaxHeight, WS_CAPTION | WS_THICKFRAME, 1, 1, 1,
                 kOwnScrollV);
     SetStoredPos(x, y);
 }
@@ -160,10 +157,10 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
         SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
     }
     ShowTool();
-    m_Picture.Set(IDC_PICTURE, kWidth, kMaxHeight, -1, -1);
+    m_Picture.Set(IDC_PICTURE, kPaletteWidth, kPaletteMaxHeight, -1, -1);
     AddPicture(m_Picture);
     UpdateGeometry();
-    SetClientSize(kWidth, m_nInitialHeight);
+    SetClientSize(kPaletteWidth, m_nInitialHeight);
     Relayout();
     AddAccelerator(m_hWnd, IDR_ACCEL_MAIN1);
     DataToCtrls();
@@ -175,8 +172,8 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cPaletteWnd::FitHeight()
 {
     const s32 nRows = std::min(Rows(Count()), kMaxRows);
-    const s32 nHeight = FitHeightToWorkArea(m_hWnd, nRows * kCell, kMinHeight, GetWndHeight() - Height(m_rcView));
-    SetClientSize(kWidth, nHeight);
+    const s32 nHeight = FitHeightToWorkArea(m_hWnd, nRows * kIconCell, kPaletteMinHeight, GetWndHeight() - Height(m_rcView));
+    SetClientSize(kPaletteWidth, nHeight);
 }
 
 // Set up, the window goes to its stored place; laid out again after a
@@ -191,7 +188,7 @@ void cPaletteWnd::Relayout()
     }
     FitHeight();
     HWND hBar = GetOwnScroll(true).GetHwnd();
-    SetScrollRangeAndPage(hBar, Rows(Count()) - 1, Height(m_rcView) / kCell);
+    SetScrollRangeAndPage(hBar, Rows(Count()) - 1, Height(m_rcView) / kIconCell);
     m_nScrollRow = hBar ? GetScrollPos(hBar, SB_CTL) : 0;
     OnSize();
     StorePlacement(m_hWnd, *m_lpPlace, Width(m_rcView), Height(m_rcView));
@@ -203,9 +200,9 @@ void cPaletteWnd::OnSize()
         SetWindowPos(hView, nullptr, m_rcView.left, m_rcView.top, Width(m_rcView), Height(m_rcView),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     // A taller window shows the rows above the scrolled one again.
-    if (m_nInitialHeight + m_nScrollRow * kCell >= GetWndHeight())
-        m_nScrollRow = std::max<s32>(0, (GetWndHeight() - m_nInitialHeight) / kCell);
-    SetScrollRangeAndPage(GetOwnScroll(true).GetHwnd(), Rows(Count()) - 1, Height(m_rcView) / kCell);
+    if (m_nInitialHeight + m_nScrollRow * kIconCell >= GetWndHeight())
+        m_nScrollRow = std::max<s32>(0, (GetWndHeight() - m_nInitialHeight) / kIconCell);
+    SetScrollRangeAndPage(GetOwnScroll(true).GetHwnd(), Rows(Count()) - 1, Height(m_rcView) / kIconCell);
 }
 
 void cPaletteWnd::Paint()
@@ -214,7 +211,7 @@ void cPaletteWnd::Paint()
     cSurface& back = m_Picture.GetBack();
     if (!back.GetDC()) return;
     back.Fill(RGB(0, 0, 0));
-    const s32 nRows = std::min(kMaxRows, Height(m_rcView) / kCell + 1);
+    const s32 nRows = std::min(kMaxRows, Height(m_rcView) / kIconCell + 1);
     const cPaletteLists& lists = m_dwSide ? g_Stage.m_Palette : g_CommonPalette.m_Lists;
     switch (m_dwKind) {
     case 0: DrawIcons<cEdBlock>(back, lists.m_vBlock, m_nScrollRow, nRows, DrawBlockIcon); break;
@@ -224,7 +221,7 @@ void cPaletteWnd::Paint()
     const s32 nSide = static_cast<s32>(m_dwSide);
     const auto frame = [&](s32 nIndex, int nStyle, int nWidth) {
         back.SetPen(nStyle, nWidth, RGB(255, 255, 255));
-        back.DrawRect((nIndex % kColumns) * kCell, (nIndex / kColumns - m_nScrollRow) * kCell, kCell - 1, kCell - 1);
+        back.DrawRect((nIndex % kColumns) * kIconCell, (nIndex / kColumns - m_nScrollRow) * kIconCell, kIconCell - 1, kIconCell - 1);
         back.ReleasePen();
     };
     const s32 nSel = g_EditState.m_nSelIndex;
@@ -267,7 +264,7 @@ void cPaletteWnd::SyncToolButtons()
 s32 cPaletteWnd::IndexAt(LPARAM lParam) const
 {
     const s32 x = GET_X_LPARAM(lParam) - m_rcView.left, y = GET_Y_LPARAM(lParam) - m_rcView.top;
-    if (x < 0 || y < 0 || x >= kWidth || y >= Height(m_rcView)) return -1;
+    if (x < 0 || y < 0 || x >= kPaletteWidth || y >= Height(m_rcView)) return -1;
     return cPaletteEdit::IndexAt(m_nScrollRow, x, y);
 }
 

@@ -26,7 +26,7 @@ enum : u16 {
     kIdcLimitLeftOn = 1265, kIdcLimitRightOn = 1266, kIdcLimitTopOn = 1267, kIdcLimitBottomOn = 1268,
     kIdcLimitLeft = 11214, kIdcLimitRight = 11216, kIdcLimitTop = 11218, kIdcLimitBottom = 11220,
     kIdcScrollX = 1263, kIdcScrollY = 1264,
-    kIdcAutoX = 1256, kIdcAutoXSpin = 1257, kIdcAutoY = 1259, kIdcAutoYSpin = 1260,
+    kIdcAutoScrollX = 1256, kIdcAutoScrollXSpin = 1257, kIdcAutoScrollY = 1259, kIdcAutoScrollYSpin = 1260,
     kIdcTimeLimitOn = 1269, kIdcTimeLimit = 1258, kIdcTimeLimitSpin = 1261,
     kIdcWarning = 1262, kIdcWarningSpin = 1270,
     kIdcGravity = 11223, kIdcGravitySpin = 11168,
@@ -99,8 +99,8 @@ void cStageBasicPage::BindControls()
     m_EditVals[kEntryRight].Set(kIdcLimitRight, &s.m_anScrollLimit[kScrollRight], 19, 511, 11217, 1);
     m_EditVals[kEntryTop].Set(kIdcLimitTop, &s.m_anScrollLimit[kScrollTop], 0, 497, 11219, 1);
     m_EditVals[kEntryBottom].Set(kIdcLimitBottom, &s.m_anScrollLimit[kScrollBottom], 14, 511, 11221, 1);
-    m_EditVals[6].Set(kIdcAutoX, &s.m_nAutoScrollX, -480, 480, kIdcAutoXSpin, 1);
-    m_EditVals[7].Set(kIdcAutoY, &s.m_nAutoScrollY, -480, 480, kIdcAutoYSpin, 1);
+    m_EditVals[6].Set(kIdcAutoScrollX, &s.m_nAutoScrollX, -480, 480, kIdcAutoScrollXSpin, 1);
+    m_EditVals[7].Set(kIdcAutoScrollY, &s.m_nAutoScrollY, -480, 480, kIdcAutoScrollYSpin, 1);
     m_EditVals[8].Set(kIdcTimeLimit, AsS32(s.m_dwTimeLimit), 1, 999, kIdcTimeLimitSpin, 1);
     m_EditVals[9].Set(kIdcWarning, AsS32(s.m_dwWarningTime), 0, 999, kIdcWarningSpin, 1);
     m_EditVals[10].Set(1273, AsS32(s.m_dwPlayerImmunity), 0, 9999, 1274, 1);

@@ -160,9 +160,9 @@ void cStageEditWnd::CmdSaveAs() { SaveBoth(false); }
 
 void cStageEditWnd::CmdSaveCommon() { SaveCommonPalette(); }
 
-void cStageEditWnd::CmdUndo() { g_EditState.Undo(g_Stage); }
+void cStageEditWnd::CmdUndo() { m_lpTools->Undo(); }
 
-void cStageEditWnd::CmdRedo() { g_EditState.Redo(g_Stage); }
+void cStageEditWnd::CmdRedo() { m_lpTools->Redo(); }
 
 void cStageEditWnd::SwitchToLayer(s32 nLayer)
 {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr s32 kCell = 32;
+constexpr s32 kPreviewCell = 32;
 
 // The controls a "ワールド" page has and the others lack, and those of the
 // variable that "バリエーション" changes.
@@ -110,7 +110,7 @@ void cEventDlg::BindControls()
     m_List.resize(1);
     m_List[0].Set(IDC_EVENT_PAGES, nullptr, &m_Work.m_vPage, &m_Page, 0, PageRowText, 0, kMinEventPages,
                   kMaxEventPages, 0, 0, 0);
-    m_Picture.Set(IDC_EVENT_PREVIEW, kCell, kCell, -1, -1);
+    m_Picture.Set(IDC_EVENT_PREVIEW, kPreviewCell, kPreviewCell, -1, -1);
 }
 
 void cEventDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -261,8 +261,8 @@ void cEventDlg::OnDraw()
     back.Fill(RGB(0, 0, 0));
     const cSurface& sheet = g_aBitmap[kSlotWorldEvent];
     if (sheet.GetDC()) {
-        const s32 nSrcX = m_Page.m_dwWorldNo != 0 ? 0 : kCell;
-        back.Blt(0, 0, kCell, kCell, sheet, nSrcX, static_cast<s32>(m_Page.m_dwGraphic) * kCell, 1);
+        const s32 nSrcX = m_Page.m_dwWorldNo != 0 ? 0 : kPreviewCell;
+        back.Blt(0, 0, kPreviewCell, kPreviewCell, sheet, nSrcX, static_cast<s32>(m_Page.m_dwGraphic) * kPreviewCell, 1);
     }
     m_Picture.Present();
 }

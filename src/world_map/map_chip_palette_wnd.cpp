@@ -14,14 +14,11 @@
 
 namespace {
 
-constexpr s32 kCell = kWorldCell;
-constexpr s32 kWidth = kChipColumns * kCell;
-constexpr s32 kMinHeight = kCell, kMaxHeight = 480;
+constexpr s32 kChipsWidth = kChipColumns * kWorldCell;
+constexpr s32 kChipsMinHeight = kWorldCell, kChipsMaxHeight = 480;
 constexpr s32 kRowsPainted = 15;
 constexpr u16 kCmdPen = 40044;
 const COLORREF kChosenFrame = RGB(127, 0, 255);
-
-s32 Height(const RECT& rc) { return rc.bottom - rc.top; }
 
 }  // namespace
 
@@ -29,8 +26,8 @@ cMapChipPaletteWnd::cMapChipPaletteWnd(cWorldMapWnd* lpMap, cWndList* lpRegistry
     : cWorldPaletteWnd(IDD_MAP_CHIP_PALETTE, lpMap, lpRegistry, kPlaceMapChipPalette)
 {
     const cWndPos& place = Placement();
-    if (place.m_dwValid) m_nHeight = std::clamp(place.m_nHeight, kMinHeight, kMaxHeight);
-    SetGeometry(kWidth, m_nHeight, kWidth, kMinHeight, kWidth, kMaxHeight, WS_CAPTION | WS_THICKFRAME, 0, 0, 1,
+    if (place.m_dwValid) m_nHeight = std::clamp(place.m_nHeight, kChipsMinHeight, kChipsMaxHeight);
+    SetGeometry(kChipsWidth, m_nHeight, kChipsWidth, kChipsMinHeight, kChipsWidth, kChipsMaxHeight, WS_CAPTION | WS_THICKFRAME, 0, 0, 1,
                 kOwnScrollV);
     PlaceBeside(lpMap);
 }
@@ -40,10 +37,10 @@ void cMapChipPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDlgBase::OnInitDialog(wParam, lParam);
     m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM, "", m_hWnd, IDC_STATUS_BAR);
     if (m_hStatusBar) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
-    m_Picture.Set(IDC_PICTURE, kWidth, kMaxHeight, -1, -1);
+    m_Picture.Set(IDC_PICTURE, kChipsWidth, kChipsMaxHeight, -1, -1);
     AddPicture(m_Picture);
     UpdateGeometry();
-    SetClientSize(kWidth, m_nHeight);
+    SetClientSize(kChipsWidth, m_nHeight);
     if (m_nStoredX != kNoPos) SetPos(m_nStoredX, m_nStoredY);
     Relayout();
     DataToCtrls();
@@ -56,16 +53,16 @@ void cMapChipPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cMapChipPaletteWnd::Relayout()
 {
     const s32 nRows = cWorldTools::ChipRows(g_WorldMap.m_vChip.size());
-    const s32 nHeight = FitHeightToWorkArea(m_hWnd, std::clamp(nRows * kCell, kMinHeight, m_nHeight), kMinHeight,
+    const s32 nHeight = FitHeightToWorkArea(m_hWnd, std::clamp(nRows * kWorldCell, kChipsMinHeight, m_nHeight), kChipsMinHeight,
                                             GetWndHeight() - Height(m_rcView));
-    SetClientSize(kWidth, nHeight);
+    SetClientSize(kChipsWidth, nHeight);
     OnSize();
 }
 
 void cMapChipPaletteWnd::OnSize()
 {
     if (HWND hView = m_Picture.GetHwnd())
-        SetWindowPos(hView, nullptr, m_rcView.left, m_rcView.top, kWidth, Height(m_rcView),
+        SetWindowPos(hView, nullptr, m_rcView.left, m_rcView.top, kChipsWidth, Height(m_rcView),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     HWND hBar = GetOwnScroll(true).GetHwnd();
     if (!hBar) return;
@@ -73,7 +70,7 @@ void cMapChipPaletteWnd::OnSize()
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE;
     si.nMax = cWorldTools::ChipRows(g_WorldMap.m_vChip.size()) - 1;
-    si.nPage = static_cast<UINT>(std::max<s32>(Height(m_rcView) / kCell, 1));
+    si.nPage = static_cast<UINT>(std::max<s32>(Height(m_rcView) / kWorldCell, 1));
     SetScrollInfo(hBar, SB_CTL, &si, TRUE);
     m_nScrollRow = GetScrollPos(hBar, SB_CTL);
 }
@@ -91,14 +88,14 @@ void cMapChipPaletteWnd::Paint()
             const size_t i = static_cast<size_t>((m_nScrollRow + row) * kChipColumns + col);
             if (i >= chips.size()) break;
             const u32 g = chips[i].m_dwGraphic;
-            back.Blt(col * kCell, row * kCell, kCell, kCell, sheet,
-                     static_cast<s32>(g % cEdWorldChip::kSheetColumns) * kCell,
-                     static_cast<s32>(g / cEdWorldChip::kSheetColumns) * kCell, 1);
+            back.Blt(col * kWorldCell, row * kWorldCell, kWorldCell, kWorldCell, sheet,
+                     static_cast<s32>(g % cEdWorldChip::kSheetColumns) * kWorldCell,
+                     static_cast<s32>(g / cEdWorldChip::kSheetColumns) * kWorldCell, 1);
         }
     const s32 nSel = g_WorldEditState.m_nSelIndex;
     if (nSel >= 0) {
         back.SetPen(PS_SOLID, 2, kChosenFrame);
-        back.DrawRect((nSel % kChipColumns) * kCell, (nSel / kChipColumns - m_nScrollRow) * kCell, kCell, kCell);
+        back.DrawRect((nSel % kChipColumns) * kWorldCell, (nSel / kChipColumns - m_nScrollRow) * kWorldCell, kWorldCell, kWorldCell);
         back.ReleasePen();
     }
     m_Picture.Present();

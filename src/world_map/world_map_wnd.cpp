@@ -21,24 +21,24 @@
 
 namespace {
 
-constexpr s32 kMinViewWidth = 192, kMinViewHeight = 160;
+constexpr s32 kMapMinViewWidth = 192, kMapMinViewHeight = 160;
 constexpr u16 kKeySave = 40005, kKeyUndo = 40011, kKeyRedo = 40010;
 
-const cToolbarButton kStdButtons[] = {
+const cToolbarButton kMapStdButtons[] = {
     {{STD_FILESAVE, IDM_WORLD_SAVE, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "上書き保存"},
     {{0, 0, 0, BTNS_SEP, {}, 0, 0}, nullptr},
     {{STD_UNDO, IDM_WORLD_UNDO, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "元に戻す"},
     {{STD_REDOW, IDM_WORLD_REDO, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "やり直し"},
     {{0, 0, 0, BTNS_SEP, {}, 0, 0}, nullptr},
 };
-const cToolbarButton kLayerButtons[] = {
+const cToolbarButton kMapLayerButtons[] = {
     {{0, IDM_WORLD_TOOL_CHIP, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "マップチップパレット"},
     {{1, IDM_WORLD_TOOL_EVENT, TBSTATE_ENABLED, BTNS_CHECKGROUP, {}, 0, 0}, "イベントパレット"},
 };
 
 s64 FreeBytes() { return static_cast<s64>(GetFreePhysMemory()); }
 
-cWndPos& Placement() { return g_EditConfig.m_WndPos[kPlaceWorldMap]; }
+cWndPos& MapPlacement() { return g_EditConfig.m_WndPos[kPlaceWorldMap]; }
 
 }  // namespace
 
@@ -67,12 +67,12 @@ const cWorldMapWnd::cCommand cWorldMapWnd::s_aCommands[] = {
 };
 
 cWorldMapWnd::cWorldMapWnd(cWndBase* lpStage, cWndList* lpRegistry, std::function<void()> onClosed)
-    : cCellViewWnd(IDD_WORLD_MAP, lpStage, lpRegistry, kMinViewWidth, kMinViewHeight),
+    : cCellViewWnd(IDD_WORLD_MAP, lpStage, lpRegistry, kMapMinViewWidth, kMapMinViewHeight),
       m_lpStage(lpStage),
       m_OnClosed(std::move(onClosed)),
       m_Tools(g_WorldEditState, g_WorldMap, g_WorldCursor, g_bWorldMapModified)
 {
-    const cWndPos& place = Placement();
+    const cWndPos& place = MapPlacement();
     RECT rc = {};
     if (place.m_dwValid) SetStoredPos(place.m_nX, place.m_nY);
     else if (lpStage && lpStage->GetHwnd() && GetWindowRect(lpStage->GetHwnd(), &rc)) SetStoredPos(rc.left, rc.top);
@@ -114,8 +114,8 @@ void cWorldMapWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cWorldMapWnd::CreateToolbar()
 {
     if (!CreateToolbarCtrl(IDC_WORLD_TOOLBAR)) return;
-    AddStdToolbarButtons(kStdButtons, static_cast<int>(std::size(kStdButtons)));
-    AddToolbarButtonsFromFile(kLayerButtons, static_cast<int>(std::size(kLayerButtons)),
+    AddStdToolbarButtons(kMapStdButtons, static_cast<int>(std::size(kMapStdButtons)));
+    AddToolbarButtonsFromFile(kMapLayerButtons, static_cast<int>(std::size(kMapLayerButtons)),
                               "e_bmp\\ToolBar_WorldPalette.bmp");
     SendMessageA(m_hToolbar, TB_AUTOSIZE, 0, 0);
 }
@@ -124,7 +124,7 @@ void cWorldMapWnd::CreateToolbar()
 // 640 x 480 view.
 void cWorldMapWnd::PlaceInitially()
 {
-    PlaceView(Placement());
+    PlaceView(MapPlacement());
     OnSize();
 }
 
@@ -364,7 +364,7 @@ void cWorldMapWnd::OnClose()
 void cWorldMapWnd::OnDestroy(HWND hWnd)
 {
     DeletePalettes();
-    StoreViewPlacement(hWnd, Placement());
+    StoreViewPlacement(hWnd, MapPlacement());
     SaveEditorSettings(g_EditConfig, g_SettingsLoad);
     m_bReady = 0;
     g_WorldEditState.SetUi(nullptr);

@@ -30,7 +30,6 @@
 
 namespace {
 
-tWnd Owner() { return reinterpret_cast<tWnd>(0x1234); }
 
 // One file of every kind the editor reads, in data\ and e_data\.
 const char* const kKindFiles[] = {
@@ -114,8 +113,8 @@ protected:
     static tKept BackUpBoth()
     {
         tKeptCopies kept;
-        EXPECT_TRUE(BackupEditData(Owner(), &kept));
-        EXPECT_TRUE(BackupEditorSettings(Owner(), &kept));
+        EXPECT_TRUE(BackupEditData(FakeOwner(), &kept));
+        EXPECT_TRUE(BackupEditorSettings(FakeOwner(), &kept));
         tKept set;
         for (const cKeptCopy& k : kept) set.insert({k.strFile, k.eWhy});
         EXPECT_EQ(set.size(), kept.size()) << "each kept once";
@@ -260,11 +259,11 @@ TEST_F(BackupKeep, TheKeptCopiesAreToldOnce)
     options.m_dwBackupInterval = 0;
     ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
     FakeHost().Reset();
-    EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Done);
+    EXPECT_EQ(RunTimedBackup(FakeOwner(), options, 10), eTimedBackup::Done);
     ASSERT_EQ(FakeHost().m_Messages.size(), 2u);
     for (const cFakeHost::cMessage& m : FakeHost().m_Messages) {
         EXPECT_EQ(m.uType, static_cast<u32>(kMbOk));
-        EXPECT_EQ(m.hOwner, Owner());
+        EXPECT_EQ(m.hOwner, FakeOwner());
     }
     EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
     EXPECT_EQ(FakeHost().m_Messages[0].strText,
@@ -307,7 +306,7 @@ TEST_F(BackupKeep, ADamagedFileWithNoGoodCopyIsTold)
         SCOPED_TRACE(nStart);
         ASSERT_TRUE(OpenReportLog("Report_Editor.txt"));
         FakeHost().Reset();
-        EXPECT_EQ(RunTimedBackup(Owner(), options, 10 * nStart), eTimedBackup::Done);
+        EXPECT_EQ(RunTimedBackup(FakeOwner(), options, 10 * nStart), eTimedBackup::Done);
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
         EXPECT_EQ(FakeHost().m_Messages[0].strText,
@@ -408,7 +407,7 @@ TEST_F(BackupLeftOut, EveryFileTheCopyLeavesOutIsCopiedOnceMoreOrKeepsThePreviou
     cPrjOption options;
     options.m_dwBackupInterval = 0;
     cInstalledFs installed(fs);
-    EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Failed);
+    EXPECT_EQ(RunTimedBackup(FakeOwner(), options, 10), eTimedBackup::Failed);
     installed.Remove();
 
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
@@ -527,7 +526,7 @@ void BackupKeep::ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes, const
     cPrjOption options;
     options.m_dwBackupInterval = 0;
     FakeHost().Reset();
-    EXPECT_EQ(RunTimedBackup(Owner(), options, 5), eTimedBackup::Done);
+    EXPECT_EQ(RunTimedBackup(FakeOwner(), options, 5), eTimedBackup::Done);
     EXPECT_TRUE(FakeHost().m_Messages.empty()) << FakeHost().m_Messages[0].strText;
     ASSERT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), bytes);
     ASSERT_TRUE(FileSystem().RemoveFile("data\\stg4\\Second.stg4_950"));
@@ -547,13 +546,13 @@ void BackupKeep::ExpectToldWhileItsCopyStays(const std::vector<u8>& bytes, const
     for (u32 nStart = 1; nStart <= 3; ++nStart) {
         SCOPED_TRACE(nStart);
         FakeHost().Reset();
-        EXPECT_EQ(RunTimedBackup(Owner(), options, nStart * 10), eTimedBackup::Done);
+        EXPECT_EQ(RunTimedBackup(FakeOwner(), options, nStart * 10), eTimedBackup::Done);
         EXPECT_EQ(shown(), told);
         EXPECT_EQ(ReadFileBytes("data_backup\\stg4\\Second.stg4_950"), bytes);
     }
     ASSERT_TRUE(FileSystem().RemoveFile("data_backup\\stg4\\Second.stg4_950"));
     FakeHost().Reset();
-    EXPECT_EQ(RunTimedBackup(Owner(), options, 40), eTimedBackup::Done);
+    EXPECT_EQ(RunTimedBackup(FakeOwner(), options, 40), eTimedBackup::Done);
     EXPECT_EQ(shown(), toldOnceTheCopyWent);
     EXPECT_FALSE(FileSystem().Exists("data_backup\\stg4\\Second.stg4_950"));
 }
@@ -572,7 +571,7 @@ TEST_F(BackupKeep, ManyGoneFilesAreNamedTenAndCounted)
     cPrjOption options;
     options.m_dwBackupInterval = 0;
     FakeHost().Reset();
-    EXPECT_EQ(RunTimedBackup(Owner(), options, 10), eTimedBackup::Done);
+    EXPECT_EQ(RunTimedBackup(FakeOwner(), options, 10), eTimedBackup::Done);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     std::string strTold = "次のファイルは無くなっていたため、前回のバックアップのコピーを残しました。\n";
     for (size_t i = 0; i < 10; ++i)
@@ -622,7 +621,7 @@ TEST_F(BackupKeep, AGoneStageIsJudgedOnTheFoldersOwnFilesInAnyOrder)
         cOrderedListingFs ordered(bDown);
         cInstalledFs installed(ordered);
         tKeptCopies kept;
-        EXPECT_TRUE(BackupEditData(Owner(), &kept));
+        EXPECT_TRUE(BackupEditData(FakeOwner(), &kept));
         installed.Remove();
         EXPECT_EQ(ReadFileBytes(BackupOf(strGone)), gone) << "the only copy of the stage that loads";
         EXPECT_EQ(ReadFileBytes(BackupOf(strHigher)), gone);
@@ -646,7 +645,7 @@ TEST_F(BackupKeep, ACopyDeclinedAtThisStartStaysInItsBackup)
     FakeHost().m_Answers.push_back(kIdNo);
     EXPECT_EQ(OfferRestore(strGone, strGone + " が見つかりません！", eFileProblem::kMissing, ""), eRestore::kDeclined);
     tKeptCopies kept;
-    EXPECT_TRUE(BackupEditData(Owner(), &kept));
+    EXPECT_TRUE(BackupEditData(FakeOwner(), &kept));
     EXPECT_EQ(ReadFileBytes(BackupOf(strGone)), gone) << "declined at this start";
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].strFile, strGone);
@@ -654,7 +653,7 @@ TEST_F(BackupKeep, ACopyDeclinedAtThisStartStaysInItsBackup)
 
     ForgetDeclinedRestores();
     kept.clear();
-    EXPECT_TRUE(BackupEditData(Owner(), &kept));
+    EXPECT_TRUE(BackupEditData(FakeOwner(), &kept));
     EXPECT_FALSE(FileSystem().Exists(BackupOf(strGone))) << "the next start: the higher number holds the stage";
     EXPECT_TRUE(kept.empty());
 }
@@ -685,13 +684,13 @@ TEST_F(BackupKeep, AnOlderStageSavedUnderTheCurrentVersionIsNotTold)
         cEditState state;
         state.m_strStagePath = strOld;
         state.m_bHasPath = 1;
-        ASSERT_EQ(SaveStageAs(stage, state, strNew, true, r.dwOption, StageFileOps(), Owner()), eStageSave::Written);
+        ASSERT_EQ(SaveStageAs(stage, state, strNew, true, r.dwOption, StageFileOps(), FakeOwner()), eStageSave::Written);
         cPrjOption options;
         options.m_dwBackupInterval = 0;
         for (u32 nStart = 1; nStart <= 2; ++nStart) {
             SCOPED_TRACE(nStart);
             FakeHost().Reset();
-            EXPECT_EQ(RunTimedBackup(Owner(), options, nStart * 10), eTimedBackup::Done);
+            EXPECT_EQ(RunTimedBackup(FakeOwner(), options, nStart * 10), eTimedBackup::Done);
             EXPECT_TRUE(FakeHost().m_Messages.empty()) << FakeHost().m_Messages[0].strText;
             EXPECT_EQ(ReadFileBytes(BackupCopyOf(strNew)), ReadFileBytes(strNew));
             if (r.lpOldFileAfter) {

@@ -23,7 +23,6 @@
 
 namespace {
 
-tWnd Owner() { return reinterpret_cast<tWnd>(0x1234); }
 
 const std::string kDataFailed = "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。";
 
@@ -61,7 +60,7 @@ protected:
         cPrjOption options;
         options.m_dwBackupInterval = 0;
         FakeHost().Reset();
-        return RunTimedBackup(Owner(), options, nChange);
+        return RunTimedBackup(FakeOwner(), options, nChange);
     }
     bool BackedUp(u8 nChange) { return ReadFileBytes("data_backup\\database\\Notes.bin") == std::vector<u8>{nChange}; }
     // A spare of the copy onto strDst that an earlier copy made, noted as
@@ -211,7 +210,7 @@ TEST_F(BackupSpares, TheDefaultDataCopyLeavesTheUsersFoldersAlone)
     ASSERT_TRUE(fs.Rename("data", "data.old"));
     const tFolderSnapshot mine = SnapshotFolder("data.old");
     FakeHost().m_Answers.push_back(kIdYes);
-    EXPECT_TRUE(CreateDefaultData(Owner()));
+    EXPECT_TRUE(CreateDefaultData(FakeOwner()));
     EXPECT_EQ(ReadFileBytes("data\\System.dat"), std::vector<u8>{5});
     EXPECT_EQ(SnapshotFolder("data.old"), mine);
     EXPECT_FALSE(fs.Exists("data.work"));
@@ -220,7 +219,7 @@ TEST_F(BackupSpares, TheDefaultDataCopyLeavesTheUsersFoldersAlone)
     ASSERT_TRUE(fs.Rename("data.old", "data.new"));
     FakeHost().Reset();
     FakeHost().m_Answers.push_back(kIdYes);
-    EXPECT_FALSE(CreateDefaultData(Owner()));
+    EXPECT_FALSE(CreateDefaultData(FakeOwner()));
     EXPECT_EQ(SnapshotFolder("data.new"), mine);
     EXPECT_FALSE(fs.Exists("data"));
     ASSERT_EQ(FakeHost().m_Messages.size(), 2u);

@@ -69,15 +69,6 @@ TEST(BmpDecode, EightBitPixelsStayIndicesWhateverTheFilesOwnColours)
 constexpr size_t kOffPixels = 10, kInfoSize = 14, kWidth = 18, kHeight = 22, kPlanes = 26, kBits = 28,
                  kCompression = 30, kColorsUsed = 46;
 
-void Put32(std::vector<u8>& b, size_t at, u32 v)
-{
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<u8>(v >> (8 * i));
-}
-void Put16(std::vector<u8>& b, size_t at, u16 v)
-{
-    b[at] = static_cast<u8>(v);
-    b[at + 1] = static_cast<u8>(v >> 8);
-}
 
 TEST(BmpDecode, DamagedFilesFailBeforeAnyPixelIsRead)
 {

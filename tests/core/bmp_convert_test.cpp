@@ -34,15 +34,6 @@ struct cPalettes {
     cConvertPalettes Get() const { return {aMatching, aMaster}; }
 };
 
-u32 Get32(const std::vector<u8>& b, size_t at)
-{
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<u32>(b[at + 3]) << 24);
-}
-void Put32(std::vector<u8>& b, size_t at, u32 v)
-{
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<u8>(v >> (8 * i));
-}
-
 // An 8-bit file whose colour table entry i is the colour given, one row of
 // one pixel per entry.
 cTestBmp OneRowOf(const std::vector<u32>& colors)

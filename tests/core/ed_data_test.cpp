@@ -120,16 +120,16 @@ std::vector<u8> SampleRecBody()
 
 bool SameRec(const cTestRec& a, const cTestRec& b) { return cEdData::IsEqual(a, b) == 1; }
 
-class DataFile : public cCoreTest {};
+class DataFileLayout : public cCoreTest {};
 
-TEST_F(DataFile, RecordWithoutFieldsIsTwelveBytes)
+TEST_F(DataFileLayout, RecordWithoutFieldsIsTwelveBytes)
 {
     cNoFields rec;
     ASSERT_EQ(rec.SaveFile("empty.dat"), 1u);
     EXPECT_BYTES(cBytes().U8(0xB6).U8(0x03).U8(0).U8(0).U32(0).U32(0).Get(), ReadFileBytes("empty.dat"));
 }
 
-TEST_F(DataFile, CurrentLayoutByteForByteAndRoundTrip)
+TEST_F(DataFileLayout, CurrentLayoutByteForByteAndRoundTrip)
 {
     cTestRec rec = SampleRec();
     rec.m_dwUnregistered = 99;
@@ -147,7 +147,7 @@ TEST_F(DataFile, CurrentLayoutByteForByteAndRoundTrip)
 // The digest is that of the file a save would write, through the buffer
 // and past it (a byte vector larger than the buffer), and nothing reaches
 // the disk; what the file doesn't hold doesn't change it.
-TEST_F(DataFile, DigestIsThatOfTheFileASaveWrites)
+TEST_F(DataFileLayout, DigestIsThatOfTheFileASaveWrites)
 {
     cTestOwner owner;
     owner.m_dwId = 3;
@@ -174,7 +174,7 @@ TEST_F(DataFile, DigestIsThatOfTheFileASaveWrites)
     EXPECT_TRUE(owner.SavedDigest() != digest);
 }
 
-TEST_F(DataFile, OlderFileKeepsTheDefaultsOfLaterMembersAndSavesTheFullLayout)
+TEST_F(DataFileLayout, OlderFileKeepsTheDefaultsOfLaterMembersAndSavesTheFullLayout)
 {
     // Version 54: A, the retired member, E, the array; the name only.
     ASSERT_TRUE(WriteFileBytes("old.dat", cBytes()
@@ -199,7 +199,7 @@ TEST_F(DataFile, OlderFileKeepsTheDefaultsOfLaterMembersAndSavesTheFullLayout)
     EXPECT_BYTES(cBytes().U32(950).Raw(SampleRecBody()).Get(), ReadFileBytes("old.dat"));
 }
 
-TEST_F(DataFile, NewerFileIsRefusedUntilAnAcceptedOne)
+TEST_F(DataFileLayout, NewerFileIsRefusedUntilAnAcceptedOne)
 {
     cTestRec good = SampleRec();
     ASSERT_EQ(good.SaveFile("good.dat"), 1u);
@@ -221,7 +221,7 @@ TEST_F(DataFile, NewerFileIsRefusedUntilAnAcceptedOne)
     EXPECT_EQ(g_bNewerFile, 0u);
 }
 
-TEST_F(DataFile, FatalErrorFlagRefusesEveryWrite)
+TEST_F(DataFileLayout, FatalErrorFlagRefusesEveryWrite)
 {
     cTestRec rec = SampleRec();
     ASSERT_EQ(rec.SaveFile("kept.dat"), 1u);
@@ -242,7 +242,7 @@ TEST_F(DataFile, FatalErrorFlagRefusesEveryWrite)
     EXPECT_EQ(back.LoadFile("kept.dat"), 1u);
 }
 
-TEST_F(DataFile, EveryTruncationFailsAndLeavesTheObjectAsItWas)
+TEST_F(DataFileLayout, EveryTruncationFailsAndLeavesTheObjectAsItWas)
 {
     cTestOwner owner;
     owner.m_dwId = 3;
@@ -275,7 +275,7 @@ TEST_F(DataFile, EveryTruncationFailsAndLeavesTheObjectAsItWas)
     EXPECT_EQ(whole.m_Texts, (std::vector<std::string>{"表", "ソ能"}));
 }
 
-TEST_F(DataFile, InflatedCountsAndLengthsMarkTheFileDamaged)
+TEST_F(DataFileLayout, InflatedCountsAndLengthsMarkTheFileDamaged)
 {
     const std::vector<u8> head = cBytes().U32(950).U32(1).U32(3).U32(0).Get();  // owner body
     struct {
@@ -300,7 +300,7 @@ TEST_F(DataFile, InflatedCountsAndLengthsMarkTheFileDamaged)
     }
 }
 
-TEST_F(DataFile, IsEqualClearAndCopyWorkOnRegisteredMembersOnly)
+TEST_F(DataFileLayout, IsEqualClearAndCopyWorkOnRegisteredMembersOnly)
 {
     cTestRec a = SampleRec(), b = SampleRec();
     b.m_dwUnregistered = 5;
@@ -329,7 +329,7 @@ TEST_F(DataFile, IsEqualClearAndCopyWorkOnRegisteredMembersOnly)
     EXPECT_EQ(c.m_dwUnregistered, 8u);
 }
 
-TEST_F(DataFile, RegisteredCountsFollowTheVersion)
+TEST_F(DataFileLayout, RegisteredCountsFollowTheVersion)
 {
     const cFieldTable& t = cTestRec::FieldTable();
     EXPECT_EQ(t.Count(54, false), 4u);
@@ -340,10 +340,10 @@ TEST_F(DataFile, RegisteredCountsFollowTheVersion)
 }
 
 // A file system that fails one step of a save.
-class cFailingFs : public cForwardingFs {
+class cFailingDataFs : public cForwardingFs {
 public:
     enum eFail { kWrite, kReplace, kFlush };
-    explicit cFailingFs(eFail eWhat) : m_eWhat(eWhat) {}
+    explicit cFailingDataFs(eFail eWhat) : m_eWhat(eWhat) {}
     FILE* Open(const std::string& strPath, const char* lpMode) override
     {
         bool bTemp = strPath.size() > 4 && strPath.compare(strPath.size() - 4, 4, ".tmp") == 0;
@@ -368,7 +368,7 @@ private:
     eFail m_eWhat;
 };
 
-TEST_F(DataFile, FailedSaveLeavesTheOldFileIntact)
+TEST_F(DataFileLayout, FailedSaveLeavesTheOldFileIntact)
 {
     cTestRec rec = SampleRec();
     ASSERT_EQ(rec.SaveFile("rec.dat"), 1u);
@@ -376,12 +376,12 @@ TEST_F(DataFile, FailedSaveLeavesTheOldFileIntact)
     rec.m_dwA = 0;
     rec.m_strNote = std::string(10000, 'n');
 
-    std::vector<cFailingFs::eFail> fails = {cFailingFs::kWrite, cFailingFs::kReplace};
+    std::vector<cFailingDataFs::eFail> fails = {cFailingDataFs::kWrite, cFailingDataFs::kReplace};
 #ifndef _WIN32
-    fails.push_back(cFailingFs::kFlush);
+    fails.push_back(cFailingDataFs::kFlush);
 #endif
-    for (cFailingFs::eFail eWhat : fails) {
-        cFailingFs fs(eWhat);
+    for (cFailingDataFs::eFail eWhat : fails) {
+        cFailingDataFs fs(eWhat);
         cInstalledFs installed(fs);
         EXPECT_EQ(rec.SaveFile("rec.dat"), 0u) << "failure " << eWhat;
         EXPECT_EQ(rec.SaveFile("fresh.dat"), 0u) << "failure " << eWhat;
@@ -392,7 +392,7 @@ TEST_F(DataFile, FailedSaveLeavesTheOldFileIntact)
     }
 }
 
-TEST_F(DataFile, LoadNewestTakesTheHighestNumber)
+TEST_F(DataFileLayout, LoadNewestTakesTheHighestNumber)
 {
     cTestRec rec = SampleRec();
     rec.m_dwA = 2;
@@ -405,7 +405,7 @@ TEST_F(DataFile, LoadNewestTakesTheHighestNumber)
     EXPECT_EQ(back.LoadNewest("b.stg4", "stg4"), 0u);
 }
 
-TEST_F(DataFile, PathsWithBackslashTrailBytesAndOverlongNames)
+TEST_F(DataFileLayout, PathsWithBackslashTrailBytesAndOverlongNames)
 {
     for (const char* lpFolder : {"表", "ソ", "能"}) {
         ASSERT_TRUE(FileSystem().MakeFolder(lpFolder));
@@ -428,7 +428,7 @@ TEST_F(DataFile, PathsWithBackslashTrailBytesAndOverlongNames)
 // A save writes its temporary file beside the target under a longer name:
 // a target whose temporary name does not fit a path is not saved, and
 // nothing is left behind.
-TEST_F(DataFile, ASaveWhoseTemporaryNameDoesNotFitAPathWritesNothing)
+TEST_F(DataFileLayout, ASaveWhoseTemporaryNameDoesNotFitAPathWritesNothing)
 {
     // The names below are this folder's: the whole path counts.
     const size_t nFolder = m_strFolder.size() + 1;
@@ -458,7 +458,7 @@ TEST_F(DataFile, ASaveWhoseTemporaryNameDoesNotFitAPathWritesNothing)
     }
 }
 
-TEST_F(DataFile, OlderThan)
+TEST_F(DataFileLayout, OlderThan)
 {
     ASSERT_TRUE(WriteFileBytes("v54.dat", cBytes().U32(54).U32(0).U32(0)));
     cTestRec rec;
@@ -473,7 +473,7 @@ TEST_F(DataFile, OlderThan)
 // No program writes version 0, so a file of nothing but zero bytes (what a
 // power cut can leave) opens damaged, however long; so does a version-0
 // file with anything else in it (its first bytes zeroed).
-TEST_F(DataFile, AFileOfZerosOpensDamaged)
+TEST_F(DataFileLayout, AFileOfZerosOpensDamaged)
 {
     std::vector<u8> oneByte(70000, 0);
     oneByte.back() = 1;

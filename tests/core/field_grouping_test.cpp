@@ -66,7 +66,7 @@ cStageBackground Layer()
     return g;
 }
 
-cEdShot Shot()
+cEdShot GroupingShot()
 {
     cEdShot s;
     const u16 pattern[3] = {40, 50, 0x0102}, aim[3] = {100, 99, 359};
@@ -131,7 +131,7 @@ TEST_F(FieldGrouping, EveryRowOfEveryFileKindLoadsInEitherGrouping)
                  [] { return DataFile(60, BackgroundBody(60, Layer(), 7, 8)); }, false, false);
          }},
         {"shot 950: the pattern's and the aim's u16 x 3",
-         [] { ExpectEveryGroupingLoads<cEdShot>([] { return DataFile(950, ShotBody(950, Shot())); }, false); }},
+         [] { ExpectEveryGroupingLoads<cEdShot>([] { return DataFile(950, ShotBody(950, GroupingShot())); }, false); }},
         {"chara effect 950: the five parameters",
          [] { ExpectEveryGroupingLoads<cEdCharaEffect>([] { return EffectFile(950); }, true); }},
     };

@@ -40,10 +40,10 @@ struct cPlace {
     }
 };
 
-constexpr cPlace Move(u32 nField) { return {cPlace::kMove, nField, 0}; }
-constexpr cPlace Shot(u32 nField, u32 nElement = 0) { return {cPlace::kShot, nField, nElement}; }
+constexpr cPlace ArrangeMove(u32 nField) { return {cPlace::kMove, nField, 0}; }
+constexpr cPlace ArrangeShot(u32 nField, u32 nElement = 0) { return {cPlace::kShot, nField, nElement}; }
 constexpr cPlace Param(u32 nPos) { return {cPlace::kParam, nPos, 0}; }
-constexpr cPlace Sound() { return {cPlace::kSound, 0, 0}; }
+constexpr cPlace ArrangeSound() { return {cPlace::kSound, 0, 0}; }
 
 struct cListRow {
     u32 nKind;
@@ -57,92 +57,92 @@ struct cListRow {
 // Every adjustable parameter of every kind, in list order, with the stored
 // value it designates.
 const cListRow kRows[] = {
-    {2, 0, "目標X", -16383, 16383, Move(8)},
-    {2, 1, "目標X(dot)", -640, 640, Move(10)},
-    {2, 2, "目標Y", -16383, 16383, Move(9)},
-    {2, 3, "目標Y(dot)", -640, 640, Move(11)},
-    {2, 4, "角度", -7200, 7200, Move(3)},
-    {2, 5, "分身値による増加角度", -7200, 7200, Move(4)},
-    {5, 0, "目標のズレX(bl)", -640, 640, Move(8)},
-    {5, 1, "目標Xのズレ(dot)", -640, 640, Move(10)},
-    {5, 2, "目標Yのズレ(bl)", -640, 640, Move(9)},
-    {5, 3, "目標Yのズレ(dot)", -640, 640, Move(11)},
-    {5, 4, "角度", -7200, 7200, Move(3)},
-    {5, 5, "分身値による増加角度", -7200, 7200, Move(4)},
-    {6, 0, "誘導性能の悪さ", 0, 10, Move(29)},
-    {6, 1, "分身値による増加誘導性能の悪さ", 0, 10, Move(30)},
-    {6, 2, "目標Xのズレ(bl)", -640, 640, Move(8)},
-    {6, 3, "目標Xのズレ(dot)", -640, 640, Move(10)},
-    {6, 4, "目標Yのズレ(bl)", -640, 640, Move(9)},
-    {6, 5, "目標Yのズレ(dot)", -640, 640, Move(11)},
-    {9, 0, "効果音", 1, 9999, Sound()},
-    {10, 0, "効果音", 1, 9999, Sound()},
-    {11, 0, "グラフィック", 1, 120, Shot(20)},
-    {11, 1, "Z座標", 0, 7, Shot(21)},
-    {11, 2, "フォーメーション固有1", 0, 2147483647, Shot(3)},
-    {11, 3, "フォーメーション固有2", 0, 2147483647, Shot(3, 1)},
-    {11, 4, "フォーメーション固有3", 0, 2147483647, Shot(3, 2)},
-    {11, 5, "発射数", 1, 127, Shot(1)},
-    {11, 6, "発射数に対する分身数", 0, 20, Shot(13)},
-    {11, 7, "角度のズレ", -7200, 7200, Shot(8)},
-    {11, 8, "分身値による角度のズレ", -7200, 7200, Shot(9)},
-    {11, 9, "分散角度", 0, 180, Shot(11)},
-    {11, 10, "発射位置のズレX(dot)", -640, 640, Shot(14)},
-    {11, 11, "分身値による発射位置のズレX(dot)", -640, 640, Shot(15)},
-    {11, 12, "発射位置のズレY(dot)", -640, 640, Shot(16)},
-    {11, 13, "分身値による発射位置のズレY(dot)", -640, 640, Shot(17)},
-    {11, 14, "効果音", 1, 9999, Sound()},
-    {11, 15, "勢力", 0, 7, Shot(24)},
-    {11, 16, "移動タイプ固有1", 0, 2147483647, Shot(29)},
-    {11, 17, "移動タイプ固有2", 0, 2147483647, Shot(29, 1)},
-    {11, 18, "移動タイプ固有3", 0, 2147483647, Shot(29, 2)},
-    {11, 19, "速度", -200, 200, Shot(32)},
-    {11, 20, "分身値による増加速度", -200, 200, Shot(33)},
-    {11, 21, "加速度", -200, 200, Shot(35)},
-    {11, 22, "分身値による増加加速度", -200, 200, Shot(36)},
-    {11, 23, "飛距離(hbl)", 0, 64, Shot(37)},
-    {11, 24, "分身値による増加飛距離", -40, 40, Shot(39)},
-    {11, 25, "存在時間(1/10s)", 1, 999, Shot(42)},
-    {11, 26, "分身値よる増加存在時間", -99, 99, Shot(43)},
-    {11, 27, "消滅値", 1, 9, Shot(48)},
-    {11, 28, "威力", -999999, 999999, Shot(49)},
-    {11, 29, "衝撃", -20, 20, Shot(51)},
-    {11, 30, "エフェクト", 1, 999, Shot(52)},
-    {11, 31, "取得アイテム", 1, 9999, Shot(54)},
-    {12, 0, "勢力", 0, 7, Shot(24)},
-    {12, 1, "Z座標", 0, 7, Shot(21)},
-    {12, 2, "威力", -999999, 999999, Shot(49)},
-    {12, 3, "衝撃", -20, 20, Shot(51)},
-    {12, 4, "エフェクト", 1, 999, Shot(52)},
-    {12, 5, "取得アイテム", 1, 9999, Shot(54)},
-    {12, 6, "効果音", 1, 9999, Sound()},
-    {13, 0, "ブロック", 1, 9999, Shot(59)},
-    {13, 1, "フォーメーション固有1", 0, 2147483647, Shot(3)},
-    {13, 2, "フォーメーション固有2", 0, 2147483647, Shot(3, 1)},
-    {13, 3, "フォーメーション固有3", 0, 2147483647, Shot(3, 2)},
-    {13, 4, "数", 1, 127, Shot(1)},
-    {13, 5, "召喚位置のズレX(dot)", -640, 640, Shot(14)},
-    {13, 6, "召喚位置のズレY(dot)", -640, 640, Shot(16)},
-    {13, 7, "効果音", 1, 9999, Sound()},
-    {14, 0, "キャラ", 1, 9999, Shot(59)},
-    {14, 1, "存在時間(1/10s)", 1, 9999, Shot(37)},
-    {14, 2, "勢力", 0, 7, Shot(24)},
-    {14, 3, "フォーメーション固有1", 0, 2147483647, Shot(3)},
-    {14, 4, "フォーメーション固有2", 0, 2147483647, Shot(3, 1)},
-    {14, 5, "フォーメーション固有3", 0, 2147483647, Shot(3, 2)},
-    {14, 6, "数", 1, 127, Shot(1)},
-    {14, 7, "召喚位置のズレX(dot)", -640, 640, Shot(14)},
-    {14, 8, "召喚位置のズレY(dot)", -640, 640, Shot(16)},
-    {14, 9, "効果音", 1, 9999, Sound()},
-    {15, 0, "アイテム", 1, 9999, Shot(59)},
-    {15, 1, "存在時間(1/10s)", 1, 9999, Shot(37)},
-    {15, 2, "フォーメーション固有1", 0, 2147483647, Shot(3)},
-    {15, 3, "フォーメーション固有2", 0, 2147483647, Shot(3, 1)},
-    {15, 4, "フォーメーション固有3", 0, 2147483647, Shot(3, 2)},
-    {15, 5, "数", 1, 127, Shot(1)},
-    {15, 6, "召喚位置のズレX(dot)", -640, 640, Shot(14)},
-    {15, 7, "召喚位置のズレY(dot)", -640, 640, Shot(16)},
-    {15, 8, "効果音", 1, 9999, Sound()},
+    {2, 0, "目標X", -16383, 16383, ArrangeMove(8)},
+    {2, 1, "目標X(dot)", -640, 640, ArrangeMove(10)},
+    {2, 2, "目標Y", -16383, 16383, ArrangeMove(9)},
+    {2, 3, "目標Y(dot)", -640, 640, ArrangeMove(11)},
+    {2, 4, "角度", -7200, 7200, ArrangeMove(3)},
+    {2, 5, "分身値による増加角度", -7200, 7200, ArrangeMove(4)},
+    {5, 0, "目標のズレX(bl)", -640, 640, ArrangeMove(8)},
+    {5, 1, "目標Xのズレ(dot)", -640, 640, ArrangeMove(10)},
+    {5, 2, "目標Yのズレ(bl)", -640, 640, ArrangeMove(9)},
+    {5, 3, "目標Yのズレ(dot)", -640, 640, ArrangeMove(11)},
+    {5, 4, "角度", -7200, 7200, ArrangeMove(3)},
+    {5, 5, "分身値による増加角度", -7200, 7200, ArrangeMove(4)},
+    {6, 0, "誘導性能の悪さ", 0, 10, ArrangeMove(29)},
+    {6, 1, "分身値による増加誘導性能の悪さ", 0, 10, ArrangeMove(30)},
+    {6, 2, "目標Xのズレ(bl)", -640, 640, ArrangeMove(8)},
+    {6, 3, "目標Xのズレ(dot)", -640, 640, ArrangeMove(10)},
+    {6, 4, "目標Yのズレ(bl)", -640, 640, ArrangeMove(9)},
+    {6, 5, "目標Yのズレ(dot)", -640, 640, ArrangeMove(11)},
+    {9, 0, "効果音", 1, 9999, ArrangeSound()},
+    {10, 0, "効果音", 1, 9999, ArrangeSound()},
+    {11, 0, "グラフィック", 1, 120, ArrangeShot(20)},
+    {11, 1, "Z座標", 0, 7, ArrangeShot(21)},
+    {11, 2, "フォーメーション固有1", 0, 2147483647, ArrangeShot(3)},
+    {11, 3, "フォーメーション固有2", 0, 2147483647, ArrangeShot(3, 1)},
+    {11, 4, "フォーメーション固有3", 0, 2147483647, ArrangeShot(3, 2)},
+    {11, 5, "発射数", 1, 127, ArrangeShot(1)},
+    {11, 6, "発射数に対する分身数", 0, 20, ArrangeShot(13)},
+    {11, 7, "角度のズレ", -7200, 7200, ArrangeShot(8)},
+    {11, 8, "分身値による角度のズレ", -7200, 7200, ArrangeShot(9)},
+    {11, 9, "分散角度", 0, 180, ArrangeShot(11)},
+    {11, 10, "発射位置のズレX(dot)", -640, 640, ArrangeShot(14)},
+    {11, 11, "分身値による発射位置のズレX(dot)", -640, 640, ArrangeShot(15)},
+    {11, 12, "発射位置のズレY(dot)", -640, 640, ArrangeShot(16)},
+    {11, 13, "分身値による発射位置のズレY(dot)", -640, 640, ArrangeShot(17)},
+    {11, 14, "効果音", 1, 9999, ArrangeSound()},
+    {11, 15, "勢力", 0, 7, ArrangeShot(24)},
+    {11, 16, "移動タイプ固有1", 0, 2147483647, ArrangeShot(29)},
+    {11, 17, "移動タイプ固有2", 0, 2147483647, ArrangeShot(29, 1)},
+    {11, 18, "移動タイプ固有3", 0, 2147483647, ArrangeShot(29, 2)},
+    {11, 19, "速度", -200, 200, ArrangeShot(32)},
+    {11, 20, "分身値による増加速度", -200, 200, ArrangeShot(33)},
+    {11, 21, "加速度", -200, 200, ArrangeShot(35)},
+    {11, 22, "分身値による増加加速度", -200, 200, ArrangeShot(36)},
+    {11, 23, "飛距離(hbl)", 0, 64, ArrangeShot(37)},
+    {11, 24, "分身値による増加飛距離", -40, 40, ArrangeShot(39)},
+    {11, 25, "存在時間(1/10s)", 1, 999, ArrangeShot(42)},
+    {11, 26, "分身値よる増加存在時間", -99, 99, ArrangeShot(43)},
+    {11, 27, "消滅値", 1, 9, ArrangeShot(48)},
+    {11, 28, "威力", -999999, 999999, ArrangeShot(49)},
+    {11, 29, "衝撃", -20, 20, ArrangeShot(51)},
+    {11, 30, "エフェクト", 1, 999, ArrangeShot(52)},
+    {11, 31, "取得アイテム", 1, 9999, ArrangeShot(54)},
+    {12, 0, "勢力", 0, 7, ArrangeShot(24)},
+    {12, 1, "Z座標", 0, 7, ArrangeShot(21)},
+    {12, 2, "威力", -999999, 999999, ArrangeShot(49)},
+    {12, 3, "衝撃", -20, 20, ArrangeShot(51)},
+    {12, 4, "エフェクト", 1, 999, ArrangeShot(52)},
+    {12, 5, "取得アイテム", 1, 9999, ArrangeShot(54)},
+    {12, 6, "効果音", 1, 9999, ArrangeSound()},
+    {13, 0, "ブロック", 1, 9999, ArrangeShot(59)},
+    {13, 1, "フォーメーション固有1", 0, 2147483647, ArrangeShot(3)},
+    {13, 2, "フォーメーション固有2", 0, 2147483647, ArrangeShot(3, 1)},
+    {13, 3, "フォーメーション固有3", 0, 2147483647, ArrangeShot(3, 2)},
+    {13, 4, "数", 1, 127, ArrangeShot(1)},
+    {13, 5, "召喚位置のズレX(dot)", -640, 640, ArrangeShot(14)},
+    {13, 6, "召喚位置のズレY(dot)", -640, 640, ArrangeShot(16)},
+    {13, 7, "効果音", 1, 9999, ArrangeSound()},
+    {14, 0, "キャラ", 1, 9999, ArrangeShot(59)},
+    {14, 1, "存在時間(1/10s)", 1, 9999, ArrangeShot(37)},
+    {14, 2, "勢力", 0, 7, ArrangeShot(24)},
+    {14, 3, "フォーメーション固有1", 0, 2147483647, ArrangeShot(3)},
+    {14, 4, "フォーメーション固有2", 0, 2147483647, ArrangeShot(3, 1)},
+    {14, 5, "フォーメーション固有3", 0, 2147483647, ArrangeShot(3, 2)},
+    {14, 6, "数", 1, 127, ArrangeShot(1)},
+    {14, 7, "召喚位置のズレX(dot)", -640, 640, ArrangeShot(14)},
+    {14, 8, "召喚位置のズレY(dot)", -640, 640, ArrangeShot(16)},
+    {14, 9, "効果音", 1, 9999, ArrangeSound()},
+    {15, 0, "アイテム", 1, 9999, ArrangeShot(59)},
+    {15, 1, "存在時間(1/10s)", 1, 9999, ArrangeShot(37)},
+    {15, 2, "フォーメーション固有1", 0, 2147483647, ArrangeShot(3)},
+    {15, 3, "フォーメーション固有2", 0, 2147483647, ArrangeShot(3, 1)},
+    {15, 4, "フォーメーション固有3", 0, 2147483647, ArrangeShot(3, 2)},
+    {15, 5, "数", 1, 127, ArrangeShot(1)},
+    {15, 6, "召喚位置のズレX(dot)", -640, 640, ArrangeShot(14)},
+    {15, 7, "召喚位置のズレY(dot)", -640, 640, ArrangeShot(16)},
+    {15, 8, "効果音", 1, 9999, ArrangeSound()},
     {17, 0, "次のステージの番号", 1, 99, Param(1)},
     {17, 1, "次のステージの初期位置X(bl)", 0, 999, Param(6)},
     {17, 2, "次のステージの初期位置Y(bl)", 0, 999, Param(7)},
@@ -153,12 +153,12 @@ const cListRow kRows[] = {
     {19, 2, "座標Y", 0, 16383, Param(2)},
     {19, 3, "表示位置のズレX(dot)", -999, 999, Param(3)},
     {19, 4, "表示位置のズレY(dot)", -999, 999, Param(4)},
-    {20, 0, "距離(hbl)", 0, 64, Move(26)},
-    {20, 1, "分身値による増加距離(hbl)", -40, 40, Move(27)},
-    {20, 2, "目標X", -16383, 16383, Move(8)},
-    {20, 3, "目標Y", -16383, 16383, Move(9)},
-    {20, 4, "目標Xのズレ(dot)", -640, 640, Move(10)},
-    {20, 5, "目標Yのズレ(dot)", -640, 640, Move(11)},
+    {20, 0, "距離(hbl)", 0, 64, ArrangeMove(26)},
+    {20, 1, "分身値による増加距離(hbl)", -40, 40, ArrangeMove(27)},
+    {20, 2, "目標X", -16383, 16383, ArrangeMove(8)},
+    {20, 3, "目標Y", -16383, 16383, ArrangeMove(9)},
+    {20, 4, "目標Xのズレ(dot)", -640, 640, ArrangeMove(10)},
+    {20, 5, "目標Yのズレ(dot)", -640, 640, ArrangeMove(11)},
     {21, 0, "対象勢力", 0, 7, Param(2)},
     {21, 1, "対象キャラID", 0, 99, Param(10)},
     {21, 2, "キャラ変数と比較する数値", -999999, 999999, Param(13)},
@@ -195,7 +195,7 @@ const cListRow kRows[] = {
     {36, 0, "BGM", 1, 999, Param(0)},
 };
 
-std::vector<const cListRow*> RowsOf(u32 nKind)
+std::vector<const cListRow*> ArrangeRowsOf(u32 nKind)
 {
     std::vector<const cListRow*> rows;
     for (const cListRow& r : kRows)
@@ -236,7 +236,7 @@ std::vector<std::string> ChangedPlaces(const cCommand& before, const cCommand& a
     if (before.m_pShot && after.m_pShot) AddChangedFields(*before.m_pShot, *after.m_pShot, cPlace::kShot, places);
     for (u32 i = 0; i < before.m_Params.size() && i < after.m_Params.size(); ++i)
         if (before.m_Params[i] != after.m_Params[i]) places.push_back(Param(i).Text());
-    if (before.m_wSound != after.m_wSound) places.push_back(Sound().Text());
+    if (before.m_wSound != after.m_wSound) places.push_back(ArrangeSound().Text());
     return places;
 }
 
@@ -244,7 +244,7 @@ TEST_F(FlowArrange, ListsOfEveryKind)
 {
     for (u32 nKind = 0; nKind < kArrangeKinds; ++nKind) {
         SCOPED_TRACE(nKind);
-        const std::vector<const cListRow*> rows = RowsOf(nKind);
+        const std::vector<const cListRow*> rows = ArrangeRowsOf(nKind);
         const cArrangeParams& params = GetArrangeParams(nKind);
         ASSERT_EQ(params.size(), rows.size());
         for (const cListRow* r : rows) {
@@ -383,7 +383,7 @@ TEST_F(FlowArrange, IndicesOutsideTheListsAreRefusedQuietly)
     for (u32 nKind = 0; nKind < 256; ++nKind) {
         SCOPED_TRACE(nKind);
         const cCommand before = CommandOf(nKind);
-        const long long nCount = static_cast<long long>(RowsOf(nKind).size());
+        const long long nCount = static_cast<long long>(ArrangeRowsOf(nKind).size());
         for (long long nIndex : {nCount, nCount + 1, -1LL, 1LL << 40}) {
             cCommand cmd = before;
             nValue = 12345;

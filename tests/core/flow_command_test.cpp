@@ -163,7 +163,7 @@ TEST_F(FlowCommand, CopiesOwnTheirSubRecords)
 }
 
 // Database counts for the repairs: each table a different size.
-void InstallTables(cFakeFlowRefs& refs)
+void InstallCommandTables(cFakeFlowRefs& refs)
 {
     refs.Set(eFlowRefTable::AnimeSet, 3)
         .Set(eFlowRefTable::Anime, 4)
@@ -181,7 +181,7 @@ void InstallTables(cFakeFlowRefs& refs)
 TEST_F(FlowCommand, NormalisationRepairsDatabaseReferences)
 {
     cFakeFlowRefs refs;
-    InstallTables(refs);
+    InstallCommandTables(refs);
     const struct {
         u8 nSet;
         u8 nKind;
@@ -257,7 +257,7 @@ TEST_F(FlowCommand, NormalisationRepairsDatabaseReferences)
 TEST_F(FlowCommand, SwordTimeIsTheSumOfItsPositions)
 {
     cFakeFlowRefs refs;
-    InstallTables(refs);
+    InstallCommandTables(refs);
     refs.m_SwordTimes = {{5000, 6000}, {3, 4}};
     cCommand sword = MakeCommand(0, 12);
     CreateEdShot(sword.m_pShot);

@@ -11,7 +11,7 @@ namespace {
 class FlowCond : public cFlowTest {};
 
 // Distinct values in every field.
-cCondItem SampleItem()
+cCondItem SampleCondItem()
 {
     cCondItem c;
     c.m_nKind = 4;
@@ -39,7 +39,7 @@ cCondItem SampleItem()
 }
 
 // The item's 21 fields in file order, by hand.
-std::vector<u8> SampleItemBody()
+std::vector<u8> SampleCondItemBody()
 {
     return cBytes()
         .U32(21)
@@ -72,12 +72,12 @@ TEST_F(FlowCond, ItemLayoutRoundTripCopyAndComparison)
     EXPECT_EQ(cCondItem::FieldTable().Count(950, true), 0u);
     EXPECT_BYTES(DataFile(950, DefaultItemBody()), SavedBytes(fresh));
 
-    const cCondItem c = SampleItem();
-    EXPECT_BYTES(DataFile(950, SampleItemBody()), SavedBytes(c));
+    const cCondItem c = SampleCondItem();
+    EXPECT_BYTES(DataFile(950, SampleCondItemBody()), SavedBytes(c));
     cCondItem back;
-    ASSERT_TRUE(LoadFromBytes(back, DataFile(950, SampleItemBody())));
+    ASSERT_TRUE(LoadFromBytes(back, DataFile(950, SampleCondItemBody())));
     EXPECT_TRUE(back == c);
-    EXPECT_BYTES(DataFile(950, SampleItemBody()), SavedBytes(back));
+    EXPECT_BYTES(DataFile(950, SampleCondItemBody()), SavedBytes(back));
 
     cCondItem copy;
     copy = c;
@@ -102,9 +102,9 @@ TEST_F(FlowCond, ListLayoutRoundTripCopyAndComparison)
 
     list.m_nMode = 1;
     list.m_bList2 = 1;
-    list.m_Items = {SampleItem(), cCondItem()};
+    list.m_Items = {SampleCondItem(), cCondItem()};
     const std::vector<u8> expected =
-        DataFile(950, cBytes().U32(2).U8(1).U8(1).U32(0).U32(2).Raw(SampleItemBody()).Raw(DefaultItemBody()));
+        DataFile(950, cBytes().U32(2).U8(1).U8(1).U32(0).U32(2).Raw(SampleCondItemBody()).Raw(DefaultItemBody()));
     EXPECT_BYTES(expected, SavedBytes(list));
 
     cCondList back;
@@ -223,7 +223,7 @@ TEST_F(FlowCond, ItemMigrations)
 
 TEST_F(FlowCond, ItemLayoutsOfOlderVersions)
 {
-    cCondItem full = SampleItem();
+    cCondItem full = SampleCondItem();
     full.m_nKind = 2;  // a kind no step touches
     struct {
         u32 dwVersion;
@@ -310,7 +310,7 @@ TEST_F(FlowCond, DamagedBodies)
 {
     cCondList list;
     list.m_nMode = 1;
-    list.m_Items = {SampleItem(), SampleItem()};
+    list.m_Items = {SampleCondItem(), SampleCondItem()};
     const std::vector<u8> full = SavedBytes(list);
     cCondList before;
     before.m_bList2 = 1;
@@ -323,7 +323,7 @@ TEST_F(FlowCond, DamagedBodies)
     } cases[] = {
         {"item count beyond the file", DataFile(950, cBytes().U32(2).U8(1).U8(0).U32(0).U32(0x10000000))},
         {"item count 2 with one item",
-         DataFile(950, cBytes().U32(2).U8(1).U8(0).U32(0).U32(2).Raw(SampleItemBody()))},
+         DataFile(950, cBytes().U32(2).U8(1).U8(0).U32(0).U32(2).Raw(SampleCondItemBody()))},
         {"negative item count", DataFile(950, cBytes().U32(2).U8(1).U8(0).U32(0).U32(0xFFFFFFFF))},
         {"three list fields", DataFile(950, cBytes().U32(3).U8(1).U8(0).U8(0).U32(0).U32(0))},
         {"a list string", DataFile(950, cBytes().U32(2).U8(1).U8(0).U32(1).Str("x").U32(0))},
@@ -342,7 +342,7 @@ TEST_F(FlowCond, DamagedBodies)
 
     // Option values out of their tables load and save as stored; their
     // names are empty.
-    cCondItem odd = SampleItem();
+    cCondItem odd = SampleCondItem();
     odd.m_nKind = 200;
     odd.m_nCompare = 99;
     odd.m_nLeftSubject = 250;

@@ -8,7 +8,7 @@ namespace {
 
 class FlowRecord : public cFlowTest {};
 
-cEdKeyCond SampleKeyCond()
+cEdKeyCond FlowSampleKeyCond()
 {
     cEdKeyCond k;
     k.m_Keys[11] = 1;
@@ -40,7 +40,7 @@ cEdFlow SampleFlow()
     f.m_Conds[0].m_nKind = 4;
     f.m_Conds[0].m_nValue1 = 100;
     f.m_Conds[0].m_nCompare = 2;
-    f.m_KeyConds.push_back(SampleKeyCond());
+    f.m_KeyConds.push_back(FlowSampleKeyCond());
 
     cCommand move = MakeCommand(0, 2);
     move.m_wTime = 30;

@@ -26,7 +26,7 @@ namespace {
 
 const std::string kQuestion = "データが存在しません！デフォルトデータを作成しますか？\n";
 const std::string kQuestionTitle = "デフォルトデータ作成の確認";
-const std::string kDataFailed = "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。";
+const std::string kDataBackupFailed = "「data」フォルダのバックアップに失敗しました。前回のバックアップ（data_backup）はそのまま残っています。";
 const std::string kEDataFailed =
     "「e_data」フォルダのバックアップに失敗しました。前回のバックアップ（e_data_backup）はそのまま残っています。";
 const std::string kDataMade = "「data」フォルダのバックアップ（data_backup）は作成しました。";
@@ -34,7 +34,6 @@ const std::string kEDataMade = "「e_data」フォルダのバックアップ（
 
 const std::string kCheckDisk = "ディスクの空きと、プロジェクトのフォルダへの書き込みが許可されているかを確かめて下さい。";
 
-tWnd Owner() { return reinterpret_cast<tWnd>(0x1234); }
 
 // What stopped a backup and what the user can do: two lines of the
 // message, one line of the report log.
@@ -79,7 +78,7 @@ protected:
         EXPECT_EQ(m.strText, kQuestion);
         EXPECT_EQ(m.strTitle, kQuestionTitle);
         EXPECT_EQ(m.uType, static_cast<u32>(kMbYesNo));
-        EXPECT_EQ(m.hOwner, Owner());
+        EXPECT_EQ(m.hOwner, FakeOwner());
     }
 };
 
@@ -87,7 +86,7 @@ TEST_F(DefaultData, YesCopiesTheDefaultFolderIntoData)
 {
     MakeDefaultFolder();
     FakeHost().m_Answers.push_back(kIdYes);
-    EXPECT_TRUE(CreateDefaultData(Owner()));
+    EXPECT_TRUE(CreateDefaultData(FakeOwner()));
     ExpectOneQuestion();
     EXPECT_EQ(ReadFileBytes("data\\System.dat"), (std::vector<u8>{0xB6, 3, 0, 0}));
     EXPECT_EQ(ReadFileBytes("data\\database\\Anime.dat"), (std::vector<u8>{1, 2, 3}));
@@ -98,7 +97,7 @@ TEST_F(DefaultData, YesCopiesTheDefaultFolderIntoData)
 
     // The next start finds the data folder and asks nothing.
     FakeHost().m_Messages.clear();
-    EXPECT_TRUE(CreateDefaultData(Owner()));
+    EXPECT_TRUE(CreateDefaultData(FakeOwner()));
     EXPECT_TRUE(FakeHost().m_Messages.empty());
     EXPECT_EQ(FakeHost().m_Copies.size(), 1u);
 }
@@ -107,7 +106,7 @@ TEST_F(DefaultData, NoLeavesEverythingUntouched)
 {
     MakeDefaultFolder();
     FakeHost().m_Answers.push_back(kIdNo);
-    EXPECT_FALSE(CreateDefaultData(Owner()));
+    EXPECT_FALSE(CreateDefaultData(FakeOwner()));
     ExpectOneQuestion();
     ExpectNoDataFolder();
     ExpectDefaultFolderUntouched();
@@ -116,7 +115,7 @@ TEST_F(DefaultData, NoLeavesEverythingUntouched)
 
 TEST_F(DefaultData, MissingDefaultFolderFailsWithoutAQuestion)
 {
-    EXPECT_FALSE(CreateDefaultData(Owner()));
+    EXPECT_FALSE(CreateDefaultData(FakeOwner()));
     EXPECT_TRUE(FakeHost().m_Messages.empty());
     ExpectNoDataFolder();
     EXPECT_FALSE(FileSystem().Exists("default"));
@@ -127,7 +126,7 @@ TEST_F(DefaultData, ExistingDataIsNeverQuestioned)
     ASSERT_TRUE(FileSystem().MakeFolder("data"));
     for (bool bDefault : {false, true}) {
         if (bDefault) MakeDefaultFolder();
-        EXPECT_TRUE(CreateDefaultData(Owner()));
+        EXPECT_TRUE(CreateDefaultData(FakeOwner()));
         EXPECT_TRUE(FakeHost().m_Messages.empty());
         EXPECT_TRUE(FakeHost().m_Copies.empty());
     }
@@ -152,7 +151,7 @@ TEST_F(DefaultData, AFailedCopyLeavesNoDataFolder)
         cFaultFs fs;
         fs.m_strFailCopy = c.lpFailingFile;
         cInstalledFs installed(fs);
-        EXPECT_FALSE(CreateDefaultData(Owner()));
+        EXPECT_FALSE(CreateDefaultData(FakeOwner()));
         installed.Remove();
         ExpectOneQuestion(2);
         ExpectNoDataFolder();
@@ -169,7 +168,7 @@ TEST_F(DefaultData, AFileNamedDataIsLeftAlone)
     MakeDefaultFolder();
     ASSERT_TRUE(WriteFileBytes("data", {7}));
     FakeHost().m_Answers.push_back(kIdYes);
-    EXPECT_FALSE(CreateDefaultData(Owner()));
+    EXPECT_FALSE(CreateDefaultData(FakeOwner()));
     EXPECT_EQ(ReadFileBytes("data"), std::vector<u8>{7});
     EXPECT_TRUE(FakeHost().m_Copies.empty());
     ExpectOneQuestion(2);
@@ -232,7 +231,7 @@ protected:
     eTimedBackup RunDue()
     {
         m_Options = Daily();
-        return RunTimedBackup(Owner(), m_Options, 2440);
+        return RunTimedBackup(FakeOwner(), m_Options, 2440);
     }
     static u32 SavedLastBackup(const char* lpPath)
     {
@@ -299,7 +298,7 @@ TEST_F(Backup, ADueBackupReplacesBothBackupsThenRecordsTheTime)
     ASSERT_EQ(FakeHost().m_WaitMessages.size(), 1u);
     EXPECT_EQ(FakeHost().m_WaitMessages[0].strText, "エディットデータをバックアップしています...");
     EXPECT_EQ(FakeHost().m_WaitMessages[0].strTitle, "バックアップ");
-    EXPECT_EQ(FakeHost().m_WaitMessages[0].hOwner, Owner());
+    EXPECT_EQ(FakeHost().m_WaitMessages[0].hOwner, FakeOwner());
     EXPECT_EQ(FakeHost().m_nOpenWaitMessages, 0);
     ASSERT_EQ(FakeHost().m_Copies.size(), 2u);
     EXPECT_TRUE(FakeHost().m_Copies[0].bWaitShown);
@@ -309,9 +308,9 @@ TEST_F(Backup, ADueBackupReplacesBothBackupsThenRecordsTheTime)
 
 TEST_F(Backup, NothingHappensWhenOffOrNotDue)
 {
-    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 2439), eTimedBackup::NotDue);
+    EXPECT_EQ(RunTimedBackup(FakeOwner(), m_Options, 2439), eTimedBackup::NotDue);
     m_Options.m_dwBackupOn = 0;
-    EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 5), eTimedBackup::Off);
+    EXPECT_EQ(RunTimedBackup(FakeOwner(), m_Options, 5), eTimedBackup::Off);
     EXPECT_TRUE(FakeHost().m_Copies.empty());
     ExpectNotRecorded(false);
     ExpectOldBackups();
@@ -342,21 +341,21 @@ TEST_F(Backup, AFailedCopyKeepsThePreviousBackupAndTheOldTime)
         ExpectNotRecorded(true);
         EXPECT_EQ(FakeHost().m_nOpenWaitMessages, 0);
         const std::string strLog = ReadFileText("Report_Editor.txt");
-        EXPECT_NE(strLog.find(kDataFailed + "\n"), std::string::npos);
+        EXPECT_NE(strLog.find(kDataBackupFailed + "\n"), std::string::npos);
         EXPECT_EQ(strLog.find(kEDataFailed) != std::string::npos, c.bEDataFails);
         EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{c.bEDataFails ? u8(8) : u8(3)});
         // One message for the start, naming every step that failed, and
         // one line of the report log for what stopped each.
         const std::string strTold =
             std::string(c.bEDataFails ? "バックアップを作成できませんでした！\n" : "バックアップの一部に失敗しました！\n") +
-            kDataFailed + "\n" + CopyFailed("data").Told() +
+            kDataBackupFailed + "\n" + CopyFailed("data").Told() +
             (c.bEDataFails ? kEDataFailed + "\n" + CopyFailed("e_data").Told() : kEDataMade + "\n") +
             "次の起動でもう一度バックアップします。";
-        EXPECT_NE(strLog.find(kDataFailed + "\n" + CopyFailed("data").Logged()), std::string::npos) << strLog;
+        EXPECT_NE(strLog.find(kDataBackupFailed + "\n" + CopyFailed("data").Logged()), std::string::npos) << strLog;
         ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
         EXPECT_EQ(FakeHost().m_Messages[0].strText, strTold);
         EXPECT_EQ(FakeHost().m_Messages[0].strTitle, "エラー");
-        EXPECT_EQ(FakeHost().m_Messages[0].hOwner, Owner());
+        EXPECT_EQ(FakeHost().m_Messages[0].hOwner, FakeOwner());
         // The source is never touched.
         EXPECT_EQ(ReadFileBytes("data\\database\\Notes.bin"), std::vector<u8>{2});
     }
@@ -373,7 +372,7 @@ TEST_F(Backup, TheEditorSettingsFailAlone)
     EXPECT_EQ(SavedLastBackup("data_backup\\PrjOption.dat"), 1000u);
     EXPECT_EQ(ReadFileBytes("e_data_backup\\Settings.bin"), std::vector<u8>{8});
     const std::string strLog = ReadFileText("Report_Editor.txt");
-    EXPECT_EQ(strLog.find(kDataFailed), std::string::npos);
+    EXPECT_EQ(strLog.find(kDataBackupFailed), std::string::npos);
     EXPECT_NE(strLog.find(kEDataFailed), std::string::npos);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     EXPECT_EQ(FakeHost().m_Messages[0].strText,
@@ -522,9 +521,9 @@ TEST_F(Backup, ALeftOutFileWhosePreviousCopyCannotBeKeptFailsTheBackup)
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
     const cStopLines stop = {"data_backup\\notes.txt : 前回のバックアップのコピーを新しいバックアップに入れられませんでした。",
                              kCheckDisk};
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataBackupFailed + "\n" + stop.Told() +
                                                     kEDataMade + "\n次の起動でもう一度バックアップします。");
-    EXPECT_NE(ReadFileText("Report_Editor.txt").find(kDataFailed + "\n" + stop.Logged()), std::string::npos);
+    EXPECT_NE(ReadFileText("Report_Editor.txt").find(kDataBackupFailed + "\n" + stop.Logged()), std::string::npos);
 }
 
 // Every name the backup gives its folders is no longer than the new copy's,
@@ -539,7 +538,7 @@ TEST_F(Backup, AFileWhoseCopyJustFitsIsBackedUpAtEveryLaterStart)
     for (u32 nDay = 1; nDay <= 3; ++nDay) {
         SCOPED_TRACE(nDay);
         m_Options = Daily();
-        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
+        EXPECT_EQ(RunTimedBackup(FakeOwner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
         EXPECT_EQ(ReadFileBytes(BackupCopyOf(strFile)), std::vector<u8>{5});
         for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del", "data_backup.old.del"})
             EXPECT_FALSE(PlatformFileSystem().Exists(lpSpare)) << lpSpare;
@@ -558,7 +557,7 @@ TEST_F(Backup, AReadOnlyFileDoesNotStopTheLaterBackups)
     for (u32 nDay = 1; nDay <= 3; ++nDay) {
         SCOPED_TRACE(nDay);
         m_Options = Daily();
-        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
+        EXPECT_EQ(RunTimedBackup(FakeOwner(), m_Options, 1000 + nDay * 24 * 60), eTimedBackup::Done);
         EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{2});
         for (const char* lpSpare : {"data_backup.old", "data_backup.del", "data_backup.new"})
             EXPECT_FALSE(FileSystem().Exists(lpSpare)) << lpSpare;
@@ -571,8 +570,8 @@ TEST_F(Backup, AReadOnlyFileDoesNotStopTheLaterBackups)
 TEST_F(Backup, NoBackupUnderTheFatalErrorFlag)
 {
     SetFatalError();
-    EXPECT_FALSE(BackupEditData(Owner()));
-    EXPECT_FALSE(BackupEditorSettings(Owner()));
+    EXPECT_FALSE(BackupEditData(FakeOwner()));
+    EXPECT_FALSE(BackupEditorSettings(FakeOwner()));
     EXPECT_EQ(RunDue(), eTimedBackup::Failed);
     EXPECT_TRUE(FakeHost().m_Copies.empty());
     EXPECT_TRUE(FakeHost().m_WaitMessages.empty());
@@ -583,7 +582,7 @@ TEST_F(Backup, NoBackupUnderTheFatalErrorFlag)
 TEST_F(Backup, MissingDataFolderIsNotBackedUp)
 {
     ASSERT_TRUE(DeleteFolderTree("data"));
-    EXPECT_FALSE(BackupEditData(Owner()));
+    EXPECT_FALSE(BackupEditData(FakeOwner()));
     EXPECT_TRUE(FakeHost().m_WaitMessages.empty());
     ExpectOldBackups();
 }
@@ -630,7 +629,7 @@ TEST_F(Backup, WhatAnEarlierBackupLeftUnderASpareNameGoesAndEveryLaterBackupIsMa
             SCOPED_TRACE(nStart);
             ASSERT_TRUE(WriteFileBytes("data\\database\\Notes.bin", {nStart}));
             m_Options = Daily();
-            EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + nStart * 24 * 60), eTimedBackup::Done);
+            EXPECT_EQ(RunTimedBackup(FakeOwner(), m_Options, 1000 + nStart * 24 * 60), eTimedBackup::Done);
             EXPECT_EQ(ReadFileBytes("data_backup\\database\\Notes.bin"), std::vector<u8>{nStart});
             ExpectNoSpares();
         }
@@ -682,10 +681,10 @@ TEST_F(Backup, APreviousBackupThatCannotBeThrownAwayIsNamedWhereTheUserFindsIt)
     EXPECT_FALSE(FileSystem().Exists("data_backup.del"));
     ExpectNotRecorded(true);
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataBackupFailed + "\n" + stop.Told() +
                                                     kEDataMade + "\n次の起動でもう一度バックアップします。");
     strLog = ReadFileText("Report_Editor.txt");
-    EXPECT_NE(strLog.find(kDataFailed + "\n" + stop.Logged()), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find(kDataBackupFailed + "\n" + stop.Logged()), std::string::npos) << strLog;
     EXPECT_EQ(strLog.find("作業用の data_backup.old"), strLog.rfind("作業用の data_backup.old")) << "once: " << strLog;
 
     FakeHost().Reset();
@@ -767,7 +766,7 @@ TEST_F(Backup, AFolderThatCannotBeReadIsNamed)
     const cStopLines stop = {"data_backup\\plt4 : " + strUnreadable,
                              "そのファイルやフォルダを使っているプログラムを閉じるか、読み取りを許可して下さい。"};
     ASSERT_EQ(FakeHost().m_Messages.size(), 1u);
-    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataFailed + "\n" + stop.Told() +
+    EXPECT_EQ(FakeHost().m_Messages[0].strText, "バックアップの一部に失敗しました！\n" + kDataBackupFailed + "\n" + stop.Told() +
                                                     kEDataMade + "\n次の起動でもう一度バックアップします。");
 }
 
@@ -906,7 +905,7 @@ TEST_F(Backup, AProjectMovedToALongerFolderKeepsItsStageInTheBackup)
     const auto backUp = [&](u32 dwDay, eTimedBackup eExpected) {
         m_Options = Daily();
         cInstalledFs installed(fs);
-        EXPECT_EQ(RunTimedBackup(Owner(), m_Options, 1000 + dwDay * 24 * 60), eExpected);
+        EXPECT_EQ(RunTimedBackup(FakeOwner(), m_Options, 1000 + dwDay * 24 * 60), eExpected);
         installed.Remove();
         cLongPathScope longPaths;
         for (const char* lpSpare : {"data_backup.new", "data_backup.old", "data_backup.del"})

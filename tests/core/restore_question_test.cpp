@@ -116,7 +116,7 @@ cFileKind LastStage()
             [strPath] { return std::string(FileProblemText(FileProblemOf(strPath))); }};
 }
 
-cFileKind EditorSettings()
+cFileKind QuestionEditorSettings()
 {
     const std::string strPath = "e_data\\EditConfig.dat";
     return {"the editor settings",
@@ -166,7 +166,7 @@ TEST_F(RestoreQuestion, NamesTheCopysTimeAndWhatIsWrongAsTheErrorBoxDoes)
         ProjectFile("data\\GValInfo.dat"),         ProjectFile("data\\database\\SwordType.dat"),
         ProjectFile("data\\System.dat"),           ProjectFile("data\\CommonPalette.cplt4"),
         ProjectFile("data\\PrjOption.dat"),        ProjectFile("data\\WorldMap.dat"),
-        LastStage(),                               EditorSettings(),
+        LastStage(),                               QuestionEditorSettings(),
     };
     for (const cFileKind& k : kinds) {
         const std::string strCopy = BackupCopyOf(k.strPath);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::pair<s32, s32> RangeOf(const cRefreshOut& out, u16 wId)
+std::pair<s32, s32> ShotRangeOf(const cRefreshOut& out, u16 wId)
 {
     std::pair<s32, s32> range{-1, -1};
     EXPECT_TRUE(out.RangeOf(wId, range.first, range.second)) << "no range for " << wId;
@@ -21,13 +21,13 @@ std::pair<s32, s32> RangeOf(const cRefreshOut& out, u16 wId)
 }
 
 // The value a rule shows, or -1 when it shows none.
-s32 ShownValue(const cRefreshOut& out, u16 wId)
+s32 ShotShownValue(const cRefreshOut& out, u16 wId)
 {
     s32 nValue = -1;
     return out.ValueOf(wId, nValue) ? nValue : -1;
 }
 
-std::string LabelOf(const cRefreshOut& out, u16 wId)
+std::string ShotLabelOf(const cRefreshOut& out, u16 wId)
 {
     const cCtrlDecision* d = out.Find(wId);
     return d && d->bLabel ? d->strLabel : "(none)";
@@ -42,14 +42,14 @@ TEST(ShotRules, FormationKeepsStoredValuesOnOpeningAndRestoresDefaultsOnAChange)
     ShotFormationChange({{12641, 3}, {1136, 0}, {1063, 0}}, kNoPreviousChoice, open);
     for (u16 wEdit : {1041, 1042, 1043}) {
         EXPECT_EQ(open.Enabled(wEdit), 1) << wEdit;
-        EXPECT_EQ(ShownValue(open, wEdit), -1) << "a stored value stays: " << wEdit;
+        EXPECT_EQ(ShotShownValue(open, wEdit), -1) << "a stored value stays: " << wEdit;
     }
-    EXPECT_EQ(LabelOf(open, 1151), "間隔(hbl)");
-    EXPECT_EQ(LabelOf(open, 1152), "列の数");
-    EXPECT_EQ(LabelOf(open, 1153), "列の間隔(hbl)");
-    EXPECT_EQ(RangeOf(open, 1041), tRange(0, 40));
-    EXPECT_EQ(RangeOf(open, 1042), tRange(1, 50));
-    EXPECT_EQ(RangeOf(open, 1043), tRange(0, 40));
+    EXPECT_EQ(ShotLabelOf(open, 1151), "間隔(hbl)");
+    EXPECT_EQ(ShotLabelOf(open, 1152), "列の数");
+    EXPECT_EQ(ShotLabelOf(open, 1153), "列の間隔(hbl)");
+    EXPECT_EQ(ShotRangeOf(open, 1041), tRange(0, 40));
+    EXPECT_EQ(ShotRangeOf(open, 1042), tRange(1, 50));
+    EXPECT_EQ(ShotRangeOf(open, 1043), tRange(0, 40));
     EXPECT_EQ(open.Enabled(1063), 0);
     EXPECT_EQ(open.Checked(1063), 1) << "around the subject the angle is always aimed";
     EXPECT_EQ(open.Enabled(1136), 1);
@@ -59,12 +59,12 @@ TEST(ShotRules, FormationKeepsStoredValuesOnOpeningAndRestoresDefaultsOnAChange)
     // To "拡散": 30 and the other two unused.
     cRefreshOut spread;
     ShotFormationChange({{12641, 2}, {1136, 0}, {1063, 0}}, 3, spread);
-    EXPECT_EQ(ShownValue(spread, 1041), 30);
-    EXPECT_EQ(LabelOf(spread, 1151), "角度");
-    EXPECT_EQ(RangeOf(spread, 1041), tRange(0, 180));
+    EXPECT_EQ(ShotShownValue(spread, 1041), 30);
+    EXPECT_EQ(ShotLabelOf(spread, 1151), "角度");
+    EXPECT_EQ(ShotRangeOf(spread, 1041), tRange(0, 180));
     EXPECT_EQ(spread.Enabled(1042), 0);
     EXPECT_EQ(spread.Enabled(1043), 0);
-    EXPECT_EQ(LabelOf(spread, 1152), "");
+    EXPECT_EQ(ShotLabelOf(spread, 1152), "");
     EXPECT_EQ(spread.Enabled(1063), 1);
     EXPECT_EQ(spread.Checked(1063), -1) << "the user's choice stays";
     EXPECT_EQ(spread.Enabled(1484), 0) << "the angle isn't aimed at the target";
@@ -74,9 +74,9 @@ TEST(ShotRules, FormationKeepsStoredValuesOnOpeningAndRestoresDefaultsOnAChange)
     // Back to "落雷": its defaults.
     cRefreshOut back;
     ShotFormationChange({{12641, 3}, {1136, 1}}, 2, back);
-    EXPECT_EQ(ShownValue(back, 1041), 0);
-    EXPECT_EQ(ShownValue(back, 1042), 1);
-    EXPECT_EQ(ShownValue(back, 1043), 0);
+    EXPECT_EQ(ShotShownValue(back, 1041), 0);
+    EXPECT_EQ(ShotShownValue(back, 1042), 1);
+    EXPECT_EQ(ShotShownValue(back, 1043), 0);
     EXPECT_EQ(back.Enabled(1484), 0) << "the subject is the hero";
 
     // "爆発": no aim at all.
@@ -94,7 +94,7 @@ TEST(ShotRules, FormationKeepsStoredValuesOnOpeningAndRestoresDefaultsOnAChange)
     EXPECT_EQ(aimed.Enabled(1484), 1);
     cRefreshOut around;
     ShotFormationChange({{12641, 5}, {1136, 2}}, 0, around);
-    EXPECT_EQ(ShownValue(around, 1041), 6);
+    EXPECT_EQ(ShotShownValue(around, 1041), 6);
     EXPECT_EQ(around.Checked(1063), 1);
     EXPECT_EQ(around.Enabled(1484), 0);
 
@@ -108,25 +108,25 @@ TEST(ShotRules, MoveTypeSlotsAndTargetAndTheSummonsAimRules)
 {
     cRefreshOut homing;
     ShotMoveTypeChange({{1265, 5}}, 0, homing);
-    EXPECT_EQ(LabelOf(homing, 1154), "誘導開始(hbl)");
-    EXPECT_EQ(LabelOf(homing, 1155), "誘導終了(hbl)");
-    EXPECT_EQ(LabelOf(homing, 1156), "対象勢力");
-    EXPECT_EQ(ShownValue(homing, 1044), 0);
-    EXPECT_EQ(ShownValue(homing, 1058), 999);
-    EXPECT_EQ(ShownValue(homing, 1060), 0);
-    EXPECT_EQ(RangeOf(homing, 1058), tRange(0, 999));
+    EXPECT_EQ(ShotLabelOf(homing, 1154), "誘導開始(hbl)");
+    EXPECT_EQ(ShotLabelOf(homing, 1155), "誘導終了(hbl)");
+    EXPECT_EQ(ShotLabelOf(homing, 1156), "対象勢力");
+    EXPECT_EQ(ShotShownValue(homing, 1044), 0);
+    EXPECT_EQ(ShotShownValue(homing, 1058), 999);
+    EXPECT_EQ(ShotShownValue(homing, 1060), 0);
+    EXPECT_EQ(ShotRangeOf(homing, 1058), tRange(0, 999));
     EXPECT_EQ(homing.Enabled(1483), 0);
     for (s64 nType : {3, 6}) {
         cRefreshOut out;
         ShotMoveTypeChange({{1265, nType}}, kNoPreviousChoice, out);
         EXPECT_EQ(out.Enabled(1483), 1) << nType;
-        EXPECT_EQ(ShownValue(out, 1044), -1) << "opening keeps the stored values";
+        EXPECT_EQ(ShotShownValue(out, 1044), -1) << "opening keeps the stored values";
     }
     cRefreshOut wave;
     ShotMoveTypeChange({{1265, 8}}, 1, wave);
-    EXPECT_EQ(ShownValue(wave, 1044), 4);
-    EXPECT_EQ(ShownValue(wave, 1058), 4);
-    EXPECT_EQ(RangeOf(wave, 1060), tRange(0, 359));
+    EXPECT_EQ(ShotShownValue(wave, 1044), 4);
+    EXPECT_EQ(ShotShownValue(wave, 1058), 4);
+    EXPECT_EQ(ShotRangeOf(wave, 1060), tRange(0, 359));
     cRefreshOut straight;
     ShotMoveTypeChange({{1265, 0}}, 8, straight);
     for (u16 wEdit : {1044, 1058, 1060}) EXPECT_EQ(straight.Enabled(wEdit), 0) << wEdit;
@@ -193,11 +193,11 @@ TEST(ShotRules, SwordTimeIsItsTypesTotalCappedAndZeroForAnUnknownType)
     for (const auto& c : cases) {
         cRefreshOut out;
         SwordTypeChange({{1221, c.nType}}, kNoPreviousChoice, out);
-        EXPECT_EQ(ShownValue(out, 1113), c.nTime) << c.nType;
+        EXPECT_EQ(ShotShownValue(out, 1113), c.nTime) << c.nType;
     }
     cRefreshOut none;
     SwordTypeChange({}, kNoPreviousChoice, none);
-    EXPECT_EQ(ShownValue(none, 1113), 0) << "no type chosen";
+    EXPECT_EQ(ShotShownValue(none, 1113), 0) << "no type chosen";
     u32 nTime = 1;
     EXPECT_FALSE(SwordTypeTime(7, nTime));
     EXPECT_EQ(nTime, 0u);
@@ -233,7 +233,7 @@ TEST_F(ShotRefreshes, ShotChecksDropAndThePalettesOfTheEntryEditMode)
     ASSERT_TRUE(out.ItemsOf(1270));
     EXPECT_EQ(*out.ItemsOf(1270), Names(g_DropPaletteNames));
     EXPECT_EQ(*out.ItemsOf(12640), PaletteRows(ePaletteList::StageItem));
-    EXPECT_EQ(ShownValue(out, 1270), -1);
+    EXPECT_EQ(ShotShownValue(out, 1270), -1);
 
     // Inside a common palette entry: no stage palette; a stored stage source
     // the list doesn't offer shows "なし".
@@ -245,7 +245,7 @@ TEST_F(ShotRefreshes, ShotChecksDropAndThePalettesOfTheEntryEditMode)
     EXPECT_EQ(*commonOut.ItemsOf(12640), PaletteRows(ePaletteList::CommonItem));
     cRefreshOut notOffered;
     ShotRefresh({{12641, 0}}, common, notOffered);
-    EXPECT_EQ(ShownValue(notOffered, 1270), 0);
+    EXPECT_EQ(ShotShownValue(notOffered, 1270), 0);
     EXPECT_EQ(notOffered.Enabled(12640), 0);
     EXPECT_EQ(*notOffered.ItemsOf(12640), cItemSource());
 
@@ -333,7 +333,7 @@ TEST(SentenceRules, MessageByEraseDurationPositionAndVariableDisplay)
         EXPECT_EQ(out.Enabled(1239), c.nMomentaryOn) << c.nDuration;
         EXPECT_EQ(out.Enabled(1231), c.nPause) << c.nDuration;
         EXPECT_EQ(out.Checked(1231), c.nPauseCheck) << c.nDuration;
-        EXPECT_EQ(ShownValue(out, 1113), c.nShownTime) << "a momentary display lasts 1";
+        EXPECT_EQ(ShotShownValue(out, 1113), c.nShownTime) << "a momentary display lasts 1";
         EXPECT_EQ(out.Enabled(1458), 0);
     }
     for (s64 nPosition : {0, 6, 7, 10}) {
@@ -437,7 +437,7 @@ TEST(StatusOpRules, ListsPercentAndCoordinatesByTheLeftStatus)
     EXPECT_EQ(hp.Enabled(1402), 0);
     EXPECT_EQ(hp.Enabled(1405), 0);
     EXPECT_EQ(*hp.ItemsOf(1402), Rows(eRows::CommonVars)) << "the stored number keeps a row";
-    EXPECT_EQ(RangeOf(hp, 1403), tRange(-999999, 999999));
+    EXPECT_EQ(ShotRangeOf(hp, 1403), tRange(-999999, 999999));
     for (u16 wId : {1498, 1500}) EXPECT_EQ(hp.Enabled(wId), 0) << wId;
 
     // "X座標": the coordinate kind; "Y座標" in screen coordinates also the
@@ -460,7 +460,7 @@ TEST(StatusOpRules, ListsPercentAndCoordinatesByTheLeftStatus)
         EXPECT_EQ(out.Enabled(1500), c.nOriginOn) << c.nStatus << "/" << c.nCoord;
         EXPECT_EQ(out.Enabled(1175), c.nPercent) << c.nStatus;
         EXPECT_EQ(out.Enabled(11180), 0);
-        for (u16 wId : {1403, 1048, 1054}) EXPECT_EQ(RangeOf(out, wId), c.range) << c.nStatus << " " << wId;
+        for (u16 wId : {1403, 1048, 1054}) EXPECT_EQ(ShotRangeOf(out, wId), c.range) << c.nStatus << " " << wId;
     }
 
     // A chara's variables for its status 0.
@@ -477,7 +477,7 @@ TEST(StatusOpRules, ListsPercentAndCoordinatesByTheLeftStatus)
     EXPECT_EQ(*system.ItemsOf(1401), StatusRows(true));
     EXPECT_EQ(system.Enabled(1399), 0);
     EXPECT_EQ(system.Enabled(1402), 0);
-    EXPECT_EQ(RangeOf(system, 1403), tRange(-999999, 999999));
+    EXPECT_EQ(ShotRangeOf(system, 1403), tRange(-999999, 999999));
     cRefreshOut systemRow;
     StatusOpRefresh(StatusOp(0, 5, 4), cRefreshFacts(), systemRow);
     EXPECT_EQ(systemRow.Enabled(1498), 0);
@@ -490,7 +490,7 @@ TEST(StatusOpRules, AVariableLeftSideKeepsTheWidestLimitsWhateverStatusItHides)
     const cCtrlValues in = StatusOp(1, 0, 8);
     cRefreshOut out;
     StatusOpRefresh(in, cRefreshFacts(), out);
-    for (u16 wId : {1403, 1048, 1054}) EXPECT_EQ(RangeOf(out, wId), tRange(-999999, 999999)) << wId;
+    for (u16 wId : {1403, 1048, 1054}) EXPECT_EQ(ShotRangeOf(out, wId), tRange(-999999, 999999)) << wId;
     EXPECT_EQ(out.Enabled(1400), 0);
     EXPECT_EQ(out.Enabled(1401), 0);
     EXPECT_EQ(out.Enabled(11176), 1);
@@ -509,15 +509,15 @@ TEST(StatusOpRules, AVariableLeftSideKeepsTheWidestLimitsWhateverStatusItHides)
     // The re-clamp after a new left status: only when one was remembered.
     cRefreshOut first;
     StatusOpReclamp(StatusOp(0, 0, 8), -1, first);
-    EXPECT_EQ(ShownValue(first, 1403), -1);
+    EXPECT_EQ(ShotShownValue(first, 1403), -1);
     cRefreshOut same;
     StatusOpReclamp(StatusOp(0, 0, 8), 8, same);
-    EXPECT_EQ(ShownValue(same, 1403), -1);
+    EXPECT_EQ(ShotShownValue(same, 1403), -1);
     cRefreshOut changed;
     StatusOpReclamp(StatusOp(0, 0, 8), 1, changed);
-    EXPECT_EQ(ShownValue(changed, 1403), 8) << "\"HP\" to \"Z座標\" with 100";
-    EXPECT_EQ(ShownValue(changed, 1048), -8);
-    EXPECT_EQ(ShownValue(changed, 1054), 8);
+    EXPECT_EQ(ShotShownValue(changed, 1403), 8) << "\"HP\" to \"Z座標\" with 100";
+    EXPECT_EQ(ShotShownValue(changed, 1048), -8);
+    EXPECT_EQ(ShotShownValue(changed, 1054), 8);
 }
 
 TEST(StatusOpRules, RightSideByItsKind)

@@ -24,11 +24,11 @@ public:
     using cMidiStreamPlayer::Detach;
 };
 
-u32 WordAt(const u8* lp) { return u32(lp[0]) | u32(lp[1]) << 8 | u32(lp[2]) << 16 | u32(lp[3]) << 24; }
+u32 StreamWordAt(const u8* lp) { return u32(lp[0]) | u32(lp[1]) << 8 | u32(lp[2]) << 16 | u32(lp[3]) << 24; }
 
-class cFakeStream : public cMidiStream {
+class cFakeSource : public cMidiStream {
 public:
-    explicit cFakeStream(cTestPlayer& player) : m_Player(player) {}
+    explicit cFakeSource(cTestPlayer& player) : m_Player(player) {}
 
     void Queue(u32 nBuffer, u32 nBytes) override
     {
@@ -96,7 +96,7 @@ private:
         const u8* lp = m_Player.Buffer(nBuffer);
         u32 nLast = 0;
         for (u32 nAt = 0; nAt + 12 <= nBytes;) {
-            u32 dwWord = WordAt(lp + nAt + 8);
+            u32 dwWord = StreamWordAt(lp + nAt + 8);
             if (dwWord & kStreamEventCallback) nLast = nAt;
             nAt += 12 + ((dwWord & kStreamEventLong) ? ((dwWord & 0xFFFFFF) + 3) & ~3u : 0);
         }
@@ -119,7 +119,7 @@ private:
     int m_nDoubleQueued = 0;
 };
 
-typedef std::vector<std::string> tCalls;
+typedef std::vector<std::string> tSourceCalls;
 
 // A format-0 file of nNotes notes, one tick apart: 2,000 of them fill the
 // first buffer exactly.
@@ -142,7 +142,7 @@ protected:
         ASSERT_TRUE(WriteFileBytes("a.mid", NotesFile(nNotes)));
         m_lpPlayer = std::make_unique<cTestPlayer>("a.mid");
         ASSERT_TRUE(m_lpPlayer->HasImage());
-        m_lpStream = std::make_unique<cFakeStream>(*m_lpPlayer);
+        m_lpStream = std::make_unique<cFakeSource>(*m_lpPlayer);
         EXPECT_FALSE(m_lpPlayer->CanPlay());
         m_lpPlayer->Attach(m_lpStream.get());
     }
@@ -159,24 +159,24 @@ protected:
     }
 
     std::unique_ptr<cTestPlayer> m_lpPlayer;
-    std::unique_ptr<cFakeStream> m_lpStream;
+    std::unique_ptr<cFakeSource> m_lpStream;
 };
 
 TEST_F(MidiStreamPlayer, PlaysThroughAndStopsAtTheEnd)
 {
     Load(2500);  // 2,000 notes, then 500 notes and the end
     EXPECT_TRUE(m_lpPlayer->CanPlay());
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Queue 0 24000"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Queue 0 24000"}));
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kStopped);
     EXPECT_EQ(m_lpPlayer->ReadPosition(), kSmfImageEvents + 2000 * 4);
 
     m_lpPlayer->Play(0);
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Restart", "Queue 1 6012"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Restart", "Queue 1 6012"}));
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kPlaying);
     PlayOne();  // nothing left to read
-    EXPECT_EQ(m_lpStream->Take(), tCalls{});
+    EXPECT_EQ(m_lpStream->Take(), tSourceCalls{});
     PlayOne();  // the end: stop, rewind, first buffer ready again
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Stop", "Queue 0 24000"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Stop", "Queue 0 24000"}));
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kStopped);
 }
 
@@ -187,7 +187,7 @@ TEST_F(MidiStreamPlayer, LoopingRestartsRightAfterTheEnd)
     m_lpStream->Take();
     PlayOne();
     PlayOne();
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Stop", "Queue 0 24000", "Restart", "Queue 1 6012"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Stop", "Queue 0 24000", "Restart", "Queue 1 6012"}));
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kPlaying);
 }
 
@@ -199,11 +199,11 @@ TEST_F(MidiStreamPlayer, PauseKeepsThePlaceAndStopRewinds)
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kPaused);
     m_lpPlayer->Stop(1);  // paused already
     m_lpPlayer->Play(0);  // resumes without reading further
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Queue 0 24000", "Restart", "Queue 1 6012", "Pause", "Restart"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Queue 0 24000", "Restart", "Queue 1 6012", "Pause", "Restart"}));
 
     m_lpPlayer->Stop(0);
     m_lpStream->Deliver();  // both buffers come back from the stop
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Stop", "Queue 0 24000", "Queue 1 6012"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Stop", "Queue 0 24000", "Queue 1 6012"}));
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kStopped);
     EXPECT_EQ(m_lpPlayer->ReadPosition(), SmfImageEnd(m_lpPlayer->Image()));
 }
@@ -214,10 +214,10 @@ TEST_F(MidiStreamPlayer, ABufferGivenBackByAStopDoesntStartTheMusicAgain)
 {
     Load(2000);
     m_lpPlayer->Play(1);
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Queue 0 24000", "Restart", "Queue 1 12"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Queue 0 24000", "Restart", "Queue 1 12"}));
     m_lpPlayer->Stop(0);
     m_lpStream->Deliver();
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Stop", "Queue 0 24000", "Queue 1 12"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Stop", "Queue 0 24000", "Queue 1 12"}));
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kStopped);
 
     // Paused right as the track ended: rewound and stopped, not started
@@ -226,7 +226,7 @@ TEST_F(MidiStreamPlayer, ABufferGivenBackByAStopDoesntStartTheMusicAgain)
     PlayOne();
     m_lpPlayer->Stop(1);
     PlayOne();
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Restart", "Pause", "Stop", "Queue 0 24000"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Restart", "Pause", "Stop", "Queue 0 24000"}));
     EXPECT_EQ(m_lpPlayer->State(), cMidiStreamPlayer::kStopped);
 }
 
@@ -240,7 +240,7 @@ TEST_F(MidiStreamPlayer, NothingMovesOnceDetached)
     m_lpStream->Deliver();
     m_lpPlayer->Play(1);
     m_lpPlayer->Stop(0);
-    EXPECT_EQ(m_lpStream->Take(), (tCalls{"Reset"}));
+    EXPECT_EQ(m_lpStream->Take(), (tSourceCalls{"Reset"}));
 }
 
 // The stream's thread hands back buffers while the caller plays, pauses and

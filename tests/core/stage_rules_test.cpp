@@ -8,15 +8,15 @@ namespace {
 
 class StageRules : public cStageTest {};
 
-cEdChara Chara(u16 wGraphic, u8 nControl)
+cEdChara PlacedChara(u16 wGraphic, u8 nControl)
 {
     cEdChara c;
     c.m_wGraphic = wGraphic;
     c.m_cControl = nControl;
     return c;
 }
-const cEdChara kPlayer = Chara(1, 0);
-const cEdChara kEnemy = Chara(2, 1);
+const cEdChara kPlayer = PlacedChara(1, 0);
+const cEdChara kEnemy = PlacedChara(2, 1);
 
 std::vector<cCellPos> Players(const cStage& s)
 {
@@ -62,7 +62,7 @@ TEST_F(StageRules, PlacingCharasKeepsOnePlayer)
     cStage s;
     s.m_Palette.m_vChara[0].m_strName = "空";
     s.m_vCharaGrid[10] = kPlayer;
-    cEdChara pen = Chara(3, 0);
+    cEdChara pen = PlacedChara(3, 0);
     pen.m_bbInherit.assign(37, 1);
     s.PlaceChara(4, 2, pen);
     EXPECT_TRUE(s.m_vCharaGrid[10].IsEmpty());
@@ -73,7 +73,7 @@ TEST_F(StageRules, PlacingCharasKeepsOnePlayer)
     EXPECT_EQ(s.m_vCharaGrid[s.CellOf(4, 2)].m_bbInherit[0], 1);
 
     // A player over the player replaces it.
-    s.PlaceChara(s.CellOf(4, 2), Chara(4, 0));
+    s.PlaceChara(s.CellOf(4, 2), PlacedChara(4, 0));
     EXPECT_EQ(Players(s), (std::vector<cCellPos>{{4, 2}}));
     EXPECT_EQ(s.m_vCharaGrid[s.CellOf(4, 2)].m_wGraphic, 4);
 
@@ -89,7 +89,7 @@ TEST_F(StageRules, PlacingCharasKeepsOnePlayer)
     for (u32 c = 0; c < full.CellCount(); ++c)
         if (full.IsStageCell(c)) full.m_vCharaGrid[c] = kEnemy;
     full.m_vCharaGrid[full.CellOf(2, 1)] = kPlayer;
-    full.PlaceChara(2, 1, Chara(9, 1));
+    full.PlaceChara(2, 1, PlacedChara(9, 1));
     EXPECT_EQ(Players(full), (std::vector<cCellPos>{{0, 0}}));
     EXPECT_EQ(full.m_vCharaGrid[full.CellOf(2, 1)].m_wGraphic, 9);
 }

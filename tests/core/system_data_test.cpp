@@ -21,7 +21,7 @@ const char* const kHelp =
     "「リプレイ再生順」の「ソート順＆ステージクリアのみ」では、ファイル名の最後が\r\n"
     "「_CLEAR_」となっているリプレイのみが再生対象となります。";
 
-cBytes& Flags(cBytes& b, std::initializer_list<u8> flags)
+cBytes& SystemFlags(cBytes& b, std::initializer_list<u8> flags)
 {
     b.U32(static_cast<u32>(flags.size()));
     for (u8 f : flags) b.U8(f);
@@ -56,8 +56,8 @@ std::vector<u8> DefaultFile()
     b.U32(0).U32(2).U32(0);                                                      // 92-94
     b.U32(2).Str("").Str(kHelp);
 
-    Flags(b, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0});  // stock targets
-    Flags(b, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // reset after death
+    SystemFlags(b, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0});  // stock targets
+    SystemFlags(b, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // reset after death
     b.U32(5);
     const struct {
         u32 dwDigits;
@@ -67,8 +67,8 @@ std::vector<u8> DefaultFile()
     b.U32(4).U32(5).U32(5).U32(5).U32(99);  // initial lives
     b.U32(4).U32(1).U32(1).U32(1).U32(1);   // infinite lives
     b.U32(4);
-    for (int i = 0; i < 3; ++i) Flags(b.U32(1).U32(1).U32(0), {1, 1, 1, 1, 1});
-    Flags(b.U32(1).U32(0).U32(0), {0, 0, 0, 0, 0});
+    for (int i = 0; i < 3; ++i) SystemFlags(b.U32(1).U32(1).U32(0), {1, 1, 1, 1, 1});
+    SystemFlags(b.U32(1).U32(0).U32(0), {0, 0, 0, 0, 0});
     Strs(b, {"ワールド", "ステージ", "スコア", "ハイスコア", "トータルスコア", "スコア", "残り時間", "クリア時間",
              "残りHP", "残りSP", "ステージに挑む", "やっぱりやめる", "セーブする", "やっぱりやめる",
              "オートセーブＯＮ", "オートセーブＯＦＦ", "保存先が不明です！一度は「セーブ」して下さい！",
@@ -80,7 +80,7 @@ std::vector<u8> DefaultFile()
     b.U32(17);
     for (int i = 0; i < 17; ++i) b.Str("");
     b.U32(6).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0);
-    Flags(b, {1, 1, 1, 1, 1, 1});
+    SystemFlags(b, {1, 1, 1, 1, 1, 1});
     Items(b, {"はじめから", "つづきから", "チャレンジ", "フリー", "リプレイ", "オプション", "しゅうりょう"});
     Items(b, {"セーブ", "オートセーブ", "もどる", "タイトルへ"});
     Items(b, {"カラー", "BGM", "SE", "ランキング登録", "ランキング登録名", "リプレイ自動保存", "リプレイ再生順",

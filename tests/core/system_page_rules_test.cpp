@@ -33,7 +33,7 @@ std::map<u16, cTarget> Evaluate(int nPage, const std::map<u16, int>& states)
     return out;
 }
 
-struct cCase {
+struct cPageCase {
     const char* lpName;
     int nPage;
     std::map<u16, int> states;
@@ -42,11 +42,11 @@ struct cCase {
     std::vector<u16> unchecked;  // among the disabled
 };
 
-class SysPageRuleCases : public ::testing::TestWithParam<cCase> {};
+class SysPageRuleCases : public ::testing::TestWithParam<cPageCase> {};
 
 TEST_P(SysPageRuleCases, TargetsFollowTheirSources)
 {
-    const cCase& c = GetParam();
+    const cPageCase& c = GetParam();
     const std::map<u16, cTarget> targets = Evaluate(c.nPage, c.states);
     for (u16 wId : c.enabled) {
         ASSERT_TRUE(targets.count(wId)) << c.lpName << ": " << wId << " is a target";
@@ -62,7 +62,7 @@ TEST_P(SysPageRuleCases, TargetsFollowTheirSources)
     }
 }
 
-const cCase kCases[] = {
+const cPageCase kCases[] = {
     {"1UP off: the score edit disabled, its value kept", 1, {{1357, 0}, {1356, 1}, {1361, 1}}, {1358, 1329}, {1327}, {}},
     {"replay saving off: F1/F2 disabled but not unchecked", 1, {{1357, 1}, {1356, 0}, {1361, 0}}, {1327}, {1358, 1329}, {}},
     {"shared lives off: 1356 and 1358 disabled and unchecked", 2, {{1320, 0}, {1325, 1}, {1335, 1}, {1342, 1}},

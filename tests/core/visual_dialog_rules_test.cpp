@@ -11,28 +11,28 @@
 
 namespace {
 
-using tRange = std::pair<s32, s32>;
+using tVisualRange = std::pair<s32, s32>;
 
-tRange RangeOf(const cRefreshOut& out, u16 wId)
+tVisualRange VisualRangeOf(const cRefreshOut& out, u16 wId)
 {
-    tRange range{-1, -1};
-    return out.RangeOf(wId, range.first, range.second) ? range : tRange{-99, -99};
+    tVisualRange range{-1, -1};
+    return out.RangeOf(wId, range.first, range.second) ? range : tVisualRange{-99, -99};
 }
 
-s32 ShownValue(const cRefreshOut& out, u16 wId)
+s32 VisualShownValue(const cRefreshOut& out, u16 wId)
 {
     s32 nValue = -1;
     return out.ValueOf(wId, nValue) ? nValue : -1;
 }
 
-std::vector<std::string> RowsOf(const cRefreshOut& out, u16 wId)
+std::vector<std::string> VisualRowsOf(const cRefreshOut& out, u16 wId)
 {
     std::vector<std::string> rows;
     if (const cItemSource* lpItems = out.ItemsOf(wId)) BuildItems(*lpItems, rows);
     return rows;
 }
 
-s32 BaseOf(const cRefreshOut& out, u16 wId)
+s32 VisualBaseOf(const cRefreshOut& out, u16 wId)
 {
     const cCtrlDecision* d = out.Find(wId);
     return d && d->bBase ? d->nBase : -1;
@@ -44,17 +44,17 @@ TEST(VisualRules, StatusOperation2ListsAndCrushAvoidance)
     // A chara's flight: the four crush-avoidance controls.
     cRefreshOut flight;
     StateOp2Refresh({{11174, 2}, {1173, 3}, {1397, 1}}, cRefreshFacts(), flight);
-    EXPECT_EQ(RowsOf(flight, 1173).size(), 7u);
-    EXPECT_EQ(RowsOf(flight, 1397).front(), "OFF");
-    EXPECT_EQ(RowsOf(flight, 1397).size(), 4u);
-    EXPECT_EQ(BaseOf(flight, 1397), 0);
+    EXPECT_EQ(VisualRowsOf(flight, 1173).size(), 7u);
+    EXPECT_EQ(VisualRowsOf(flight, 1397).front(), "OFF");
+    EXPECT_EQ(VisualRowsOf(flight, 1397).size(), 4u);
+    EXPECT_EQ(VisualBaseOf(flight, 1397), 0);
     for (u16 wId : kCrush) EXPECT_EQ(flight.Enabled(wId), 1) << wId;
 
     // "巨大化" counts from 1: "しない" is 1, "×100" 10.
     cRefreshOut giant;
     StateOp2Refresh({{11174, 0}, {1173, 5}}, cRefreshFacts(), giant);
-    EXPECT_EQ(BaseOf(giant, 1397), 1);
-    const std::vector<std::string> sizes = RowsOf(giant, 1397);
+    EXPECT_EQ(VisualBaseOf(giant, 1397), 1);
+    const std::vector<std::string> sizes = VisualRowsOf(giant, 1397);
     ASSERT_EQ(sizes.size(), 10u);
     EXPECT_EQ(sizes.front(), "しない");
     EXPECT_EQ(sizes.back(), "×100");
@@ -63,8 +63,8 @@ TEST(VisualRules, StatusOperation2ListsAndCrushAvoidance)
     // The system: its two states, no crush avoidance even for row 3.
     cRefreshOut system;
     StateOp2Refresh({{11174, 5}, {1173, 1}}, cRefreshFacts(), system);
-    EXPECT_EQ(RowsOf(system, 1173), (std::vector<std::string>{"横スクロール", "縦スクロール"}));
-    EXPECT_EQ(RowsOf(system, 1397).back(), "オートスクロール");
+    EXPECT_EQ(VisualRowsOf(system, 1173), (std::vector<std::string>{"横スクロール", "縦スクロール"}));
+    EXPECT_EQ(VisualRowsOf(system, 1397).back(), "オートスクロール");
     for (u16 wId : kCrush) EXPECT_EQ(system.Enabled(wId), 0) << wId;
     cRefreshOut systemRow3;
     StateOp2Refresh({{11174, 5}, {1173, 3}}, cRefreshFacts(), systemRow3);
@@ -88,14 +88,14 @@ TEST(VisualRules, VanishAndItemGet)
     common.nEntryEditMode = 2;
     cRefreshOut commonEntry;
     ItemGetRefresh({{1408, 1}}, common, commonEntry);
-    EXPECT_EQ(RowsOf(commonEntry, 1408), (std::vector<std::string>{"コモンパレット"}));
+    EXPECT_EQ(VisualRowsOf(commonEntry, 1408), (std::vector<std::string>{"コモンパレット"}));
     EXPECT_EQ(commonEntry.ItemsOf(1409)->m_nArg, static_cast<s32>(ePaletteList::CommonItem));
     for (u32 nMode : {0u, 1u}) {
         cRefreshFacts facts;
         facts.nEntryEditMode = nMode;
         cRefreshOut out;
         ItemGetRefresh({{1408, 1}}, facts, out);
-        EXPECT_EQ(RowsOf(out, 1408), (std::vector<std::string>{"コモンパレット", "ステージパレット"}));
+        EXPECT_EQ(VisualRowsOf(out, 1408), (std::vector<std::string>{"コモンパレット", "ステージパレット"}));
         EXPECT_EQ(out.ItemsOf(1409)->m_nArg, static_cast<s32>(ePaletteList::StageItem));
     }
 }
@@ -105,9 +105,9 @@ TEST(VisualRules, GraphicChangeLimitsByKind)
     struct cCase {
         s64 nKind;
         u32 nBitmaps;  // records of the chara special bitmap table, record 0 included
-        tRange number;
+        tVisualRange number;
         int nOffset;   // 1 enabled, 0 disabled
-        tRange offset;
+        tVisualRange offset;
         int nPicker;
     };
     const cCase cases[] = {
@@ -128,16 +128,16 @@ TEST(VisualRules, GraphicChangeLimitsByKind)
         SetFlowRefs(&refs);
         cRefreshOut out;
         GraphicChangeRefresh({{1254, c.nKind}, {1036, 50}, {1038, 100}}, cRefreshFacts(), out);
-        EXPECT_EQ(RangeOf(out, 1036), c.number);
+        EXPECT_EQ(VisualRangeOf(out, 1036), c.number);
         EXPECT_EQ(out.Enabled(1038), c.nOffset);
-        EXPECT_EQ(RangeOf(out, 1038), c.offset);
+        EXPECT_EQ(VisualRangeOf(out, 1038), c.offset);
         EXPECT_EQ(out.Enabled(1446), c.nPicker);
         // The parameter table gives the same limits, so a stored number
         // passes the command's repair.
         cCommand cmd = MakeCommand(0, 26, {static_cast<u32>(c.nKind), 1, 0});
         s32 nMin = 0, nMax = 0;
         GetParamRange(cmd, 1, nMin, nMax);
-        EXPECT_EQ(tRange(nMin, nMax), c.number);
+        EXPECT_EQ(tVisualRange(nMin, nMax), c.number);
         SetFlowRefs(nullptr);
     }
     EXPECT_EQ(SpecialBitmapNumberMax(200), 199);
@@ -178,13 +178,13 @@ TEST(VisualRules, PictureByDurationAndErase)
     // By time: a momentary picture shows time 1.
     cRefreshOut momentary;
     PictureRefresh({{1234, 1}, {1233, 2}, {1239, 1}, {1113, 50}}, cRefreshFacts(), momentary);
-    EXPECT_EQ(ShownValue(momentary, 1113), 1);
+    EXPECT_EQ(VisualShownValue(momentary, 1113), 1);
     EXPECT_EQ(momentary.Enabled(1113), 0);
     EXPECT_EQ(momentary.Enabled(1231), 1);
     EXPECT_EQ(momentary.Checked(1231), -1) << "the user's pause stays";
     cRefreshOut timed;
     PictureRefresh({{1234, 1}, {1233, 2}, {1239, 0}, {1113, 50}}, cRefreshFacts(), timed);
-    EXPECT_EQ(ShownValue(timed, 1113), -1);
+    EXPECT_EQ(VisualShownValue(timed, 1113), -1);
     EXPECT_EQ(timed.Enabled(1113), 1);
 
     // An erase greys everything but the ID.

@@ -30,7 +30,7 @@ cBytes& Page(cBytes& b, u32 v, const cPageBytes& p)
     return b.U32(2).Str(p.strWorld).Str(p.strStage);
 }
 
-cBytes& Event(cBytes& b, u32 v, u32 x, u32 y, const std::string& strName, const std::vector<cPageBytes>& pages)
+cBytes& MapEvent(cBytes& b, u32 v, u32 x, u32 y, const std::string& strName, const std::vector<cPageBytes>& pages)
 {
     b.U32(2).U32(x).U32(y).U32(1).Str(strName).U32(static_cast<u32>(pages.size()));
     for (const cPageBytes& p : pages) Page(b, v, p);
@@ -74,7 +74,7 @@ cBytes MapFile(u32 v, const cHeader& h, const std::function<void(cBytes&)>& chip
     else
         b.U32(0);
     b.U32(1);
-    Event(b, v, 0, 0, "デフォルト", {cPageBytes()});
+    MapEvent(b, v, 0, 0, "デフォルト", {cPageBytes()});
     return b;
 }
 
@@ -135,7 +135,7 @@ TEST_F(WorldMap, RoundTripOfChipsEventsAndPages)
         cells,
         [&](cBytes& b) {
             b.U32(1);
-            Event(b, 950, 4, 3, "城", {cPageBytes(), road});
+            MapEvent(b, 950, 4, 3, "城", {cPageBytes(), road});
         });
     ASSERT_TRUE(WriteFileBytes(kPath, file));
     cWorldMap map;
@@ -158,7 +158,7 @@ TEST_F(WorldMap, OldFilesMigrate)
     const auto OneEvent = [&](u32 v) {
         return [=](cBytes& b) {
             b.U32(1);
-            Event(b, v, 1, 1, "e", {page});
+            MapEvent(b, v, 1, 1, "e", {page});
         };
     };
     const auto OneChip = [](cBytes& b) {
@@ -257,7 +257,7 @@ TEST_F(WorldMap, WhatNoVersionWritesMarksTheFileDamaged)
         SCOPED_TRACE(v);
         const std::vector<u8> whole = MapFile(v, cHeader(), OneChip, cells, [&](cBytes& b) {
             b.U32(1);
-            Event(b, v, 1, 1, "e", {page});
+            MapEvent(b, v, 1, 1, "e", {page});
         });
         ASSERT_TRUE(WriteFileBytes(kPath, whole));
         cWorldMap loaded;
@@ -296,9 +296,9 @@ TEST_F(WorldMap, LoadValidatesStartCellsAndEvents)
             cells,
             [&](cBytes& b) {
                 b.U32(3);
-                Event(b, v, 19, 14, "in", {cPageBytes()});
-                Event(b, v, 20, 0, "right of it", {cPageBytes()});
-                Event(b, v, 0, 15, "below it", {cPageBytes()});
+                MapEvent(b, v, 19, 14, "in", {cPageBytes()});
+                MapEvent(b, v, 20, 0, "right of it", {cPageBytes()});
+                MapEvent(b, v, 0, 15, "below it", {cPageBytes()});
             });
     };
     cWorldMap map;

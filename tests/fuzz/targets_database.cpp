@@ -160,7 +160,7 @@ void DatabaseSeeds(tSeeds& seeds)
     }
 }
 
-const cFuzzRows s_Rows{
+const cFuzzRows s_DatabaseRows{
     TableTarget<&cDatabase::m_vAnimeSet, fixture::AnimeSets, cEdAnime, cEdAnimePattern>("db_anime_set"),
     TableTarget<&cDatabase::m_vAnime, fixture::Animes, cEdAnimePattern>("db_anime"),
     TableTarget<&cDatabase::m_vCharaExcBmp, fixture::CharaExcBmps>("db_chara_exc_bmp"),

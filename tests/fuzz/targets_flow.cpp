@@ -106,7 +106,7 @@ void EntrySeeds(tSeeds& seeds)
     RecordSeeds(seeds, Filled<T>(), {&T::FieldTable(), &cCondItem::FieldTable()});
 }
 
-const cFuzzRows s_Rows{
+const cFuzzRows s_FlowRows{
     {"cond_list", RunRecord<cCondList>, CondListSeeds},
     {"key_cond", RunRecord<cEdKeyCond>, KeyCondSeeds},
     {"move", RunRecord<cEdMove>, MoveSeeds},

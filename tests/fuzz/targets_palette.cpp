@@ -84,7 +84,7 @@ void GValInfoSeeds(tSeeds& seeds)
     AddVersionedSeeds(seeds, kGValInfo, list, {&cStageRecord::FieldTable()});
 }
 
-const cFuzzRows s_Rows{
+const cFuzzRows s_PaletteRows{
     {"stage", RunRecordFile<cStage>, StageSeeds, 1 << 20},
     {"stage_palette", RunStagePalette, StagePaletteSeeds, 262144},
     {"common_palette", RunRecordFile<cCommonPalette>, EntryListSeeds<cCommonPalette>, 262144},

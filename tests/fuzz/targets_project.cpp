@@ -112,7 +112,7 @@ void SystemIniSeeds(tSeeds& seeds)
         seeds.emplace_back(str.begin(), str.end());
 }
 
-const cFuzzRows s_Rows{
+const cFuzzRows s_ProjectRows{
     {"system_data", RunSystem, SystemSeeds, 262144},
     {"system_ini", RunSystemIni, SystemIniSeeds, 16384},
     {"sheet_size", RunSheetSize, SheetSizeSeeds},

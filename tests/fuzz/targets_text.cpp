@@ -72,7 +72,7 @@ void ExpressionSeeds(tSeeds& seeds)
         seeds.emplace_back(lpText, lpText + strlen(lpText));
 }
 
-const cFuzzRows s_Rows{
+const cFuzzRows s_TextRows{
     {"midi_file", RunMidi, MidiSeeds},
     {"expression", RunExpression, ExpressionSeeds, 1024},
 };

@@ -41,6 +41,21 @@ private:
     std::vector<u8> m_Bytes;
 };
 
+// Little-endian words read from and written into bytes at an offset.
+inline u32 Get32(const std::vector<u8>& b, size_t at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<u32>(b[at + 3]) << 24);
+}
+inline void Put32(std::vector<u8>& b, size_t at, u32 v)
+{
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<u8>(v >> (8 * i));
+}
+inline void Put16(std::vector<u8>& b, size_t at, u16 v)
+{
+    b[at] = static_cast<u8>(v);
+    b[at + 1] = static_cast<u8>(v >> 8);
+}
+
 // The bytes with the first stored string s (its length word, text and NUL)
 // replaced by a stored length of 0, which no program writes: what a zeroed
 // stretch of a file reads as. Empty when s is not stored.

@@ -9,6 +9,9 @@
 #include "app/file_system.h"
 #include "app/host.h"
 
+// The window the tests name as the owner of the host's boxes.
+inline tWnd FakeOwner() { return reinterpret_cast<tWnd>(0x1234); }
+
 class cFakeHost : public cHost {
 public:
     struct cMessage {

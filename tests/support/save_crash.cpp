@@ -100,7 +100,7 @@ private:
     bool m_bOwnHome = false;
 };
 
-std::string Describe(const tContent& content)
+std::string DescribeStep(const tContent& content)
 {
     if (!content) return "nothing";
     std::string str;
@@ -182,7 +182,7 @@ u32 RunSaveCrashCase(const cSaveCrashCase& c, cCrashFs::eMode eMode)
                 const bool bOld = now[i] == before[i], bNew = now[i] == after[i];
                 EXPECT_TRUE(bNew || (bOld && !bSaved))
                     << c.lpName << ", step " << k << " (" << (k > steps.size() ? "after the save" : steps[k - 1])
-                    << ") " << ModeName(eMode) << ": " << c.watched[i] << " holds " << Describe(now[i])
+                    << ") " << ModeName(eMode) << ": " << c.watched[i] << " holds " << DescribeStep(now[i])
                     << (bSaved ? " after a save that reported success" : "");
             }
             // Nothing that the interrupted save left behind stands in the

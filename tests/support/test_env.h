@@ -13,6 +13,9 @@
 #include "support/bytes.h"
 #include "support/fake_host.h"
 
+// Free memory enough for any undo depth.
+constexpr s64 kPlentyOfMemory = s64(1) << 40;
+
 class cCoreTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -95,10 +95,7 @@ enum : u16 {
     kOpRightRename = 1052,
 };
 
-constexpr s64 kSystemOwner = 5;
 constexpr s32 kWidest = 999999;
-
-bool IsCharaOwner(s64 nOwner) { return nOwner >= 0 && nOwner < kSystemOwner; }
 
 // The target coordinates of a warp, one axis.
 struct cWarpAxis {
@@ -173,7 +170,7 @@ void OperandRange(const cCtrlValues& in, s32& nMin, s32& nMax)
     nMax = g_CharaStatuses.At(nRow).m_nOperandMax;
 }
 
-void LeftSide(const cCtrlValues& in, cRefreshOut& out)
+void RefreshLeftSide(const cCtrlValues& in, cRefreshOut& out)
 {
     const bool bStatus = in.Get(kOpLeftKind) == 0;
     out.Enable({kOpLeftOwner, kOpLeftStatus}, bStatus);
@@ -197,7 +194,7 @@ void LeftSide(const cCtrlValues& in, cRefreshOut& out)
     for (u16 wEdit : {kOpConstant, kOpRandomFrom, kOpRandomTo}) out.Range(wEdit, nMin, nMax);
 }
 
-void RightSide(const cCtrlValues& in, cRefreshOut& out)
+void RefreshRightSide(const cCtrlValues& in, cRefreshOut& out)
 {
     const s64 nKind = in.Get(kOpRightKind);
     out.Enable(kOpConstant, nKind == 0);
@@ -273,8 +270,8 @@ void TargetRefresh(const cCtrlValues& in, const cRefreshFacts&, cRefreshOut& out
 
 void StatusOpRefresh(const cCtrlValues& in, const cRefreshFacts&, cRefreshOut& out)
 {
-    LeftSide(in, out);
-    RightSide(in, out);
+    RefreshLeftSide(in, out);
+    RefreshRightSide(in, out);
 }
 
 s64 StatusOpLeftRow(const cCtrlValues& in)

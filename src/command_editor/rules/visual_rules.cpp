@@ -16,7 +16,6 @@ enum : u16 {
     kSoFlightNote = 1494,
     kSoCrushNote = 1495,
 };
-constexpr s64 kSystemSubject = 5;
 constexpr s64 kFlightState = 3;
 
 // Vanish (281).
@@ -83,7 +82,7 @@ void StateOp2Refresh(const cCtrlValues& in, const cRefreshFacts&, cRefreshOut& o
 {
     if (!in.Has(kSoSubject)) return;
     const s64 nSubject = in.Get(kSoSubject);
-    const bool bSystem = nSubject == kSystemSubject;
+    const bool bSystem = nSubject == kSystemOwner;
     out.Items(kSoState, StateRows(bSystem));
     const cDescTable<cStateDesc>& states = bSystem ? g_SystemStates : g_CharaStates;
     const s64 nState = in.Get(kSoState, -1);
@@ -91,7 +90,7 @@ void StateOp2Refresh(const cCtrlValues& in, const cRefreshFacts&, cRefreshOut& o
         const cStateDesc& state = states.At(nState);
         out.Base(kSoValue, state.m_nMin).Items(kSoValue, Names(state.Options()));
     }
-    const bool bCharaFlight = nSubject >= 0 && nSubject < kSystemSubject && nState == kFlightState;
+    const bool bCharaFlight = nSubject >= 0 && nSubject < kSystemOwner && nState == kFlightState;
     out.Enable({kSoRemember, kSoAvoidCrush, kSoFlightNote, kSoCrushNote}, bCharaFlight);
 }
 

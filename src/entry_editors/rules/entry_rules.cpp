@@ -51,15 +51,15 @@ bool HasStepping(s32 nEditKind) { return nEditKind == kEditStagePalette || nEdit
 
 namespace {
 
-constexpr s32 kKindChara = 1;
-constexpr s32 kKindSpecial = 4;
+constexpr s32 kIconKindChara = 1;
+constexpr s32 kIconKindSpecial = 4;
 constexpr s32 kSheetNumberMax = 119;
 
 cGraphicLimits GraphicLimits(s32 nKind, u32 nSpecialBitmaps, s32 nCharaMin, s32 nCharaMax, s32 nSpecialMin,
                              s32 nSpecialMax)
 {
-    if (nKind == kKindChara) return {1, kSheetNumberMax, true, nCharaMin, nCharaMax, true};
-    if (nKind == kKindSpecial) return {1, SpecialBitmapNumberMax(nSpecialBitmaps), true, nSpecialMin, nSpecialMax, false};
+    if (nKind == kIconKindChara) return {1, kSheetNumberMax, true, nCharaMin, nCharaMax, true};
+    if (nKind == kIconKindSpecial) return {1, SpecialBitmapNumberMax(nSpecialBitmaps), true, nSpecialMin, nSpecialMax, false};
     return {1, kSheetNumberMax, false, 0, 0, true};
 }
 

@@ -11,16 +11,16 @@ namespace {
 
 cDlgScript* g_lpScript = nullptr;
 
-struct cFind {
+struct cDialogFind {
     const std::string* lpTitle;
     HWND hFound;
 };
 
 // A window the user can act on: shown, and not disabled by a modal dialog of
 // its own.
-BOOL CALLBACK FindVisible(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK FindVisibleDialog(HWND hWnd, LPARAM lParam)
 {
-    cFind* lpFind = reinterpret_cast<cFind*>(lParam);
+    cDialogFind* lpFind = reinterpret_cast<cDialogFind*>(lParam);
     if (IsWindowVisible(hWnd) && IsWindowEnabled(hWnd) && TextOf(hWnd) == *lpFind->lpTitle) {
         lpFind->hFound = hWnd;
         return FALSE;
@@ -30,8 +30,8 @@ BOOL CALLBACK FindVisible(HWND hWnd, LPARAM lParam)
 
 HWND FindActionableWindow(const std::string& strTitle)
 {
-    cFind find{&strTitle, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), FindVisible, reinterpret_cast<LPARAM>(&find));
+    cDialogFind find{&strTitle, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), FindVisibleDialog, reinterpret_cast<LPARAM>(&find));
     return find.hFound;
 }
 

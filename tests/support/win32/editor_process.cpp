@@ -14,14 +14,14 @@
 
 namespace {
 
-struct cSearch {
+struct cProcessSearch {
     DWORD dwPid;
     std::vector<HWND> found;
 };
 
 BOOL CALLBACK CollectWindows(HWND hWnd, LPARAM lParam)
 {
-    cSearch* lpSearch = reinterpret_cast<cSearch*>(lParam);
+    cProcessSearch* lpSearch = reinterpret_cast<cProcessSearch*>(lParam);
     DWORD dwPid = 0;
     GetWindowThreadProcessId(hWnd, &dwPid);
     if (dwPid == lpSearch->dwPid) lpSearch->found.push_back(hWnd);
@@ -126,7 +126,7 @@ bool cEditorProcess::StartInWideFolder(const std::wstring& strProjectFolder)
 
 std::vector<HWND> cEditorProcess::Windows() const
 {
-    cSearch search{m_Info.dwProcessId, {}};
+    cProcessSearch search{m_Info.dwProcessId, {}};
     EnumWindows(CollectWindows, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }

@@ -30,7 +30,14 @@ struct cJournalEntry {
     uint32_t bSent;
     // The window's style then (whether it was a top-level window).
     uint32_t dwStyle;
+    // For input taken from the queue: the modifier keys down in the
+    // thread's key state as it took it (eJournalModifier), which is what
+    // its accelerators, its dialogs and TranslateMessage read.
+    uint32_t dwModifiers;
+    uint32_t nModifiersReserved;
 };
+
+enum eJournalModifier : uint32_t { kJournalCtrl = 1, kJournalShift = 2, kJournalAlt = 4 };
 
 constexpr uint32_t kJournalEntries = 2048;
 

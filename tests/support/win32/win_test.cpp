@@ -85,6 +85,15 @@ std::string HostPath(const char* lpPath)
     return str;
 }
 
+std::vector<int> SelectedRows(HWND hList)
+{
+    std::vector<int> rows;
+    const int nCount = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    for (int r = 0; r < nCount; ++r)
+        if (SendMessageA(hList, LB_GETSEL, static_cast<WPARAM>(r), 0) > 0) rows.push_back(r);
+    return rows;
+}
+
 int CountThreadWindows()
 {
     int n = 0;

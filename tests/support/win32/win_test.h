@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -36,6 +37,11 @@ inline bool WaitFor(const std::function<bool()>& done, DWORD dwTimeoutMs = kWait
     return true;
 }
 
+inline bool HasPrefix(const std::string& str, const char* lpPrefix)
+{
+    return str.compare(0, strlen(lpPrefix), lpPrefix) == 0;
+}
+
 // A build path (as CMake gives it) as the program sees it through Wine's Z:
 // drive.
 std::string HostPath(const char* lpPath);
@@ -47,6 +53,8 @@ void PumpFrames(DWORD nMs, const std::function<bool()>& done = nullptr);
 
 // Windows of this thread, children included.
 int CountThreadWindows();
+// The rows a list box of several selections has selected.
+std::vector<int> SelectedRows(HWND hList);
 // Brings the window to the front as the active one, and waits until it is.
 void Activate(HWND hWnd);
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using tRows = std::vector<std::string>;
+using tCondRows = std::vector<std::string>;
 
 struct cCondRow {
     u8 nKind = 0;
@@ -87,7 +87,7 @@ void CondRows::Run(const cCondRow& row)
     }
 }
 
-const tRows kSelfSubjects{"自分", "ターゲット1", "ターゲット2", "ターゲット3", "ターゲット4"};
+const tCondRows kSelfSubjects{"自分", "ターゲット1", "ターゲット2", "ターゲット3", "ターゲット4"};
 
 TEST_F(CondRows, CommonVariable)
 {
@@ -167,7 +167,7 @@ TEST_F(CondRows, Status)
         EXPECT_EQ(c.m_wRightCharaVar, 1);
     };
     row.read = [](cDlgView& dlg) {
-        tRows subjects = kSelfSubjects;
+        tCondRows subjects = kSelfSubjects;
         subjects.push_back("システム");
         EXPECT_EQ(dlg.Rows(1400), subjects);
         EXPECT_EQ(dlg.Rows(11178), subjects);
@@ -220,7 +220,7 @@ TEST_F(CondRows, Status2)
         EXPECT_EQ(c.m_wLeftCharaVar, 0);
     };
     row.read = [](cDlgView& dlg) {
-        tRows subjects = kSelfSubjects;
+        tCondRows subjects = kSelfSubjects;
         subjects.push_back("システム");
         EXPECT_EQ(dlg.Rows(11174), subjects);
         EXPECT_EQ(dlg.SelText(1173), "透明");
@@ -249,7 +249,7 @@ TEST_F(CondRows, Status3)
     row.read = [](cDlgView& dlg) {
         EXPECT_EQ(dlg.Rows(11174), kSelfSubjects);
         EXPECT_EQ(dlg.Rows(1173), g_CharaCondStateNames.List());
-        EXPECT_EQ(dlg.Rows(1048), (tRows{"なら", "でないなら"}));
+        EXPECT_EQ(dlg.Rows(1048), (tCondRows{"なら", "でないなら"}));
     };
     row.change = [](cDlgView& dlg) {
         dlg.Choose(11174, 2);

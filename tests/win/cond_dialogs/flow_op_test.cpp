@@ -31,7 +31,7 @@ protected:
 
 const char* const kFlowOpTitle = "フローの操作";
 
-cCondItem Cond(u8 nKind, u16 wVar = 1)
+cCondItem OpCond(u8 nKind, u16 wVar = 1)
 {
     cCondItem c;
     c.m_nKind = nKind;
@@ -161,7 +161,7 @@ TEST_F(FlowOp, KindRowsOfTheFlowOperationStageClearAndGameWait)
 
 TEST_F(FlowOp, ConditionsByButtonsAndDoubleClickOnAWorkingCopy)
 {
-    cTestHostPage& page = PageWith({Cond(1, 5), Cond(3, 2)});
+    cTestHostPage& page = PageWith({OpCond(1, 5), OpCond(3, 2)});
     const std::vector<u8> saved = SavedCommandBytes(page.m_Commands[0]);
     for (bool bOk : {false, true}) {
         cDlgScript script;
@@ -220,7 +220,7 @@ TEST_F(FlowOp, ConditionsByButtonsAndDoubleClickOnAWorkingCopy)
 
 TEST_F(FlowOp, ConditionsByTheListKeysAndItsMenu)
 {
-    cTestHostPage& page = PageWith({Cond(1, 5), Cond(3, 2)});
+    cTestHostPage& page = PageWith({OpCond(1, 5), OpCond(3, 2)});
     cDlgScript script;
     script.On(kFlowOpTitle, [](cDlgView& dlg) {
         Select(dlg, 1);
@@ -229,7 +229,7 @@ TEST_F(FlowOp, ConditionsByTheListKeysAndItsMenu)
         ListCommand(dlg, 40007);  // Ctrl+V
         std::vector<std::string> rows = ListRows(dlg);
         ASSERT_EQ(rows.size(), 3u);
-        EXPECT_NE(rows[0].find(RowText(Cond(3, 2))), std::string::npos) << rows[0];
+        EXPECT_NE(rows[0].find(RowText(OpCond(3, 2))), std::string::npos) << rows[0];
         ListCommand(dlg, 40032);  // Delete
         EXPECT_EQ(ListRows(dlg).size(), 2u);
         Select(dlg, 1);
@@ -265,7 +265,7 @@ TEST_F(FlowOp, ConditionsByTheListKeysAndItsMenu)
 
 TEST_F(FlowOp, AHundredthConditionBeepsAndUncheckedConditionsStay)
 {
-    cTestHostPage& page = PageWith(cCondItems(99, Cond(3, 4)), 0);
+    cTestHostPage& page = PageWith(cCondItems(99, OpCond(3, 4)), 0);
     const int nBeeps = FakeHost().m_nBeeps;
     cDlgScript script;
     script.Watch(kChooserTitle);

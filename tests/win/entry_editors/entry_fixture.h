@@ -26,6 +26,8 @@
 
 inline constexpr u32 kCommonSide = 0, kStageSide = 1;
 inline constexpr u16 kEditCommand = 40141;
+// The chara data window's flow page.
+inline constexpr int kCharaFlowPage = 3;
 
 template <class D>
 inline void Named(std::vector<D>& list, const char* lpPrefix, size_t nCount)

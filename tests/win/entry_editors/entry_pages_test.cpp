@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPage2 = 1, kPage3 = 2, kFlowPage = 3;
+constexpr int kPage2 = 1, kPage3 = 2;
 constexpr u8 kItemGet = 25;
 
 class EntryPages : public EntryEditors {
@@ -328,7 +328,7 @@ TEST_F(EntryPages, ItemSoundComboPlaysTheChosenSound)
 // command and the flow's row counts it; the chara keeps it on OK.
 TEST_F(EntryPages, FlowPageInsertsCommandsThroughThePalette)
 {
-    HWND hFlow = OpenChara(1, kFlowPage);
+    HWND hFlow = OpenChara(1, kCharaFlowPage);
     ASSERT_TRUE(hFlow);
     EXPECT_FALSE(Visible(hFlow, 1000)) << "no OK of its own as a page";
     EXPECT_EQ(DlgItemText(hFlow, 1023), "No.1");
@@ -357,7 +357,7 @@ TEST_F(EntryPages, FlowPageClickOnAFlowSelectsIt)
     chara.m_vFlow.assign(2, cEdFlow());
     chara.m_vFlow[1].m_Note = "second";
     chara.m_vFlow[1].m_Commands = {ItemGet(1, 1), ItemGet(1, 2)};
-    HWND hFlow = OpenChara(1, kFlowPage);
+    HWND hFlow = OpenChara(1, kCharaFlowPage);
     ASSERT_TRUE(hFlow);
     SetText(hFlow, cCharaFlowPage::kIdMemo, "first");
     ClickRow(hFlow, 1082, 1);
@@ -385,7 +385,7 @@ TEST_F(EntryPages, FlowPagePastesAreCheckedRecordByRecord)
     cEdFlow flow;
     flow.m_Commands = {ItemGet(1, 80)};
     g_EditState.m_vecFlowClip = {flow, flow, flow};
-    HWND hFlow = OpenChara(1, kFlowPage);
+    HWND hFlow = OpenChara(1, kCharaFlowPage);
     ASSERT_TRUE(hFlow);
     SetFocus(GetDlgItem(hFlow, 1095));
     Command(hFlow, 40117);
@@ -412,14 +412,14 @@ TEST_F(EntryPages, FlowPageShownAgainKeepsTheSelectedFlow)
     chara.m_vFlow[2].m_Commands = {ItemGet(1, 1), ItemGet(1, 2)};
     chara.m_vFlow[2].m_Conds.resize(2);
     g_Stage.m_Palette.m_vChara[2].m_vFlow.assign(2, cEdFlow());
-    HWND hFlow = OpenChara(1, kFlowPage);
+    HWND hFlow = OpenChara(1, kCharaFlowPage);
     ASSERT_TRUE(hFlow);
     ClickRow(hFlow, 1082, 2);
     ClickRow(hFlow, 1095, 1);
     ClickRow(hFlow, 1086, 1);
     SetText(hFlow, cCharaFlowPage::kIdMemo, "third, typed");
     ShowPage(hFlow, 0);
-    ShowPage(hFlow, kFlowPage);
+    ShowPage(hFlow, kCharaFlowPage);
     EXPECT_TRUE(LbSelected(hFlow, 1082, 2));
     EXPECT_FALSE(LbSelected(hFlow, 1082, 0));
     EXPECT_EQ(DlgItemText(hFlow, cCharaFlowPage::kIdMemo), "third, typed");
@@ -430,7 +430,7 @@ TEST_F(EntryPages, FlowPageShownAgainKeepsTheSelectedFlow)
     ShowPage(hFlow, 0);
     Click(Chara(0), 1022);
     Pump(10);
-    ShowPage(hFlow, kFlowPage);
+    ShowPage(hFlow, kCharaFlowPage);
     EXPECT_TRUE(LbSelected(hFlow, 1082, 0)) << "another entry starts at its first flow";
     EXPECT_EQ(LbCount(hFlow, 1082), 3);
     Finish(hFlow, PSBTN_OK);
@@ -444,7 +444,7 @@ TEST_F(EntryPages, FlowPageShowsTheCharasIcon)
     cSurface& sheet = g_aBitmap[kSlotChara];
     ASSERT_TRUE(sheet.Create(640, 480, 32, 0));
     sheet.Fill(RGB(200, 40, 90));
-    HWND hFlow = OpenChara(1, kFlowPage);
+    HWND hFlow = OpenChara(1, kCharaFlowPage);
     ASSERT_TRUE(hFlow);
     cSurface expected;
     ASSERT_TRUE(expected.Create(32, 32, 32, 0));
@@ -473,7 +473,7 @@ TEST_F(EntryPages, FlowPageTimingAndInheritGreying)
     cEdChara& chara = g_Stage.m_Palette.m_vChara[2];
     chara.m_cInheritKind = 1;
     chara.m_wInheritIndex = 1;
-    HWND hFlow = OpenChara(2, kFlowPage);
+    HWND hFlow = OpenChara(2, kCharaFlowPage);
     ASSERT_TRUE(hFlow);
     EXPECT_TRUE(Enabled(hFlow, 1097)) << "timing 0 has the group";
     Choose(hFlow, 1089, 1);

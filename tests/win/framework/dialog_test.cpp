@@ -269,13 +269,6 @@ public:
     std::vector<cCtrlDesc<cCtrlPlain>> m_Plains;
 };
 
-std::string Text(HWND hDlg, int nId)
-{
-    std::string str;
-    GetDlgItemStr(hDlg, nId, str);
-    return str;
-}
-
 TEST_F(Dialogs, BoundControlsMoveValuesBothWays)
 {
     cRecord rec;
@@ -284,8 +277,8 @@ TEST_F(Dialogs, BoundControlsMoveValuesBothWays)
     cRecordDlg dlg(rec);
     dlg.Create(0, true);
     HWND hDlg = dlg.GetHwnd();
-    EXPECT_EQ(Text(hDlg, IDC_T_INT), "42");
-    EXPECT_EQ(Text(hDlg, IDC_T_TEXT), "表示名");
+    EXPECT_EQ(ItemText(hDlg, IDC_T_INT), "42");
+    EXPECT_EQ(ItemText(hDlg, IDC_T_TEXT), "表示名");
     EXPECT_EQ(dlg.GetCtrls().size(), 3u);
 
     // Controls to data: the number filtered and clamped; the text within
@@ -313,8 +306,8 @@ TEST_F(Dialogs, BoundControlsMoveValuesBothWays)
     rec.nValue = -7;
     rec.strName = "新";
     dlg.DataToCtrls();
-    EXPECT_EQ(Text(hDlg, IDC_T_INT), "-7");
-    EXPECT_EQ(Text(hDlg, IDC_T_TEXT), "新");
+    EXPECT_EQ(ItemText(hDlg, IDC_T_INT), "-7");
+    EXPECT_EQ(ItemText(hDlg, IDC_T_TEXT), "新");
 
     // The spin partner steps the value by its step within the limits.
     NMUPDOWN ud = {};
@@ -323,10 +316,10 @@ TEST_F(Dialogs, BoundControlsMoveValuesBothWays)
     ud.hdr.code = UDN_DELTAPOS;
     ud.iDelta = 2;
     SendMessageA(hDlg, WM_NOTIFY, IDC_T_SPIN, reinterpret_cast<LPARAM>(&ud));
-    EXPECT_EQ(Text(hDlg, IDC_T_INT), "3");
+    EXPECT_EQ(ItemText(hDlg, IDC_T_INT), "3");
     ud.iDelta = -100;
     SendMessageA(hDlg, WM_NOTIFY, IDC_T_SPIN, reinterpret_cast<LPARAM>(&ud));
-    EXPECT_EQ(Text(hDlg, IDC_T_INT), "-50");
+    EXPECT_EQ(ItemText(hDlg, IDC_T_INT), "-50");
     dlg.Close(0);
 }
 
@@ -349,11 +342,11 @@ TEST_F(Dialogs, FillingTheControlsNeverWritesBackIntoTheRecord)
     SetDlgItemTextA(dlg.GetHwnd(), IDC_T_INT, "77");
     dlg.DataToCtrls();
     EXPECT_EQ(rec.nValue, 5);
-    EXPECT_EQ(Text(dlg.GetHwnd(), IDC_T_INT), "5");
+    EXPECT_EQ(ItemText(dlg.GetHwnd(), IDC_T_INT), "5");
     EXPECT_FALSE(dlg.IsUpdating());
     SetDlgItemTextA(dlg.GetHwnd(), IDC_T_INT, "77");
     dlg.RefreshExcept(&dlg.m_EditVals[0]);
-    EXPECT_EQ(Text(dlg.GetHwnd(), IDC_T_INT), "77");
+    EXPECT_EQ(ItemText(dlg.GetHwnd(), IDC_T_INT), "77");
     dlg.Close(0);
 }
 

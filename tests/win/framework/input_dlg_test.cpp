@@ -16,13 +16,6 @@ namespace {
 
 class InputDialogs : public cWinTest {};
 
-std::string Text(HWND hDlg, int nId)
-{
-    std::string str;
-    GetDlgItemStr(hDlg, nId, str);
-    return str;
-}
-
 TEST_F(InputDialogs, ValueDialogReturnsWhatWasTypedWithinItsLimits)
 {
     struct {
@@ -39,7 +32,7 @@ TEST_F(InputDialogs, ValueDialogReturnsWhatWasTypedWithinItsLimits)
         std::string strShown, strTitle;
         DWORD dwSel = 0;
         cModalDriver driver("データ数", [&](HWND hDlg) {
-            strShown = Text(hDlg, IDC_INPUT_EDIT);
+            strShown = ItemText(hDlg, IDC_INPUT_EDIT);
             char buf[64] = "";
             GetWindowTextA(hDlg, buf, sizeof buf);
             strTitle = buf;
@@ -101,7 +94,7 @@ TEST_F(InputDialogs, StringDialogWritesOnlyOnOkAndKeepsItsLimit)
     for (const auto& c : cases) {
         std::string str = "元の名前", strShown;
         cModalDriver driver("変数名の入力", [&](HWND hDlg) {
-            strShown = Text(hDlg, IDC_INPUT_EDIT);
+            strShown = ItemText(hDlg, IDC_INPUT_EDIT);
             SetDlgItemTextA(hDlg, IDC_INPUT_EDIT, c.lpTyped);
             SendMessageA(hDlg, WM_COMMAND, c.nButton, 0);
         });
@@ -120,7 +113,7 @@ TEST_F(InputDialogs, MessageWindowStandsAloneAndDisablesTheOthers)
     ASSERT_TRUE(MessageWindow());
     HWND hMsg = MessageWindow()->GetHwnd();
     ASSERT_TRUE(hMsg);
-    EXPECT_EQ(Text(hMsg, IDC_MESSAGE_TEXT), "ステージを読み込んでいます...");
+    EXPECT_EQ(ItemText(hMsg, IDC_MESSAGE_TEXT), "ステージを読み込んでいます...");
     char buf[64] = "";
     GetWindowTextA(hMsg, buf, sizeof buf);
     EXPECT_STREQ(buf, "読込");
@@ -142,7 +135,7 @@ TEST_F(InputDialogs, EditorHostShowsTheWaitMessageOfLongOperations)
     host.ShowWaitMessage(nullptr, "エディットデータをバックアップしています...", "バックアップ");
     ASSERT_TRUE(MessageWindow());
     HWND hMsg = MessageWindow()->GetHwnd();
-    EXPECT_EQ(Text(hMsg, IDC_MESSAGE_TEXT), "エディットデータをバックアップしています...");
+    EXPECT_EQ(ItemText(hMsg, IDC_MESSAGE_TEXT), "エディットデータをバックアップしています...");
     char buf[64] = "";
     GetWindowTextA(hMsg, buf, sizeof buf);
     EXPECT_STREQ(buf, "バックアップ");
@@ -267,7 +260,7 @@ TEST_F(InputDialogs, MessageWindowShowsItsWholeTextAndStaysCentred)
             const POINT ptMsg = Centre(rcMsg), ptOn = Centre(bAnchor ? rcAnchor : rcOwner);
             EXPECT_LE(std::abs(ptMsg.x - ptOn.x), 1) << ptMsg.x << " against " << ptOn.x;
             EXPECT_LE(std::abs(ptMsg.y - ptOn.y), 1) << ptMsg.y << " against " << ptOn.y;
-            EXPECT_EQ(Text(hMsg, IDC_MESSAGE_TEXT), t.lpText);
+            EXPECT_EQ(ItemText(hMsg, IDC_MESSAGE_TEXT), t.lpText);
             EXPECT_FALSE(IsWindowEnabled(owner.GetHwnd()));
             if (!bAnchor) ScreenshotWindows({hMsg}, "message_window_" + std::to_string(++nShot));
             host.CloseWaitMessage();

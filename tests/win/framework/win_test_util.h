@@ -11,11 +11,20 @@
 
 #include "controls/ctrl.h"
 #include "framework/dlg_base.h"
+#include "framework/dlg_item.h"
 #include "framework/wnd_group.h"
 #include "framework/wnd_list.h"
 #include "support/test_env.h"
 #include "support/win32/win_test.h"
 #include "test_ids.h"
+
+// The text of a dialog's control.
+inline std::string ItemText(HWND hDlg, int nId)
+{
+    std::string str;
+    GetDlgItemStr(hDlg, nId, str);
+    return str;
+}
 
 // A dialog that records what reaches it.
 class cTestDlg : public cDlgBase {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "menu_table.h"
+#include "editor_names.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ const char* const kShort[] = {"0", "-1", "99999", "3.5", "abc", "１２", "-", "
 
 constexpr int kCancel = IDCANCEL;
 constexpr int kLookIn = 0x471;
-constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
 enum eKind : u8 { kClick, kView, kMenu, kKeys, kText, kClose, kKinds };
 

@@ -94,7 +94,7 @@ bool EndsWith(const std::string& str, const std::string& strEnd)
     return str.size() >= strEnd.size() && str.compare(str.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
 }
 
-const cKind* KindOf(const std::string& strPath)
+const cKind* FileKindOf(const std::string& strPath)
 {
     const size_t nSlash = strPath.rfind('\\');
     const std::string strName = nSlash == std::string::npos ? strPath : strPath.substr(nSlash + 1);
@@ -155,7 +155,7 @@ std::vector<std::string> RoundTripProblems(const tFolderSnapshot& before, const 
     for (const auto& [strPath, bytes] : after) {
         const auto it = before.find(strPath);
         if (it != before.end() && it->second == bytes) continue;
-        const cKind* lpKind = KindOf(strPath);
+        const cKind* lpKind = FileKindOf(strPath);
         if (!lpKind) {
             if (lpSkipped) lpSkipped->push_back(strPath);
             continue;

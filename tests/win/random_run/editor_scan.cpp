@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "editor_names.h"
+#include "support/win32/win_test.h"
+
 namespace {
 
 const char* const kHomeTitles[] = {"[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット",
@@ -10,13 +13,7 @@ const char* const kHomeTitles[] = {"[コモン]ブロックパレット", "[コ�
                                    "キャラのグループ情報"};
 const char* const kOtherPalettes[] = {"マップチップパレット", "イベントパレット"};
 constexpr int kMessageText = 0xFFFF;
-constexpr int kFileNameBox = 0x47C, kFileNameEdit = 0x480;
 constexpr int kWaitText = 1017;
-
-bool StartsWith(const std::string& str, const char* lpPrefix)
-{
-    return str.compare(0, strlen(lpPrefix), lpPrefix) == 0;
-}
 
 bool In(const std::string& str, const char* const* lpList, size_t n)
 {
@@ -34,7 +31,7 @@ eWin KindOf(HWND hWnd, const std::string& strClass, const std::string& strTitle)
     if (GetDlgItem(hWnd, kFileNameBox) || GetDlgItem(hWnd, kFileNameEdit)) return eWin::kFileDialog;
     HWND hWait = GetDlgItem(hWnd, kWaitText);
     if (hWait && ClassOf(hWait) == "Static") return eWin::kBusy;
-    if (StartsWith(strTitle, "Tarvenol") && GetDlgItem(hWnd, 1006)) return eWin::kStage;
+    if (HasPrefix(strTitle, "Tarvenol") && GetDlgItem(hWnd, 1006)) return eWin::kStage;
     if (In(strTitle, kHomeTitles, std::size(kHomeTitles)) || In(strTitle, kOtherPalettes, std::size(kOtherPalettes)))
         return eWin::kPalette;
     return eWin::kDialog;

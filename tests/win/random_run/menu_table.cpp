@@ -109,8 +109,6 @@ std::vector<cMenuCommand> Load(const cMenuSource& source)
     return commands;
 }
 
-bool StartsWith(const std::string& str, const char* lpPrefix) { return str.compare(0, strlen(lpPrefix), lpPrefix) == 0; }
-
 }  // namespace
 
 const std::vector<cMenuCommand>* MenuCommands(const std::string& strTitle)
@@ -122,8 +120,8 @@ const std::vector<cMenuCommand>* MenuCommands(const std::string& strTitle)
     static const std::vector<cMenuCommand> s_Palette = Load({IDR_MENU_PALETTE, {40088, 40089}});
     static const std::vector<cMenuCommand> s_WorldMap =
         Load({IDR_MENU_WORLD_MAP, {IDM_WORLD_LAYER_EVENT, IDM_WORLD_SETTINGS}});
-    if (StartsWith(strTitle, "Tarvenol")) return &s_Stage;
-    if (StartsWith(strTitle, "[コモン]") || StartsWith(strTitle, "[ステージ]")) return &s_Palette;
+    if (HasPrefix(strTitle, "Tarvenol")) return &s_Stage;
+    if (HasPrefix(strTitle, "[コモン]") || HasPrefix(strTitle, "[ステージ]")) return &s_Palette;
     if (strTitle == "ワールドマップ") return &s_WorldMap;
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "resource.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
+#include "editor_names.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr size_t kLastShown = 20;
 // Escape, Cancel, the close box and Alt+F4, each twice.
 constexpr int kCloseAttempts = 8;
 constexpr int kUnwindRounds = 200;
-constexpr int kFileNameBox = 0x47C, kFileNameEdit = 0x480;
 // Wine's heap checking: freed blocks are filled (a use after free faults)
 // and blocks are checked as they are used; each of its lines begins with
 // the process ID.

@@ -7,7 +7,7 @@ namespace {
 
 const char* const kFatalTexts[] = {"コントロールID", "メモリが不足しています", "システムリソース不足",
                                    "用意されていません", "ウインドウの破棄に失敗"};
-constexpr int kMessageText = 0xFFFF;
+constexpr int kBoxText = 0xFFFF;
 
 }  // namespace
 
@@ -110,7 +110,7 @@ std::string cRunWatch::Problems(const std::vector<cTopWindow>& windows)
     for (const cTopWindow& w : windows) {
         if (w.eKind != eWin::kMessageBox || !m_Checked.insert(w.hWnd).second) continue;
         char buf[1024] = "";
-        GetWindowTextA(GetDlgItem(w.hWnd, kMessageText), buf, sizeof buf);
+        GetWindowTextA(GetDlgItem(w.hWnd, kBoxText), buf, sizeof buf);
         if (IsFatalText(buf)) strProblems += "message box \"" + w.strTitle + "\": " + buf + "\n";
     }
     return strProblems;

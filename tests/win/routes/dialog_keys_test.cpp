@@ -18,11 +18,11 @@
 #include "stage_routes.h"
 #include "support/win32/win_test.h"
 #include "world_events_ids.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
-constexpr u16 kCondList = 1044, kCommandList = 1095;
+constexpr u16 kCondList = 1044, kKeysCommandList = 1095;
 
 // A key pressed in a row's window, after keys that move the focus.
 struct cKeyCase {
@@ -41,12 +41,12 @@ struct cListHolder {
     s32 nPage;  // the sheet's page that shows the list
     u16 wList;
 };
-constexpr s32 kCharaFlowPage = 3;
+constexpr s32 kKeysCharaFlowPage = 3;
 const cListHolder kHolders[] = {
     {"ブロックの出現条件の挿入", "ブロックの編集", 0, kCondList},
     {"コモン変数条件", "ブロックの編集", 0, kCondList},
-    {"コマンドの新規挿入", "キャラの編集", kCharaFlowPage, kCommandList},
-    {"ウエイト", "キャラの編集", kCharaFlowPage, kCommandList},
+    {"コマンドの新規挿入", "キャラの編集", kKeysCharaFlowPage, kKeysCommandList},
+    {"ウエイト", "キャラの編集", kKeysCharaFlowPage, kKeysCommandList},
 };
 
 const cKeyCase kCases[] = {

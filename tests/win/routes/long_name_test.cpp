@@ -5,10 +5,10 @@
 // dialog stays, the editor runs on and nothing is written.
 #include "editor_exe_fixture.h"
 #include "stage_routes.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
 constexpr size_t kProjectChars = 150;
 

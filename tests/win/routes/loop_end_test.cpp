@@ -9,10 +9,10 @@
 #include "editor_end.h"
 #include "editor_exe_fixture.h"
 #include "route_table.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kSettingsFolder = "e_data";
 const char* const kSettingsFile = "EditConfig.dat";
 const char* const kNamesFile = "GValInfo.dat";

@@ -13,16 +13,11 @@
 #include "stage_editor/engine/view_rules.h"
 #include "support/win32/win_test.h"
 #include "world_events_ids.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStage = "data\\stg4\\Default.stg4_950";
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
-const char* const kStageBlocks = "[ステージ]ブロックパレット";
-const char* const kCommonBlocks = "[コモン]ブロックパレット";
 const char* const kWorldMap = "ワールドマップ";
-const char* const kEventPalette = "イベントパレット";
-const char* const kSaveQuestion = "保存確認";
 
 // The window the keys are pressed in.
 enum eWhere : u8 { kInStage, kInBlockPalette, kInWorldMap, kInEventPalette };

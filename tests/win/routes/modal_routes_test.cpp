@@ -12,18 +12,13 @@
 #include "resources/world_map_ids.h"
 #include "world_events_ids.h"
 #include "world_map/engine/world_tools.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kMapTitle = "ワールドマップ";
-const char* const kEventPalette = "イベントパレット";
 const char* const kEvent = "イベント";
-const char* const kDataCount = "データ数";
-const char* const kSaveQuestion = "保存確認";
-const char* const kStageBlocks = "[ステージ]ブロックパレット";
-const char* const kCommonBlocks = "[コモン]ブロックパレット";
-const char* const kReportLog = "Report_Editor.txt";
+const char* const kDataCountTitle = "データ数";
 constexpr u16 kBmpFolderEdit = 1332;
 
 struct cFindVisible {
@@ -85,7 +80,7 @@ public:
     void PaletteDataCount(HWND hPalette)
     {
         ASSERT_TRUE(m_S.OpenFirstMenu(hPalette));
-        ASSERT_TRUE(m_S.KeysOpen(hPalette, {'C'}, kDataCount));
+        ASSERT_TRUE(m_S.KeysOpen(hPalette, {'C'}, kDataCountTitle));
     }
     // A button clicked that closes its window.
     bool ClickClosing(HWND hWnd, int nButton)
@@ -189,7 +184,7 @@ const std::vector<cRecipe>& Recipes()
          [](cRecipeRun& r) {
              HWND hMap = nullptr, hPalette = nullptr;
              ASSERT_TRUE(r.OpenEventLayer(hMap, hPalette));
-             HWND hCount = r.S().ClickOpen(GetDlgItem(hPalette, IDC_EVPAL_COUNT), kDataCount);
+             HWND hCount = r.S().ClickOpen(GetDlgItem(hPalette, IDC_EVPAL_COUNT), kDataCountTitle);
              ASSERT_TRUE(hCount);
              EXPECT_FALSE(IsWindowEnabled(hMap)) << "the map takes clicks under データ数";
              RECT rc = {};
@@ -198,7 +193,7 @@ const std::vector<cRecipe>& Recipes()
              r.S().Settle();
              EXPECT_FALSE(r.Wait(kEvent, 1000)) << "a click on the map under データ数 opened イベント";
              EXPECT_TRUE(IsWindowVisible(hCount)) << "データ数 went away under the click";
-             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
+             EXPECT_TRUE(r.CloseAll(kDataCountTitle, IDC_OK)) << "データ数 ignores OK";
              r.S().Settle();
              EXPECT_TRUE(IsWindowEnabled(hMap)) << "the map stays disabled after データ数";
              if (IsWindow(hPalette)) {
@@ -218,11 +213,11 @@ const std::vector<cRecipe>& Recipes()
              HWND hStage = r.Wait(kStageBlocks), hCommon = r.Wait(kCommonBlocks);
              ASSERT_TRUE(hStage && hCommon);
              r.PaletteDataCount(hStage);
-             HWND hCount = r.Wait(kDataCount);
+             HWND hCount = r.Wait(kDataCountTitle);
              ASSERT_TRUE(hCount);
              r.MenuUnder(hCommon, hCount);
-             EXPECT_EQ(r.Count(kDataCount), 1) << "a second データ数 opened";
-             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
+             EXPECT_EQ(r.Count(kDataCountTitle), 1) << "a second データ数 opened";
+             EXPECT_TRUE(r.CloseAll(kDataCountTitle, IDC_OK)) << "データ数 ignores OK";
              ASSERT_TRUE(r.S().ClickOpen(hCommon, cEditorSession::PaletteIcon(hCommon, 1), true, "ブロックデータ"));
              EXPECT_TRUE(r.CloseAll("ブロックデータ", IDOK)) << "ブロックデータ ignores OK";
          }},
@@ -234,11 +229,11 @@ const std::vector<cRecipe>& Recipes()
              HWND hStage = r.Wait(kStageBlocks);
              ASSERT_TRUE(hStage);
              r.PaletteDataCount(hStage);
-             HWND hCount = r.Wait(kDataCount);
+             HWND hCount = r.Wait(kDataCountTitle);
              ASSERT_TRUE(hCount);
              r.MenuUnder(r.S().Stage(), hCount);
              r.AnswerSave(IDNO);
-             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK)) << "データ数 ignores OK";
+             EXPECT_TRUE(r.CloseAll(kDataCountTitle, IDC_OK)) << "データ数 ignores OK";
              r.S().Settle();
              EXPECT_TRUE(r.Wait(kStageTitle)) << "the stage was closed";
          }},
@@ -253,9 +248,9 @@ const std::vector<cRecipe>& Recipes()
              ASSERT_TRUE(hDatabase);
              r.S().Settle();
              EXPECT_TRUE(taken());
-             ASSERT_TRUE(r.ClickVisible(hDatabase, IDC_DB_COUNT, kDataCount));
+             ASSERT_TRUE(r.ClickVisible(hDatabase, IDC_DB_COUNT, kDataCountTitle));
              EXPECT_TRUE(taken()) << "with データ数 open";
-             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
+             EXPECT_TRUE(r.CloseAll(kDataCountTitle, IDC_OK));
              // What closing it gives back comes after its window is gone.
              r.S().Settle();
              EXPECT_TRUE(taken()) << "after データ数";
@@ -293,7 +288,7 @@ const std::vector<cRecipe>& Recipes()
              HWND hStage = r.Wait(kStageBlocks);
              ASSERT_TRUE(hStage);
              r.PaletteDataCount(hStage);
-             HWND hCount = r.Wait(kDataCount);
+             HWND hCount = r.Wait(kDataCountTitle);
              ASSERT_TRUE(hCount);
              const std::string strCount = RemoteText(hCount, IDC_INPUT_EDIT);
              HWND hEdit = GetDlgItem(hCount, IDC_INPUT_EDIT);
@@ -307,7 +302,7 @@ const std::vector<cRecipe>& Recipes()
                  << "a digit typed after the letters: " << RemoteText(hCount, IDC_INPUT_EDIT);
              const auto back = [&] { return RemoteText(hCount, IDC_INPUT_EDIT) == strCount; };
              EXPECT_TRUE(r.S().KeysUntil(hEdit, {VK_BACK}, {"takes the digit back", back}));
-             EXPECT_TRUE(r.CloseAll(kDataCount, IDC_OK));
+             EXPECT_TRUE(r.CloseAll(kDataCountTitle, IDC_OK));
          }},
         // The bitmap tool: a path typed into "出力先のパス", the close box.
         {"ビットマップ変換ツールの閉じるボックス",

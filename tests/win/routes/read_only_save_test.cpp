@@ -11,10 +11,10 @@
 #include "resources/world_map_ids.h"
 #include "route_table.h"
 #include "stage_routes.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kStageFile = "data\\stg4\\Default.stg4_950";
 const char* const kWorkCopy = "data\\work\\Default.stg4_950";
 const char* const kPaletteFile = "data\\plt4\\p.plt4";

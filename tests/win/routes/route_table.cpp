@@ -7,15 +7,13 @@
 
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
+#include "editor_names.h"
 
 namespace {
 
 constexpr u16 kPaletteMenuMode = 40140;
 constexpr u16 kPaletteEditMode = 40139;
 constexpr u16 kStageBlockLayer = 40054;
-const char* const kReportLog = "Report_Editor.txt";
-const char* const kSaveQuestion = "保存確認";
-constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
 bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = kWaitLimitMs)
 {
@@ -128,6 +126,9 @@ std::vector<std::string> cRouteRun::StrayWindows() const
         if (std::find(m_vStartWindows.begin(), m_vStartWindows.end(), hWnd) != m_vStartWindows.end()) continue;
         // A stage window built anew keeps its title.
         if (hWnd == m_Session.Stage()) continue;
+        // A toolbar's tip shows wherever the pointer rests, as the test
+        // before may have left it: no window of the route's.
+        if (ClassOf(hWnd) == TOOLTIPS_CLASSA) continue;
         std::string strText = WindowText(hWnd);
         if (ClassOf(hWnd) == "#32770") {
             const std::string strMessage = DlgItemText(hWnd, 0xFFFF);
@@ -162,8 +163,15 @@ void cRouteRun::Type(HWND hDlg, int nId, const std::string& strText)
         SendMessageTimeoutA(hEdit, EM_GETSEL, 0, 0, SMTO_NORMAL, 2000, &dwSel);
         return dwSel == static_cast<DWORD>(MAKELONG(bAll ? 0 : dwLength, dwLength));
     };
-    m_Session.KeysUntil(hDlg, {VK_END}, {"puts the caret at the end", [&] { return selected(false); }});
-    m_Session.KeysUntil(hDlg, {VK_SHIFT, VK_HOME}, {"selects the text", [&] { return selected(true); }});
+    const auto toEnd = [&] {
+        m_Session.KeysUntil(hDlg, {VK_END}, {"puts the caret at the end", [&] { return selected(false); }});
+    };
+    toEnd();
+    // Home without the Shift the machine let go put the caret at the start:
+    // the selection is made again from the end.
+    cEffect selects{"selects the text", [&] { return selected(true); }};
+    selects.again = toEnd;
+    m_Session.KeysUntil(hDlg, {VK_SHIFT, VK_HOME}, selects);
     m_Session.KeysUntil(hDlg, {VK_DELETE}, {"deletes the text", [&] { return Text(hDlg, nId).empty(); }});
     const int nChars = MultiByteToWideChar(932, 0, strText.data(), static_cast<int>(strText.size()), nullptr, 0);
     std::wstring strWide(static_cast<size_t>(nChars), L'\0');

@@ -11,11 +11,11 @@
 #include "app/path.h"
 #include "editor_exe_fixture.h"
 #include "stage_routes.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
-const char* const kTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
+const char* const kNameTooLong = "ファイル名が長すぎます！\n短い名前にして下さい。";
 const char* const kStageExt = ".stg4_950";
 
 class SaveNameLimit : public cCoreTest {
@@ -168,7 +168,7 @@ TEST_F(SaveNameLimit, ANameTheSaveDialogTakesIsSavedAndNoneLeavesATemporaryFile)
                                           << WindowText(s.Stage()) << "\"";
                     if (hBox) {
                         EXPECT_FALSE(bFits) << "a name that fits was refused: " << strText;
-                        EXPECT_EQ(strText, kTooLong) << "accepted, then failed";
+                        EXPECT_EQ(strText, kNameTooLong) << "accepted, then failed";
                         cEditorProcess::Answer(hBox, IDOK);
                         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
                         if (IsWindow(hDlg)) {

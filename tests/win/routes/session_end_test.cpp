@@ -5,11 +5,10 @@
 #include "editor_end.h"
 #include "editor_exe_fixture.h"
 #include "stage_routes.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStage = "data\\stg4\\Default.stg4_950";
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kSettings = "e_data\\EditConfig.dat";
 const char* const kNames = "data\\GValInfo.dat";
 

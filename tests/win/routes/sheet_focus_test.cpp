@@ -15,11 +15,10 @@
 #include "editor_exe_fixture.h"
 #include "route_table.h"
 #include "stage_routes.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
-constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 constexpr DWORD kAnswerMs = 1000;  // an editor that answers at all answers within this
 
 // What is pressed after the page turned.
@@ -92,7 +91,7 @@ int PageCount(HWND hSheet)
     return static_cast<int>(dwCount);
 }
 
-int CurPage(HWND hSheet)
+int ShownPageIndex(HWND hSheet)
 {
     DWORD_PTR dwPage = 0;
     if (!Ask(GetDlgItem(hSheet, kSheetTab), TCM_GETCURSEL, 0, 0, dwPage)) return -1;
@@ -196,7 +195,7 @@ protected:
     // The page shown, waited for.
     bool Shows(HWND hSheet, int nPage)
     {
-        return WaitFor([&] { return CurPage(hSheet) == nPage && IsWindowVisible(ShownPage(hSheet)); }, 5000);
+        return WaitFor([&] { return ShownPageIndex(hSheet) == nPage && IsWindowVisible(ShownPage(hSheet)); }, 5000);
     }
 
     // The focus put on a control of the page shown by a click, as a user
@@ -224,7 +223,7 @@ protected:
     // The page turned by the row's key; the focus on the page shown.
     bool Turn(HWND hSheet, const cPageKey& key)
     {
-        const bool bTurned = m_S.TurnPage(hSheet, key.keys, key.nStep) && Shows(hSheet, CurPage(hSheet));
+        const bool bTurned = m_S.TurnPage(hSheet, key.keys, key.nStep) && Shows(hSheet, ShownPageIndex(hSheet));
         EXPECT_TRUE(bTurned) << "the page turns and shows";
         const bool bFocus = WaitFor([&] { return FocusOnShownPage(hSheet); }, 3000);
         EXPECT_TRUE(bFocus) << "the focus is on " << Describe(cEditorSession::Focus(hSheet))

@@ -11,6 +11,7 @@
 #include "stage_editor/engine/palette_edit.h"
 #include "support/bytes.h"
 #include "support/file_times.h"
+#include "editor_names.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ const char* const kSample = "data\\stg4\\Default.stg4_950";
 const char* const kSampleTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
 const char* const kNewStage = "data\\stg4\\new.stg4_950";
 const char* const kNewStageTitle = "Tarvenol  data\\stg4\\new.stg4_950";
-const char* const kCommonBlocks = "[コモン]ブロックパレット";
-const char* const kStageBlocks = "[ステージ]ブロックパレット";
-const char* const kSaveQuestion = "保存確認";
 const char* const kStageQuestion = "ステージが変更された可能性があります。\n保存しますか？";
-const char* const kChooseToRead = "読み込むファイルの選択";
-constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr u16 kNewTemplate = 1247, kNewPalette = 1310;
 constexpr int kCopyCommon = 2;  // "コモンパレットをコピー"
 constexpr u16 kBlockGraphic = 1036;
@@ -78,7 +74,7 @@ bool TheOpenFailureIsTold(cRouteRun& run, HWND)
     return run.Answer(g_OpenFailure.lpTitle, g_OpenFailure.nAnswer, &g_OpenFailure.strText);
 }
 
-const std::vector<cRoute>& Rows()
+const std::vector<cRoute>& StageFileRows()
 {
     static const std::vector<cRoute> table = {
         {"コモンパレットをコピーした新規作成", nullptr, Menu(kCmdNewStage), "ステージの新規作成", IDC_OK, IDC_CANCEL,
@@ -99,10 +95,10 @@ const std::vector<cRoute>& Rows()
 
 const cRoute& Row(const char* lpName)
 {
-    for (const cRoute& row : Rows())
+    for (const cRoute& row : StageFileRows())
         if (strcmp(row.lpName, lpName) == 0) return row;
     ADD_FAILURE() << "no row " << lpName;
-    return Rows().front();
+    return StageFileRows().front();
 }
 
 // The editor started with the block layer's palettes shown.
@@ -218,7 +214,7 @@ TEST_F(StageShowsItsFile, ANewStageWithTheCommonPaletteShowsWhatItsFirstSaveWrit
     cEditorSession s;
     StartShowingPalettes(s, m_strProject, kSampleTitle);
     const cSampleLook sample = LookAtTheSample(s);
-    cRouteRun run(s, m_strProject, Rows());
+    cRouteRun run(s, m_strProject, StageFileRows());
     run.Run(Row("コモンパレットをコピーした新規作成"), cRouteRun::kCloseOk);
     ASSERT_TRUE(s.Attach("Tarvenol"));
     const cSampleLook created = LookAtTheSample(s);
@@ -252,7 +248,7 @@ TEST_F(StageShowsItsFile, ACommonMoveAndCountThatChangePlacedBlocksAreSavedWithT
 {
     cEditorSession s;
     StartShowingPalettes(s, m_strProject, kSampleTitle);
-    cRouteRun run(s, m_strProject, Rows());
+    cRouteRun run(s, m_strProject, StageFileRows());
     CommonGroundAndQuestion(run);
     ASSERT_FALSE(HasFatalFailure());
     PlaceFrom(s, kCommonBlocks, 3, 2, 3);
@@ -282,7 +278,7 @@ TEST_F(StageShowsItsFile, ACommonBlocksDataWindowThatChangesAPlacedBlockChangesT
 {
     cEditorSession s;
     StartShowingPalettes(s, m_strProject, kSampleTitle);
-    cRouteRun run(s, m_strProject, Rows());
+    cRouteRun run(s, m_strProject, StageFileRows());
     CommonGroundAndQuestion(run);
     ASSERT_FALSE(HasFatalFailure());
     PlaceFrom(s, kCommonBlocks, 2, 4, 3);
@@ -344,7 +340,7 @@ TEST_F(StageShowsItsFile, AStageThatDoesNotOpenIsToldWhatIsWrongWithIt)
         }
     cEditorSession s;
     StartShowingPalettes(s, m_strProject, kSampleTitle);
-    cRouteRun run(s, m_strProject, Rows());
+    cRouteRun run(s, m_strProject, StageFileRows());
     for (const auto& r : rows) {
         SCOPED_TRACE(r.lpWhat);
         ASSERT_TRUE(WriteFileBytes(strFile, r.file));

@@ -27,19 +27,13 @@
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
 #include "world_events_ids.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStage = "data\\stg4\\Default.stg4_950";
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
-const char* const kCommonBlocks = "[コモン]ブロックパレット";
-const char* const kStageBlocks = "[ステージ]ブロックパレット";
-const char* const kStageCharas = "[ステージ]キャラパレット";
 const char* const kStageItems = "[ステージ]アイテムパレット";
-const char* const kChooseToRead = "読み込むファイルの選択";
 const char* const kChooseToSave = "保存先のファイルの選択";
 const char* const kExpectedDatabase = "..\\expected";
-constexpr u16 kDataCount = 40088, kDataMove = 40089;
 constexpr s32 kSysStatusMenuPage = 3;
 constexpr u16 kBlockGraphicPick = 1446, kCondInsert = 1041;
 constexpr u16 kBackgroundInsert = 1219, kBackgroundEdit = 1220, kBackgroundBrowse = 1254;
@@ -47,8 +41,6 @@ constexpr u16 kBackgroundImage = 1253;
 constexpr u16 kBlockPrev = 1021, kBlockNext = 1022, kBlockIndex = 1023, kBlockAction = 1263, kBlockActionX = 1130;
 constexpr int kActionJump = 1;  // "ジャンプ X=高さ(hbl)"
 const char* const kActionX = "15";
-const char* const kSaveQuestion = "保存確認";
-const char* const kWorldMapFile = "data\\WorldMap.dat";
 const char* const kMissingImage = "bmp\\nothing_here.bmp";
 constexpr s32 kCharaFlowPage = 3;
 constexpr u16 kCommandList = 1095, kCommandMenuInsert = 40119;

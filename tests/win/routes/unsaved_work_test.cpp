@@ -9,20 +9,18 @@
 #include "resources/world_map_ids.h"
 #include "route_table.h"
 #include "world_map/engine/world_tools.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
-const char* const kSaveQuestion = "保存確認";
 const char* const kWorldQuestion = "ワールドマップが変更された可能性があります。\n保存しますか？";
-const char* const kWorldMapFile = "data\\WorldMap.dat";
 constexpr s32 kChip = 3;
 constexpr u32 kCellX = 1, kCellY = 1;
 
 using EditorEnd = cSampleProjectExe;
 
 // The editor started with every palette of the block layer shown.
-void StartShowingPalettes(cEditorSession& s, const std::string& strProject)
+void StartWithPalettesShown(cEditorSession& s, const std::string& strProject)
 {
     ASSERT_TRUE(s.Start(strProject, kStageTitle));
     if (!s.Window("[コモン]ブロックパレット", 500)) PostMessageA(s.Stage(), WM_COMMAND, kCmdShowCommon, 0);
@@ -104,7 +102,7 @@ TEST_F(EditorEnd, WorkThatChangedNothingAsksNothing)
         {"ステージの設定", nullptr, Menu(kCmdStageSettings), "ステージの設定", 0, IDCANCEL},
     };
     cEditorSession s;
-    StartShowingPalettes(s, m_strProject);
+    StartWithPalettesShown(s, m_strProject);
     cRouteRun run(s, m_strProject, table);
     RunRouteTable(run, table);
     const tFolderSnapshot before = run.Snapshot();

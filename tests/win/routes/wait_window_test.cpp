@@ -11,6 +11,7 @@
 #include "support/bytes.h"
 #include "support/file_times.h"
 #include "support/win32/input_journal.h"
+#include "editor_names.h"
 
 namespace {
 
@@ -302,7 +303,6 @@ TEST_F(EditorEnd, NoWaitWindowOfAStageSaveStandsUnderItsBoxes)
 {
     const char* const kWait = "ステージの保存";
     const std::string strOther = OnAnotherDrive(m_strProject, "saved.stg4_950");
-    const char* const kStage = "data\\stg4\\Default.stg4_950";
     cEditorSession s;
     ASSERT_TRUE(s.Start(m_strProject, std::string("Tarvenol  ") + kStage));
     cRouteRun run(s, m_strProject, {});

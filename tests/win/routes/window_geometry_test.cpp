@@ -14,15 +14,11 @@
 #include "stage_routes.h"
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
+#include "editor_names.h"
 
 #include <commctrl.h>
 
 namespace {
-
-const char* const kStageTitle = "Tarvenol  data\\stg4\\Default.stg4_950";
-const char* const kCommonBlocks = "[コモン]ブロックパレット";
-const char* const kStageBlocks = "[ステージ]ブロックパレット";
-constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
 std::string RectText(const RECT& rc)
 {
@@ -66,7 +62,7 @@ std::string ShotName(std::string strName)
 }
 
 // The window in front, saved for the eye when a folder is named.
-void ShotForTheEye(cEditorSession& s, HWND hWnd, const std::string& strName)
+void GeometryShotForTheEye(cEditorSession& s, HWND hWnd, const std::string& strName)
 {
     const char* lpDir = getenv("TARVENOL_SHOT_DIR");
     if (!lpDir) return;
@@ -86,7 +82,7 @@ std::vector<std::string> WindowOutside(cEditorSession& s, HWND hWnd, const std::
     std::vector<std::string> outside = ControlsOutside(hWnd, strName);
     HWND hTab = GetDlgItem(hWnd, kSheetTab);
     if (!hTab || ClassOf(hTab) != WC_TABCONTROLA) {
-        ShotForTheEye(s, hWnd, strName);
+        GeometryShotForTheEye(s, hWnd, strName);
         return outside;
     }
     const int nPages = static_cast<int>(SendMessageA(hTab, TCM_GETITEMCOUNT, 0, 0));
@@ -98,7 +94,7 @@ std::vector<std::string> WindowOutside(cEditorSession& s, HWND hWnd, const std::
         EXPECT_TRUE(hPage) << strPage;
         if (!hPage) continue;
         for (const std::string& strLine : ControlsOutside(hPage, strPage)) outside.push_back(strLine);
-        ShotForTheEye(s, hWnd, strPage);
+        GeometryShotForTheEye(s, hWnd, strPage);
     }
     SendMessageA(hWnd, PSM_SETCURSEL, 0, 0);
     s.Settle();

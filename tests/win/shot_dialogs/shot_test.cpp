@@ -11,7 +11,7 @@
 
 namespace {
 
-using tRows = std::vector<std::string>;
+using tShotRows = std::vector<std::string>;
 
 class ShotDialogs : public cShotTest {
 protected:
@@ -113,11 +113,11 @@ TEST_F(ShotDialogs, ACommonPaletteEntryOffersNoStagePalette)
     const std::vector<u8> saved = SavedCommandBytes(Cmd());
     cDlgScript script;
     script.On("ショット", [](cDlgView& dlg) {
-        EXPECT_EQ(dlg.Rows(1270), (tRows{"なし", "コモンパレット"}));
+        EXPECT_EQ(dlg.Rows(1270), (tShotRows{"なし", "コモンパレット"}));
         EXPECT_EQ(dlg.SelText(1270), "なし") << "a stage source it can't offer";
         EXPECT_FALSE(dlg.Enabled(12640));
         dlg.Choose(1270, 1);
-        EXPECT_EQ(dlg.Rows(12640), (tRows{"001 コイン", "002 薬草", "003 鍵"}));
+        EXPECT_EQ(dlg.Rows(12640), (tShotRows{"001 コイン", "002 薬草", "003 鍵"}));
         dlg.Cancel();
     });
     Edit(script);
@@ -132,9 +132,9 @@ TEST_F(ShotDialogs, ACommonPaletteEntryOffersNoStagePalette)
         each.On(nKind == 12 ? "ソード" : nKind == 13 ? "ブロック召喚" : nKind == 14 ? "キャラ召喚" : "アイテム召喚",
                 [nKind](cDlgView& dlg) {
                     if (nKind == 12) {
-                        EXPECT_EQ(dlg.Rows(1270), (tRows{"なし", "コモンパレット"}));
+                        EXPECT_EQ(dlg.Rows(1270), (tShotRows{"なし", "コモンパレット"}));
                     } else {
-                        EXPECT_EQ(dlg.Rows(1379), (tRows{"コモンパレット"}));
+                        EXPECT_EQ(dlg.Rows(1379), (tShotRows{"コモンパレット"}));
                         EXPECT_EQ(dlg.SelText(1379), "コモンパレット");
                         EXPECT_EQ(dlg.SelText(1385).substr(0, 4), "001 ");
                     }

@@ -20,6 +20,13 @@
 #include "support/win32/dialog_driver.h"
 #include "support/win32/win_test.h"
 
+// Page n (0-based) of the sheet made current, as a click on its tab does.
+inline HWND SheetPage(HWND hSheet, int n)
+{
+    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(n), 0);
+    return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
 
 inline const char* const kFixture = "data\\stg4\\fixture.stg4_950";
 inline const char* const kTitle = "Tarvenol  data\\stg4\\fixture.stg4_950";
@@ -203,13 +210,14 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDlg); }));
         s.Settle();
     }
-    // Undo or redo by Ctrl+Z and Ctrl+Y or by the toolbar, next to the
-    // history's end: the toolbar's redo button turns on or off once the
-    // stage window took it.
+    // Undo or redo by Ctrl+Z and Ctrl+Y or by the toolbar, next to one of
+    // the history's ends: the toolbar's undo or redo button turns on or off
+    // once the stage window took it.
     static void UndoStep(cEditorSession& s, bool bRedo, bool bByKeys)
     {
-        const LRESULT nRedo = s.ButtonState(kCmdRedo);
-        const cEffect effect{bRedo ? "redoes" : "undoes", [&] { return s.ButtonState(kCmdRedo) != nRedo; }};
+        const LRESULT nUndo = s.ButtonState(kCmdUndo), nRedo = s.ButtonState(kCmdRedo);
+        const cEffect effect{bRedo ? "redoes" : "undoes",
+                             [&] { return s.ButtonState(kCmdUndo) != nUndo || s.ButtonState(kCmdRedo) != nRedo; }};
         EXPECT_TRUE(bByKeys ? s.KeysUntil(s.Stage(), {VK_CONTROL, WORD(bRedo ? 'Y' : 'Z')}, effect)
                             : s.ClickToolbarUntil(bRedo ? kCmdRedo : kCmdUndo, effect));
     }

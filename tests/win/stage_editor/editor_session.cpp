@@ -11,11 +11,11 @@
 #include "support/win32/input_journal.h"
 #include "support/win32/input_retry.h"
 #include "support/win32/win_test.h"
+#include "editor_names.h"
 
 namespace {
 
 constexpr int kCell = 32;
-constexpr int kSheetTab = 0x3020;  // a property sheet's tab control
 
 // The rectangle of a toolbar's button by its index, in the toolbar's client
 // area: written into the editor's own memory.
@@ -149,28 +149,11 @@ HWND cEditorSession::Focus(HWND hAny)
     return GetGUIThreadInfo(GetWindowThreadProcessId(hAny, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
-int cEditorSession::SheetPage(HWND hSheet)
-{
-    DWORD_PTR dwPage = static_cast<DWORD_PTR>(-1);
-    SendMessageTimeoutA(GetDlgItem(hSheet, kSheetTab), TCM_GETCURSEL, 0, 0, SMTO_NORMAL, 2000, &dwPage);
-    return static_cast<int>(dwPage);
-}
+int cEditorSession::SheetPage(HWND hSheet) { return SheetPageShown(hSheet); }
 
 bool cEditorSession::TurnPage(HWND hSheet, const tKeys& keys, int nStep)
 {
-    DWORD_PTR dwPages = 0;
-    SendMessageTimeoutA(GetDlgItem(hSheet, kSheetTab), TCM_GETITEMCOUNT, 0, 0, SMTO_NORMAL, 2000, &dwPages);
-    const int nPages = static_cast<int>(dwPages);
-    const int nShown = SheetPage(hSheet);
-    if (nPages < 1 || nShown < 0) {
-        ADD_FAILURE() << WindowText(hSheet) << " shows no page of a property sheet";
-        return false;
-    }
-    const int nTo = ((nShown + nStep) % nPages + nPages) % nPages;
-    return KeysUntil(
-        hSheet, keys,
-        {"turns page " + std::to_string(nShown) + " to page " + std::to_string(nTo),
-         [=] { return SheetPage(hSheet) == nTo; }, [=] { return "page " + std::to_string(SheetPage(hSheet)); }});
+    return TurnPageByKeys(m_Input, hSheet, keys, nStep);
 }
 
 bool cEditorSession::ShowLayer(u16 wLayer)
@@ -188,14 +171,21 @@ POINT cEditorSession::ToolbarButton(u16 wCommand, HWND hToolbar)
     return pt;
 }
 
-bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight, int nClicks)
+POINT cEditorSession::BetweenScrollBars(HWND hWnd)
 {
     RECT rcAcross = {}, rcDown = {};
-    if (!GetWindowRect(GetDlgItem(hWnd, 1008), &rcAcross) || !GetWindowRect(GetDlgItem(hWnd, 1009), &rcDown)) {
+    GetWindowRect(GetDlgItem(hWnd, 1008), &rcAcross);
+    GetWindowRect(GetDlgItem(hWnd, 1009), &rcDown);
+    return {(rcDown.left + rcDown.right) / 2, (rcAcross.top + rcAcross.bottom) / 2};
+}
+
+bool cEditorSession::ClickBetweenScrollBars(HWND hWnd, bool bRight, int nClicks)
+{
+    if (!GetDlgItem(hWnd, 1008) || !GetDlgItem(hWnd, 1009)) {
         ADD_FAILURE() << WindowText(hWnd) << " has no scroll bars 1008 and 1009";
         return false;
     }
-    const POINT pt = {(rcDown.left + rcDown.right) / 2, (rcAcross.top + rcAcross.bottom) / 2};
+    const POINT pt = BetweenScrollBars(hWnd);
     std::string strWhy;
     cInputJournal& journal = cInputJournal::Get();
     if (!journal.Watch(hWnd, strWhy)) {
@@ -525,6 +515,45 @@ bool cEditorSession::KeysWrite(HWND hTarget, const tKeys& keys, const std::strin
 {
     const std::vector<u8> before = ReadFileBytes(strFile);
     if (!KeysUntil(hTarget, keys, {"writes " + strFile, [&] { return ReadFileBytes(strFile) != before; }}))
+        return false;
+    Settle();
+    return true;
+}
+
+namespace {
+
+// When and as which file a path was last written.
+struct cWritten {
+    FILETIME time = {};
+    DWORD dwIndexHigh = 0, dwIndexLow = 0;
+    bool operator==(const cWritten& o) const
+    {
+        return CompareFileTime(&time, &o.time) == 0 && dwIndexHigh == o.dwIndexHigh && dwIndexLow == o.dwIndexLow;
+    }
+};
+
+cWritten WrittenOf(const std::string& strFile)
+{
+    cWritten w;
+    HANDLE hFile = CreateFileA(strFile.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) return w;
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (GetFileInformationByHandle(hFile, &info)) {
+        w.time = info.ftLastWriteTime;
+        w.dwIndexHigh = info.nFileIndexHigh;
+        w.dwIndexLow = info.nFileIndexLow;
+    }
+    CloseHandle(hFile);
+    return w;
+}
+
+}  // namespace
+
+bool cEditorSession::KeysWriteAgain(HWND hTarget, const tKeys& keys, const std::string& strFile)
+{
+    const cWritten before = WrittenOf(strFile);
+    if (!KeysUntil(hTarget, keys, {"writes " + strFile, [&] { return !(WrittenOf(strFile) == before); }}))
         return false;
     Settle();
     return true;

@@ -96,6 +96,8 @@ public:
     // the way is made again (written and counted), and a failure names what
     // was wrong.
     bool ClickBetweenScrollBars(HWND hWnd, bool bRight, int nClicks = 1);
+    // The middle of that square, on the screen.
+    static POINT BetweenScrollBars(HWND hWnd);
     // A button pressed at a point over the target and held: true once the
     // editor took the press there (a press the machine lost is let go and
     // made again, see cInputTry). A target of no editor (the desktop) is
@@ -143,7 +145,8 @@ public:
     HWND ClickOpen(HWND hTarget, POINT pt, bool bRight, const char* lpTitle);
     HWND ClickOpen(HWND hCtrl, const char* lpTitle);
     // A property sheet's page turned by keys (Ctrl+PageDown and the like)
-    // nStep pages on from the page shown before them, round the ends.
+    // nStep pages on from the page shown before them, round the ends (see
+    // TurnPageByKeys).
     bool TurnPage(HWND hSheet, const tKeys& keys, int nStep);
     // The keyboard focus of the thread of a window.
     static HWND Focus(HWND hAny);
@@ -155,6 +158,11 @@ public:
     // The same for keys that should write a file (Ctrl+S): true once its
     // bytes are others than before, and the editor has settled.
     bool KeysWrite(HWND hTarget, const tKeys& keys, const std::string& strFile);
+    // The same for a save whose bytes may be those the file holds (nothing
+    // changed since): true once the file was written anew, its write time
+    // or its identity (a save through a temporary file makes a new file)
+    // other than before.
+    bool KeysWriteAgain(HWND hTarget, const tKeys& keys, const std::string& strFile);
     // Text entered into an edit of the editor as a user enters it: a click
     // puts the caret there with the old text selected, the keyboard types
     // strKeys (KEYEVENTF_UNICODE), then an input method hands over strIme as

@@ -11,35 +11,15 @@
 #include "entry_editors/rules/entry_edit.h"
 #include "flow/cmd_params.h"
 #include "stage_editor/engine/palette_edit.h"
+#include "editor_names.h"
 
 namespace {
-
-const char* const kStageBlocks = "[ステージ]ブロックパレット";
-const char* const kStageCharas = "[ステージ]キャラパレット";
-const char* const kCommonBlocks = "[コモン]ブロックパレット";
-const char* const kCommonCharas = "[コモン]キャラパレット";
-
-FILETIME WriteTime(const char* lpPath)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    GetFileAttributesExA(lpPath, GetFileExInfoStandard, &data);
-    return data.ftLastWriteTime;
-}
 
 class EntryEditorExe : public StageEditorExe {
 protected:
     // Ctrl+S, until the stage file was written again (its bytes may be
     // the same).
-    static void Save(cEditorSession& s)
-    {
-        const FILETIME before = WriteTime(kFixture);
-        const auto written = [&] {
-            const FILETIME now = WriteTime(kFixture);
-            return CompareFileTime(&now, &before) != 0;
-        };
-        ASSERT_TRUE(s.KeysUntil(s.Stage(), {VK_CONTROL, 'S'}, {"writes the stage", written}));
-        s.Settle();
-    }
+    static void Save(cEditorSession& s) { ASSERT_TRUE(s.KeysWriteAgain(s.Stage(), {VK_CONTROL, 'S'}, kFixture)); }
     static void SaveAndExit(cEditorSession& s)
     {
         Save(s);

@@ -9,11 +9,10 @@
 #include "data/data_move.h"
 #include "editor_exe_fixture.h"
 #include "stage_editor/engine/palette_edit.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kStageBlocks = "[ステージ]ブロックパレット";
-const char* const kCommonCharas = "[コモン]キャラパレット";
 constexpr u16 kCmdMenuMode = 40140;  // "右クリックでメニュー"
 
 class PaletteExe : public StageEditorExe {
@@ -111,8 +110,7 @@ protected:
         const std::vector<u8> saved = ReadFileBytes(kFixture);
         ASSERT_TRUE(s.PressAt(hView, ptPast, false));
         s.Release(false);
-        s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-        s.Settle();
+        SaveAnyway(s);
         EXPECT_FILE_BYTES(saved, ReadFileBytes(kFixture)) << "the click past the stage's edge placed a block"
                                                            << BlocksApart(kFixture);
 
@@ -124,6 +122,13 @@ protected:
         EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
     }
     static void Save(cEditorSession& s) { ASSERT_TRUE(s.KeysWrite(s.Stage(), {VK_CONTROL, 'S'}, kFixture)); }
+    // Ctrl+S whose stage may hold what its file holds (a stage with nothing
+    // new is not written): the command is seen taken by the common
+    // palette's file, which it always writes, before the stage.
+    static void SaveAnyway(cEditorSession& s)
+    {
+        ASSERT_TRUE(s.KeysWriteAgain(s.Stage(), {VK_CONTROL, 'S'}, g_strPath[kPathCommonPalette]));
+    }
     // "データの移動" from the palette's menu bar: its numbers
     // typed, the mode chosen, then OK or Cancel.
     static void MoveData(cEditorSession& s, HWND hPalette, const cDataMove& move, int nButton)
@@ -217,8 +222,7 @@ TEST_F(PaletteExe, APressOffTheStagesCellsPlacesNothing)
         s.Settle();
         ASSERT_TRUE(s.ClickBetweenScrollBars(s.Stage(), false));
     }
-    s.Keys(s.Stage(), {VK_CONTROL, 'S'});
-    s.Settle();
+    SaveAnyway(s);
     EXPECT_EQ(ReadFileBytes(kFixture), original) << "no cell placed, nothing to save";
 
     Tool(s, mirror, kToolPen);
@@ -236,6 +240,63 @@ TEST_F(PaletteExe, APressOffTheStagesCellsPlacesNothing)
     PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD dwCode = 99;
     ASSERT_TRUE(s.Process().WaitForExit(dwCode)) << "closing asked about a stage with nothing new";
+    EXPECT_EQ(dwCode, 0u);
+}
+
+// The stage palette's brick: a click on an empty cell, Ctrl+S; a stroke
+// over empty cells with Ctrl+Z pressed while the button is held, carried on
+// and let go, Ctrl+S; one Ctrl+Z, Ctrl+S. The undo takes back only the
+// latest edit: when cells of the stroke stood after the release, the last
+// file holds the click's brick and none of the stroke's; when none stood,
+// it holds neither. The editor's files are also those the core writes after
+// the same input.
+TEST_F(PaletteExe, AnUndoInAStrokeTakesBackOnlyTheLatestEdit)
+{
+    cMirror mirror;
+    Load(mirror);
+    cEditorSession s;
+    ASSERT_TRUE(s.Start(m_strProject, kTitle));
+    mirror.View().nScrollX = s.ScrollPos(false);
+    mirror.View().nScrollY = s.ScrollPos(true);
+    PickFromPalette(s, mirror, kStageBlocks, 1, 0, BrickIndex());
+    const s32 x = mirror.View().nScrollX, y = mirror.View().nScrollY;
+    const cCellPoint kClick = {x + 3, y + 5}, kStroke[] = {{x + 5, y + 7}, {x + 6, y + 7}, {x + 7, y + 7}, {x + 8, y + 7}};
+    ASSERT_TRUE(IsEmptyCell(kClick.nX, kClick.nY));
+    for (const cCellPoint& c : kStroke) ASSERT_TRUE(IsEmptyCell(c.nX, c.nY)) << c.nX << ", " << c.nY;
+    ClickBoth(s, mirror, kClick.nX, kClick.nY);
+    Save(s);
+
+    ASSERT_TRUE(s.PressAt(GetDlgItem(s.Stage(), 1006), s.CellPoint(kStroke[0].nX, kStroke[0].nY), false));
+    mirror.Press(kStroke[0].nX, kStroke[0].nY);
+    const auto moveHeld = [&](const cCellPoint& c) {
+        s.Input().MoveHeld(s.CellPoint(c.nX, c.nY));
+        mirror.MoveHeld(c.nX, c.nY);
+    };
+    moveHeld(kStroke[1]);
+    UndoStep(s, false, true);
+    mirror.Tools().Undo();
+    moveHeld(kStroke[2]);
+    moveHeld(kStroke[3]);
+    s.Release(false);
+    mirror.Release(kStroke[3].nX, kStroke[3].nY);
+    SaveAnyway(s);
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "after the stroke" << BlocksApart(kFixture);
+    cStage saved;
+    ASSERT_TRUE(saved.LoadFile(kFixture));
+    const auto brickAt = [&](const cCellPoint& c) { return saved.m_vBlockGrid[saved.CellOf(c.nX, c.nY)].m_strName == "レンガ"; };
+    const bool bStood = std::any_of(std::begin(kStroke), std::end(kStroke), brickAt);
+
+    UndoStep(s, false, true);
+    mirror.Tools().Undo();
+    Save(s);
+    ASSERT_TRUE(saved.LoadFile(kFixture));
+    EXPECT_EQ(brickAt(kClick), bStood) << (bStood ? "the click was undone with the stroke's cells"
+                                                  : "the undo took back nothing of the click");
+    for (const cCellPoint& c : kStroke) EXPECT_FALSE(brickAt(c)) << c.nX << ", " << c.nY;
+    EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << BlocksApart(kFixture);
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    ASSERT_TRUE(s.Process().WaitForExit(dwCode)) << "closing asked about a stage just saved";
     EXPECT_EQ(dwCode, 0u);
 }
 

@@ -11,13 +11,7 @@
 
 namespace {
 
-HWND SheetPage(HWND hSheet, int n)
-{
-    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(n), 0);
-    return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-}
-
-void WaitClosed(cEditorSession& s, HWND hWnd)
+void WaitPagesClosed(cEditorSession& s, HWND hWnd)
 {
     EXPECT_TRUE(WaitFor([&] {
         PostMessageA(hWnd, WM_NULL, 0, 0);
@@ -41,7 +35,7 @@ void RenameDefaultChara(cEditorSession& s, HWND hGeneral, const char* lpName)
     SendDlgItemMessageA(hPage, 1002, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpName));
     s.Settle();
     SendMessageA(hChara, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    WaitClosed(s, hChara);
+    WaitPagesClosed(s, hChara);
 }
 
 const u16 kFlippedCheck = g_awPrjInheritCheck[PrjInheritCheckAt(1, 1) + 4];  // chara, コモン→配置, 出現条件
@@ -89,7 +83,7 @@ TEST_F(StageEditorExe, ProjectOptionsApplyThenCancelAndClose)
     RenameDefaultChara(s, SheetPage(hSheet, 0), "取り消すキャラ");
     HoldForScreenshot(hSheet);
     SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    WaitClosed(s, hSheet);
+    WaitPagesClosed(s, hSheet);
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.Stage()) != 0; })) << "the stage windows are back";
     EXPECT_TRUE(IsWindowEnabled(s.Stage()));
     EXPECT_FALSE(s.Window("エラー", 300)) << "no error shown";
@@ -112,7 +106,7 @@ TEST_F(StageEditorExe, EditOptionsAndBitmapConversion)
     ASSERT_TRUE(hEdit) << "40086 opens dialog 194";
     HoldForScreenshot(hEdit);
     ClickButton(hEdit, 1000);
-    WaitClosed(s, hEdit);
+    WaitPagesClosed(s, hEdit);
 
     PostMessageA(s.Stage(), WM_COMMAND, kCmdBitmapTool, 0);
     HWND hTool = s.Window("ビットマップ変換ツール");
@@ -135,7 +129,7 @@ TEST_F(StageEditorExe, EditOptionsAndBitmapConversion)
     EXPECT_EQ(strText, "変換完了！");
     cEditorProcess::Answer(hBox, IDOK);
     ClickButton(hTool, 1000);
-    WaitClosed(s, hTool);
+    WaitPagesClosed(s, hTool);
     EXPECT_TRUE(IsWindowEnabled(s.Stage()));
 
     ASSERT_TRUE(LoadGamePalette("bmp\\plt\\Palette.bmp"));

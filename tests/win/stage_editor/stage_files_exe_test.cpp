@@ -8,10 +8,10 @@
 #include "data/project_data.h"
 #include "stage_editor/engine/stage_files.h"
 #include "support/win32/unchangeable_file.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kChooseToRead = "読み込むファイルの選択";
 const char* const kChooseToSave = "保存先のファイルの選択";
 
 // A command of the stage window's menu.

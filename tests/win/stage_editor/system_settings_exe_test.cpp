@@ -6,20 +6,13 @@
 
 namespace {
 
-// Page n (0-based) of the sheet made current, as a click on its tab does.
-HWND SheetPage(HWND hSheet, int n)
-{
-    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(n), 0);
-    return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-}
-
 HWND OpenSystemSettings(cEditorSession& s)
 {
     s.Menu(s.Stage(), {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN, 'S'});
     return s.Window("システムの設定");
 }
 
-void WaitClosed(cEditorSession& s, HWND hSheet)
+void WaitSheetClosed(cEditorSession& s, HWND hSheet)
 {
     if (!WaitFor([&] { return !IsWindow(hSheet); })) {
         std::string strShown;
@@ -67,7 +60,7 @@ TEST_F(StageEditorExe, SystemSettingsApplyCancelAndReopen)
     SendDlgItemMessageA(SheetPage(hSheet, 9), 1501, BM_CLICK, 0, 0);
     s.Settle();
     SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    WaitClosed(s, hSheet);
+    WaitSheetClosed(s, hSheet);
     EXPECT_EQ(ReadFileBytes(strFile), applied);
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.Stage()) != 0; })) << "the stage windows are back";
 
@@ -78,7 +71,7 @@ TEST_F(StageEditorExe, SystemSettingsApplyCancelAndReopen)
     EXPECT_EQ(IsDlgButtonChecked(SheetPage(hSheet, 9), 1501), expected.m_adwCompat[91 - 45] ? 1u : 0u);
     HoldForScreenshot(hSheet);
     SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    WaitClosed(s, hSheet);
+    WaitSheetClosed(s, hSheet);
     EXPECT_FILE_BYTES(applied, ReadFileBytes(strFile)) << "OK without changes writes the same bytes";
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(s.Stage()) != 0; }));
     EXPECT_FALSE(s.Window("エラー", 300)) << "no error shown";

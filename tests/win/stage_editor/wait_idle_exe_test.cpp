@@ -6,31 +6,18 @@
 // input and takes it again.
 #include <gtest/gtest-spi.h>
 
-#include "support/win32/editor_process.h"
+#include "loop_standin.h"
 #include "support/win32/front_input.h"
 #include "support/win32/input_retry.h"
-#include "support/win32/win_test.h"
 
 namespace {
 
-// The stand-in's messages (loop_standin.cpp).
-constexpr UINT kStopInput = WM_APP + 1;
-constexpr UINT kTakeInput = WM_APP + 2;
+using namespace standin;
 
 TEST(EditorLoopRounds, InputLeftInTheEditorsQueueFailsTheWaitAndIsNotMadeAgain)
 {
     cEditorProcess standIn;
-    standIn.SetCreate([](const char*, char*, BOOL bInherit, void* lpEnvironment, const char* lpFolder,
-                         STARTUPINFOA* lpStartup, PROCESS_INFORMATION* lpInfo) {
-        const std::string strExe = HostPath(TARVENOL_LOOP_STANDIN);
-        std::string strCommand = "\"" + strExe + "\"";
-        return CreateProcessA(strExe.c_str(), &strCommand[0], nullptr, nullptr, bInherit, 0, lpEnvironment, lpFolder,
-                              lpStartup, lpInfo);
-    });
-    char szFolder[MAX_PATH] = "";
-    ASSERT_TRUE(GetCurrentDirectoryA(MAX_PATH, szFolder));
-    ASSERT_TRUE(standIn.Start(szFolder));
-    HWND hWnd = standIn.WaitForWindow("Tarvenol_Editor", nullptr);
+    const HWND hWnd = Start(standIn);
     ASSERT_TRUE(hWnd);
     cFrontInput input([&] { standIn.WaitIdle(); });
     ASSERT_TRUE(input.BringToFront(hWnd));
@@ -50,10 +37,7 @@ TEST(EditorLoopRounds, InputLeftInTheEditorsQueueFailsTheWaitAndIsNotMadeAgain)
     SendMessageA(hWnd, kTakeInput, 0, 0);
     EXPECT_TRUE(standIn.WaitIdle());
     EXPECT_EQ(standIn.InputLeft(), "");
-    SendMessageA(hWnd, WM_CLOSE, 0, 0);
-    DWORD dwCode = 1;
-    EXPECT_TRUE(standIn.WaitForExit(dwCode));
-    EXPECT_EQ(dwCode, 0u);
+    EXPECT_TRUE(Close(standIn, hWnd));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct cPlace {
     u16 wLayer;  // the toolbar button that shows it
     POINT pt;
 };
-constexpr u16 kBlocks = 40048, kCharas = 40049, kItems = 40050;
+constexpr u16 kBlocks = 40048, kCharas = 40049, kPlacementItems = 40050;
 const cPlace kPlaces[] = {
     {nullptr, kPlaceStage, kBlocks, {24, 36}},
     {"[コモン]ブロックパレット", kPlacePalette + 0, kBlocks, {740, 60}},
@@ -25,8 +25,8 @@ const cPlace kPlaces[] = {
     {"[コモン]キャラパレット", kPlacePalette + 2, kCharas, {700, 90}},
     {"[ステージ]キャラパレット", kPlacePalette + 3, kCharas, {720, 360}},
     {kGroupTitle, kPlaceGroup, kCharas, {300, 700}},
-    {"[コモン]アイテムパレット", kPlacePalette + 4, kItems, {780, 40}},
-    {"[ステージ]アイテムパレット", kPlacePalette + 5, kItems, {800, 400}},
+    {"[コモン]アイテムパレット", kPlacePalette + 4, kPlacementItems, {780, 40}},
+    {"[ステージ]アイテムパレット", kPlacePalette + 5, kPlacementItems, {800, 400}},
 };
 
 using tPos = std::pair<LONG, LONG>;

@@ -7,10 +7,10 @@
 #include "editor_exe_fixture.h"
 #include "world_events_ids.h"
 #include "world_map/engine/world_tools.h"
+#include "editor_names.h"
 
 namespace {
 
-const char* const kWorldMapFile = "data\\WorldMap.dat";
 const char* const kEvent = "イベント";
 
 POINT CellPoint(HWND hMap, s32 x, s32 y)

@@ -4,13 +4,14 @@
 // after the same input; closing with "No" keeps the saved file and hands
 // the user back to the stage window. Presses beside the map's cells paint,
 // place and open nothing.
+#include <algorithm>
+
 #include "editor_exe_fixture.h"
 #include "resources/world_map_ids.h"
 #include "world_map/engine/world_tools.h"
+#include "editor_names.h"
 
 namespace {
-
-const char* const kWorldMapFile = "data\\WorldMap.dat";
 
 // The world-map window and its chip palette, driven by real input, and the
 // same input applied by the core to this process's copy of the map.
@@ -44,19 +45,57 @@ public:
         m_s.ClickTaken(GetDlgItem(m_hPalette, 1006), {rc.left + x, rc.top + y});
         m_Tools.SelectChip(0, x, y);
     }
-    // At the history's end: the redo button turns on once the map took it.
+    // Next to one of the history's ends: the undo or redo button turns on
+    // or off once the map took it.
     void Undo()
     {
-        const LRESULT nRedo = ButtonState(kRedo);
-        EXPECT_TRUE(m_s.KeysUntil(m_hMap, {VK_CONTROL, 'Z'}, {"undoes", [&] { return ButtonState(kRedo) != nRedo; }}));
+        const LRESULT nUndo = ButtonState(kUndo), nRedo = ButtonState(kRedo);
+        EXPECT_TRUE(m_s.KeysUntil(m_hMap, {VK_CONTROL, 'Z'}, {"undoes", [&] {
+                                      return ButtonState(kUndo) != nUndo || ButtonState(kRedo) != nRedo;
+                                  }}));
         m_Tools.Undo(kPlenty);
+    }
+    // A stroke of the pen in steps: the left button pressed on a cell (made
+    // again only while the press never reached the editor), moved held over
+    // others, let go.
+    bool PressHeld(s32 x, s32 y)
+    {
+        Mirror(eWorldMouse::Move, x, y, false);
+        Mirror(eWorldMouse::LDown, x, y, true);
+        return m_s.PressAt(m_hView, CellPoint(x, y), false);
+    }
+    void MoveHeld(s32 x, s32 y)
+    {
+        m_s.Input().MoveHeld(CellPoint(x, y));
+        Mirror(eWorldMouse::Move, x, y, true);
+    }
+    void ReleaseAt(s32 x, s32 y)
+    {
+        m_s.Release(false);
+        Mirror(eWorldMouse::LUp, x, y, false);
+    }
+    // A double click on a cell whose second press is held, carried to
+    // another cell and let go there.
+    void DoubleClickDrag(s32 x0, s32 y0, s32 x1, s32 y1)
+    {
+        cFrontInput& input = m_s.Input();
+        m_s.Gesture(m_hView, MOUSEEVENTF_LEFTDOWN, [&] {
+            if (!input.Click(m_hView, CellPoint(x0, y0), false, 2, true)) return false;
+            input.MoveHeld(CellPoint(x1, y1));
+            return input.Button(m_hView, MOUSEEVENTF_LEFTUP);
+        });
+        Mirror(eWorldMouse::Move, x0, y0, false);
+        for (eWorldMouse e : {eWorldMouse::LDown, eWorldMouse::LUp, eWorldMouse::LDown})
+            Mirror(e, x0, y0, e == eWorldMouse::LDown);
+        Mirror(eWorldMouse::Move, x1, y1, true);
+        Mirror(eWorldMouse::LUp, x1, y1, false);
     }
     LRESULT ButtonState(u16 wId) const { return SendDlgItemMessageA(m_hMap, 132, TB_GETSTATE, wId, 0); }
     cWorldEditState& State() { return m_State; }
 
 private:
     static constexpr s64 kPlenty = s64(1) << 40;
-    static constexpr u16 kRedo = 40053;
+    static constexpr u16 kUndo = 40052, kRedo = 40053;
     // A button pressed at a cell and let go at another (after a move there
     // when bMove), made again only while its press never reached the
     // editor; the mirror takes it once.
@@ -130,6 +169,18 @@ std::string MapApart()
 
 // The event dialog must not have opened: else a failure, and it is
 // cancelled.
+// The world map closed with nothing to ask about, then the editor.
+void CloseMapAndEditor(cEditorSession& s, HWND hMap)
+{
+    PostMessageA(hMap, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); })) << "closing asked a question";
+    s.Settle();
+    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD dwCode = 99;
+    EXPECT_TRUE(s.Process().WaitForExit(dwCode));
+    EXPECT_EQ(dwCode, 0u);
+}
+
 void ExpectNoEventDialog(cEditorSession& s, const char* lpAfter)
 {
     s.Settle();
@@ -237,9 +288,10 @@ TEST_F(StageEditorExe, WorldMapPaintedUndoneSavedAndClosed)
 // cells and let go there. Nothing is painted or picked (the view's corner
 // cell, where the cursor would be clamped, is left alone): Ctrl+S writes
 // the map as it was, and a click on a cell still paints. On the event layer
-// the same drag places nothing and opens no dialog, and a right double
-// click between the scroll bars opens no menu, where a right click on a
-// cell does. Once saved, closing asks nothing.
+// the same drag places nothing and opens no dialog, and neither a right
+// double click between the scroll bars nor a right press on a cell let go
+// there opens a menu, where a right click on a cell does. A double click on
+// a cell is a second press there. Once saved, closing asks nothing.
 TEST_F(StageEditorExe, WorldMapPressBesideItsCellsPaintsAndPlacesNothing)
 {
     cEditorSession s;
@@ -253,13 +305,18 @@ TEST_F(StageEditorExe, WorldMapPressBesideItsCellsPaintsAndPlacesNothing)
     ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, true));
     ASSERT_TRUE(s.DragFrom(hStatus, cEditorSession::StatusBarPoint(hMap), {w.CellPoint(4, 5), w.CellPoint(6, 5)}, false));
     EXPECT_EQ(w.ButtonState(40052) & TBSTATE_ENABLED, 0) << "no step to undo";
-    s.Keys(hMap, {VK_CONTROL, 'S'});
-    s.Settle();
+    ASSERT_TRUE(s.KeysWriteAgain(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
     EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << "the map as it was" << MapApart();
 
     // The chip chosen before, not a pattern picked between the scroll bars.
     w.Click(2, 2);
     ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
+    EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << MapApart();
+    // A double click on a cell is a second press there: carried on with the
+    // button held, it paints where it is let go.
+    w.DoubleClickDrag(3, 4, 5, 4);
+    ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
+    EXPECT_EQ(g_WorldMap.m_vCell[4 * g_WorldMap.m_dwPitch + 5], 3u);
     EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << MapApart();
 
     // The event layer, its pen the sample's template, "配置直前に編集" on.
@@ -269,23 +326,59 @@ TEST_F(StageEditorExe, WorldMapPressBesideItsCellsPaintsAndPlacesNothing)
     ExpectNoEventDialog(s, "a drag from the status bar");
     ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, true, 2));
     s.ExpectNoMenu("a right double click between the scroll bars");
+    ASSERT_TRUE(s.DragFrom(GetDlgItem(hMap, 1006), w.CellPoint(2, 3), {cEditorSession::BetweenScrollBars(hMap)}, true));
+    s.ExpectNoMenu("a right press on a cell let go between the scroll bars");
     const HWND hMenu = s.ClickForMenu(GetDlgItem(hMap, 1006), w.CellPoint(2, 3), true);
     ASSERT_TRUE(hMenu) << "the event menu of a cell";
     EXPECT_TRUE(s.KeysUntil(hMenu, {VK_ESCAPE}, {"closes the menu", [=] { return !IsWindowVisible(hMenu); }}));
     ASSERT_TRUE(s.KeysOpen(hMap, {VK_SPACE}, "マップチップパレット"));
-    s.Keys(hMap, {VK_CONTROL, 'S'});
-    s.Settle();
+    ASSERT_TRUE(s.KeysWriteAgain(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
     EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << "no event placed" << MapApart();
 
     // The clicks between the scroll bars changed nothing to ask about.
     ASSERT_TRUE(s.ClickBetweenScrollBars(hMap, false));
-    PostMessageA(hMap, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hMap); })) << "closing asked a question";
-    s.Settle();
-    PostMessageA(s.Stage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    DWORD dwCode = 99;
-    EXPECT_TRUE(s.Process().WaitForExit(dwCode));
-    EXPECT_EQ(dwCode, 0u);
+    CloseMapAndEditor(s, hMap);
+}
+
+// The chip pen: a click on a cell, Ctrl+S; a stroke over other cells with
+// Ctrl+Z pressed while the button is held, carried on and let go, Ctrl+S;
+// one Ctrl+Z, Ctrl+S. The undo takes back only the latest edit: when cells
+// of the stroke stood after the release, the last file holds the click's
+// chip and none of the stroke's; when none stood, it holds neither. The
+// editor's files are also those the core writes after the same input.
+TEST_F(StageEditorExe, WorldMapUndoInAStrokeTakesBackOnlyTheLatestEdit)
+{
+    cEditorSession s;
+    HWND hMap = nullptr, hPalette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenWorldMap(s, m_strProject, hMap, hPalette));
+    cWorldDriver w(s, hMap, hPalette);
+    constexpr u32 kChip = 3;
+    const cWorldCell kClick = {2, 2}, kStroke[] = {{4, 6}, {5, 6}, {6, 6}, {7, 6}};
+    w.PickChip(static_cast<s32>(kChip));
+    w.Click(kClick.nX, kClick.nY);
+    ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
+
+    ASSERT_TRUE(w.PressHeld(kStroke[0].nX, kStroke[0].nY));
+    w.MoveHeld(kStroke[1].nX, kStroke[1].nY);
+    w.Undo();
+    w.MoveHeld(kStroke[2].nX, kStroke[2].nY);
+    w.MoveHeld(kStroke[3].nX, kStroke[3].nY);
+    w.ReleaseAt(kStroke[3].nX, kStroke[3].nY);
+    ASSERT_TRUE(s.KeysWriteAgain(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
+    EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << "after the stroke" << MapApart();
+    cWorldMap saved;
+    ASSERT_TRUE(saved.LoadFile(kWorldMapFile));
+    const auto chipAt = [&](const cWorldCell& c) { return saved.m_vCell[c.nY * saved.m_dwPitch + c.nX]; };
+    const bool bStood = std::any_of(std::begin(kStroke), std::end(kStroke), [&](const cWorldCell& c) { return chipAt(c) == kChip; });
+
+    w.Undo();
+    ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));
+    ASSERT_TRUE(saved.LoadFile(kWorldMapFile));
+    EXPECT_EQ(chipAt(kClick) == kChip, bStood) << (bStood ? "the click was undone with the stroke's cells"
+                                                          : "the undo took back nothing of the click");
+    for (const cWorldCell& c : kStroke) EXPECT_NE(chipAt(c), kChip) << c.nX << ", " << c.nY;
+    EXPECT_FILE_BYTES(ExpectedMap(), ReadFileBytes(kWorldMapFile)) << MapApart();
+    CloseMapAndEditor(s, hMap);
 }
 
 // The space bar switches the layer once a press, whether the map or one of

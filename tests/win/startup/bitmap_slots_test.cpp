@@ -43,7 +43,7 @@ protected:
 
 const std::vector<u8> kNoBytes;
 
-size_t Lines(const std::string& strText) { return static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n')); }
+size_t LineCount(const std::string& strText) { return static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n')); }
 
 u8 PixelAt(const cSurface& s, int x, int y)
 {
@@ -269,7 +269,7 @@ TEST_F(BitmapSlots, CharaSpecialBitmapsThatFailAtStartAreLeftBlank)
     EXPECT_FALSE(LoadCharaExcBitmapsAtStart(g_vCharaExcBitmap, records));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("ほか 3 件\n"), std::string::npos) << Messages()[0];
-    EXPECT_EQ(Lines(ReadFileText("Report_Editor.txt")), 13u);
+    EXPECT_EQ(LineCount(ReadFileText("Report_Editor.txt")), 13u);
 
     // All of them readable: nothing said.
     FakeHost().m_Messages.clear();
