@@ -39,14 +39,6 @@ std::string ListRowText(HWND hList, int nRow)
 
 int RowCount(HWND hList) { return static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0)); }
 
-std::vector<int> SelectedRows(HWND hList)
-{
-    std::vector<int> rows;
-    for (int r = 0; r < RowCount(hList); ++r)
-        if (SendMessageA(hList, LB_GETSEL, static_cast<WPARAM>(r), 0) > 0) rows.push_back(r);
-    return rows;
-}
-
 std::string Names(const std::vector<cPageRec>& recs)
 {
     std::string s;
