@@ -25,10 +25,10 @@ constexpr u32 kEffectSet = 1;
 constexpr size_t kGraphicRow = 4;
 
 // The effect list's keys and menu: cut, copy, paste, insert, delete.
-constexpr u16 kEffectAccel = 108, kEffectAccelCut = 40009, kEffectAccelCopy = 40001, kEffectAccelPaste = 40007, kEffectAccelInsert = 40033,
-              kEffectAccelDelete = 40032;
-constexpr u16 kEffectMenu = 115, kEffectMenuCut = 40038, kEffectMenuCopy = 40039, kEffectMenuPaste = 40040, kEffectMenuInsert = 40042,
-              kEffectMenuDelete = 40043;
+constexpr u16 kEffectAccel = 108, kEffectAccelCut = 40009, kEffectAccelCopy = 40001, kEffectAccelPaste = 40007,
+              kEffectAccelInsert = 40033, kEffectAccelDelete = 40032;
+constexpr u16 kEffectMenu = 115, kEffectMenuCut = 40038, kEffectMenuCopy = 40039, kEffectMenuPaste = 40040,
+              kEffectMenuInsert = 40042, kEffectMenuDelete = 40043;
 
 }  // namespace
 
@@ -302,7 +302,8 @@ bool cItemPage2::OnEffectCommand(u16 wId, u16 wCode)
 {
     cCtrlList<cCommand>& list = m_Effects[0];
     const bool bKeyOrMenu = wCode == 0 || wCode == 1;
-    if ((wId == kIdInsert && wCode == BN_CLICKED) || (bKeyOrMenu && (wId == kEffectAccelInsert || wId == kEffectMenuInsert))) {
+    if ((wId == kIdInsert && wCode == BN_CLICKED) ||
+        (bKeyOrMenu && (wId == kEffectAccelInsert || wId == kEffectMenuInsert))) {
         InsertEffect();
         return true;
     }

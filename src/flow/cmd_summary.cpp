@@ -66,10 +66,11 @@ constexpr cSummaryKind kFlowSummaries[] = {
 constexpr cSummaryKind kItemSummaries[] = {
     {},
     {PrefixZero, nullptr},
-    kFlowSummaries[17], kFlowSummaries[18], kFlowSummaries[19], kFlowSummaries[20], kFlowSummaries[21], kFlowSummaries[22],
-    kFlowSummaries[23], kFlowSummaries[24], kFlowSummaries[25], kFlowSummaries[26], kFlowSummaries[27], kFlowSummaries[28],
-    kFlowSummaries[29], kFlowSummaries[30], kFlowSummaries[31], kFlowSummaries[32], kFlowSummaries[33], kFlowSummaries[34],
-    kFlowSummaries[35], kFlowSummaries[36], kFlowSummaries[37], kFlowSummaries[38], kFlowSummaries[39],
+    kFlowSummaries[17], kFlowSummaries[18], kFlowSummaries[19], kFlowSummaries[20], kFlowSummaries[21],
+    kFlowSummaries[22], kFlowSummaries[23], kFlowSummaries[24], kFlowSummaries[25], kFlowSummaries[26],
+    kFlowSummaries[27], kFlowSummaries[28], kFlowSummaries[29], kFlowSummaries[30], kFlowSummaries[31],
+    kFlowSummaries[32], kFlowSummaries[33], kFlowSummaries[34], kFlowSummaries[35], kFlowSummaries[36],
+    kFlowSummaries[37], kFlowSummaries[38], kFlowSummaries[39],
 };
 
 constexpr u32 kFlowSummaryCount = sizeof(kFlowSummaries) / sizeof(kFlowSummaries[0]);

@@ -109,8 +109,8 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* lpStage, cWndList* lpRegistry, u32 dwSid
                 y += rcCommon.bottom - rcCommon.top;
         }
     }
-    SetGeometry(kPaletteWidth, m_nInitialHeight, kPaletteWidth, kPaletteMinHeight, kPaletteWidth, kPaletteMaxHeight, WS_CAPTION | WS_THICKFRAME, 1, 1, 1,
-                kOwnScrollV);
+    SetGeometry(kPaletteWidth, m_nInitialHeight, kPaletteWidth, kPaletteMinHeight, kPaletteWidth, kPaletteMaxHeight,
+                WS_CAPTION | WS_THICKFRAME, 1, 1, 1, kOwnScrollV);
     SetStoredPos(x, y);
 }
 
@@ -172,7 +172,8 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cPaletteWnd::FitHeight()
 {
     const s32 nRows = std::min(Rows(Count()), kMaxRows);
-    const s32 nHeight = FitHeightToWorkArea(m_hWnd, nRows * kIconCell, kPaletteMinHeight, GetWndHeight() - Height(m_rcView));
+    const s32 nHeight =
+        FitHeightToWorkArea(m_hWnd, nRows * kIconCell, kPaletteMinHeight, GetWndHeight() - Height(m_rcView));
     SetClientSize(kPaletteWidth, nHeight);
 }
 
@@ -221,7 +222,8 @@ void cPaletteWnd::Paint()
     const s32 nSide = static_cast<s32>(m_dwSide);
     const auto frame = [&](s32 nIndex, int nStyle, int nWidth) {
         back.SetPen(nStyle, nWidth, RGB(255, 255, 255));
-        back.DrawRect((nIndex % kColumns) * kIconCell, (nIndex / kColumns - m_nScrollRow) * kIconCell, kIconCell - 1, kIconCell - 1);
+        back.DrawRect((nIndex % kColumns) * kIconCell, (nIndex / kColumns - m_nScrollRow) * kIconCell, kIconCell - 1,
+                      kIconCell - 1);
         back.ReleasePen();
     };
     const s32 nSel = g_EditState.m_nSelIndex;

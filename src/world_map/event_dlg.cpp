@@ -262,7 +262,8 @@ void cEventDlg::OnDraw()
     const cSurface& sheet = g_aBitmap[kSlotWorldEvent];
     if (sheet.GetDC()) {
         const s32 nSrcX = m_Page.m_dwWorldNo != 0 ? 0 : kPreviewCell;
-        back.Blt(0, 0, kPreviewCell, kPreviewCell, sheet, nSrcX, static_cast<s32>(m_Page.m_dwGraphic) * kPreviewCell, 1);
+        back.Blt(0, 0, kPreviewCell, kPreviewCell, sheet, nSrcX,
+                 static_cast<s32>(m_Page.m_dwGraphic) * kPreviewCell, 1);
     }
     m_Picture.Present();
 }

@@ -27,8 +27,8 @@ cMapChipPaletteWnd::cMapChipPaletteWnd(cWorldMapWnd* lpMap, cWndList* lpRegistry
 {
     const cWndPos& place = Placement();
     if (place.m_dwValid) m_nHeight = std::clamp(place.m_nHeight, kChipsMinHeight, kChipsMaxHeight);
-    SetGeometry(kChipsWidth, m_nHeight, kChipsWidth, kChipsMinHeight, kChipsWidth, kChipsMaxHeight, WS_CAPTION | WS_THICKFRAME, 0, 0, 1,
-                kOwnScrollV);
+    SetGeometry(kChipsWidth, m_nHeight, kChipsWidth, kChipsMinHeight, kChipsWidth, kChipsMaxHeight,
+                WS_CAPTION | WS_THICKFRAME, 0, 0, 1, kOwnScrollV);
     PlaceBeside(lpMap);
 }
 
@@ -53,8 +53,8 @@ void cMapChipPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cMapChipPaletteWnd::Relayout()
 {
     const s32 nRows = cWorldTools::ChipRows(g_WorldMap.m_vChip.size());
-    const s32 nHeight = FitHeightToWorkArea(m_hWnd, std::clamp(nRows * kWorldCell, kChipsMinHeight, m_nHeight), kChipsMinHeight,
-                                            GetWndHeight() - Height(m_rcView));
+    const s32 nHeight = FitHeightToWorkArea(m_hWnd, std::clamp(nRows * kWorldCell, kChipsMinHeight, m_nHeight),
+                                            kChipsMinHeight, GetWndHeight() - Height(m_rcView));
     SetClientSize(kChipsWidth, nHeight);
     OnSize();
 }
@@ -95,7 +95,8 @@ void cMapChipPaletteWnd::Paint()
     const s32 nSel = g_WorldEditState.m_nSelIndex;
     if (nSel >= 0) {
         back.SetPen(PS_SOLID, 2, kChosenFrame);
-        back.DrawRect((nSel % kChipColumns) * kWorldCell, (nSel / kChipColumns - m_nScrollRow) * kWorldCell, kWorldCell, kWorldCell);
+        back.DrawRect((nSel % kChipColumns) * kWorldCell, (nSel / kChipColumns - m_nScrollRow) * kWorldCell, kWorldCell,
+                      kWorldCell);
         back.ReleasePen();
     }
     m_Picture.Present();

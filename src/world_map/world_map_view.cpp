@@ -69,7 +69,8 @@ void DrawEvents(cSurface& back, const cWorldView& v)
         const s32 px = (x - v.nScrollX) * kWorldCell + 15, py = (y - v.nScrollY) * kWorldCell + 1;
         if (sheet.GetDC())
             back.StretchBlt(px, py, kIcon, kIcon, sheet, page.m_dwWorldNo ? 0 : kWorldCell,
-                            static_cast<s32>(std::min<u32>(page.m_dwGraphic, 0xFFFF)) * kWorldCell, kWorldCell, kWorldCell, 1);
+                            static_cast<s32>(std::min<u32>(page.m_dwGraphic, 0xFFFF)) * kWorldCell, kWorldCell,
+                            kWorldCell, 1);
         back.SetPen(PS_SOLID, 1, kEventFrame);
         back.DrawRect(px, py, kIcon, kIcon);
         back.ReleasePen();

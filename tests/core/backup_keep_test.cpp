@@ -684,7 +684,8 @@ TEST_F(BackupKeep, AnOlderStageSavedUnderTheCurrentVersionIsNotTold)
         cEditState state;
         state.m_strStagePath = strOld;
         state.m_bHasPath = 1;
-        ASSERT_EQ(SaveStageAs(stage, state, strNew, true, r.dwOption, StageFileOps(), FakeOwner()), eStageSave::Written);
+        ASSERT_EQ(SaveStageAs(stage, state, strNew, true, r.dwOption, StageFileOps(), FakeOwner()),
+                  eStageSave::Written);
         cPrjOption options;
         options.m_dwBackupInterval = 0;
         for (u32 nStart = 1; nStart <= 2; ++nStart) {

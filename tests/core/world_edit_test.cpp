@@ -342,7 +342,8 @@ TEST(WorldTools, OnlyAPressOnACellPaints)
             EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 40, 40, !bRight), v, kPlentyOfMemory));
             EXPECT_EQ(tools.Cursor().nX, v.nScrollX + 1) << "the cursor follows the mouse";
             EXPECT_FALSE(tools.OnMouse(Mouse(eWorldMouse::Move, 72, 40, !bRight), v, kPlentyOfMemory));
-            EXPECT_FALSE(tools.OnMouse(Mouse(bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 72, 40), v, kPlentyOfMemory));
+            EXPECT_FALSE(
+                tools.OnMouse(Mouse(bRight ? eWorldMouse::RUp : eWorldMouse::LUp, 72, 40), v, kPlentyOfMemory));
             EXPECT_FALSE(tools.EndedRightClick()) << "the release belongs to the press";
             EXPECT_EQ(map.m_vCell, empty);
             EXPECT_EQ(s.UndoCount(), 0u);
@@ -466,7 +467,9 @@ TEST(WorldTools, AnUndoInTheMiddleOfAStrokeEndsTheStrokeFirst)
         for (u32 x = 0; x < 8; ++x) str += static_cast<char>('0' + CellOf(map, x, 0));
         return str;
     };
-    const auto at = [&](eWorldMouse e, s32 x) { tools.OnMouse(Mouse(e, x * 32 + 4, 4, e != eWorldMouse::LUp), v, kPlentyOfMemory); };
+    const auto at = [&](eWorldMouse e, s32 x) {
+        tools.OnMouse(Mouse(e, x * 32 + 4, 4, e != eWorldMouse::LUp), v, kPlentyOfMemory);
+    };
     tools.SelectChip(0, 32, 0);  // chip 1
     Click(tools, 4, 4);
     tools.SelectChip(0, 64, 0);  // chip 2

@@ -264,7 +264,9 @@ TEST(WorldEventPen, DragPlacesOnEveryCellAndNoTemplatePlacesNothing)
 TEST(WorldEventPen, AnUndoInTheMiddleOfADragEndsTheDragFirst)
 {
     cEventRig rig;
-    const auto at = [&](eWorldMouse e, s32 x) { rig.tools.OnMouse({e, x * 32 + 4, 4, e != eWorldMouse::LUp}, {}, kPlentyOfMemory); };
+    const auto at = [&](eWorldMouse e, s32 x) {
+        rig.tools.OnMouse({e, x * 32 + 4, 4, e != eWorldMouse::LUp}, {}, kPlentyOfMemory);
+    };
     const auto cells = [&] {
         std::string str;
         for (u32 x = 0; x < 6; ++x) str += rig.map.HasEventAt(x, 0) ? 'e' : '.';

@@ -59,7 +59,8 @@ cGraphicLimits GraphicLimits(s32 nKind, u32 nSpecialBitmaps, s32 nCharaMin, s32 
                              s32 nSpecialMax)
 {
     if (nKind == kIconKindChara) return {1, kSheetNumberMax, true, nCharaMin, nCharaMax, true};
-    if (nKind == kIconKindSpecial) return {1, SpecialBitmapNumberMax(nSpecialBitmaps), true, nSpecialMin, nSpecialMax, false};
+    if (nKind == kIconKindSpecial)
+        return {1, SpecialBitmapNumberMax(nSpecialBitmaps), true, nSpecialMin, nSpecialMax, false};
     return {1, kSheetNumberMax, false, 0, 0, true};
 }
 

@@ -443,11 +443,13 @@ bool TurnPageByKeys(cFrontInput& input, HWND hSheet, const tKeys& keys, int nSte
     }
     int nFrom = nFirst;
     const auto to = [&] { return ((nFrom + nStep) % nPages + nPages) % nPages; };
-    cEffect turned{"turns page " + std::to_string(nFirst) + " to page " + std::to_string(to()),
-                   [&] { return SheetPageShown(hSheet) == to(); }, [&] {
-                       return "page " + std::to_string(SheetPageShown(hSheet)) +
-                              (nFrom == nFirst ? "" : Format(" (the try made again turns page %d to page %d)", nFrom, to()));
-                   }};
+    cEffect turned{
+        "turns page " + std::to_string(nFirst) + " to page " + std::to_string(to()),
+        [&] { return SheetPageShown(hSheet) == to(); },
+        [&] {
+            return "page " + std::to_string(SheetPageShown(hSheet)) +
+                   (nFrom == nFirst ? "" : Format(" (the try made again turns page %d to page %d)", nFrom, to()));
+        }};
     turned.again = [&] { nFrom = SheetPageShown(hSheet); };
     return KeysUntil(input, hSheet, keys, turned);
 }

@@ -121,13 +121,14 @@ TEST_F(ListMenus, BlockConditionsOpenTheirMenuOnlyForARightClickOnTheList)
     RECT rcTab = {};
     SendMessageA(hTab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rcTab));
     MapWindowPoints(hTab, nullptr, reinterpret_cast<POINT*>(&rcTab), 2);
-    ExpectNoneOpens({{"outside every window", GetDesktopWindow(), OutsideEveryWindow()},
-                     {"on the sheet's Cancel button", GetDlgItem(hSheet, IDCANCEL), CentreOf(GetDlgItem(hSheet, IDCANCEL))},
-                     {"on the sheet's tab", hTab, Centre(rcTab)},
-                     {"on the page's delete button", GetDlgItem(hPage, 1043), CentreOf(GetDlgItem(hPage, 1043))},
-                     {"on a check box", GetDlgItem(hPage, 1051), CentreOf(GetDlgItem(hPage, 1051))},
-                     {"on a combo box", GetDlgItem(hPage, 1255), CentreOf(GetDlgItem(hPage, 1255))}},
-                    hList, 2);
+    ExpectNoneOpens(
+        {{"outside every window", GetDesktopWindow(), OutsideEveryWindow()},
+         {"on the sheet's Cancel button", GetDlgItem(hSheet, IDCANCEL), CentreOf(GetDlgItem(hSheet, IDCANCEL))},
+         {"on the sheet's tab", hTab, Centre(rcTab)},
+         {"on the page's delete button", GetDlgItem(hPage, 1043), CentreOf(GetDlgItem(hPage, 1043))},
+         {"on a check box", GetDlgItem(hPage, 1051), CentreOf(GetDlgItem(hPage, 1051))},
+         {"on a combo box", GetDlgItem(hPage, 1255), CentreOf(GetDlgItem(hPage, 1255))}},
+        hList, 2);
 
     ASSERT_TRUE(RightClickDeletes(hList, 2)) << "a right click on the row opens its menu";
     Pump(kWaitLimitMs, [&] { return RowCount(hList) == 4; });
@@ -162,14 +163,16 @@ TEST_F(ListMenus, FlowCommandsOpenTheirMenuOnlyForARightClickOnTheList)
     const HWND hSheet = SheetOf(hPage), hList = GetDlgItem(hPage, cCharaFlowPage::kIdCommands);
     Activate(hSheet);
     ASSERT_EQ(RowCount(hList), 4) << "three commands and the row after them";
-    const HWND hFlows = GetDlgItem(hPage, cCharaFlowPage::kIdFlows), hConds = GetDlgItem(hPage, cCharaFlowPage::kIdConds),
+    const HWND hFlows = GetDlgItem(hPage, cCharaFlowPage::kIdFlows),
+               hConds = GetDlgItem(hPage, cCharaFlowPage::kIdConds),
                hKeys = GetDlgItem(hPage, cCharaFlowPage::kIdKeyConds);
-    ExpectNoneOpens({{"outside every window", GetDesktopWindow(), OutsideEveryWindow()},
-                     {"on the sheet's Cancel button", GetDlgItem(hSheet, IDCANCEL), CentreOf(GetDlgItem(hSheet, IDCANCEL))},
-                     {"on the flow list", hFlows, RowPoint(hFlows, 0)},
-                     {"on the condition list", hConds, RowPoint(hConds, 1)},
-                     {"on the key condition list", hKeys, RowPoint(hKeys, 0)}},
-                    hList, 1);
+    ExpectNoneOpens(
+        {{"outside every window", GetDesktopWindow(), OutsideEveryWindow()},
+         {"on the sheet's Cancel button", GetDlgItem(hSheet, IDCANCEL), CentreOf(GetDlgItem(hSheet, IDCANCEL))},
+         {"on the flow list", hFlows, RowPoint(hFlows, 0)},
+         {"on the condition list", hConds, RowPoint(hConds, 1)},
+         {"on the key condition list", hKeys, RowPoint(hKeys, 0)}},
+        hList, 1);
 
     ASSERT_TRUE(RightClickDeletes(hList, 1)) << "a right click on the command opens its menu";
     Pump(kWaitLimitMs, [&] { return RowCount(hList) == 3; });

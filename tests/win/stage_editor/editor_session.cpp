@@ -535,8 +535,9 @@ struct cWritten {
 cWritten WrittenOf(const std::string& strFile)
 {
     cWritten w;
-    HANDLE hFile = CreateFileA(strFile.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE hFile =
+        CreateFileA(strFile.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) return w;
     BY_HANDLE_FILE_INFORMATION info = {};
     if (GetFileInformationByHandle(hFile, &info)) {

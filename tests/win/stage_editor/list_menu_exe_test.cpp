@@ -52,7 +52,8 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(OpenLastStage(g_Stage, kFixture));
         std::vector<cEdBlock>& blocks = g_Stage.m_Palette.m_vBlock;
-        const auto brick = std::find_if(blocks.begin(), blocks.end(), [](const cEdBlock& b) { return b.m_strName == "レンガ"; });
+        const auto brick =
+            std::find_if(blocks.begin(), blocks.end(), [](const cEdBlock& b) { return b.m_strName == "レンガ"; });
         ASSERT_NE(brick, blocks.end()) << "the sample's brick";
         m_nBrick = static_cast<s32>(brick - blocks.begin());
         brick->m_vCond.assign(3, cCondItem());
@@ -135,10 +136,14 @@ protected:
     }
     static void Cancel(cEditorSession& s, HWND hSheet)
     {
-        EXPECT_TRUE(s.ClickUntil(GetDlgItem(hSheet, IDCANCEL), {"closes the window", [=] { return !IsWindow(hSheet); }}));
+        EXPECT_TRUE(
+            s.ClickUntil(GetDlgItem(hSheet, IDCANCEL), {"closes the window", [=] { return !IsWindow(hSheet); }}));
         s.Settle();
     }
-    static HWND CurrentPage(HWND hSheet) { return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
+    static HWND CurrentPage(HWND hSheet)
+    {
+        return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    }
 
     s32 m_nBrick = 0;
 };
@@ -157,9 +162,10 @@ TEST_F(ListMenuExe, OnlyARightClickOnTheListOpensItsMenu)
     ASSERT_TRUE(hSheet) << "a right click on the brick opens its data window";
     HWND hPage = CurrentPage(hSheet);
     const HWND hCancel = GetDlgItem(hSheet, IDCANCEL);
-    ASSERT_NO_FATAL_FAILURE(OnlyARightClickOnTheListOpensItsMenu(
-        s, GetDlgItem(hPage, kCondList), 2,
-        {{"outside every window", GetDesktopWindow(), ptOutside}, {"on the Cancel button", hCancel, WindowMiddle(hCancel)}}));
+    ASSERT_NO_FATAL_FAILURE(
+        OnlyARightClickOnTheListOpensItsMenu(s, GetDlgItem(hPage, kCondList), 2,
+                                             {{"outside every window", GetDesktopWindow(), ptOutside},
+                                              {"on the Cancel button", hCancel, WindowMiddle(hCancel)}}));
     Cancel(s, hSheet);
 
     // "キャラデータ"'s flow page, from the stage chara palette.
@@ -168,7 +174,8 @@ TEST_F(ListMenuExe, OnlyARightClickOnTheListOpensItsMenu)
     ASSERT_TRUE(hPalette);
     SetWindowPos(hPalette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     s.Settle();
-    hSheet = s.ClickOpen(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, kSlime), true, "キャラデータ");
+    hSheet =
+        s.ClickOpen(GetDlgItem(hPalette, 1006), cEditorSession::PaletteIcon(hPalette, kSlime), true, "キャラデータ");
     ASSERT_TRUE(hSheet) << "a right click on the slime opens its data window";
     SendMessageA(hSheet, PSM_SETCURSEL, kCharaFlowPage, 0);
     s.Settle();
@@ -188,8 +195,8 @@ TEST_F(ListMenuExe, OnlyARightClickOnTheListOpensItsMenu)
     s.Settle();
     hPage = CurrentPage(hSheet);
     const HWND hNew = GetDlgItem(hPage, IDC_DB_NEW);
-    ASSERT_NO_FATAL_FAILURE(OnlyARightClickOnTheListOpensItsMenu(s, GetDlgItem(hPage, IDC_DB_LIST_ANIME_SET), 1,
-                                                                 {{"on the new record button", hNew, WindowMiddle(hNew)}}));
+    ASSERT_NO_FATAL_FAILURE(OnlyARightClickOnTheListOpensItsMenu(
+        s, GetDlgItem(hPage, IDC_DB_LIST_ANIME_SET), 1, {{"on the new record button", hNew, WindowMiddle(hNew)}}));
     Cancel(s, hSheet);
     EXPECT_EQ(s.QuitDroppingChanges(), 0u);
 }

@@ -260,7 +260,8 @@ TEST_F(PaletteExe, AnUndoInAStrokeTakesBackOnlyTheLatestEdit)
     mirror.View().nScrollY = s.ScrollPos(true);
     PickFromPalette(s, mirror, kStageBlocks, 1, 0, BrickIndex());
     const s32 x = mirror.View().nScrollX, y = mirror.View().nScrollY;
-    const cCellPoint kClick = {x + 3, y + 5}, kStroke[] = {{x + 5, y + 7}, {x + 6, y + 7}, {x + 7, y + 7}, {x + 8, y + 7}};
+    const cCellPoint kClick = {x + 3, y + 5},
+                     kStroke[] = {{x + 5, y + 7}, {x + 6, y + 7}, {x + 7, y + 7}, {x + 8, y + 7}};
     ASSERT_TRUE(IsEmptyCell(kClick.nX, kClick.nY));
     for (const cCellPoint& c : kStroke) ASSERT_TRUE(IsEmptyCell(c.nX, c.nY)) << c.nX << ", " << c.nY;
     ClickBoth(s, mirror, kClick.nX, kClick.nY);
@@ -283,7 +284,9 @@ TEST_F(PaletteExe, AnUndoInAStrokeTakesBackOnlyTheLatestEdit)
     EXPECT_FILE_BYTES(Expected(), ReadFileBytes(kFixture)) << "after the stroke" << BlocksApart(kFixture);
     cStage saved;
     ASSERT_TRUE(saved.LoadFile(kFixture));
-    const auto brickAt = [&](const cCellPoint& c) { return saved.m_vBlockGrid[saved.CellOf(c.nX, c.nY)].m_strName == "レンガ"; };
+    const auto brickAt = [&](const cCellPoint& c) {
+        return saved.m_vBlockGrid[saved.CellOf(c.nX, c.nY)].m_strName == "レンガ";
+    };
     const bool bStood = std::any_of(std::begin(kStroke), std::end(kStroke), brickAt);
 
     UndoStep(s, false, true);

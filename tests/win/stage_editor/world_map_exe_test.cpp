@@ -369,7 +369,8 @@ TEST_F(StageEditorExe, WorldMapUndoInAStrokeTakesBackOnlyTheLatestEdit)
     cWorldMap saved;
     ASSERT_TRUE(saved.LoadFile(kWorldMapFile));
     const auto chipAt = [&](const cWorldCell& c) { return saved.m_vCell[c.nY * saved.m_dwPitch + c.nX]; };
-    const bool bStood = std::any_of(std::begin(kStroke), std::end(kStroke), [&](const cWorldCell& c) { return chipAt(c) == kChip; });
+    const bool bStood =
+        std::any_of(std::begin(kStroke), std::end(kStroke), [&](const cWorldCell& c) { return chipAt(c) == kChip; });
 
     w.Undo();
     ASSERT_TRUE(s.KeysWrite(hMap, {VK_CONTROL, 'S'}, kWorldMapFile));

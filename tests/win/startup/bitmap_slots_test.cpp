@@ -43,7 +43,10 @@ protected:
 
 const std::vector<u8> kNoBytes;
 
-size_t LineCount(const std::string& strText) { return static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n')); }
+size_t LineCount(const std::string& strText)
+{
+    return static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n'));
+}
 
 u8 PixelAt(const cSurface& s, int x, int y)
 {
