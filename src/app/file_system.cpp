@@ -83,6 +83,26 @@ bool CopyEntriesByFiles(cFileSystem& fs, const std::string& strDst, const std::s
     return true;
 }
 
+bool RenameThroughAPassingHold(cFileSystem& fs, const std::string& strFrom, const std::string& strTo,
+                               int nMoreTries, const std::function<void()>& wait)
+{
+    // The hold may end between a failed try and the look at it: a file
+    // seen free is tried once more before the rename counts as failed.
+    bool bSeenFree = false;
+    for (int nTry = 0;; ++nTry) {
+        if (fs.Rename(strFrom, strTo)) return true;
+        if (nTry >= nMoreTries || fs.Exists(strTo)) return false;
+        if (fs.IsHeldAgainstChange(strFrom)) {
+            bSeenFree = false;
+            wait();
+        } else if (bSeenFree) {
+            return false;
+        } else {
+            bSeenFree = true;
+        }
+    }
+}
+
 eDiskProblem DiskProblemOf(const std::string& strPath)
 {
     cFileSystem& fs = FileSystem();

@@ -5,6 +5,7 @@
 // "\tmp\x" natively). Implementations turn them into host paths; a 0x5C byte
 // that is the second byte of a double-byte character is never a separator.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,13 @@ public:
 private:
     cFileSystem* m_lpOld;
 };
+
+// Renames a file that another program may hold for a moment (the game, a
+// backup or virus scanner reading it): while the file stays held, the
+// rename is tried again after each wait, up to nMoreTries more times. A name
+// already taken fails at once.
+bool RenameThroughAPassingHold(cFileSystem& fs, const std::string& strFrom, const std::string& strTo,
+                               int nMoreTries, const std::function<void()>& wait);
 
 // Copies a folder tree file by file. The destination must not exist.
 bool CopyTreeByFiles(cFileSystem& fs, const std::string& strDst, const std::string& strSrc);

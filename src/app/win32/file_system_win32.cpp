@@ -122,12 +122,7 @@ public:
     // one; a name already taken fails at once.
     bool Rename(const std::string& strFrom, const std::string& strTo) override
     {
-        cFileSystem& fs = WithLongPaths();
-        for (int nTry = 0;; ++nTry) {
-            if (fs.Rename(strFrom, strTo)) return true;
-            if (nTry >= kMoveTries || fs.Exists(strTo) || !fs.IsHeldAgainstChange(strFrom)) return false;
-            Sleep(kMoveWaitMs);
-        }
+        return RenameThroughAPassingHold(WithLongPaths(), strFrom, strTo, kMoveTries, [] { Sleep(kMoveWaitMs); });
     }
     bool CopyOneFile(const std::string& strFrom, const std::string& strTo) override
     {
