@@ -12,6 +12,8 @@ wine_session_start() {
     WINE_SESSION_XVFB=$!
     for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$fdfile")"
+    XENVIRONMENT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/x-resources"
+    export XENVIRONMENT
     rm -f "$fdfile"
   fi
   # Wine's background processes must not hold the caller's pipes.
@@ -24,6 +26,6 @@ wine_session_stop() {
   if [ -n "${WINE_SESSION_XVFB:-}" ]; then
     kill "$WINE_SESSION_XVFB" 2>/dev/null || true
     wait "$WINE_SESSION_XVFB" 2>/dev/null || true
-    unset DISPLAY
+    unset DISPLAY XENVIRONMENT
   fi
 }
