@@ -25,33 +25,29 @@ status=0
 # build/side.log and shown when the Windows suite has ended. A build that
 # fails fails the run.
 side() {
-  local rc=0 start=$SECONDS native_ok=1 fuzz_ok=1
+  local rc=0 start=$SECONDS native_pid=
   if nice -n 10 "$root/tools/build.sh" native; then
     echo "== native build: $((SECONDS - start)) s =="
-  else
-    echo "== native build failed =="
-    native_ok=0 rc=1
-  fi
-  start=$SECONDS
-  if nice -n 10 "$root/tools/build.sh" fuzz; then
-    echo "== fuzz build: $((SECONDS - start)) s =="
-  else
-    echo "== fuzz build failed =="
-    fuzz_ok=0 rc=1
-  fi
-  local fuzz_jobs=$(( jobs >= 3 ? 3 : 2 )) native_pid=
-  if [ $native_ok = 1 ]; then
+    # The native tests go on while the fuzz build compiles.
     (start=$SECONDS
      cd "$root/build/native" && nice -n 10 ctest --output-on-failure -j"$jobs" > "$root/build/native-ctest.log" 2>&1
      rc=$?
      echo "== native tests: $((SECONDS - start)) s ==" >> "$root/build/native-ctest.log"
      exit $rc) &
     native_pid=$!
+  else
+    echo "== native build failed =="
+    rc=1
   fi
-  if [ $fuzz_ok = 1 ]; then
+  start=$SECONDS
+  if nice -n 10 "$root/tools/build.sh" fuzz; then
+    echo "== fuzz build: $((SECONDS - start)) s =="
     start=$SECONDS
-    (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$fuzz_jobs" > "$root/build/fuzz-ctest.log" 2>&1) || rc=1
+    (cd "$root/build/fuzz" && nice -n 10 ctest --output-on-failure -j"$jobs" > "$root/build/fuzz-ctest.log" 2>&1) || rc=1
     echo "== fuzz targets, short runs: $((SECONDS - start)) s ==" >> "$root/build/fuzz-ctest.log"
+  else
+    echo "== fuzz build failed =="
+    rc=1
   fi
   if [ -n "$native_pid" ]; then wait $native_pid || rc=1; fi
   echo "== native tests =="
